@@ -1,0 +1,226 @@
+#pragma once
+
+#include "platform/data/list.h"
+#include "platform/data/type.h"
+#include "platform/math/matrix.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/ref.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Component;
+class SceneObject;
+
+/// An object and its placement are one thing. This name says that only the placement matters to a field.
+using Transform = SceneObject;
+
+enum class Search { activeOnly, includeHidden };
+
+/// Whether a message that nobody answers is logged.
+enum class Receiver { optional, required };
+
+/// A message's argument, if it has one. It converts from any type that can be listed.
+struct MessageArgument : Argument {
+    MessageArgument() = default;
+    MessageArgument(Argument argument) : Argument(argument) {}
+    template <class T>
+    MessageArgument(const T& value) : Argument(argumentOf(value)) {}
+    /// Pass a std::string.
+    MessageArgument(const char*) = delete;
+};
+
+/// A named node of the scene's tree, with a pose and components. Make one with `createObject` or `clone`.
+class SceneObject final : public Entity {
+public:
+    const std::string& name() const { return name_; }
+    void setName(std::string name);
+    /// Names from the root, joined by "/"; of equal siblings the third is "name[2]".
+    std::string path() const;
+    const std::string& tag() const { return tag_; }
+    bool hasTag(std::string_view tag) const { return tag_ == tag; }
+    void setTag(std::string tag);
+    int layer() const { return layer_; }
+    void setLayer(int layer);
+
+    // Showing and hiding. It takes effect, callbacks included, inside the call.
+
+    void setActive(bool active);
+    bool isActiveSelf() const { return activeSelf; }
+    /// It and all its ancestors are active.
+    bool isActive() const { return active; }
+    /// False for a template, and for a scene while it is being read. Such objects get no callbacks.
+    bool isInScene() const { return inScene; }
+
+    // The tree.
+
+    Ref<SceneObject> parent() const { return parent_; }
+    Ref<SceneObject> root();
+    const List<Ref<SceneObject>>& children() const { return children_; }
+    /// Keeps the world pose and scale. An empty parent makes it a root.
+    void setParent(Ref<SceneObject> newParent);
+    /// Keeps the local pose and scale.
+    void setParentLocal(Ref<SceneObject> newParent);
+    /// True for `ancestor` itself too.
+    bool isInside(Ref<SceneObject> ancestor) const;
+    int siblingIndex() const;
+    /// Clamped, so a large index means last.
+    void setSiblingIndex(int index);
+    /// By a path from here, hidden objects included: "Arm/Hand", "../Door", "**/Head" (at any depth). Else empty.
+    Ref<SceneObject> find(std::string_view relativePath);
+
+    // The pose. Writing a value that is not finite is a fault.
+
+    Vec3 position() const { return worldMatrix().column(3); }
+    Quat rotation() const { return refreshed().worldRotation; }
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vec3 worldScale() const;
+    const Mat4& worldMatrix() const { return refreshed().worldMatrix_; }
+    Vec3 forward() const { return rotation() * Vec3::forward; }
+    Vec3 right() const { return rotation() * Vec3::right; }
+    Vec3 up() const { return rotation() * Vec3::up; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    Vec3 localScale() const { return localScale_; }
+
+    void setPosition(Vec3 position);
+    void setRotation(Quat rotation);
+    void setEulerAngles(Vec3 angles) { setRotation(Quat::euler(angles)); }
+    void setPose(Vec3 position, Quat rotation);
+    void setLocalPosition(Vec3 position) { setLocalPose(position, localRotation_); }
+    void setLocalRotation(Quat rotation) { setLocalPose(localPosition_, rotation); }
+    void setLocalEulerAngles(Vec3 angles) { setLocalRotation(Quat::euler(angles)); }
+    void setLocalPose(Vec3 position, Quat rotation);
+    void setLocalScale(Vec3 scale);
+
+    /// Along the world's axes.
+    void moveBy(Vec3 offset) { setPosition(position() + offset); }
+    /// Along its own axes.
+    void moveLocally(Vec3 offset) { moveBy(rotation() * offset); }
+    /// By Euler angles about its own axes.
+    void turnLocally(Vec3 angles) { setLocalRotation(localRotation_ * Quat::euler(angles)); }
+    void turnAbout(Vec3 worldAxis, float degrees) { setRotation(Quat::angleAxis(degrees, worldAxis) * rotation()); }
+    void orbit(Vec3 center, Vec3 worldAxis, float degrees);
+    /// Stays as it is when it stands on the target.
+    void lookAt(Vec3 target, Vec3 worldUp = Vec3::up);
+
+    /// Points take position, rotation and scale into account; directions only the rotation.
+    Vec3 pointToWorld(Vec3 point) const { return worldMatrix().transformPoint(point); }
+    Vec3 pointToLocal(Vec3 point) const;
+    Vec3 directionToWorld(Vec3 direction) const { return rotation() * direction; }
+    Vec3 directionToLocal(Vec3 direction) const { return rotation().inverse() * direction; }
+
+    /// What moves in physics steps is drawn part of a step back, so that 50 steps look smooth in 60 frames. An object
+    /// that copies such a leader's position every frame (a camera rig) says so here, and is drawn back with it.
+    void setSmoothingLeader(Ref<SceneObject> leader);
+
+    // Components. Look-ups match subclasses and give an empty reference or list when they find nothing.
+
+    const List<Ref<Component>>& components() const { return components_; }
+    /// On an active object its `onCreate` and `onEnable` run inside this call.
+    Ref<Component> add(const Listing* type);
+    template <class T>
+    Ref<T> add() {
+        return Ref<T>::assume(add(listingOf<T>));
+    }
+    template <class T>
+    Ref<T> get() const {
+        return Ref<T>::assume(get(listingOf<T>));
+    }
+    template <class T>
+    Ref<T> getOrAdd() {
+        const Ref<T> present = get<T>();
+        return present ? present : add<T>();
+    }
+    template <class T>
+    List<Ref<T>> getAll() const {
+        return assumeAll<T>(getAll(listingOf<T>));
+    }
+    /// The first component that also derives from `Interface`, or null. Do not keep the pointer.
+    template <class Interface>
+    Interface* getInterface() const {
+        for (const RefBase& component : components_)
+            if (auto* found = dynamic_cast<Interface*>(component.entity())) return found;
+        return nullptr;
+    }
+    /// On this object, then on its ancestors.
+    template <class T>
+    Ref<T> getInParents() const {
+        return Ref<T>::assume(getInParents(listingOf<T>));
+    }
+    /// On this object, then on its descendants, depth first.
+    template <class T>
+    Ref<T> getInChildren(Search search = Search::activeOnly) const {
+        return Ref<T>::assume(getInChildren(listingOf<T>, search));
+    }
+    template <class T>
+    List<Ref<T>> getAllInChildren(Search search = Search::activeOnly) const {
+        return assumeAll<T>(getAllInChildren(listingOf<T>, search));
+    }
+    /// This object and its descendants, depth first.
+    List<Ref<SceneObject>> subtree(Search search = Search::activeOnly);
+
+    Ref<Component> get(const Listing* type) const;
+    List<Ref<Component>> getAll(const Listing* type) const;
+    Ref<Component> getInParents(const Listing* type) const;
+    Ref<Component> getInChildren(const Listing* type, Search search) const;
+    List<Ref<Component>> getAllInChildren(const Listing* type, Search search) const;
+
+    template <class T>
+    static List<Ref<T>> assumeAll(const List<Ref<Component>>& found) {
+        List<Ref<T>> typed;
+        for (const RefBase& component : found)
+            typed.add(Ref<T>::assume(component));
+        return typed;
+    }
+
+    // Messages call the listed method of that name on every component of an active object, disabled ones too, and
+    // tell whether any had it. A method without a parameter also answers a message with an argument.
+
+    bool send(std::string_view method, MessageArgument argument = {}, Receiver receiver = Receiver::optional);
+    bool sendUp(std::string_view method, MessageArgument argument = {}, Receiver receiver = Receiver::optional);
+    bool sendDown(std::string_view method, MessageArgument argument = {}, Receiver receiver = Receiver::optional);
+
+private:
+    friend class Lifecycle;
+    friend class PoseSmoothing;
+
+    SceneObject() = default;
+
+    const SceneObject& refreshed() const {
+        if (worldStale) refreshWorld();
+        return *this;
+    }
+    void refreshWorld() const;
+    void markMoved();
+    void markStale();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = defaultLayer;
+    bool activeSelf = true;
+    bool active = true;
+    bool inScene = false;
+    bool keptAcrossScenes = false;
+    bool dying = false;
+
+    Ref<SceneObject> parent_;
+    List<Ref<SceneObject>> children_;
+    List<Ref<Component>> components_;
+
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::one;
+    mutable Mat4 worldMatrix_;
+    mutable Quat worldRotation;
+    mutable bool worldStale = true;
+    mutable bool moveAnnounced = false; ///< `onMoved` went to this subtree, and the pose has not been read since.
+    bool watchesMoves = false;
+    int lastStepMoved = -1;
+};
+
+} // namespace platform
