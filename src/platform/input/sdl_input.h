@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/input/input_event.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <map>
+
+namespace platform {
+
+/// Empties SDL's event queue every frame, and passes the cursor's state the other way.
+class SdlInput {
+public:
+    ~SdlInput();
+
+    void poll();
+    void handle(const SDL_Event& event);
+
+private:
+    void openDevices();
+    void updateCursor();
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleMouse(const SDL_Event& event);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    void handlePad(const SDL_Event& event);
+    void plugPad(int deviceIndex);
+    /// 0 for a pad that has no number.
+    int padNumber(SDL_JoystickID id) const;
+    /// From the window's points, which count from the top and may be larger than pixels.
+    Vec2 toPixels(int x, int y) const;
+
+    std::array<SDL_GameController*, maxPads> pads{};
+    std::map<int, SDL_FingerID> fingers; ///< By our own small numbers.
+    Vec2 pixelsPerPoint = Vec2::one;
+    bool devicesOpen = false;
+    bool cursorLocked = false;
+    bool cursorVisible = true;
+};
+
+} // namespace platform
