@@ -52,8 +52,8 @@ DRIVER_COMMAND("mouse") {
     const Vec2 point = readPoint(words);
     if (!relative) return postInput(MouseMove{point, {}});
     const Vec2 position = appWide<InputState>().postedMousePosition + point;
-    postInput(MouseMove{{clamp(position.x, 0, appSettings().screenWidth), clamp(position.y, 0, appSettings().screenHeight)},
-                        point});
+    postInput(MouseMove{
+        {clamp(position.x, 0, appSettings().screenWidth), clamp(position.y, 0, appSettings().screenHeight)}, point});
 }
 
 DRIVER_COMMAND("wheel") { postInput(WheelTurn{words.number()}); }

@@ -56,7 +56,8 @@ bool InputState::postAsFinger(const InputEvent& event) {
 
 void InputState::postTriggerButton(const PadMove& move) {
     if (move.axis < PadAxis::leftTrigger) return;
-    const Key key = padKey(move.pad, move.axis == PadAxis::leftTrigger ? PadButton::leftTrigger : PadButton::rightTrigger);
+    const Key key =
+        padKey(move.pad, move.axis == PadAxis::leftTrigger ? PadButton::leftTrigger : PadButton::rightTrigger);
     const bool wasPulled = triggersPulled[bit(key)];
     const bool pulled = move.value > (wasPulled ? triggerReleasesAt : triggerPressesAt);
     triggersPulled[bit(key)] = pulled;

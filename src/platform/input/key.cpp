@@ -59,11 +59,19 @@ Key keyNamed(std::string_view name) {
 std::string keyCaption(Key key) {
     static const std::array<const char*, padButtonCount> padCaptions = {
         "A", "B", "X", "Y", "LB", "RB", "Back", "Start", "LS", "RS", "Left", "Right", "Up", "Down", "LT", "RT"};
-    static const std::map<Key, const char*> captions = {
-        {Key::None, ""},           {Key::Return, "Enter"},     {Key::Escape, "Esc"},     {Key::UpArrow, "Up"},
-        {Key::DownArrow, "Down"},  {Key::LeftArrow, "Left"},   {Key::RightArrow, "Right"}, {Key::LeftShift, "Shift"},
-        {Key::LeftControl, "Ctrl"}, {Key::LeftAlt, "Alt"},     {Key::Mouse0, "LMB"},     {Key::Mouse1, "RMB"},
-        {Key::Mouse2, "MMB"}};
+    static const std::map<Key, const char*> captions = {{Key::None, ""},
+                                                        {Key::Return, "Enter"},
+                                                        {Key::Escape, "Esc"},
+                                                        {Key::UpArrow, "Up"},
+                                                        {Key::DownArrow, "Down"},
+                                                        {Key::LeftArrow, "Left"},
+                                                        {Key::RightArrow, "Right"},
+                                                        {Key::LeftShift, "Shift"},
+                                                        {Key::LeftControl, "Ctrl"},
+                                                        {Key::LeftAlt, "Alt"},
+                                                        {Key::Mouse0, "LMB"},
+                                                        {Key::Mouse1, "RMB"},
+                                                        {Key::Mouse2, "MMB"}};
     if (isPadKey(key)) return padCaptions[padButtonNumber(key)];
     if (key >= Key::Alpha0 && key <= Key::Alpha9) return {keyName(key).back()};
     return captions.contains(key) ? captions.at(key) : keyName(key);

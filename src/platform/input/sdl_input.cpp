@@ -41,7 +41,8 @@ void SdlInput::openDevices() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     for (const Uint32 system : deviceSystems)
-        if (SDL_InitSubSystem(system) != 0) logInfo(fmt::format("Some input devices are unavailable: {}", SDL_GetError()));
+        if (SDL_InitSubSystem(system) != 0)
+            logInfo(fmt::format("Some input devices are unavailable: {}", SDL_GetError()));
     for (int index = 0; index < SDL_NumSensors(); ++index)
         if (SDL_SensorGetDeviceType(index) == SDL_SENSOR_ACCEL) SDL_SensorOpen(index);
 }
@@ -66,7 +67,8 @@ void SdlInput::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT: return handleWindow(event.window);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (!event.key.repeat) postInput(KeyChange{keyOfScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
+        if (!event.key.repeat)
+            postInput(KeyChange{keyOfScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
         return;
     case SDL_TEXTINPUT: return postInput(Typing{event.text.text});
     case SDL_MOUSEMOTION:
@@ -136,7 +138,8 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& event) {
         fingers[number] = event.fingerId;
         return postInput(FingerChange{number, TouchPhase::began, position});
     }
-    const auto finger = std::ranges::find_if(fingers, [&](const auto& entry) { return entry.second == event.fingerId; });
+    const auto finger =
+        std::ranges::find_if(fingers, [&](const auto& entry) { return entry.second == event.fingerId; });
     if (finger == fingers.end()) return;
     const bool lifted = event.type == SDL_FINGERUP;
     postInput(FingerChange{finger->first, lifted ? TouchPhase::ended : TouchPhase::moved, position});
