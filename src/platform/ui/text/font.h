@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+/// The theme's three voices. Each falls back to other faces for scripts that it lacks.
+enum class Font { Body, Bold, Display };
+
+} // namespace platform
