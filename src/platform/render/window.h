@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/render/texture.h"
+
+namespace platform {
+
+/// The resizable window, of the size in `appSettings()`, which then follows it.
+struct Window {
+    /// Throws std::runtime_error with a one-line reason. The first frame drawn opens it, if nobody has.
+    static void open();
+    static void setFullscreen(bool fullscreen);
+
+    /// Draws the frame as the player would see it, also when headless.
+    static Asset<Texture> capture();
+};
+
+} // namespace platform
