@@ -47,8 +47,9 @@ Clip makeClip(const std::string& name, const Json& recipe, const Json& poses) {
     for (int step = 0; step <= steps; ++step) {
         const float time = clip.length * float(step) / float(steps);
         Pose pose = timeline.at(time);
+        if (recipe.value("mirror", false)) pose = pose.mirrored();
         if (gait) gait->apply(pose, time);
-        clip.frames.push_back(solve(recipe.value("mirror", false) ? pose.mirrored() : pose));
+        clip.frames.push_back(solve(pose));
     }
     keepRotationsClose(clip.frames);
     return clip;

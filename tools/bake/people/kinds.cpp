@@ -14,12 +14,19 @@ void addMesh(Model& model, const std::string& name, PaintedMesh mesh) {
     model.nodes.push_back({.name = name + " Mesh", .mesh = {std::move(mesh.shape)}, .skin = 0});
 }
 
+/// An anchor for what the right hand holds: its y runs along the handle, and its z the way that a blade cuts.
+Node gripNode() {
+    const quat rotation = glm::quat_cast(glm::mat3(up, handleDirection, glm::cross(up, handleDirection)));
+    return {"Grip", RightHand, fistCentre, rotation};
+}
+
 void bakeBody(Recipe& recipe) {
     Body body = makeBody(recipe.root().json(), recipe.root()["wardrobe"].json());
     Model model = skeletonModel();
     std::vector<int> joints(BoneCount);
     std::iota(joints.begin(), joints.end(), 0);
     model.skins.push_back({joints});
+    model.nodes.push_back(gripNode());
     addMesh(model, "Head", std::move(body.head));
     addMesh(model, "Body", std::move(body.body));
     writeGlb(model, recipe.output("models/" + recipe.name() + ".glb"));

@@ -45,6 +45,11 @@ struct BoneShape {
 
 const std::array<BoneShape, BoneCount>& skeleton();
 
+/// The middle of the right fist, from the wrist.
+inline constexpr vec3 fistCentre{0.08f, -0.02f, 0};
+/// Where a handle in the right fist points: out past the thumb, leaning toward the knuckles.
+inline constexpr vec3 handleDirection{0.6f, 0, 0.8f};
+
 Bone boneNamed(std::string_view name);
 
 /// The same bone on the other side; a bone of the trunk is its own.

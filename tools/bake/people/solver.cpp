@@ -115,7 +115,7 @@ private:
         const vec3 grip = turnAbout(up, -pose[Trunk::Turn].x) * (sided(side, Limb::Grip) - pose[Trunk::Root]);
         const vec3 own = glm::mix(place(onSide(LeftUpperArm, side)) + offset, grip, amount(side, Limb::Pin));
         if (side == Right) return own;
-        const vec3 onHandle = place(RightHand) + turns[RightHand] * vec3(0.08f, -0.02f, -0.1f);
+        const vec3 onHandle = place(RightHand) + turns[RightHand] * (fistCentre - handleDirection * 0.1f);
         const vec3 fist = directionOr(onHandle - place(LeftUpperArm), forward) * 0.08f;
         return glm::mix(own, onHandle - fist, pose[Trunk::Both].x);
     }
@@ -149,9 +149,7 @@ private:
         const vec3 aim = side == Left ? sided(Left, Limb::Aim) + sided(Right, Limb::Aim) * pose[Trunk::Both].x
                                       : sided(Right, Limb::Aim);
         if (glm::length(aim) > 1e-3f) {
-            const vec3 held = glm::normalize(aim);
-            const vec3 knuckles = skeleton()[forearm].along;
-            const quat aimed = aligning(forward, knuckles, held, squareTo(turns[forearm] * knuckles, held));
+            const quat aimed = turnBetween(hand * (handleDirection * vec3(outward(side), 1, 1)), aim) * hand;
             hand = glm::slerp(hand, aimed, std::min(glm::length(aim), 1.f));
         }
         turns[onSide(LeftHand, side)] = hand;

@@ -17,6 +17,14 @@ void liftSteppingFeet(Pose& pose, const Pose& from, const Pose& to) {
     }
 }
 
+/// A hand that takes hold or lets go moves straight to or from its grip, which a free hand's key does not name.
+void keepGrips(Pose& pose, const Pose& from, const Pose& to) {
+    for (const Side side : {Left, Right}) {
+        if (from.at(side, Limb::Pin).x == 0) pose.at(side, Limb::Grip) = to.at(side, Limb::Grip);
+        else if (to.at(side, Limb::Pin).x == 0) pose.at(side, Limb::Grip) = from.at(side, Limb::Grip);
+    }
+}
+
 } // namespace
 
 Timeline::Timeline(const Json& keyList, const Json& namedPoses, bool loops) : loops(loops) {
@@ -74,6 +82,7 @@ Pose Timeline::at(float time) const {
         }
     }
     liftSteppingFeet(pose, from.pose, to.pose);
+    keepGrips(pose, from.pose, to.pose);
     return pose;
 }
 
