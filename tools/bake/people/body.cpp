@@ -8,6 +8,10 @@ namespace {
 constexpr int headPictureSize = 512;
 constexpr int bodyPictureSize = 1024;
 
+const std::vector<std::string_view> partKeys{"colour",   "bones",      "drape", "mirror", "hidden",
+                                             "sections", "girth",      "axis",  "across", "sides",
+                                             "steps",    "squareness", "over",  "range",  "gap"};
+
 std::vector<std::string> readNames(const Json& value) {
     return value.is_string() ? std::vector{value.get<std::string>()} : value.get<std::vector<std::string>>();
 }
@@ -25,9 +29,7 @@ public:
     Body build() const {
         std::vector<PaintedPart> head, body;
         for (const auto& [name, recipe] : parts.items()) {
-            Value(recipe, name)
-                .allowOnly({"colour", "bones", "mirror", "left", "hidden", "sections", "girth", "axis", "across",
-                            "sides", "steps", "squareness", "drape", "over", "range", "gap"});
+            Value(recipe, name).allowOnly(partKeys);
             if (recipe.value("hidden", false)) continue;
             PaintedPart part{loftOf(name), readColour(recipe.at("colour"), palette), paintsOn(name)};
             auto& mesh = part.loft.bones == std::vector{Head} ? head : body;
@@ -81,7 +83,7 @@ private:
             for (const std::string& bone : readNames(part["bones"]))
                 loft.bones.push_back(boneNamed(bone));
         }
-        return part.value("left", false) ? loft.mirrored() : loft;
+        return loft;
     }
 
     std::vector<Paint> paintsOn(const std::string& part) const {

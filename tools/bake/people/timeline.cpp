@@ -20,8 +20,10 @@ void liftSteppingFeet(Pose& pose, const Pose& from, const Pose& to) {
 /// A hand that takes hold or lets go moves straight to or from its grip, which a free hand's key does not name.
 void keepGrips(Pose& pose, const Pose& from, const Pose& to) {
     for (const Side side : {Left, Right}) {
-        if (from.at(side, Limb::Pin).x == 0) pose.at(side, Limb::Grip) = to.at(side, Limb::Grip);
-        else if (to.at(side, Limb::Pin).x == 0) pose.at(side, Limb::Grip) = from.at(side, Limb::Grip);
+        if (from.at(side, Limb::Pin).x == 0)
+            pose.at(side, Limb::Grip) = to.at(side, Limb::Grip);
+        else if (to.at(side, Limb::Pin).x == 0)
+            pose.at(side, Limb::Grip) = from.at(side, Limb::Grip);
     }
 }
 
