@@ -1,0 +1,181 @@
+#include "platform/animation/rig.h"
+
+#include "platform/animation/samples.h"
+
+#include <cstring>
+
+namespace platform {
+namespace {
+
+using Property = Channel::Property;
+
+bool isMadeOfFloats(Kind kind) {
+    return kind == Kind::number || kind == Kind::vec2 || kind == Kind::vec3 || kind == Kind::vec4 ||
+           kind == Kind::color || kind == Kind::rect;
+}
+
+Vec4 flagSample(bool flag) { return {flag ? 1.f : 0.f}; }
+bool isSet(Vec4 sample) { return sample.x >= 0.5f; }
+
+Vec4 readField(const Field& field, const Component& owner) {
+    if (field.type->kind == Kind::boolean) return flagSample(*static_cast<const bool*>(field.in(&owner)));
+    Vec4 value;
+    std::memcpy(static_cast<void*>(&value), field.in(&owner), field.type->size);
+    return value;
+}
+
+void writeField(const Field& field, Component& owner, Vec4 value) {
+    if (field.type->kind == Kind::boolean)
+        *static_cast<bool*>(field.in(&owner)) = isSet(value);
+    else
+        std::memcpy(field.in(&owner), &value, field.type->size);
+    owner.onFieldsChanged();
+}
+
+} // namespace
+
+bool canBeAnimated(const Field& field) { return field.type->kind == Kind::boolean || isMadeOfFloats(field.type->kind); }
+
+Vec4 Rig::Binding::read() const {
+    switch (channel.property) {
+    case Property::position: return samples::of(object->localPosition());
+    case Property::rotation: return samples::of(object->localRotation());
+    case Property::scale: return samples::of(object->localScale());
+    case Property::active: return flagSample(object->isActiveSelf());
+    case Property::enabled: return flagSample(component->isEnabled());
+    case Property::field: return readField(*channel.field, *component);
+    }
+    return {};
+}
+
+void Rig::Binding::write(Vec4 value) const {
+    switch (channel.property) {
+    case Property::position: return object->setLocalPosition(value.xyz());
+    case Property::rotation: return object->setLocalRotation(samples::toQuat(value));
+    case Property::scale: return object->setLocalScale(value.xyz());
+    case Property::active: return object->setActive(isSet(value));
+    case Property::enabled: return component->setEnabled(isSet(value));
+    case Property::field: return writeField(*channel.field, *component, value);
+    }
+}
+
+void Rig::findSkeleton() {
+    if (!animated->find("**/Hips")) return;
+    for (int i = 0; i < humanBoneCount; ++i) {
+        const HumanBone wanted = static_cast<HumanBone>(i);
+        // Looking from the nearest bone above passes over markers and props that share a bone's name.
+        std::optional<HumanBone> above = parentOf(wanted);
+        while (above && !bone(*above)) above = parentOf(*above);
+        const Ref<SceneObject> from = above ? bone(*above) : animated;
+        const std::string name = enumName(wanted);
+        const Ref<SceneObject> child = from->find(name);
+        const Ref<SceneObject> found = child ? child : from->find("**/" + name);
+
+        bones.push_back(found);
+        addSlot(samples::of(found ? found->localPosition() : Vec3::zero), false);
+        addSlot(samples::of(found ? found->localRotation() : Quat::identity), true);
+    }
+}
+
+Ref<SceneObject> Rig::bone(HumanBone bone) const {
+    const std::size_t index = static_cast<std::size_t>(bone);
+    return index < bones.size() ? bones[index] : nullptr;
+}
+
+void Rig::addSlot(Vec4 rest, bool isRotation) {
+    slots.push_back({.isRotation = isRotation, .value = rest, .rest = rest, .written = rest, .easeStart = rest});
+}
+
+int Rig::slotOf(const ClipTrack& track) {
+    if (track.boneSlot >= 0 && !bones.empty()) return track.boneSlot;
+    const Channel& channel = track.channel;
+    const auto known = std::ranges::find(bindings, channel, &Binding::channel);
+    if (known != bindings.end()) return boneSlotCount() + (known - bindings.begin());
+
+    Binding binding{channel, animated->find(channel.path)};
+    if (binding.object && channel.component) binding.component = binding.object->get(channel.component);
+    if (!binding.isBound())
+        logWarning(fmt::format("{}: a clip animates \"{}\"{}, which is not there", animated->path(), channel.path,
+                               channel.component ? " with a " + channel.component->name : ""));
+    addSlot(binding.isBound() ? binding.read() : Vec4{}, channel.property == Property::rotation);
+    bindings.push_back(std::move(binding));
+    return slots.size() - 1;
+}
+
+void Rig::startFromRest() {
+    for (Slot& slot : slots) slot.value = slot.rest;
+}
+
+void Rig::add(const AnimationClip& clip, float time, float weight) {
+    for (const ClipTrack& track : clip.tracks) {
+        const int index = slotOf(track);
+        Slot& slot = slots[index];
+        slot.sum = samples::added(slot.sum, track.sample(time), weight, slot.isRotation);
+        slot.weight += weight;
+    }
+}
+
+void Rig::finishLayer(float weight, BoneMask mask) {
+    const bool unmasked = mask.none();
+    for (int i = 0; i < std::ssize(slots); ++i) {
+        Slot& slot = slots[i];
+        if (slot.weight == 0) continue;
+        if (unmasked || (i < boneSlotCount() && mask[i / 2])) {
+            const float unused = std::max(0.f, 1 - slot.weight * weight);
+            slot.value = samples::added(samples::times(slot.sum, weight), slot.value, unused, slot.isRotation);
+            slot.driven = true;
+        }
+        slot.sum = {};
+        slot.weight = 0;
+    }
+}
+
+void Rig::easeFromLastPose(float seconds) {
+    easeSeconds = seconds;
+    easeLeft = seconds;
+    for (Slot& slot : slots) slot.easeStart = slot.written;
+}
+
+void Rig::write(float elapsed) {
+    applyEase(elapsed);
+    writeBones();
+    writeBindings();
+}
+
+void Rig::applyEase(float elapsed) {
+    easeLeft -= elapsed;
+    if (easeLeft <= 0) return;
+    for (Slot& slot : slots)
+        slot.value = samples::mixed(slot.value, slot.easeStart, easeLeft / easeSeconds, slot.isRotation);
+}
+
+void Rig::writeBones() {
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        Slot& position = slots[2 * i];
+        Slot& rotation = slots[2 * i + 1];
+        position.written = position.value;
+        rotation.written = rotation.value;
+        if (SceneObject* bone = bones[i].get()) bone->setLocalPose(position.value.xyz(), samples::toQuat(rotation.value));
+    }
+}
+
+void Rig::writeBindings() {
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        Slot& slot = slots[boneSlotCount() + i];
+        // What no clip drives any more is put back once, and then left to others.
+        if (!std::exchange(slot.driven, false) && samples::same(slot.value, slot.written)) continue;
+        slot.written = slot.value;
+        if (bindings[i].isBound()) bindings[i].write(slot.value);
+    }
+}
+
+Vec3 Rig::predictedPosition(HumanBone wanted) const {
+    Vec3 point;
+    for (std::optional<HumanBone> link = wanted; link; link = parentOf(*link)) {
+        const Slot* pose = &slots[positionSlot(*link)];
+        point = pose[0].value.xyz() + samples::toQuat(pose[1].value).normalized() * point;
+    }
+    return bone(HumanBone::Hips)->parent()->pointToWorld(point);
+}
+
+} // namespace platform

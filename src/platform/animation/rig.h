@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/animation/clip.h"
+#include "platform/animation/humanoid.h"
+#include "platform/scene/component.h"
+
+#include <bitset>
+
+namespace platform {
+
+using BoneMask = std::bitset<humanBoneCount>;
+
+bool canBeAnimated(const Field& field);
+
+/// Blends clips into a pose, and writes it to the objects and fields that they name.
+///
+/// A pose is built layer by layer: `add` each of a layer's clips, then `finishLayer`. Whatever weight the clips leave
+/// unused, for a channel they lack or because they are fading in, goes to the pose so far.
+class Rig {
+public:
+    explicit Rig(Ref<SceneObject> animated) : animated(animated) {}
+
+    /// A person's bones take the first slots, position then rotation, so that tracks need no look-up.
+    static constexpr int positionSlot(HumanBone bone) { return 2 * static_cast<int>(bone); }
+
+    /// Call it first, if at all. The bones that it finds are written in every frame, whether a clip has them or not.
+    void findSkeleton();
+    Ref<SceneObject> bone(HumanBone bone) const;
+
+    /// Starts from the values that the channels had before they were animated, and not from the last pose.
+    void startFromRest();
+    void add(const AnimationClip& clip, float time, float weight);
+    /// An empty mask lets every channel through.
+    void finishLayer(float weight = 1, BoneMask mask = {});
+    /// The coming poses are blended with the last one, for that long.
+    void easeFromLastPose(float seconds);
+    void write(float elapsed);
+    /// Where a bone would be in the pose being built, in world space.
+    Vec3 predictedPosition(HumanBone bone) const;
+
+private:
+    /// The numbers of a channel.
+    struct Slot {
+        Vec4 sum;
+        float weight = 0;
+        bool isRotation = false;
+        bool driven = false; ///< A clip has had a say in it since it was last written.
+        Vec4 value;
+        Vec4 rest;
+        Vec4 written;
+        Vec4 easeStart;
+    };
+
+    /// A channel that is not a bone's.
+    struct Binding {
+        Channel channel;
+        Ref<SceneObject> object;
+        Ref<Component> component;
+
+        bool isBound() const { return channel.component ? bool(component) : bool(object); }
+        Vec4 read() const;
+        void write(Vec4 value) const;
+    };
+
+    void addSlot(Vec4 rest, bool isRotation);
+    int slotOf(const ClipTrack& track);
+    int boneSlotCount() const { return 2 * bones.size(); }
+    void applyEase(float elapsed);
+    void writeBones();
+    void writeBindings();
+
+    Ref<SceneObject> animated;
+    std::vector<Slot> slots;             ///< The bones', then the bindings'.
+    std::vector<Ref<SceneObject>> bones; ///< By `HumanBone`; none at all unless it is a person.
+    std::vector<Binding> bindings;
+    float easeSeconds = 0;
+    float easeLeft = 0;
+};
+
+} // namespace platform
