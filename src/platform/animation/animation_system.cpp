@@ -20,7 +20,8 @@ PHASE_TASK(animation, 0, AnimationSystem, animate);
 PHASE_TASK(effects, -1000, AnimationSystem, poseNewcomers);
 
 void AnimationSystem::animate() {
-    animators.removeWhere([](Ref<Animator> animator) { return !animator || !(animator->inSystem = animator->isLive()); });
+    animators.removeWhere(
+        [](Ref<Animator> animator) { return !animator || !(animator->inSystem = animator->isLive()); });
     players.removeWhere([](Ref<ClipPlayer> player) {
         return !player || !(player->inSystem = player->isLive() && player->isPlaying());
     });

@@ -31,8 +31,10 @@ struct Animator::Workings {
         layers.clear();
         match.reset();
         if (!controller) return;
-        for (const auto& parameter : controller->parameters) memory.parameters.push_back(parameter.initial);
-        for (const AnimationLayer& layer : controller->layers) layers.emplace_back(layer, memory);
+        for (const auto& parameter : controller->parameters)
+            memory.parameters.push_back(parameter.initial);
+        for (const AnimationLayer& layer : controller->layers)
+            layers.emplace_back(layer, memory);
     }
 
     /// Null when the controller has none of that name.
@@ -128,7 +130,8 @@ float Animator::normalizedTime(int layer) const {
 List<Asset<AnimationClip>> Animator::currentClips(int layer) const {
     List<Asset<AnimationClip>> clips;
     if (const StateRun* run = workings().currentRun(layer))
-        for (const WeightedClip& part : run->clips) clips.add(*part.clip);
+        for (const WeightedClip& part : run->clips)
+            clips.add(*part.clip);
     return clips;
 }
 
@@ -209,7 +212,8 @@ bool Animator::isMatchingTarget() const { return workings().match.has_value(); }
 
 void Animator::animate(float elapsed) {
     if (!controller_) return;
-    for (LayerPlayer& layer : workings().layers) layer.advance(elapsed * std::max(speed, 0.f));
+    for (LayerPlayer& layer : workings().layers)
+        layer.advance(elapsed * std::max(speed, 0.f));
     const Quat rotationBefore = object->rotation();
     RootMotion motion = rootMotion();
     pose(elapsed);
@@ -237,7 +241,8 @@ void Animator::pose(float elapsed) {
     if (!controller_) return;
     Rig& rig = workings().rig();
     rig.startFromRest();
-    for (const LayerPlayer& layer : workings().layers) layer.addPose(rig);
+    for (const LayerPlayer& layer : workings().layers)
+        layer.addPose(rig);
     posed = true;
     rig.write(elapsed);
 }
@@ -245,7 +250,8 @@ void Animator::pose(float elapsed) {
 void Animator::sendEvents() {
     // A receiver may add to the list, or empty it by hiding the object.
     std::vector<const ClipEvent*>& events = workings().memory.events;
-    for (std::size_t i = 0; i < events.size() && object; ++i) sendClipEvent(*object, *events[i]);
+    for (std::size_t i = 0; i < events.size() && object; ++i)
+        sendClipEvent(*object, *events[i]);
     events.clear();
 }
 

@@ -65,7 +65,8 @@ void solveLimb(const Rig& rig, const LimbShape& shape, const BodyIK::Limb& limb)
 
     if (limb.positionWeight > 0) reach(*upper, *lower, *end, shape, limb);
     if (limb.rotationWeight > 0)
-        end->setRotation(slerp(end->rotation(), *limb.rotation * Quat::euler(0, -shape.restYaw, 0), limb.rotationWeight));
+        end->setRotation(
+            slerp(end->rotation(), *limb.rotation * Quat::euler(0, -shape.restYaw, 0), limb.rotationWeight));
 }
 
 /// Turns `weight` of the way that takes the face to `direction`, half with each bone.
@@ -104,10 +105,12 @@ void BodyIK::solve(const Rig& rig) const {
         Limb& limb = wanted[i];
         const Ref<SceneObject> end = rig.bone(limbShapes[i].end);
         if (end && limb.positionWeight > 0 && !limb.position) limb.position = end->position();
-        if (end && limb.rotationWeight > 0 && !limb.rotation) limb.rotation = goalRotationOf(static_cast<IKGoal>(i), *end);
+        if (end && limb.rotationWeight > 0 && !limb.rotation)
+            limb.rotation = goalRotationOf(static_cast<IKGoal>(i), *end);
     }
     solveGaze(rig, gaze);
-    for (int i = 0; i < std::ssize(wanted); ++i) solveLimb(rig, limbShapes[i], wanted[i]);
+    for (int i = 0; i < std::ssize(wanted); ++i)
+        solveLimb(rig, limbShapes[i], wanted[i]);
 }
 
 } // namespace platform

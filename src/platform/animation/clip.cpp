@@ -24,8 +24,10 @@ Vec4 interpolate(const std::vector<ClipTrack::Key>& keys, float time) {
     // Baked keys are spread evenly, so this guess is right or nearly so.
     const float share = (time - keys.front().time) / (keys.back().time - keys.front().time);
     const ClipTrack::Key* key = &keys[static_cast<std::size_t>(share * (keys.size() - 1))];
-    while (key->time > time) --key;
-    while (key[1].time <= time) ++key;
+    while (key->time > time)
+        --key;
+    while (key[1].time <= time)
+        ++key;
     const ClipTrack::Key& next = key[1];
     return samples::mixed(key->value, next.value, eased((time - key->time) / (next.time - key->time), next.ease));
 }

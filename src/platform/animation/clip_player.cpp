@@ -64,7 +64,9 @@ void ClipPlayer::stop(const std::string& name) {
 float ClipPlayer::length(std::string_view name) const { return hasClip(name) ? clips[indexOf(name)]->length : 0; }
 float ClipPlayer::time(std::string_view name) const { return hasClip(name) ? playhead(indexOf(name)).time : 0; }
 float ClipPlayer::speed(std::string_view name) const { return hasClip(name) ? playhead(indexOf(name)).speed : 0; }
-float ClipPlayer::normalizedTime(std::string_view name) const { return length(name) > 0 ? time(name) / length(name) : 0; }
+float ClipPlayer::normalizedTime(std::string_view name) const {
+    return length(name) > 0 ? time(name) / length(name) : 0;
+}
 
 void ClipPlayer::setTime(std::string_view name, float seconds) {
     if (!std::isfinite(seconds)) throwFault("a clip's time must be finite");

@@ -53,7 +53,8 @@ void prepare(AnimationClip& clip) {
         prepareKeys(track);
         addTrack(clip, std::move(track));
     }
-    for (ClipEvent& event : clip.events) event.time = clamp(event.time, 0, clip.length);
+    for (ClipEvent& event : clip.events)
+        event.time = clamp(event.time, 0, clip.length);
     std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
 }
 
@@ -106,7 +107,8 @@ Asset<AnimationClip> ClipSet::find(std::string_view shortName) const {
 
 void readLoopAndEvents(const OrderedJson& source, AnimationClip& clip) {
     clip.loop = source.value("loop", false);
-    for (const OrderedJson& event : memberOf(source, "events")) clip.events.push_back(readEvent(event));
+    for (const OrderedJson& event : memberOf(source, "events"))
+        clip.events.push_back(readEvent(event));
 }
 
 } // namespace platform

@@ -65,7 +65,8 @@ void Rig::findSkeleton() {
         const HumanBone wanted = static_cast<HumanBone>(i);
         // Looking from the nearest bone above passes over markers and props that share a bone's name.
         std::optional<HumanBone> above = parentOf(wanted);
-        while (above && !bone(*above)) above = parentOf(*above);
+        while (above && !bone(*above))
+            above = parentOf(*above);
         const Ref<SceneObject> from = above ? bone(*above) : animated;
         const std::string name = enumName(wanted);
         const Ref<SceneObject> child = from->find(name);
@@ -103,7 +104,8 @@ int Rig::slotOf(const ClipTrack& track) {
 }
 
 void Rig::startFromRest() {
-    for (Slot& slot : slots) slot.value = slot.rest;
+    for (Slot& slot : slots)
+        slot.value = slot.rest;
 }
 
 void Rig::add(const AnimationClip& clip, float time, float weight) {
@@ -133,7 +135,8 @@ void Rig::finishLayer(float weight, BoneMask mask) {
 void Rig::easeFromLastPose(float seconds) {
     easeSeconds = seconds;
     easeLeft = seconds;
-    for (Slot& slot : slots) slot.easeStart = slot.written;
+    for (Slot& slot : slots)
+        slot.easeStart = slot.written;
 }
 
 void Rig::write(float elapsed) {
@@ -155,7 +158,8 @@ void Rig::writeBones() {
         Slot& rotation = slots[2 * i + 1];
         position.written = position.value;
         rotation.written = rotation.value;
-        if (SceneObject* bone = bones[i].get()) bone->setLocalPose(position.value.xyz(), samples::toQuat(rotation.value));
+        if (SceneObject* bone = bones[i].get())
+            bone->setLocalPose(position.value.xyz(), samples::toQuat(rotation.value));
     }
 }
 

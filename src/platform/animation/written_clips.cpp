@@ -59,7 +59,9 @@ Vec4 readHexColor(std::string text) {
 Vec4 readValue(const OrderedJson& source) {
     if (source.is_string()) return readHexColor(source);
     if (source.is_array()) {
-        const auto part = [&](std::size_t i, float unsaid) { return i < source.size() ? source[i].get<float>() : unsaid; };
+        const auto part = [&](std::size_t i, float unsaid) {
+            return i < source.size() ? source[i].get<float>() : unsaid;
+        };
         return {part(0, 0), part(1, 0), part(2, 0), part(3, 1)};
     }
     const float number = source.is_boolean() ? source.get<bool>() : source.get<float>();
@@ -81,7 +83,8 @@ AnimationClip readClip(const OrderedJson& source) {
     AnimationClip clip;
     clip.length = source.value("length", 0.f);
     readLoopAndEvents(source, clip);
-    for (const ClipEvent& event : clip.events) clip.length = std::max(clip.length, event.time);
+    for (const ClipEvent& event : clip.events)
+        clip.length = std::max(clip.length, event.time);
 
     const KeyEase ease = easeNamed(source.value("ease", "smooth"));
     for (const auto& [channel, keys] : memberOf(source, "tracks").items())

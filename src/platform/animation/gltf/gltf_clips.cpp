@@ -37,12 +37,14 @@ ClipTrack readTrack(const GltfFile& file, const tinygltf::AnimationSampler& samp
 AnimationClip readClip(const GltfFile& file, const tinygltf::Animation& animation) {
     AnimationClip clip;
     clip.name = animation.name;
-    if (!animation.extras_json_string.empty()) readLoopAndEvents(OrderedJson::parse(animation.extras_json_string), clip);
+    if (!animation.extras_json_string.empty())
+        readLoopAndEvents(OrderedJson::parse(animation.extras_json_string), clip);
     for (const tinygltf::AnimationChannel& channel : animation.channels) {
         const std::optional<Property> property = propertyNamed(channel.target_path);
         if (!property) continue;
         const std::string path = "**/" + gltfItem(file.data.nodes, channel.target_node, "node").name;
-        clip.tracks.push_back(readTrack(file, gltfItem(animation.samplers, channel.sampler, "sampler"), {path, *property}));
+        clip.tracks.push_back(
+            readTrack(file, gltfItem(animation.samplers, channel.sampler, "sampler"), {path, *property}));
     }
     return clip;
 }

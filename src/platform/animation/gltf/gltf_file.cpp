@@ -7,8 +7,8 @@
 namespace platform {
 namespace {
 
-bool keepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
-                 void*) {
+bool keepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                 int size, void*) {
     image->image.assign(bytes, bytes + size);
     return true;
 }
@@ -100,11 +100,14 @@ std::vector<Mat4> GltfFile::readMatrices(int accessor) const {
     const std::vector<double> numbers = readNumbers(accessor, width);
     if (width != 16) throw ContentError(fmt::format("accessor {} should hold matrices", accessor));
     std::vector<Mat4> matrices;
-    for (std::size_t at = 0; at < numbers.size(); at += width) matrices.push_back(matrixFromGltf(&numbers[at]));
+    for (std::size_t at = 0; at < numbers.size(); at += width)
+        matrices.push_back(matrixFromGltf(&numbers[at]));
     return matrices;
 }
 
-void throwBadGltfIndex(const char* what, int index) { throw ContentError(fmt::format("there is no {} {}", what, index)); }
+void throwBadGltfIndex(const char* what, int index) {
+    throw ContentError(fmt::format("there is no {} {}", what, index));
+}
 
 Mat4 matrixFromGltf(const double* numbers) {
     Mat4 matrix;

@@ -15,7 +15,8 @@ int indexOfName(const auto& items, std::string_view name) {
 
 void weighAlongLine(const std::vector<Motion>& points, float x, std::span<float> weights) {
     std::size_t above = 0;
-    while (above + 1 < points.size() && points[above].place.x < x) ++above;
+    while (above + 1 < points.size() && points[above].place.x < x)
+        ++above;
     weights[above] = above == 0 ? 1 : inverseLerp(points[above - 1].place.x, points[above].place.x, x);
     if (above > 0) weights[above - 1] = 1 - weights[above];
 }
@@ -46,13 +47,16 @@ void Motion::weigh(std::span<const float> values, float weight, float outerSpeed
     else
         weighOverPlane(children, {values[parameters[0]], values[parameters[1]]}, shares);
 
-    std::ranges::replace_if(shares, [](float share) { return share < negligibleWeight; }, 0.f);
+    std::ranges::replace_if(
+        shares, [](float share) { return share < negligibleWeight; }, 0.f);
     const float total = std::accumulate(shares.begin(), shares.end(), 0.f);
     for (std::size_t i = 0; i < children.size(); ++i)
         if (shares[i] > 0) children[i].weigh(values, weight * shares[i] / total, outerSpeed * speed, clips);
 }
 
-bool Motion::hasLoopingClip() const { return clip ? clip->loop : std::ranges::any_of(children, &Motion::hasLoopingClip); }
+bool Motion::hasLoopingClip() const {
+    return clip ? clip->loop : std::ranges::any_of(children, &Motion::hasLoopingClip);
+}
 
 bool Condition::holds(std::span<const float> values) const {
     const float present = values[parameter];

@@ -20,12 +20,15 @@ void extend(OrderedJson& base, const OrderedJson& own) {
     for (const auto& [key, value] : own.items()) {
         if (key == "transitions" || key == "clipSets") {
             OrderedJson joined = value.is_array() ? value : OrderedJson::array({value});
-            for (const OrderedJson& inherited : memberOf(base, key.c_str())) joined.push_back(inherited);
+            for (const OrderedJson& inherited : memberOf(base, key.c_str()))
+                joined.push_back(inherited);
             base[key] = joined;
         } else if (key == "layers") {
-            for (std::size_t i = 0; i < value.size(); ++i) extend(base[key][i], value.at(i));
+            for (std::size_t i = 0; i < value.size(); ++i)
+                extend(base[key][i], value.at(i));
         } else if (key == "states" || key == "actions" || key == "parameters") {
-            for (const auto& [name, entry] : value.items()) base[key][name] = entry;
+            for (const auto& [name, entry] : value.items())
+                base[key][name] = entry;
         } else {
             base[key] = value;
         }
@@ -60,7 +63,8 @@ BoneMask readMask(const std::vector<std::string>& names) {
         mask.set(static_cast<int>(*bone));
     }
     for (int i = 0; i < humanBoneCount; ++i)
-        if (const auto parent = parentOf(static_cast<HumanBone>(i)); parent && mask[static_cast<int>(*parent)]) mask.set(i);
+        if (const auto parent = parentOf(static_cast<HumanBone>(i)); parent && mask[static_cast<int>(*parent)])
+            mask.set(i);
     return mask;
 }
 
@@ -68,7 +72,8 @@ BoneMask readMask(const std::vector<std::string>& names) {
 class Vocabulary {
 public:
     Vocabulary(const OrderedJson& source, AnimationController& controller) : controller(controller) {
-        for (const std::string& name : namesAt(source, "clipSets")) clipSets.add(Asset<ClipSet>::load(name));
+        for (const std::string& name : namesAt(source, "clipSets"))
+            clipSets.add(Asset<ClipSet>::load(name));
         for (const auto& [name, value] : memberOf(source, "parameters").items())
             readingAt(name, [&] { declare(name, value); });
     }
@@ -132,7 +137,8 @@ private:
     }
 
     void readBlend(const OrderedJson& source, Motion& blend) const {
-        for (const std::string& name : namesAt(source, "blend")) blend.parameters.push_back(parameter(name));
+        for (const std::string& name : namesAt(source, "blend"))
+            blend.parameters.push_back(parameter(name));
         const std::size_t axes = blend.parameters.size();
         if (axes != 1 && axes != 2) throw ContentError("a blend has one or two parameters");
 
@@ -197,7 +203,8 @@ private:
     }
 
     void forEachEntry(void (LayerReader::*read)(const Entry&)) {
-        for (const Entry& entry : entries) readingAt(layer.states[entry.index].name, [&] { (this->*read)(entry); });
+        for (const Entry& entry : entries)
+            readingAt(layer.states[entry.index].name, [&] { (this->*read)(entry); });
     }
 
     int state(const std::string& name) const {
@@ -245,7 +252,8 @@ private:
         const int next = saysNext ? state(entry.source["next"]) : layer.start;
 
         if (entry.source.contains("while")) {
-            for (const Condition& condition : whileConditions(entry)) add(into(next, {opposite(condition)}), {entry.index});
+            for (const Condition& condition : whileConditions(entry))
+                add(into(next, {opposite(condition)}), {entry.index});
         } else if (saysNext || (entry.isAction && !layer.states[entry.index].loop)) {
             Transition atEnd = into(next, {});
             atEnd.exitTime = entry.source.value("exit", 1.f);
@@ -264,16 +272,19 @@ private:
     /// Those in "from", else all that are not locked; less those in "except".
     std::vector<int> sources(const OrderedJson& written) const {
         std::vector<int> found;
-        for (const std::string& name : namesAt(written, "from")) found.push_back(state(name));
+        for (const std::string& name : namesAt(written, "from"))
+            found.push_back(state(name));
         if (!written.contains("from"))
             for (const Entry& entry : entries)
                 if (!entry.source.value("locked", false)) found.push_back(entry.index);
-        for (const std::string& name : namesAt(written, "except")) std::erase(found, state(name));
+        for (const std::string& name : namesAt(written, "except"))
+            std::erase(found, state(name));
         return found;
     }
 
     void add(Transition transition, const std::vector<int>& from) {
-        for (int index : from) layer.states[index].exits.push_back(layer.transitions.size());
+        for (int index : from)
+            layer.states[index].exits.push_back(layer.transitions.size());
         layer.transitions.push_back(std::move(transition));
     }
 
@@ -285,7 +296,8 @@ private:
 };
 
 void readController(const OrderedJson& source, AnimationController& controller) {
-    allowKeys(source, {"extends", "clipSets", "parameters", "fade", "start", "states", "actions", "transitions", "layers"});
+    allowKeys(source,
+              {"extends", "clipSets", "parameters", "fade", "start", "states", "actions", "transitions", "layers"});
     Vocabulary vocabulary(source, controller);
     const float fadeSeconds = source.value("fade", usualFadeSeconds);
     controller.layers.push_back(LayerReader(source, vocabulary, fadeSeconds).read());

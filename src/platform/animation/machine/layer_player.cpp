@@ -18,7 +18,8 @@ ClipSpan spanOf(const WeightedClip& part, double from, double to, bool loop) {
 /// Blended clips keep in step, so a pass takes the weighted mean of their lengths.
 float passSeconds(const std::vector<WeightedClip>& clips) {
     float seconds = 0;
-    for (const WeightedClip& part : clips) seconds += part.weight * (*part.clip)->length / std::abs(part.speed);
+    for (const WeightedClip& part : clips)
+        seconds += part.weight * (*part.clip)->length / std::abs(part.speed);
     return seconds > 0 ? seconds : stillPassSeconds;
 }
 
@@ -69,13 +70,15 @@ bool LayerPlayer::crossFade(std::string_view state, float seconds) {
 
 void LayerPlayer::advance(float elapsed) {
     takeDueTransition();
-    for (int i = 0; i < runCount; ++i) advanceRun(runs[i], elapsed);
+    for (int i = 0; i < runCount; ++i)
+        advanceRun(runs[i], elapsed);
     advanceFade(elapsed);
 }
 
 Stride LayerPlayer::stride() const {
     StrideBlend blend;
-    for (const StateRun& run : std::span(runs).first(runCount)) blend.add(run.stride(run.timeBefore, run.time), run.weight);
+    for (const StateRun& run : std::span(runs).first(runCount))
+        blend.add(run.stride(run.timeBefore, run.time), run.weight);
     return blend.result();
 }
 
@@ -156,13 +159,16 @@ void LayerPlayer::advanceFade(float elapsed) {
     StateRun& entering = runs[runCount - 1];
     const std::span<StateRun> leaving = std::span(runs).first(runCount - 1);
     float leavingWeight = 0;
-    for (const StateRun& run : leaving) leavingWeight += run.weight;
+    for (const StateRun& run : leaving)
+        leavingWeight += run.weight;
 
     entering.weight = fadeSeconds > 0 && leavingWeight > 0 ? clamp01(entering.weight + elapsed / fadeSeconds) : 1;
     if (entering.weight < 1) {
-        for (StateRun& run : leaving) run.weight *= (1 - entering.weight) / leavingWeight;
+        for (StateRun& run : leaving)
+            run.weight *= (1 - entering.weight) / leavingWeight;
     } else {
-        while (runCount > 1) dropRun(0);
+        while (runCount > 1)
+            dropRun(0);
     }
 }
 
