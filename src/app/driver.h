@@ -1,15 +1,11 @@
 #pragma once
 
-#include "platform/scene/scene_object.h"
+#include "platform/data/json.h"
 #include "platform/scene/world.h"
-
-#include <nlohmann/json.hpp>
 
 #include <iosfwd>
 
 namespace platform {
-
-using Json = nlohmann::ordered_json;
 
 /// The words of a command after its name. A missing or malformed one throws, which answers the line with an error.
 class CommandWords {

@@ -20,6 +20,7 @@ struct AssetBase {
 
     explicit operator bool() const { return resource != nullptr; }
     bool operator==(const AssetBase&) const = default;
+    bool operator==(std::nullptr_t) const { return !*this; }
 };
 
 /// Loads once per app and name. Throws ContentError.

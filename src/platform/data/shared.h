@@ -11,6 +11,7 @@ struct SharedBase {
 
     explicit operator bool() const { return record != nullptr; }
     bool operator==(const SharedBase&) const = default;
+    bool operator==(std::nullptr_t) const { return !*this; }
 };
 
 /// A record held from several places. Compared by identity, copied deeply by a clone; using an empty one is a fault.

@@ -122,6 +122,7 @@ public:
     virtual void onFieldsChanged() {}
 
 private:
+    friend class CallbackQueues;
     friend class Lifecycle;
     friend class Scheduler;
     LISTS_PRIVATE(Component);
@@ -138,7 +139,8 @@ private:
     bool live = false;
     bool created = false;
     bool started = false;
-    bool scheduled = false; ///< It has its entries in the lists of frame and step callbacks.
+    bool dying = false;
+    unsigned queuedFor = 0; ///< The `Callback` bits of the queues that hold it.
 };
 
 /// Logs and counts the exception being handled, as a fault of `component` (which may be null) while `doing` that.
@@ -153,7 +155,7 @@ void guarded(const Component* component, const char* doing, auto&& code) {
     }
 }
 
-/// Runs `call(component)`, guarded, for each created component of `object` that overrides `callback`, disabled ones
+/// Runs `call(component)`, guarded, for each component of `object` that overrides `callback`, disabled ones
 /// included. The callbacks may change anything.
 void notifyComponents(Ref<SceneObject> object, Callback callback, const char* doing, auto&& call) {
     for (int i = 0; object && i < object->components().size(); ++i) {

@@ -30,6 +30,7 @@ private:
         Entity* entity = nullptr;
         std::uint32_t generation = 0;
     };
+    struct Table;
     static Slot* slots; // Slot 0 is never let.
 
     std::uint32_t index = 0;

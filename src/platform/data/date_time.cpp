@@ -1,0 +1,40 @@
+#include "platform/data/date_time.h"
+
+#include <ctime>
+
+namespace platform {
+namespace {
+
+constexpr std::int64_t secondsBefore1970 = 62'135'596'800;
+
+DateTime fromUnixTime(std::time_t time) { return {(time + secondsBefore1970) * DateTime::ticksPerSecond}; }
+
+} // namespace
+
+DateTime DateTime::from(Parts parts) {
+    std::tm date{.tm_sec = parts.second,
+                 .tm_min = parts.minute,
+                 .tm_hour = parts.hour,
+                 .tm_mday = parts.day,
+                 .tm_mon = parts.month - 1,
+                 .tm_year = parts.year - 1900};
+    return fromUnixTime(timegm(&date));
+}
+
+DateTime DateTime::nowUniversal() { return fromUnixTime(std::time(nullptr)); }
+
+DateTime DateTime::nowLocal() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return fromUnixTime(now + local.tm_gmtoff);
+}
+
+DateTime::Parts DateTime::parts() const {
+    const std::time_t time = ticks / ticksPerSecond - secondsBefore1970;
+    std::tm date{};
+    gmtime_r(&time, &date);
+    return {date.tm_year + 1900, date.tm_mon + 1, date.tm_mday, date.tm_hour, date.tm_min, date.tm_sec};
+}
+
+} // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/data/values.h"
+
+#include "platform/core.h"
+
+#include <map>
+
+namespace platform {
+namespace {
+
+/// Two namespaces may each have a class of one name; a game component then wins the look-up by name.
+std::multimap<std::string, Listing, std::less<>>& allListings() {
+    static std::multimap<std::string, Listing, std::less<>> listings;
+    return listings;
+}
+
+} // namespace
+
+#define PLATFORM_DEFINE_TYPE(T, plainKind) constinit const Type detail::Describe<T>::type{Kind::plainKind, sizeof(T)};
+PLATFORM_PLAIN_TYPES(PLATFORM_DEFINE_TYPE)
+
+Listing& detail::addListing(const char* name) { return allListings().emplace(name, Listing{.name = name})->second; }
+
+void detail::addFields(Listing& listing, std::initializer_list<Field> fields) {
+    listing.fields.insert(listing.fields.end(), fields);
+}
+
+void detail::addMethods(Listing& listing, std::initializer_list<Method> methods) {
+    listing.methods.insert(listing.methods.end(), methods);
+}
+
+const Listing* findListing(std::string_view name) {
+    const Listing* found = nullptr;
+    for (auto [entry, end] = allListings().equal_range(name); entry != end; ++entry)
+        if (!found || entry->second.makeComponent) found = &entry->second;
+    return found;
+}
+
+bool Listing::isA(const Listing* other) const { return this == other || (base() && base()->isA(other)); }
+
+const Field* Listing::findField(std::string_view fieldName) const {
+    for (const Field& field : fields)
+        if (field.name == fieldName) return &field;
+    return base() ? base()->findField(fieldName) : nullptr;
+}
+
+std::vector<Field> Listing::allFields() const {
+    std::vector<Field> all = base() ? base()->allFields() : std::vector<Field>{};
+    all.insert(all.end(), fields.begin(), fields.end());
+    return all;
+}
+
+std::vector<const Method*> Listing::findMethods(std::string_view methodName) const {
+    std::vector<const Method*> found;
+    for (const Listing* listing = this; listing; listing = listing->base())
+        for (const Method& method : listing->methods)
+            if (method.name == methodName) found.push_back(&method);
+    return found;
+}
+
+const Method* Listing::findMethod(std::string_view methodName, Argument argument) const {
+    const auto fit = [&](const Method* method) {
+        if (!method->parameter) return 1;
+        if (!accepts(*method->parameter, argument)) return 0;
+        return method->parameter == argument.type ? 3 : 2;
+    };
+    const auto overloads = findMethods(methodName);
+    const auto best = std::ranges::max_element(overloads, {}, fit);
+    return best != overloads.end() && fit(*best) > 0 ? *best : nullptr;
+}
+
+const Listing& listingOfEntity(const Entity& entity) {
+    const auto* component = dynamic_cast<const Component*>(&entity);
+    return component ? component->listing() : *listingOf<SceneObject>;
+}
+
+bool accepts(const Type& parameter, Argument argument) {
+    if (!argument.type) return false;
+    if (&parameter == argument.type) return true;
+    if (parameter.kind == Kind::number) return argument.type->kind == Kind::integer;
+    if (parameter.kind != Kind::reference || argument.type->kind != Kind::reference) return false;
+    const Entity* target = static_cast<const RefBase*>(argument.value)->entity();
+    return !target || listingOfEntity(*target).isA(parameter.listing());
+}
+
+void callMethod(Entity& target, const Method& method, Argument argument) {
+    if (!method.parameter) return method.invoke(target, method.pointer, nullptr);
+    if (!accepts(*method.parameter, argument))
+        throwFault(fmt::format("\"{}\" was called with an argument that it does not take", method.name));
+    if (method.parameter->kind == argument.type->kind) return method.invoke(target, method.pointer, argument.value);
+    method.invoke(target, method.pointer, boxArgument(*method.parameter, argument).get());
+}
+
+std::string enumName(const Listing& listing, int value) {
+    const auto found = std::ranges::find(listing.enumerators, value, &Enumerator::value);
+    return found == listing.enumerators.end() ? "" : found->name;
+}
+
+} // namespace platform

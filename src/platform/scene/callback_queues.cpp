@@ -1,0 +1,55 @@
+#include "platform/scene/callback_queues.h"
+
+namespace platform {
+namespace {
+
+void sortByTurn(std::vector<Ref<Component>>& components) {
+    std::erase(components, nullptr);
+    std::ranges::sort(components, {}, [](Ref<Component> one) { return std::pair(one->listing().order, one->id()); });
+}
+
+} // namespace
+
+void CallbackQueues::enlist(Component& component) {
+    if (!component.started) unstarted.push_back(&component);
+    for (Queue* queue : {&steps, &frames, &lateFrames}) {
+        if (!component.wants(queue->callback) || component.queuedFor & queue->bit()) continue;
+        component.queuedFor |= queue->bit();
+        queue->joining.push_back(&component);
+    }
+}
+
+void CallbackQueues::runStarts() {
+    while (!unstarted.empty()) {
+        auto batch = std::exchange(unstarted, {});
+        sortByTurn(batch);
+        for (Ref<Component> entry : batch) {
+            Component* component = entry.get();
+            if (!component || !component->live || std::exchange(component->started, true)) continue;
+            guarded(component, "onStart", [&] { component->onStart(); });
+        }
+    }
+}
+
+void CallbackQueues::updateMembers(Queue& queue) {
+    if (!queue.joining.empty()) {
+        queue.members.insert(queue.members.end(), queue.joining.begin(), queue.joining.end());
+        queue.joining.clear();
+        sortByTurn(queue.members);
+    }
+    std::erase_if(queue.members, [&](Ref<Component> member) {
+        if (member && !member->live) member->queuedFor &= ~queue.bit();
+        return !member || !member->live;
+    });
+}
+
+void CallbackQueues::run(Queue& queue) {
+    runStarts();
+    updateMembers(queue);
+    for (Ref<Component> member : queue.members) {
+        Component* component = member.get();
+        if (component && component->live) guarded(component, queue.name, [&] { (component->*queue.call)(); });
+    }
+}
+
+} // namespace platform

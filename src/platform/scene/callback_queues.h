@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+#include <vector>
+
+namespace platform {
+
+/// Who gets start, step and frame callbacks, and in which order. Only live components cost anything.
+class CallbackQueues {
+public:
+    /// For a component that has just become live.
+    void enlist(Component& component);
+
+    /// Each of these first starts whoever has not started.
+    void runSteps() { run(steps); }
+    void runFrames() { run(frames); }
+    void runLateFrames() { run(lateFrames); }
+    void runStarts();
+
+private:
+    struct Queue {
+        Callback callback;
+        const char* name;
+        void (Component::*call)();
+        std::vector<Ref<Component>> members;
+        std::vector<Ref<Component>> joining;
+
+        unsigned bit() const { return 1u << static_cast<int>(callback); }
+    };
+
+    void run(Queue& queue);
+    static void updateMembers(Queue& queue);
+
+    std::vector<Ref<Component>> unstarted;
+    Queue steps{Callback::onStep, "onStep", &Component::onStep};
+    Queue frames{Callback::onFrame, "onFrame", &Component::onFrame};
+    Queue lateFrames{Callback::onLateFrame, "onLateFrame", &Component::onLateFrame};
+};
+
+} // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/scene/scene_object.h"
+
+#include "platform/data/listing.h"
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/object_path.h"
+#include "platform/scene/scene.h"
+
+namespace platform {
+namespace {
+
+Lifecycle& lifecycle() { return appWide<Lifecycle>(); }
+
+void rekey(std::unordered_map<std::string, Lifecycle::Index>& index, SceneObject& object, std::string& key,
+           std::string newKey) {
+    index[key].erase(object.id());
+    key = std::move(newKey);
+    if (!object.isDestroyed()) index[key].emplace(object.id(), &object);
+}
+
+/// Visits depth first until `visit` returns true.
+bool searchDown(const SceneObject& object, Search search, auto&& visit) {
+    if (search == Search::activeOnly && !object.isActive()) return false;
+    return visit(object) ||
+           object.children().any([&](Ref<SceneObject> child) { return searchDown(*child, search, visit); });
+}
+
+bool deliver(Ref<SceneObject> object, std::string_view name, Argument argument) {
+    bool answered = false;
+    for (int i = 0; object && object->isActive() && i < object->components().size(); ++i) {
+        Component& component = *object->components()[i];
+        const Method* method = component.listing().findMethod(name, argument);
+        if (!method) continue;
+        answered = true;
+        guarded(&component, method->name, [&] { callMethod(component, *method, argument); });
+    }
+    return answered;
+}
+
+bool deliverToAll(const List<Ref<SceneObject>>& objects, SceneObject& addressee, std::string_view name,
+                  Argument argument, Receiver receiver) {
+    bool answered = false;
+    for (Ref<SceneObject> object : objects)
+        answered |= deliver(object, name, argument);
+    if (!answered && receiver == Receiver::required)
+        logWarning(fmt::format("WARNING: the message \"{}\" has no receiver on \"{}\"", name, addressee.path()));
+    return answered;
+}
+
+/// What event lists can do to an object, beside its plain setters.
+const Method sendMethod{"send", typeOf<std::string>, nullptr, [](Entity& target, Method::Pointer, const void* name) {
+                            static_cast<SceneObject&>(target).send(*static_cast<const std::string*>(name));
+                        }};
+const Method destroyMethod{"destroy", nullptr, nullptr,
+                           [](Entity& target, Method::Pointer, const void*) { destroy(RefBase(&target)); }};
+
+} // namespace
+
+RECORD(SceneObject,
+       METHODS(setActive, setName, setTag, setParent, setSiblingIndex, setPosition, setEulerAngles, setLocalPosition,
+               setLocalEulerAngles, setLocalScale),
+       detail::addMethods(listing, {sendMethod, destroyMethod}));
+
+void SceneObject::setName(std::string name) { rekey(lifecycle().byName, *this, name_, std::move(name)); }
+
+void SceneObject::setTag(std::string tag) { rekey(lifecycle().byTag, *this, tag_, std::move(tag)); }
+
+void SceneObject::setLayer(int layer) {
+    if (layer < 0 || layer >= layerCount) throwFault(fmt::format("there is no layer {}", layer));
+    if (std::exchange(layer_, layer) == layer) return;
+    for (Ref<Component> component : components_)
+        if (component->isLive()) component->onLayerChanged();
+}
+
+void SceneObject::setActive(bool value) { lifecycle().setActive(*this, value); }
+
+std::string SceneObject::path() const {
+    int namesakesBefore = 0;
+    if (parent_ || inScene) {
+        for (Ref<SceneObject> sibling : lifecycle().siblingsOf(*this)) {
+            if (sibling.get() == this) break;
+            namesakesBefore += sibling->name_ == name_;
+        }
+    }
+    const std::string own = namesakesBefore ? fmt::format("{}[{}]", name_, namesakesBefore) : name_;
+    return parent_ ? parent_->path() + "/" + own : own;
+}
+
+Ref<SceneObject> SceneObject::root() { return parent_ ? parent_->root() : this; }
+
+bool SceneObject::isInside(Ref<SceneObject> ancestor) const {
+    return ancestor.get() == this || (parent_ && parent_->isInside(ancestor));
+}
+
+void SceneObject::setParentLocal(Ref<SceneObject> newParent) {
+    if (newParent != parent_) lifecycle().attach(*this, newParent);
+}
+
+int SceneObject::siblingIndex() const {
+    return lifecycle().siblingsOf(*this).indexWhere([&](Ref<SceneObject> sibling) { return sibling.get() == this; });
+}
+
+void SceneObject::setSiblingIndex(int index) {
+    auto& siblings = lifecycle().siblingsOf(*this);
+    if (!siblings.remove(this)) return;
+    siblings.insert(clampInt(index, 0, siblings.size()), this);
+    lifecycle().announceHierarchyChange(*this);
+}
+
+Ref<SceneObject> SceneObject::find(std::string_view relativePath) { return firstOnPath(this, relativePath); }
+
+Ref<Component> SceneObject::add(const Listing* type) {
+    const Ref<Component> component = lifecycle().makeComponent(*this, type);
+    lifecycle().settle(*component);
+    return component;
+}
+
+Ref<Component> SceneObject::get(const Listing* type) const {
+    return components_.find([&](Ref<Component> component) { return component->listing().isA(type); });
+}
+
+List<Ref<Component>> SceneObject::getAll(const Listing* type) const {
+    auto found = components_;
+    found.removeWhere([&](Ref<Component> component) { return !component->listing().isA(type); });
+    return found;
+}
+
+Ref<Component> SceneObject::getInParents(const Listing* type) const {
+    const Ref<Component> own = get(type);
+    return own || !parent_ ? own : parent_->getInParents(type);
+}
+
+Ref<Component> SceneObject::getInChildren(const Listing* type, Search search) const {
+    Ref<Component> found;
+    searchDown(*this, search, [&](const SceneObject& object) { return bool(found = object.get(type)); });
+    return found;
+}
+
+List<Ref<Component>> SceneObject::getAllInChildren(const Listing* type, Search search) const {
+    List<Ref<Component>> found;
+    searchDown(*this, search, [&](const SceneObject& object) {
+        for (Ref<Component> component : object.components_)
+            if (component->listing().isA(type)) found.add(component);
+        return false;
+    });
+    return found;
+}
+
+List<Ref<SceneObject>> SceneObject::subtree(Search search) {
+    List<Ref<SceneObject>> found;
+    searchDown(*this, search, [&](const SceneObject& object) {
+        found.add(Ref<SceneObject>::assume(RefBase(&object)));
+        return false;
+    });
+    return found;
+}
+
+bool SceneObject::send(std::string_view method, MessageArgument argument, Receiver receiver) {
+    return deliverToAll({this}, *this, method, argument, receiver);
+}
+
+bool SceneObject::sendUp(std::string_view method, MessageArgument argument, Receiver receiver) {
+    List<Ref<SceneObject>> line;
+    for (Ref<SceneObject> object = this; object; object = object->parent_)
+        line.add(object);
+    return deliverToAll(line, *this, method, argument, receiver);
+}
+
+bool SceneObject::sendDown(std::string_view method, MessageArgument argument, Receiver receiver) {
+    return deliverToAll(subtree(), *this, method, argument, receiver);
+}
+
+} // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/scene/component.h"
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/pose_smoothing.h"
+
+namespace platform {
+namespace {
+
+/// A scale of 0 cannot be undone: the result is then `otherwise`.
+float divided(float value, float scale, float otherwise) {
+    return std::abs(scale) > 1e-12f ? value / scale : otherwise;
+}
+
+Vec3 divided(Vec3 value, Vec3 scale, Vec3 otherwise = {}) {
+    return {divided(value.x, scale.x, otherwise.x), divided(value.y, scale.y, otherwise.y),
+            divided(value.z, scale.z, otherwise.z)};
+}
+
+/// How much `matrix` stretches along each axis of `rotation`.
+Vec3 stretchAlong(Quat rotation, const Mat4& matrix) {
+    return {dot(rotation * Vec3::right, matrix.column(0)), dot(rotation * Vec3::up, matrix.column(1)),
+            dot(rotation * Vec3::forward, matrix.column(2))};
+}
+
+} // namespace
+
+void SceneObject::refreshWorld() const {
+    worldMatrix_ = Mat4::fromPose(localPosition_, localRotation_, localScale_);
+    worldRotation = localRotation_;
+    if (const SceneObject* above = parent_.get()) {
+        worldMatrix_ = above->worldMatrix() * worldMatrix_;
+        worldRotation = above->worldRotation * localRotation_;
+    }
+    worldStale = false;
+    moveAnnounced = false;
+}
+
+void SceneObject::markMoved() {
+    if (std::exchange(moveAnnounced, true)) return;
+    worldStale = true;
+    for (Ref<SceneObject> child : children_)
+        child->markMoved();
+    if (!watchesMoves) return;
+    for (Ref<Component> component : components_)
+        if (component->isLive() && component->wants(Callback::onMoved)) component->onMoved();
+}
+
+void SceneObject::markStale() {
+    if (std::exchange(worldStale, true)) return;
+    for (Ref<SceneObject> child : children_)
+        child->markStale();
+}
+
+Vec3 SceneObject::worldScale() const { return parent_ ? stretchAlong(rotation(), worldMatrix()) : localScale_; }
+
+Vec3 SceneObject::pointToLocal(Vec3 point) const {
+    if (parent_) point = parent_->pointToLocal(point);
+    return divided(localRotation_.inverse() * (point - localPosition_), localScale_);
+}
+
+void SceneObject::setLocalPose(Vec3 position, Quat rotation) {
+    if (!position.isFinite() || !std::isfinite(dot(rotation, rotation))) throwFault("a pose is not finite");
+    appWide<PoseSmoothing>().beforeMove(*this);
+    localPosition_ = position;
+    // Dividing again would let an unchanged rotation drift.
+    localRotation_ = std::abs(dot(rotation, rotation) - 1) < 5e-7f ? rotation : rotation.normalized();
+    markMoved();
+}
+
+void SceneObject::setLocalScale(Vec3 scale) {
+    if (!scale.isFinite()) throwFault("a scale is not finite");
+    localScale_ = scale;
+    markMoved();
+}
+
+void SceneObject::setPosition(Vec3 position) { setLocalPosition(parent_ ? parent_->pointToLocal(position) : position); }
+
+void SceneObject::setRotation(Quat rotation) {
+    setLocalRotation(parent_ ? parent_->rotation().inverse() * rotation.normalized() : rotation);
+}
+
+void SceneObject::setPose(Vec3 position, Quat rotation) {
+    if (!parent_) return setLocalPose(position, rotation);
+    setLocalPose(parent_->pointToLocal(position), parent_->rotation().inverse() * rotation.normalized());
+}
+
+void SceneObject::orbit(Vec3 center, Vec3 worldAxis, float degrees) {
+    const Quat turn = Quat::angleAxis(degrees, worldAxis);
+    setPose(center + turn * (position() - center), turn * rotation());
+}
+
+void SceneObject::lookAt(Vec3 target, Vec3 worldUp) {
+    if (target != position()) setRotation(Quat::look(target - position(), worldUp));
+}
+
+void SceneObject::setParent(Ref<SceneObject> newParent) {
+    if (newParent == parent_) return;
+    if (newParent && newParent->isInside(this)) throwFault("an object cannot be put inside itself");
+    // The new local pose is in place before the move, which may show the object and so run callbacks.
+    const Vec3 scale = worldScale();
+    const Quat turn = rotation();
+    localPosition_ = newParent ? newParent->pointToLocal(position()) : position();
+    localRotation_ = (newParent ? newParent->rotation().inverse() * turn : turn).normalized();
+    const Mat4 unscaled = newParent ? newParent->worldMatrix() * Mat4::fromPose({}, localRotation_) : Mat4{};
+    const Vec3 kept = newParent ? divided(scale, stretchAlong(turn, unscaled), localScale_) : scale;
+    if (kept != localScale_) localScale_ = kept; // Rounding noise would make the physics rebuild its shapes.
+    appWide<Lifecycle>().attach(*this, newParent);
+}
+
+void SceneObject::setSmoothingLeader(Ref<SceneObject> leader) { appWide<PoseSmoothing>().setLeader(this, leader); }
+
+} // namespace platform

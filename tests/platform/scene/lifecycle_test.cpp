@@ -1,0 +1,192 @@
+#include "platform/scene/probe.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using LifecycleTest = GameTest;
+
+TEST_F(LifecycleTest, ASceneIsCreatedWholeBeforeAnythingStarts) {
+    openObjects(R"([{"name": "A", "components": {"BusyProbe": {}}},
+                    {"name": "Off", "components": {"Probe": {"enabled": false}}},
+                    {"name": "Hidden", "active": false, "components": {"Probe": {}}},
+                    {"name": "Early", "components": {"EarlyProbe": {}}}])");
+    EXPECT_THAT(Diary::take(), ElementsAre("Early create", "Early enable", "A create", "A enable", "Off create"));
+    step(2);
+    EXPECT_THAT(Diary::take(),
+                ElementsAre("Early start", "A start", "A frame", "A late", "A step", "A frame", "A late"));
+
+    at("Hidden")->setActive(true);
+    at("Hidden")->setActive(false);
+    at("A")->get<Probe>()->setEnabled(false);
+    step();
+    EXPECT_THAT(Diary::take(), ElementsAre("Hidden create", "Hidden enable", "Hidden disable", "A disable"));
+}
+
+TEST_F(LifecycleTest, FiftyStepsMeetSixtyFramesAndNoneAFrozenOne) {
+    make(R"({"name": "A", "components": {"BusyProbe": {}}})");
+    step(60);
+    EXPECT_EQ(std::ranges::count(Diary::take(), "A step"), 50);
+    Clock::setScale(0);
+    step();
+    EXPECT_THAT(Diary::take(), ElementsAre("A frame", "A late"));
+    EXPECT_EQ(Clock::frameTime(), 0);
+    EXPECT_NEAR(Clock::realNow() - Clock::now(), 1 / 60.0, 1e-4);
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndSurvivesItsOwnCallbacks) {
+    const auto parent = make(R"({"name": "P", "components": {"Probe": {}},
+                                 "children": [{"name": "C", "components": {"Probe": {}}}]})");
+    const auto child = at("P/C");
+    child->get<Probe>()->reactions["destroy"] = [&] { destroyNow(parent); };
+    step();
+    Diary::take();
+
+    destroy(child);
+    destroy(child);
+    EXPECT_TRUE(child);
+    step();
+    EXPECT_FALSE(child || parent);
+    EXPECT_THAT(Diary::take(), ElementsAre("C disable", "C destroy", "P disable", "P destroy"));
+
+    const auto late = createObject("Late");
+    destroy(late, 0.5f);
+    step(29);
+    EXPECT_TRUE(late);
+    step(2);
+    EXPECT_FALSE(late);
+}
+
+TEST_F(LifecycleTest, AFaultEndsOnlyItsCallbackAndIsLoggedOnceWithItsPlace) {
+    openObjects(R"([{"name": "A", "components": {"BusyProbe": {}}}, {"name": "B", "components": {"BusyProbe": {}}}])");
+    const auto probe = at("A")->get<Probe>();
+    for (int i = 0; i < 2; ++i) {
+        probe->reactions["frame"] = [&] { probe->target->setActive(false); };
+        step();
+    }
+    EXPECT_EQ(std::ranges::count(Diary::take(), "B frame"), 2);
+    EXPECT_EQ(world->troubles().faults, 2);
+    EXPECT_EQ(world->troubles().faultTexts.size(), 1u);
+    expectFault("onFrame of BusyProbe on \"A\": an empty or destroyed reference was used (lifecycle_test.cpp:");
+}
+
+TEST_F(LifecycleTest, AHeldBackgroundLoadStopsAtNineTenthsAndKeptObjectsSurvive) {
+    writeContent("scenes/next.json", R"({"objects": [{"name": "New", "components": {"Probe": {}}}]})");
+    openObjects(R"([{"name": "Old", "components": {"Probe": {}}}, {"name": "Kept"}])");
+    Scenes::keep(at("Kept"));
+    const auto load = Scenes::loadInBackground("next");
+    load->allowActivation = false;
+    Clock::setScale(0);
+    step(30);
+    EXPECT_EQ(load->progress, 0.9f);
+    Diary::take();
+
+    load->allowActivation = true;
+    step();
+    EXPECT_THAT(Diary::take(), ElementsAre("Old disable", "Old destroy", "New create", "New enable"));
+    EXPECT_TRUE(load->done && objectAtPath("Kept"));
+    EXPECT_EQ(Clock::scale(), 0);
+}
+
+TEST_F(LifecycleTest, SearchesSeeActiveObjectsOfTheSceneAndMatchSubclasses) {
+    writeContent("templates/unit.json", R"({"tag": "Enemy", "components": {"BusyProbe": {}}})");
+    openObjects(R"([{"name": "Team", "children": [{"template": "unit", "active": false}, {"template": "unit"}],
+                     "components": {"EarlyProbe": {"target": "@unit"}}}])");
+    EXPECT_EQ(findAllComponents<Probe>().size(), 2);
+    EXPECT_EQ(findWithTag("Enemy")->path(), "Team/unit[1]");
+    EXPECT_EQ(findObject("Team/unit"), at("Team/unit[1]"));
+    EXPECT_EQ(at("Team")->getAllInChildren<BusyProbe>(Search::includeHidden).size(), 2);
+    at("Team/unit[1]")->setTag("dead");
+    EXPECT_FALSE(findWithTag("Enemy"));
+}
+
+TEST_F(LifecycleTest, ACloneRemapsWhatPointsInsideItAndCopiesSharedRecordsOnce) {
+    openObjects(R"([{"name": "Outside"}, {"name": "A", "children": [{"name": "Inner", "components": {"Probe": {}}}],
+        "components": {"Probe": {"target": "/Outside", "partner": "Inner", "parts": [{"target": "Inner"}],
+                                 "onUsed": [["Inner", "take", "."]]}}}])");
+    const auto original = at("A")->get<Probe>();
+    original->current = original->parts[0];
+    const auto copy = clone(at("A"))->get<Probe>();
+
+    EXPECT_EQ(copy->target, at("Outside"));
+    EXPECT_EQ(copy->partner->object, at("A(Clone)/Inner"));
+    EXPECT_EQ(copy->current->target, at("A(Clone)/Inner"));
+    EXPECT_TRUE(copy->current == copy->parts[0] && copy->current != original->current);
+    Diary::take();
+    copy->onUsed();
+    EXPECT_THAT(Diary::take(), ElementsAre("Inner object A(Clone)"));
+}
+
+TEST_F(LifecycleTest, MessagesPickTheOverloadAndMayReenter) {
+    const auto top = make(R"({"name": "A", "components": {"Probe": {"enabled": false}}, "children": [
+        {"name": "B", "components": {"Probe": {}}}, {"name": "C", "components": {"Probe": {}}}]})");
+    Diary::take();
+    top->send("take", 2);
+    at("A/B")->sendUp("take", top);
+    top->send("ping", 1.5f);
+    EXPECT_THAT(Diary::take(), ElementsAre("A number 2", "B object A", "A object A", "A ping"));
+
+    at("A/B")->get<Probe>()->reactions["ping"] = [&] {
+        destroyNow(at("A/C"));
+        top->send("take", 1);
+    };
+    top->sendDown("ping");
+    EXPECT_THAT(Diary::take(), ElementsAre("A ping", "B ping", "C disable", "C destroy", "A number 1"));
+
+    EXPECT_FALSE(top->send("take", std::string("text"), Receiver::required));
+    EXPECT_TRUE(warned("\"take\" has no receiver on \"A\""));
+}
+
+TEST_F(LifecycleTest, EventListsPassFixedOrGivenArgumentsAndSurviveChanges) {
+    const auto probe = make(R"({"name": "A", "children": [{"name": "Lamp"}], "components": {"Probe": {
+        "onAmount": [[".", "take"], [".", "take", 7], ["Lamp", "setActive", false], [".", "ping"]]}}})")
+                           ->get<Probe>();
+    probe->reactions["number 7"] = [&] { probe->onAmount.entries.clear(); };
+    probe->onAmount.subscribe(probe, [&](float) {
+        probe->onAmount.unsubscribe(probe);
+        Diary::note("subscriber");
+    });
+    Diary::take();
+    probe->onAmount(3);
+    EXPECT_THAT(Diary::take(), ElementsAre("A number 3", "A number 7", "A ping", "subscriber"));
+    EXPECT_FALSE(at("A/Lamp")->isActive());
+    probe->onAmount(3);
+    EXPECT_THAT(Diary::take(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndAScaleOfZeroGivesNoNaN) {
+    openObjects(R"([{"name": "P", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 4]},
+                    {"name": "Flat", "scale": 0}, {"name": "C", "position": [5, 0, 0], "scale": 3}])");
+    const auto child = at("C");
+    child->setParent(at("P"));
+    EXPECT_TRUE(isNear(child->position(), {5, 0, 0}));
+    EXPECT_TRUE(isNear(child->worldScale(), {3, 3, 3}));
+    EXPECT_EQ(child->rotation(), Quat::identity);
+    EXPECT_THROW(at("P")->setParent(child), Fault);
+
+    child->setParent(at("Flat"));
+    child->setPosition({1, 1, 1});
+    EXPECT_TRUE(child->position().isFinite() && child->localScale().isFinite());
+    EXPECT_THROW(child->setPosition({NAN, 0, 0}), Fault);
+}
+
+TEST_F(LifecycleTest, WhatMovesInStepsIsDrawnAtAnEvenPaceWithItsFollower) {
+    const auto mover = make(R"({"name": "A", "components": {"BusyProbe": {}}})");
+    const auto rig = createObject("Rig");
+    rig->setSmoothingLeader(mover);
+    for (int frame = 1; frame < 20; ++frame) {
+        mover->get<Probe>()->reactions["step"] = [&] { mover->moveBy(Vec3::right * Clock::frameTime()); };
+        step();
+        const Vec3 truePosition = mover->position();
+        rig->setPosition(truePosition);
+        if (const DrawnPoses drawn; frame > 1) {
+            EXPECT_NEAR(mover->position().x, frame / 60.0 - Clock::stepTime(), 1e-4);
+            EXPECT_EQ(rig->position(), mover->position());
+        }
+        EXPECT_EQ(mover->position(), truePosition);
+    }
+}
+
+} // namespace
+} // namespace platform
