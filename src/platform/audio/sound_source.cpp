@@ -7,11 +7,11 @@
 
 namespace platform {
 
-COMPONENT(SoundSource,
+COMPONENT(SoundSource, ORDER(-100),
           FIELDS(clip, volume, pitch, loop, playOnEnable, muted, ignoresPause, group, spatialBlend, minDistance,
                  maxDistance),
           METHODS(play, pause, resume, stop, setVolume, setPitch), OVERLOAD(playOnce, Asset<SoundClip>));
-COMPONENT(SoundListener);
+COMPONENT(SoundListener, ORDER(-100));
 
 namespace {
 
