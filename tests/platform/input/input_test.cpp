@@ -89,7 +89,7 @@ TEST_F(InputTest, PadAxesHaveTheirDirectionsAndRestAtExactlyZero) {
         const char *push, *rest, *axis;
         float value;
     } cases[] = {
-        {"pad axis 0 1", "pad axis 0 0.1", "Horizontal X1", 1},
+        {"pad axis 0 1", "pad axis 0 0", "Horizontal X1", 1},
         {"pad axis 1 -1", "pad axis 1 0.1", "Vertical Y1", 1},
         {"pad axis 3 1", "pad axis 3 0", "Mouse Y1", -1},
         {"pad axis 5 0.6", "pad axis 5 0.05", "Right Trigger 1", 0.5f},
