@@ -129,7 +129,7 @@ void SdlInput::handleMouse(const SDL_Event& event) {
 
 void SdlInput::handleFinger(const SDL_TouchFingerEvent& event) {
     // A laptop's touch pad reports fingers too, but these are not on the screen.
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (hasWindow() && SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
     const Vec2 position{event.x * appSettings().screenWidth, (1 - event.y) * appSettings().screenHeight};
     if (event.type == SDL_FINGERDOWN) {
         int number = 0;

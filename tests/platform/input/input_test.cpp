@@ -194,7 +194,8 @@ TEST_F(InputTest, KeysAreFoundByEachOfTheirNames) {
 }
 
 TEST_F(InputTest, BadCommandsAreRefusedAndChangeNothing) {
-    for (const char* line : {"key Banana down", "key W sideways", "pad button 16 down", "pad axis 6 1", "touch 0 down 5"})
+    for (const char* line :
+         {"key Banana down", "key W sideways", "pad button 16 down", "pad axis 6 1", "touch 0 down 5"})
         EXPECT_EQ(tryLine(line)["ok"], false) << line;
     step();
     EXPECT_FALSE(Input::anyHeld());

@@ -54,8 +54,8 @@ TEST_F(SdlInputTest, PositionsCountFromTheBottomAndTextLastsAFrame) {
 
 TEST_F(SdlInputTest, APadComesAndGoes) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
-    const int device =
-        SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     pump();
     ASSERT_FALSE(Input::padNames().empty());
 
