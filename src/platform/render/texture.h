@@ -35,6 +35,9 @@ struct Texture : Resource {
     Color pixel(int x, int y) const;
     void setPixel(int x, int y, Color color);
 
+    /// A fault unless each side is 1 to 8192 pixels.
+    static void checkSize(int width, int height);
+
     /// Call this after writing pixels.
     void changed() { uploaded.reset(); }
 

@@ -1,0 +1,48 @@
+#include "platform/render/debug_draw.h"
+
+#include "platform/core.h"
+#include "platform/render/facing_shapes.h"
+
+namespace platform {
+namespace {
+
+struct DebugLines {
+    struct Line {
+        std::array<Vec3, 2> ends;
+        Color color;
+        int frame;
+        float until;
+    };
+
+    bool shown = false;
+    std::vector<Line> lines;
+
+    void dropOld() {
+        std::erase_if(lines, [](const Line& line) { return line.frame < Clock::frame() && line.until <= Clock::now(); });
+    }
+};
+
+PHASE_TASK(effects, 0, DebugLines, dropOld);
+
+constexpr float widthPerMetreAway = 0.004f;
+
+} // namespace
+
+void DebugDraw::setShown(bool shown) { appWide<DebugLines>() = {shown}; }
+
+void DebugDraw::line(Vec3 from, Vec3 to, Color color, float seconds) {
+    DebugLines& debug = appWide<DebugLines>();
+    if (debug.shown) debug.lines.push_back({{from, to}, color, Clock::frame(), Clock::now() + seconds});
+}
+
+Mesh DebugDraw::shapeFor(const View& view) {
+    Mesh mesh;
+    for (const DebugLines::Line& line : appWide<DebugLines>().lines) {
+        const auto endAt = [&](Vec3 at) { return RibbonEnd{distance(at, view.eye) * widthPerMetreAway, line.color}; };
+        addRibbon(mesh, view, line.ends, endAt(line.ends[0]), endAt(line.ends[1]));
+    }
+    mesh.changed();
+    return mesh;
+}
+
+} // namespace platform

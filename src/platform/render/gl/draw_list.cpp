@@ -1,0 +1,58 @@
+#include "platform/render/gl/draw_list.h"
+
+#include "platform/scene/scene.h"
+
+namespace platform::gl {
+namespace {
+
+// Shares of the view's height below which a thing, or its shadow, is not worth its triangles.
+constexpr float smallestSeen = 0.007f;
+constexpr float smallestCaster = 0.025f;
+
+constexpr float longestShadow = 150; // Metres.
+
+bool shadowShows(const Bounds& bounds, const View& view, const View& sun) {
+    const Vec3 fall = sun.rotation * Vec3::forward * longestShadow;
+    return view.apparentSize(bounds) > smallestCaster && sun.seesSwept(bounds, fall) && view.seesSwept(bounds, fall);
+}
+
+} // namespace
+
+DrawList::DrawList(const View& view, const View* sun) {
+    for (Ref<Renderer> renderer : findAllComponents<Renderer>()) {
+        if (!renderer->isEnabled() || !view.layers.contains(renderer->object->layer())) continue;
+        guarded(renderer.get(), "drawing", [&] {
+            const Bounds bounds = renderer->bounds();
+            const float away = distance(bounds.closestPoint(view.eye), view.eye);
+            if (renderer->drawDistance > 0 && away > renderer->drawDistance) return;
+            const bool seen = view.sees(bounds) && view.apparentSize(bounds) > smallestSeen;
+            const bool casts = sun && renderer->castsShadows && shadowShows(bounds, view, *sun);
+            if (seen || casts) add(*renderer, view, distance(bounds.center(), view.eye), seen, casts);
+        });
+    }
+    std::ranges::stable_sort(solid, {}, &DrawItem::away);
+    std::ranges::stable_sort(seeThrough, {}, &DrawItem::turn);
+}
+
+void DrawList::add(Renderer& renderer, const View& view, float away, bool seen, bool casts) {
+    DrawItem item{.mesh = renderer.shapeFor(view), .place = renderer.placement(), .away = away};
+    if (!item.mesh || item.mesh->revision() == 0) return;
+    if (const auto* skin = dynamic_cast<SkinnedRenderer*>(&renderer); skin && skin->isSkinned()) {
+        item.skin = skin;
+    } else if (dynamic_cast<MeshRenderer*>(&renderer)) {
+        item.mergeKey = renderer.id();
+    }
+
+    for (; item.part < item.mesh->partCount(); ++item.part) {
+        if (item.mesh->part(item.part).count == 0) continue;
+        const Material& material = renderer.materialAt(item.part);
+        const auto addAs = [&](std::vector<DrawItem>& items, const Look& look) { items.emplace_back(item).look = look; };
+        const Look look = Look::of(material, renderer.drawsDots());
+        item.color = colorOf(material, renderer.tint);
+        if (seen) addAs(look.isSeeThrough() ? seeThrough : solid, look);
+        if (seen && material.shader == Shader::outline) addAs(solid, Look::borderOf(material));
+        if (casts && !look.isSeeThrough()) addAs(casters, look.shadow());
+    }
+}
+
+} // namespace platform::gl

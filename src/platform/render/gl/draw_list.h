@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/render/gl/look.h"
+#include "platform/render/renderer.h"
+#include "platform/render/view.h"
+
+namespace platform::gl {
+
+/// One part of a mesh, ready to draw.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    int part = 0;
+    Look look;
+    Mat4 place;
+    Color color = Color::white; ///< Linear.
+    float away = 0;             ///< Metres from the eye.
+    int mergeKey = 0;           ///< The renderer's id, if it is of a kind that may be merged.
+    const SkinnedRenderer* skin = nullptr;
+
+    /// Orders see-through things: from back to front, and last what shows through walls.
+    std::pair<bool, float> turn() const { return {look.throughWalls, -away}; }
+};
+
+/// What one camera has to draw, after culling.
+struct DrawList {
+    /// `sun` is the view of the shadow map, if there is one.
+    DrawList(const View& view, const View* sun);
+
+    std::vector<DrawItem> solid;      ///< Nearest first.
+    std::vector<DrawItem> seeThrough; ///< By their turn.
+    std::vector<DrawItem> casters;
+
+private:
+    void add(Renderer& renderer, const View& view, float away, bool seen, bool casts);
+};
+
+} // namespace platform::gl
