@@ -1,0 +1,12 @@
+#include "app/driver.h"
+#include "platform/render/window.h"
+#include "platform/storage/files.h"
+
+namespace platform {
+
+DRIVER_COMMAND("shot") {
+    const std::string file = words.word();
+    if (!Files::write(file, Window::capture()->encodePng())) throw std::runtime_error("cannot write " + file);
+}
+
+} // namespace platform

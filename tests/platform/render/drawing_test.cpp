@@ -1,0 +1,262 @@
+#include "platform/render/camera.h"
+#include "platform/render/debug_draw.h"
+#include "platform/render/flat_drawing.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/window.h"
+#include "platform/storage/files.h"
+#include "support/play_test.h"
+
+namespace platform {
+namespace {
+
+struct TestDrawings {
+    std::vector<FlatDrawing> drawings;
+};
+
+const bool registered = addFlatSource([](std::vector<FlatDrawing>& drawings) {
+    std::ranges::copy(appWide<TestDrawings>().drawings, std::back_inserter(drawings));
+});
+
+void addRect(FlatDrawing& drawing, Rect rect, Color color, FlatPaint paint = {}) {
+    std::vector<FlatVertex> corners;
+    for (Vec2 at : {Vec2{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}})
+        corners.push_back({Vec3::from(rect.min() + scaled(at, rect.size())), {at.x, 1 - at.y}, color});
+    drawing.add(paint, corners);
+}
+
+/// A screen of 100 by 100 pixels that shows, on black, 10 by 10 metres around the origin.
+class DrawingTest : public PlayTest {
+protected:
+    DrawingTest() {
+        appSettings().screenWidth = appSettings().screenHeight = 100;
+        camera = addCamera("");
+        camera->clear = Camera::Clear::color;
+    }
+
+    Ref<Camera> addCamera(const std::string& fields) {
+        return make(R"({"position": [0, 0, -10], "components": {"Camera": {"orthographic": true)" + fields + "}}}")
+            ->get<Camera>();
+    }
+
+    /// Two metres across.
+    Ref<MeshRenderer> addCube(Vec3 position, Color color, Shader shader = Shader::unlit) {
+        const auto cube = make(R"({"scale": 2, "components": {"MeshRenderer": {"mesh": "cube"}}})")->get<MeshRenderer>();
+        cube->object->setPosition(position);
+        cube->ownMaterial()->shader = shader;
+        cube->ownMaterial()->color = color;
+        return cube;
+    }
+
+    static FlatDrawing& addDrawing() { return appWide<TestDrawings>().drawings.emplace_back(); }
+
+    void draw() { picture = Window::capture(); }
+    Color colorAt(Vec2 metres) const { return picture->pixel(50 + metres.x * 10, 50 - metres.y * 10); }
+
+    testing::AssertionResult shows(Vec2 metres, Color expected) const {
+        const Color c = colorAt(metres);
+        if (distance(Vec3{c.r, c.g, c.b}, {expected.r, expected.g, expected.b}) < 0.03f)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << fmt::format("it shows {:.2f} {:.2f} {:.2f}", c.r, c.g, c.b);
+    }
+
+    Ref<Camera> camera;
+    Asset<Texture> picture;
+};
+
+TEST_F(DrawingTest, ShotWritesTheFrameAndStatsCountIt) {
+    addCube({3, 3, 0}, {0.2f, 0.5f, 7});
+    addCube({30, 0, 0}, Color::red);
+    camera->shadows = false;
+    const std::string file = Files::dataFolder() + "/frame.png";
+    drive("shot {}", file);
+    picture = Texture::decode(*Files::read(file));
+    EXPECT_TRUE(shows({3, 3}, {0.2f, 0.5f, 1}));
+    EXPECT_TRUE(shows({3, -3}, Color::black));
+    EXPECT_EQ(drive("stats")["triangles"], 12);
+    EXPECT_EQ(tryLine("shot " + file + "/inside.png")["ok"], false);
+}
+
+TEST_F(DrawingTest, CamerasStackByDepthWithinTheirViewportsAndLayers) {
+    addCube({0, 0, 0}, Color::red)->object->setLocalScale({8, 8, 1});
+    addCube({0, 0, 5}, Color::green)->object->setLayer(1);
+    camera->layers = LayerMask::only(0);
+    addCamera(R"(, "depth": 2, "clear": "color", "background": "#0000ff", "layers": [], "viewport": [0, 0, 0.3, 0.3])");
+    const Ref<Camera> over = addCamera(R"(, "depth": 1, "clear": "depth", "layers": ["UI"])");
+    draw();
+    EXPECT_TRUE(shows({0, 0}, Color::green));
+    EXPECT_TRUE(shows({3, 3}, Color::red));
+    EXPECT_TRUE(shows({-3, -3}, Color::blue));
+
+    over->clear = Camera::Clear::nothing;
+    draw();
+    EXPECT_TRUE(shows({0, 0}, Color::red));
+}
+
+TEST_F(DrawingTest, ATargetShowsUprightOnAMeshAndIsKeptUntilRenderedAgain) {
+    const Ref<Camera> security = addCamera(R"(, "clear": "color", "background": "#0000ff")");
+    security->object->moveBy({100, 0, 0});
+    security->target = Asset<Texture>::make(64, 64);
+    const auto seen = addCube({103, 3, 0}, Color::red);
+    const auto monitor = addCube({}, Color::white);
+    monitor->object->setLocalScale({10, 10, 1});
+    monitor->ownMaterial()->texture = security->target;
+    draw();
+    EXPECT_TRUE(shows({3, 3}, Color::red));
+    EXPECT_TRUE(shows({3, -3}, Color::blue));
+
+    security->setEnabled(false);
+    seen->ownMaterial()->color = Color::green;
+    draw();
+    EXPECT_TRUE(shows({3, 3}, Color::red));
+    security->render();
+    draw();
+    EXPECT_TRUE(shows({3, 3}, Color::green));
+    EXPECT_TRUE(security->capture(20, 10)->pixel(13, 2) == Color::green);
+}
+
+TEST_F(DrawingTest, StillMeshesShareOneCallAndMovingOnesAnother) {
+    camera->shadows = false;
+    const auto mover = addCube({-4, 4, 0}, Color::green);
+    const auto mirrored = addCube({4, 4, 0}, Color::blue);
+    mirrored->mesh = Asset<Mesh>::load("quad");
+    mirrored->object->setLocalScale({-2, 2, 2});
+    for (float i = 0; i < 50; ++i) addCube({0, -3, i}, {1 - i / 50, 0, 0});
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().drawCalls, 1);
+    EXPECT_TRUE(shows({0, -3}, Color::red));
+    EXPECT_TRUE(shows({4, 4}, Color::blue));
+
+    mover->object->moveBy({4, 0, 0});
+    step();
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().drawCalls, 2);
+    EXPECT_TRUE(shows({0, 4}, Color::green));
+    EXPECT_TRUE(shows({-4, 4}, Color::black));
+
+    step(60);
+    mirrored->setEnabled(false);
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().drawCalls, 1);
+    EXPECT_TRUE(shows({0, 4}, Color::green));
+    EXPECT_TRUE(shows({4, 4}, Color::black));
+}
+
+TEST_F(DrawingTest, BonesCarryTheSkinIntoView) {
+    const auto skin = make(R"({"position": [500, 0, 0], "children": [{"name": "Bone"}], "components":
+        {"SkinnedRenderer": {"bones": [".", "Bone"], "materials": [{"shader": "unlit"}]}}})")
+                          ->get<SkinnedRenderer>();
+    skin->mesh = Asset<Mesh>::make(*Asset<Mesh>::load("quad"));
+    skin->mesh->boneIndices.assign(4, {1});
+    skin->mesh->boneWeights.assign(4, {1});
+    skin->mesh->bindPoses = {{}, Mat4::fromPose({0, 1, 0}, {})};
+    skin->mesh->changed();
+    skin->bones[1]->setPose({2, 2, 0}, Quat::euler(0, 0, 90));
+    draw();
+    EXPECT_TRUE(shows({1, 2}, Color::white));
+    EXPECT_TRUE(shows({2, 3}, Color::black));
+}
+
+TEST_F(DrawingTest, ThingsOutOfViewCastShadowsThatLampsRelieve) {
+    make(R"({"components": {"Sky": {"lightHeading": 135, "lightHeight": 0}}})");
+    addCube({0, 0, 1}, Color::gray, Shader::lit)->object->setLocalScale({10, 10, 2});
+    addCube({8, 3, -8}, Color::gray, Shader::lit);
+    draw();
+    const float shade = colorAt({0, 3}).r;
+    EXPECT_GT(colorAt({0, -3}).r, shade + 0.15f);
+
+    make(R"({"position": [0, 3, -1], "components": {"Light": {"range": 4, "intensity": 2}}})");
+    draw();
+    EXPECT_GT(colorAt({0, 3}).r, shade + 0.15f);
+}
+
+TEST_F(DrawingTest, EachShaderHasItsEffect) {
+    addCube({0, 0, 5}, Color::blue)->object->setLocalScale({10, 10, 1});
+    addCube({-3, 3, 0}, Color::red, Shader::additive);
+    addCube({0, 3, -1}, {1, 0, 0, 0.5f}, Shader::sprite)->mesh = Asset<Mesh>::load("quad");
+    addCube({0, 3, 0}, Color::green, Shader::sprite);
+    addCube({3, 3, 0}, Color::red, Shader::dissolve)->ownMaterial()->setFloat("_Amount", 1);
+    addCube({3, -3, 9}, Color::green)->ownMaterial()->throughWalls = true;
+    addCube({0, -3, 0}, Color::clear, Shader::seeThrough);
+    const auto outlined = addCube({-3, -3, 0}, Color::red, Shader::outline);
+    outlined->mesh = Asset<Mesh>::load("sphere");
+    outlined->ownMaterial()->setFloat("_Outline", 0.06f);
+    outlined->ownMaterial()->setColor("_OutlineColor", Color::yellow);
+    addCube({0, 0, 0}, Color::green, Shader::rim);
+    draw();
+    EXPECT_TRUE(shows({-3, 3}, Color::magenta));
+    EXPECT_TRUE(shows({0, 3}, {0.5f, 0.5f, 0}));
+    EXPECT_TRUE(shows({3, 3}, Color::blue));
+    EXPECT_TRUE(shows({3, -3}, Color::green));
+    EXPECT_TRUE(shows({0, -3}, Color::blue));
+    EXPECT_TRUE(shows({-1.7f, -3}, Color::yellow));
+    EXPECT_LT(colorAt({-3, -3}).g, 0.3f);
+    EXPECT_GT(std::min(colorAt({0, 0}).g, colorAt({0, 0}).b), 0.15f);
+}
+
+TEST_F(DrawingTest, LinesFollowTheirAnchorsAndDebugLinesLastAFrame) {
+    make(R"({"children": [{"name": "Hand", "position": [-4, 3, 0]}], "components": {"LineRenderer":
+        {"points": [[0, 0, 0], [4, 3, 0]], "startAnchor": "Hand", "startWidth": 1, "endWidth": 1}}})");
+    DebugDraw::setShown(true);
+    DebugDraw::line({-4, -3.05f, 0}, {4, -3.05f, 0}, Color::red);
+    draw();
+    EXPECT_TRUE(shows({-3, 3}, Color::white));
+    EXPECT_GT(colorAt({0, -3.05f}).r, 0.2f);
+    step(2);
+    draw();
+    EXPECT_TRUE(shows({0, -3.05f}, Color::black));
+}
+
+TEST_F(DrawingTest, FlatDrawingsLieInTheirSpaces) {
+    addCube({-3, 0, 0}, Color::red);
+    FlatDrawing& sign = addDrawing();
+    sign.space = FlatSpace::world;
+    sign.toWorld = Mat4::fromPose({0, 0, 3}, {});
+    addRect(sign, {-5, -0.5f, 10, 1}, Color::green);
+    addRect(addDrawing(), {80, 0, 20, 100}, {0, 0, 1, 0.5f});
+    FlatDrawing& panel = addDrawing();
+    panel.space = FlatSpace::camera;
+    panel.camera = camera.get();
+    addRect(panel, {0, 80, 100, 20}, Color::red);
+    draw();
+    EXPECT_TRUE(shows({-3, 0}, Color::red));
+    EXPECT_TRUE(shows({0, 0}, Color::green));
+    EXPECT_TRUE(shows({4, 4}, {0.5f, 0, 0.5f}));
+}
+
+TEST_F(DrawingTest, FlatBatchesJoinOnlyPastWhatTheyDoNotOverlap) {
+    const Texture icon(1, 1, Color::green);
+    FlatDrawing& drawing = addDrawing();
+    for (float x : {0, 25, 50, 75}) {
+        addRect(drawing, {x, 0, 20, 20}, Color::red);
+        addRect(drawing, {x, 0, 10, 10}, Color::white, {&icon});
+    }
+    EXPECT_EQ(drawing.batches().size(), 2u);
+    addRect(drawing, {0, 0, 10, 10}, Color::blue);
+    draw();
+    EXPECT_TRUE(shows({-4.5f, -4.5f}, Color::blue));
+    EXPECT_TRUE(shows({3, -4.5f}, Color::green));
+}
+
+TEST_F(DrawingTest, ABlurPanelSoftensOnlyWhatIsBehindIt) {
+    addCube({-5, 0, 0}, Color::white)->object->setLocalScale({10, 10, 1});
+    addRect(addDrawing(), {0, 50, 100, 50}, Color::clear, {.blur = 10});
+    draw();
+    EXPECT_GT(colorAt({0.1f, 3}).r, 0.15f);
+    EXPECT_TRUE(shows({-4, 3}, Color::white));
+    EXPECT_TRUE(shows({0.1f, -3}, Color::black));
+}
+
+TEST_F(DrawingTest, EachSkyTemplateOutweighsThoseBeforeIt) {
+    camera->clear = Camera::Clear::sky;
+    camera->orthographic = false;
+    Color before = Color::black;
+    for (const char* name : {"golden_hour", "morning", "amber", "sunset", "dusk"}) {
+        spawn(std::string("sky/") + name);
+        draw();
+        EXPECT_FALSE(shows({0, 4}, before)) << name;
+        before = colorAt({0, 4});
+    }
+}
+
+} // namespace
+} // namespace platform

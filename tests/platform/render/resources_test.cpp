@@ -1,0 +1,63 @@
+#include "platform/render/renderer.h"
+#include "support/game_test.h"
+
+namespace platform {
+namespace {
+
+using ResourcesTest = GameTest;
+
+TEST_F(ResourcesTest, APictureSurvivesPngAndDamagedBytesGiveNothing) {
+    Texture picture(3, 2, Color::red);
+    picture.setPixel(2, 0, Color::blue);
+    constexpr int colorTypeAt = 25;
+    EXPECT_EQ(picture.encodePng()[colorTypeAt], 2) << "opaque pictures are RGB";
+    EXPECT_EQ(Texture::decode(picture.encodePng())->pixels, picture.pixels);
+
+    picture.setPixel(0, 1, {0, 1, 0, 0.4f});
+    const std::string png = picture.encodePng();
+    EXPECT_EQ(Texture::decode(png)->pixels, picture.pixels);
+    for (const std::string& bad : {png.substr(0, 45), std::string("not a picture"), std::string()})
+        EXPECT_FALSE(Texture::decode(bad));
+}
+
+TEST_F(ResourcesTest, PicturesLoadByNameWithTheTopRowFirst) {
+    writeContent("art/pictures/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+                                             <rect width="8" height="4" fill="#00f"/></svg>)");
+    const auto flag = Asset<Texture>::load("flag");
+    EXPECT_TRUE(flag->pixel(4, 1) == Color::blue);
+    EXPECT_EQ(flag->pixel(4, 6).a, 0);
+    EXPECT_THROW(Asset<Texture>::load("missing"), ContentError);
+}
+
+TEST_F(ResourcesTest, AnOwnMaterialIsCopiedOnceAndLeavesOthersAlone) {
+    writeContent("materials/paint.json", R"({"color": "#ff0000", "floats": [{"name": "_Amount", "value": 0.5}]})");
+    const auto first = make(R"({"components": {"MeshRenderer": {"materials": ["paint"]}}})")->get<Renderer>();
+    const Asset<Material> own = first->ownMaterial();
+    own->setColor("_Color", Color::green);
+    EXPECT_EQ(first->ownMaterial(), own);
+    EXPECT_EQ(own->getFloat("_Amount"), 0.5f);
+    EXPECT_TRUE(Asset<Material>::load("paint")->color == Color::red);
+
+    clone(first->object)->get<Renderer>()->ownMaterial()->color = Color::blue;
+    EXPECT_TRUE(first->materialAt(0).color == Color::green);
+}
+
+TEST_F(ResourcesTest, BuiltInMeshesFaceOutward) {
+    for (const char* name : {"cube", "sphere", "capsule", "cylinder", "quad", "plane"}) {
+        const Mesh& authored = *Asset<Mesh>::load(name);
+        Mesh wound = authored;
+        wound.computeNormals();
+        const std::size_t middle = authored.normals.size() / 2;
+        EXPECT_GT(dot(wound.normals[middle], authored.normals[middle]), 0.9f) << name;
+    }
+}
+
+TEST_F(ResourcesTest, AMeshWithAStrayIndexIsRefused) {
+    Mesh mesh = *Asset<Mesh>::load("quad");
+    mesh.indices[2] = 4;
+    EXPECT_THROW(mesh.changed(), Fault);
+    EXPECT_EQ(mesh.revision(), 0u);
+}
+
+} // namespace
+} // namespace platform
