@@ -1,4 +1,5 @@
 #include "app/driver.h"
+#include "platform/render/window.h"
 #include "platform/scene/scene.h"
 
 #include <CLI/CLI.hpp>
@@ -82,6 +83,7 @@ void runInRealTime(World& world) {
 void run(const Options& options) {
     std::filesystem::create_directories(options.settings.dataDir);
     World world(options.settings);
+    if (!options.settings.headless) Window::open();
     world.openScene(options.scene.empty() ? Scenes::nameAt(0) : options.scene);
     if (options.settings.driven)
         Driver(world).serve(std::cin, std::cout);

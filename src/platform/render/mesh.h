@@ -13,6 +13,7 @@ namespace platform {
 
 /// Triangles. Fill the arrays, then call `changed`; that may be done every frame. The assets "cube", "sphere" and
 /// "quad" (facing -z) are 1 across; "cylinder" and "capsule" 1 across and 2 high; "plane" 10 across, facing up.
+/// Any other name is a model's.
 struct Mesh : Resource {
     /// A run of `indices` that is drawn with one material slot.
     struct Part {

@@ -1,5 +1,6 @@
 // The meshes that need no file.
 
+#include "platform/animation/model.h"
 #include "platform/data/listing.h"
 #include "platform/render/mesh.h"
 
@@ -76,7 +77,7 @@ std::shared_ptr<Mesh> loadMesh(const std::string& name) {
                           {{0.5f, -1}, Vec2::down},
                           {{0, -1}, Vec2::down}});
     } else {
-        throw ContentError(fmt::format("there is no mesh \"{}\"", name));
+        return Asset<Model>::load(name)->wholeMesh();
     }
     mesh->changed();
     return mesh;

@@ -9,10 +9,6 @@ namespace platform {
 namespace {
 
 struct Screen {
-    void openUnlessHeadless() {
-        if (!appSettings().headless) Window::open();
-    }
-
     void show() {
         SDL_Window* window = gl::Context::get().window;
         if (!window || SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;
@@ -22,7 +18,6 @@ struct Screen {
     }
 };
 
-PHASE_TASK(input, -1000, Screen, openUnlessHeadless);
 PHASE_TASK(drawing, 0, Screen, show);
 
 } // namespace

@@ -6,7 +6,7 @@ namespace platform {
 
 /// The resizable window, of the size in `appSettings()`, which then follows it.
 struct Window {
-    /// Throws std::runtime_error with a one-line reason. The first frame opens it, if nobody has.
+    /// Throws std::runtime_error with a one-line reason.
     static void open();
     static void setFullscreen(bool fullscreen);
 
