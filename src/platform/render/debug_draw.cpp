@@ -18,7 +18,8 @@ struct DebugLines {
     std::vector<Line> lines;
 
     void dropOld() {
-        std::erase_if(lines, [](const Line& line) { return line.frame < Clock::frame() && line.until <= Clock::now(); });
+        std::erase_if(lines,
+                      [](const Line& line) { return line.frame < Clock::frame() && line.until <= Clock::now(); });
     }
 };
 

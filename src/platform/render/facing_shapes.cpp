@@ -17,7 +17,8 @@ void addCut(Mesh& mesh, Vec3 center, Vec3 toEdge, float u, Color color, bool joi
 
 void addRibbon(Mesh& mesh, const View& view, std::span<const Vec3> path, RibbonEnd start, RibbonEnd end) {
     float length = 0;
-    for (std::size_t i = 1; i < path.size(); ++i) length += distance(path[i - 1], path[i]);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        length += distance(path[i - 1], path[i]);
     if (!(length > 0)) return;
 
     float covered = 0;

@@ -17,7 +17,8 @@ bool overlap(const Bounds& a, const Bounds& b) {
 void FlatDrawing::add(const FlatPaint& paint, std::span<const FlatVertex> triangles) {
     if (triangles.empty()) return;
     Bounds bounds{triangles[0].position, triangles[0].position};
-    for (const FlatVertex& vertex : triangles) bounds = bounds.including(vertex.position);
+    for (const FlatVertex& vertex : triangles)
+        bounds = bounds.including(vertex.position);
 
     const auto met = std::find_if(painted.rbegin(), painted.rend(), [&](const Batch& batch) {
         return batch.paint == paint || overlap(batch.bounds, bounds);
@@ -34,7 +35,8 @@ bool addFlatSource(FlatSource source) {
 
 std::vector<FlatDrawing> collectFlatDrawings() {
     std::vector<FlatDrawing> drawings;
-    for (FlatSource source : sources()) source(drawings);
+    for (FlatSource source : sources())
+        source(drawings);
     std::ranges::stable_sort(drawings, {}, &FlatDrawing::order);
     return drawings;
 }

@@ -14,7 +14,8 @@ Bounds RibbonRenderer::bounds() const {
     const std::vector<Vec3> points = path();
     const Vec3 size = Vec3::one * std::max(startWidth, endWidth);
     Bounds box = Bounds::around(points.empty() ? object->position() : points[0], size);
-    for (Vec3 point : points) box = box.including(Bounds::around(point, size));
+    for (Vec3 point : points)
+        box = box.including(Bounds::around(point, size));
     return box;
 }
 
@@ -29,7 +30,8 @@ const Material& RibbonRenderer::defaultMaterial() const { return spriteMaterial(
 
 std::vector<Vec3> LineRenderer::path() const {
     std::vector<Vec3> placed;
-    for (Vec3 point : points) placed.push_back(worldSpace ? point : object->pointToWorld(point));
+    for (Vec3 point : points)
+        placed.push_back(worldSpace ? point : object->pointToWorld(point));
     if (placed.empty()) return placed;
     if (startAnchor) placed.front() = startAnchor->position();
     if (endAnchor) placed.back() = endAnchor->position();

@@ -31,7 +31,8 @@ void Mesh::changed() {
     check(*this);
     revision_ = ++lastRevision;
     bounds_ = positions.empty() ? Bounds{} : Bounds{positions[0], positions[0]};
-    for (Vec3 position : positions) bounds_ = bounds_.including(position);
+    for (Vec3 position : positions)
+        bounds_ = bounds_.including(position);
 }
 
 void Mesh::computeNormals() {
@@ -40,9 +41,11 @@ void Mesh::computeNormals() {
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vec3 first = positions[indices[i]];
         const Vec3 face = cross(positions[indices[i + 1]] - first, positions[indices[i + 2]] - first);
-        for (std::size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += face;
+        for (std::size_t corner = i; corner < i + 3; ++corner)
+            normals[indices[corner]] += face;
     }
-    for (Vec3& normal : normals) normal = normal.length() > 0 ? normal / normal.length() : Vec3::up;
+    for (Vec3& normal : normals)
+        normal = normal.length() > 0 ? normal / normal.length() : Vec3::up;
 }
 
 void Mesh::clear() {
@@ -59,7 +62,8 @@ Bounds transformed(const Bounds& bounds, const Mat4& place) {
     const Vec3 size = bounds.size();
     Vec3 placedSize;
     for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) placedSize[row] += std::abs(place.at(row, column)) * size[column];
+        for (int column = 0; column < 3; ++column)
+            placedSize[row] += std::abs(place.at(row, column)) * size[column];
     return Bounds::around(place.transformPoint(bounds.center()), placedSize);
 }
 

@@ -18,19 +18,23 @@ float factorAt(const Curve& curve, float life) { return curve.keys.empty() ? 1 :
 } // namespace
 
 void ParticleEmitter::play() {
-    for (Ref<ParticleEmitter> emitter : object->getAllInChildren<ParticleEmitter>()) emitter->begin();
+    for (Ref<ParticleEmitter> emitter : object->getAllInChildren<ParticleEmitter>())
+        emitter->begin();
 }
 
 void ParticleEmitter::stop() {
-    for (Ref<ParticleEmitter> emitter : object->getAllInChildren<ParticleEmitter>()) emitter->emitting = false;
+    for (Ref<ParticleEmitter> emitter : object->getAllInChildren<ParticleEmitter>())
+        emitter->emitting = false;
 }
 
 void ParticleEmitter::clear() {
-    for (Ref<ParticleEmitter> emitter : object->getAllInChildren<ParticleEmitter>()) emitter->particles.clear();
+    for (Ref<ParticleEmitter> emitter : object->getAllInChildren<ParticleEmitter>())
+        emitter->particles.clear();
 }
 
 void ParticleEmitter::emit(int count) {
-    for (; count > 0 && particleCount() < maxParticles; --count) particles.push_back(makeParticle());
+    for (; count > 0 && particleCount() < maxParticles; --count)
+        particles.push_back(makeParticle());
 }
 
 void ParticleEmitter::onEnable() {

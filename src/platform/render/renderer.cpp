@@ -17,7 +17,8 @@ struct LastViews {
 
     void record() {
         views.clear();
-        for (Ref<Camera> camera : Camera::all()) views.push_back(camera->view());
+        for (Ref<Camera> camera : Camera::all())
+            views.push_back(camera->view());
     }
 };
 
@@ -39,7 +40,8 @@ Asset<Material> Renderer::ownMaterial(int slot) {
 }
 
 List<Asset<Material>> Renderer::ownMaterials() {
-    for (int slot = 0; slot < std::max(materials.size(), 1); ++slot) ownMaterial(slot);
+    for (int slot = 0; slot < std::max(materials.size(), 1); ++slot)
+        ownMaterial(slot);
     return materials;
 }
 

@@ -87,7 +87,8 @@ Texture::Texture(int width, int height, Color fill) : width(width), height(heigh
     checkSize(width, height);
     const auto bytes = bytesOf(fill);
     pixels.resize(4 * static_cast<std::size_t>(width) * height);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], bytes.data(), 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        std::memcpy(&pixels[i], bytes.data(), 4);
 }
 
 Asset<Texture> Texture::decode(std::string_view bytes, int svgWidth, int svgHeight) {

@@ -40,7 +40,8 @@ protected:
 
     /// Two metres across.
     Ref<MeshRenderer> addCube(Vec3 position, Color color, Shader shader = Shader::unlit) {
-        const auto cube = make(R"({"scale": 2, "components": {"MeshRenderer": {"mesh": "cube"}}})")->get<MeshRenderer>();
+        const auto cube =
+            make(R"({"scale": 2, "components": {"MeshRenderer": {"mesh": "cube"}}})")->get<MeshRenderer>();
         cube->object->setPosition(position);
         cube->ownMaterial()->shader = shader;
         cube->ownMaterial()->color = color;
@@ -120,7 +121,8 @@ TEST_F(DrawingTest, StillMeshesShareOneCallAndMovingOnesAnother) {
     const auto mirrored = addCube({4, 4, 0}, Color::blue);
     mirrored->mesh = Asset<Mesh>::load("quad");
     mirrored->object->setLocalScale({-2, 2, 2});
-    for (float i = 0; i < 50; ++i) addCube({0, -3, i}, {1 - i / 50, 0, 0});
+    for (float i = 0; i < 50; ++i)
+        addCube({0, -3, i}, {1 - i / 50, 0, 0});
     draw();
     EXPECT_EQ(appWide<FrameCosts>().drawCalls, 1);
     EXPECT_TRUE(shows({0, -3}, Color::red));

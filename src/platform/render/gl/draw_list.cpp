@@ -46,7 +46,9 @@ void DrawList::add(Renderer& renderer, const View& view, float away, bool seen, 
     for (; item.part < item.mesh->partCount(); ++item.part) {
         if (item.mesh->part(item.part).count == 0) continue;
         const Material& material = renderer.materialAt(item.part);
-        const auto addAs = [&](std::vector<DrawItem>& items, const Look& look) { items.emplace_back(item).look = look; };
+        const auto addAs = [&](std::vector<DrawItem>& items, const Look& look) {
+            items.emplace_back(item).look = look;
+        };
         const Look look = Look::of(material, renderer.drawsDots());
         item.color = colorOf(material, renderer.tint);
         if (seen) addAs(look.isSeeThrough() ? seeThrough : solid, look);

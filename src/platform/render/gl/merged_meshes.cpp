@@ -53,11 +53,13 @@ void MergedMeshes::write(Copy& copy, const DrawItem& item) {
     if (full) return;
 
     std::vector<Vertex> placed;
-    for (std::uint32_t i = lowest; i <= highest; ++i) placed.push_back(Vertex::of(*item.mesh, i, item.place, item.color));
+    for (std::uint32_t i = lowest; i <= highest; ++i)
+        placed.push_back(Vertex::of(*item.mesh, i, item.place, item.color));
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferSubData(GL_ARRAY_BUFFER, used * sizeof(Vertex), count * sizeof(Vertex), placed.data());
 
-    for (std::uint32_t index : indices) copy.indices.push_back(index - lowest + used);
+    for (std::uint32_t index : indices)
+        copy.indices.push_back(index - lowest + used);
     if (isMirror(item.place)) std::ranges::reverse(copy.indices);
     used += count;
 }

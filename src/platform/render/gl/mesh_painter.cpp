@@ -58,7 +58,8 @@ bool feedBones(const Program& program, const SkinnedRenderer& skin, const Upload
 
     const std::vector<Mat4> matrices = skin.boneMatrices();
     std::vector<Rows> bones;
-    for (const Mat4& matrix : matrices) bones.push_back(rowsOf(matrix));
+    for (const Mat4& matrix : matrices)
+        bones.push_back(rowsOf(matrix));
     glUniform4fv(program.bones, 3 * bones.size(), &bones[0][0].x);
     return isMirror(matrices[0]);
 }
@@ -84,8 +85,10 @@ void MeshPainter::drawSolid(std::span<const DrawItem> items, unsigned lighting) 
             (found != moving.end() ? *found : moving.emplace_back()).push_back(&item);
         }
     }
-    for (const Copies& copies : moving) drawCopies(copies, lighting);
-    for (const Still& group : still) drawMerged(group.look, group.indices, lighting);
+    for (const Copies& copies : moving)
+        drawCopies(copies, lighting);
+    for (const Still& group : still)
+        drawMerged(group.look, group.indices, lighting);
 }
 
 void MeshPainter::drawInOrder(std::span<const DrawItem> items, unsigned lighting) {
@@ -147,7 +150,8 @@ const Program& MeshPainter::use(const Look& look, unsigned moreFeatures) {
 
 void MeshPainter::feedInstances(const Copies& copies) {
     std::vector<Instance> placed;
-    for (const DrawItem* copy : copies) placed.push_back({rowsOf(copy->place), copy->color});
+    for (const DrawItem* copy : copies)
+        placed.push_back({rowsOf(copy->place), copy->color});
     fill(GL_ARRAY_BUFFER, instances, placed);
     for (int attribute = placeAt; attribute <= tintAt; ++attribute)
         feed(attribute, 4, GL_FLOAT, sizeof(Instance), (attribute - placeAt) * sizeof(Vec4));

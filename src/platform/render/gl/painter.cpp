@@ -44,7 +44,8 @@ Asset<Texture> readBack(const Sheet& sheet) {
     const auto picture = Asset<Texture>::make(sheet.width, sheet.height);
     glBindFramebuffer(GL_FRAMEBUFFER, upright.framebuffer);
     glReadPixels(0, 0, sheet.width, sheet.height, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels.data());
-    for (std::size_t alpha = 3; alpha < picture->pixels.size(); alpha += 4) picture->pixels[alpha] = 255;
+    for (std::size_t alpha = 3; alpha < picture->pixels.size(); alpha += 4)
+        picture->pixels[alpha] = 255;
     return picture;
 }
 
@@ -177,7 +178,9 @@ void Painter::drawSeeThrough(const DrawList& list, const View& view, unsigned li
     std::vector<const FlatDrawing*> seen;
     for (const FlatDrawing& drawing : flats)
         if (isSeen(drawing, view)) seen.push_back(&drawing);
-    const auto turnOf = [&](const FlatDrawing* flat) { return std::pair(flat->throughWalls, -distanceOf(*flat, view)); };
+    const auto turnOf = [&](const FlatDrawing* flat) {
+        return std::pair(flat->throughWalls, -distanceOf(*flat, view));
+    };
     std::ranges::stable_sort(seen, {}, turnOf);
 
     auto next = list.seeThrough.begin();
@@ -198,7 +201,8 @@ void Painter::drawDebugLines(const View& view) {
 void Painter::drawFlats(FlatSpace space, const Camera* camera, Vec2 size, const Surface& surface) {
     const Mat4 pixelsToClip = Mat4::fromPose({-1, -1, 0}, Quat::identity, {2 / size.x, 2 / size.y, 0});
     for (const FlatDrawing& drawing : flats)
-        if (drawing.space == space && (!camera || drawing.camera == camera)) flatPainter.draw(drawing, pixelsToClip, surface);
+        if (drawing.space == space && (!camera || drawing.camera == camera))
+            flatPainter.draw(drawing, pixelsToClip, surface);
 }
 
 void Painter::use(const ViewBlock& block) {

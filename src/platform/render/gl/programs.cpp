@@ -37,13 +37,25 @@ const std::pair<const char*, const char*> sources[] = {{surfaceVertex, surfaceFr
                                                        {flatVertex, flatFragment},
                                                        {screenVertex, blurFragment}};
 
-constexpr std::pair<Feature, const char*> macros[] = {
-    {skinned, "SKINNED"},   {textured, "TEXTURED"},  {emissionMapped, "EMISSION_MAP"},
-    {cutOut, "CUTOUT"},     {twoSided, "TWO_SIDED"}, {glossy, "GLOSSY"},
-    {shadowed, "SHADOWED"}, {lamplit, "LAMPS"},      {toon, "TOON"},
-    {unlit, "UNLIT"},       {dissolving, "DISSOLVE"}, {rimmed, "RIM"},
-    {hull, "HULL"},         {depthOnly, "DEPTH"},    {blended, "BLENDED"},
-    {additive, "ADDITIVE"}, {blurred, "BLURRED"}, {dotted, "DOTTED"}, {worldTiled, "WORLD_TILED"}};
+constexpr std::pair<Feature, const char*> macros[] = {{skinned, "SKINNED"},
+                                                      {textured, "TEXTURED"},
+                                                      {emissionMapped, "EMISSION_MAP"},
+                                                      {cutOut, "CUTOUT"},
+                                                      {twoSided, "TWO_SIDED"},
+                                                      {glossy, "GLOSSY"},
+                                                      {shadowed, "SHADOWED"},
+                                                      {lamplit, "LAMPS"},
+                                                      {toon, "TOON"},
+                                                      {unlit, "UNLIT"},
+                                                      {dissolving, "DISSOLVE"},
+                                                      {rimmed, "RIM"},
+                                                      {hull, "HULL"},
+                                                      {depthOnly, "DEPTH"},
+                                                      {blended, "BLENDED"},
+                                                      {additive, "ADDITIVE"},
+                                                      {blurred, "BLURRED"},
+                                                      {dotted, "DOTTED"},
+                                                      {worldTiled, "WORLD_TILED"}};
 
 constexpr std::pair<Unit, const char*> samplers[] = {{mainUnit, "mainMap"},
                                                      {emissionUnit, "emissionMap"},
@@ -91,7 +103,8 @@ Program link(Stage stage, unsigned features) {
 
     const auto place = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
     glUseProgram(name);
-    for (auto [unit, sampler] : samplers) glUniform1i(place(sampler), unit);
+    for (auto [unit, sampler] : samplers)
+        glUniform1i(place(sampler), unit);
     return {name,           place("bones"), place("tiling"), place("emission"), place("effect"), place("effectColor"),
             place("toClip")};
 }

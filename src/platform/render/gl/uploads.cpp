@@ -43,13 +43,15 @@ Vertex Vertex::of(const Mesh& mesh, std::size_t index) {
 }
 
 Vertex Vertex::of(const Mesh& mesh, std::size_t index, const Mat4& place, Color tint) {
-    return pack(place.transformPoint(mesh.positions[index]), placedNormal(elementOr(mesh.normals, index, Vec3::up), place),
-                elementOr(mesh.uvs, index, {}), elementOr(mesh.colors, index, Color::white) * tint);
+    return pack(place.transformPoint(mesh.positions[index]),
+                placedNormal(elementOr(mesh.normals, index, Vec3::up), place), elementOr(mesh.uvs, index, {}),
+                elementOr(mesh.colors, index, Color::white) * tint);
 }
 
 UploadedMesh::UploadedMesh(const Mesh& mesh) {
     std::vector<Vertex> packed;
-    for (std::size_t i = 0; i < mesh.positions.size(); ++i) packed.push_back(Vertex::of(mesh, i));
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i)
+        packed.push_back(Vertex::of(mesh, i));
     fill(GL_ARRAY_BUFFER, vertices, packed, GL_STATIC_DRAW);
     fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, GL_STATIC_DRAW);
     if (mesh.boneIndices.empty()) return;
@@ -67,10 +69,12 @@ UploadedTexture::UploadedTexture(const Texture& texture) {
         const unsigned alpha = pixels[i + 3];
         if (alpha == 255) continue;
         hasHoles |= alpha < 128;
-        for (std::size_t channel = i; channel < i + 3; ++channel) pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            pixels[channel] = (pixels[channel] * alpha + 127) / 255;
     }
     glBindTexture(GL_TEXTURE_2D, image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     if (Context::get().anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4);
 }
@@ -102,7 +106,8 @@ void feedVertices(GLuint buffer) {
 }
 
 void stopFeeding() {
-    for (int attribute = 0; attribute <= tintAt; ++attribute) glDisableVertexAttribArray(attribute);
+    for (int attribute = 0; attribute <= tintAt; ++attribute)
+        glDisableVertexAttribArray(attribute);
 }
 
 void countDraw(std::size_t corners) {

@@ -38,9 +38,10 @@ ViewBlock::ViewBlock(const View& view, const Atmosphere& air)
       toDisc(joined(directionOf(air.sunHeading, air.sunHeight))), sunLight(lightOf(air.sunLight, air.sunIntensity)),
       skyLight(lightOf(air.skyLight)), groundLight(lightOf(air.groundLight)), zenith(lightOf(air.zenith)),
       midSky(lightOf(air.midSky)), horizon(lightOf(air.horizon)), sunGlow(lightOf(air.sunGlow)),
-      haze(lightOf(air.haze, 1, inverseOrZero(air.hazeDistance))),
-      mist{view.eye.y + air.mistTop, inverseOrZero(air.mistDepth), std::sin(air.skylineHeight * degreesToRadians),
-           air.glow},
+      haze(lightOf(air.haze, 1, inverseOrZero(air.hazeDistance))), mist{view.eye.y + air.mistTop,
+                                                                        inverseOrZero(air.mistDepth),
+                                                                        std::sin(air.skylineHeight * degreesToRadians),
+                                                                        air.glow},
       cloudLight(lightOf(air.cloudLight, 1, air.cloudCover)), cloudShade(lightOf(air.cloudShade)) {
     // About the eye, so that the sky stays steady however far the camera has travelled.
     clipToWorld = (worldToClip * Mat4::fromPose(view.eye, Quat::identity)).inverse();
