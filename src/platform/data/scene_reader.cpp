@@ -56,6 +56,7 @@ private:
     void apply(const Json& json, SceneObject& object, const Source& source);
     void addComponents(const Json& json, SceneObject& object, const Source& source);
     void addOverrides(const Json& json, SceneObject& object, const Source& source);
+    void addFragment(const std::string& name, SceneObject& object, const Source& source);
 
     std::deque<Json> expanded; ///< Keeps what `Pending` points into.
     std::vector<Pending> fields;
@@ -105,7 +106,7 @@ bool applyProperty(SceneObject& object, const std::string& key, const Json& valu
 }
 
 bool isStructuralKey(const std::string& key) {
-    for (const char* known : {"template", "with", "each", "components", "children", "overrides", "author"})
+    for (const char* known : {"template", "with", "each", "components", "children", "overrides", "include", "author"})
         if (key == known) return true;
     return objectKeys().contains(key);
 }
@@ -174,6 +175,9 @@ void TreeReader::apply(const Json& json, SceneObject& object, const Source& sour
     if (json.contains("components")) addComponents(json["components"], object, source);
     if (json.contains("children")) addObjects(json["children"], &object, source);
     if (json.contains("overrides")) addOverrides(json["overrides"], object, source);
+    if (json.contains("include"))
+        for (const std::string& name : reader.as<List<std::string>>(json["include"]))
+            addFragment(name, object, source);
     if (json.contains("author")) authoring.push_back({reader, &json["author"]});
 }
 
@@ -198,6 +202,14 @@ void TreeReader::addOverrides(const Json& json, SceneObject& object, const Sourc
     for (const auto& [path, changes] : json.items())
         for (Ref<SceneObject> inner : reader.objectsAt(path))
             apply(changes, *inner, source);
+}
+
+void TreeReader::addFragment(const std::string& name, SceneObject& object, const Source& source) {
+    const Source fragment{"fragments/" + name + ".json", source.top};
+    const ValueReader reader = source.readerAt(&object);
+    const ScopedValue deeper(depth, depth + 1);
+    if (depth > deepestTree) reader.fail(fmt::format("the fragment \"{}\" includes itself", name));
+    apply(*reader.orFail([&] { return &contentJson(fragment.file); }), object, fragment);
 }
 
 void TreeReader::finish() {

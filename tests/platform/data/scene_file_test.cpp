@@ -92,6 +92,7 @@ TEST_F(SceneFileTest, AuthoringCallsRunOnceAndBeforeCreation) {
 
 TEST_F(SceneFileTest, BadContentIsRefusedInOneLineThatNamesFileAndPlace) {
     writeContent("templates/loop.json", R"({"children": [{"template": "loop"}]})");
+    writeContent("fragments/loop.json", R"({"include": ["loop"]})");
     writeContent("paints/loop.json", R"({"extends": "loop"})");
     const auto sign = [](const std::string& fields) {
         return R"([{"name": "A", "components": {"Sign": )" + fields + "}}]";
@@ -100,6 +101,7 @@ TEST_F(SceneFileTest, BadContentIsRefusedInOneLineThatNamesFileAndPlace) {
         {"[{\"name\": }]", "line 1, column"},
         {std::string(5000, '['), "nested too deeply"},
         {R"([{"template": "loop"}])", "\"loop\" contains itself"},
+        {R"([{"include": ["loop"]}])", "\"loop\" includes itself"},
         {R"([{"template": "../scenes/../../x"}])", "there is no template"},
         {R"([{"template": "loop", "with": {"x": 1}}])", "has no parameter \"x\""},
         {R"([{"name": "A", "positon": [0, 0, 0]}])", "\"A\": positon: there is no such key"},

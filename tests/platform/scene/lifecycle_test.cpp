@@ -164,11 +164,11 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndAScaleOfZeroGivesNoNaN) {
     EXPECT_TRUE(isNear(child->worldScale(), {3, 3, 3}));
     EXPECT_EQ(child->rotation(), Quat::identity);
     EXPECT_THROW(at("P")->setParent(child), Fault);
+    EXPECT_THROW(child->setPosition({NAN, 0, 0}), Fault);
 
     child->setParent(at("Flat"));
     child->setPosition({1, 1, 1});
     EXPECT_TRUE(child->position().isFinite() && child->localScale().isFinite());
-    EXPECT_THROW(child->setPosition({NAN, 0, 0}), Fault);
 }
 
 TEST_F(LifecycleTest, WhatMovesInStepsIsDrawnAtAnEvenPaceWithItsFollower) {
