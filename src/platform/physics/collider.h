@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/math/shapes.h"
+#include "platform/physics/finite.h"
 #include "platform/physics/friction_material.h"
 #include "platform/scene/component.h"
+
+#include <span>
 
 namespace platform {
 
@@ -51,11 +54,17 @@ protected:
     virtual Vec3 shapeCenter() const { return {}; }
     virtual Quat shapeRotation() const { return {}; }
 
+    /// Triangles serve only for what stands still or is kinematic, and is solid.
+    bool mustBeConvex() const;
+    std::unique_ptr<simulation::Shape> meshShape(std::span<const Vec3> points, std::span<const int> indices, Vec3 scale,
+                                                 bool convex) const;
+
     /// Sets a field that the shape depends on.
     template <class T>
     void reshape(T& field, const T& value) {
         if (field == value) return;
-        if constexpr (std::is_same_v<T, Vec3> || std::is_same_v<T, float>) requireFinite(Vec3{value});
+        if constexpr (std::is_same_v<T, Vec3> || std::is_same_v<T, float>)
+            requireFinite(Vec3{value}, "a collider's size or centre");
         field = value;
         onFieldsChanged();
     }
@@ -65,16 +74,18 @@ private:
     friend class RigidBody;
     LISTS_PRIVATE(Collider);
 
-    static void requireFinite(Vec3 value);
+    void queueRefresh();
     /// Brings the fixture up to date with the fields and the object.
     void refresh();
-    void refreshShape();
+    /// True if it was rebuilt.
+    bool refreshShape();
 
     bool trigger_ = false;
     Asset<FrictionMaterial> material_;
 
     std::unique_ptr<simulation::Fixture> fixture;
     Vec3 shapeScale;
+    bool shapeMustBeConvex = false;
     bool shapeStale = true;
     bool groupStale = true;
     bool queued = false;

@@ -9,14 +9,16 @@ namespace platform {
 class RigidBody;
 
 namespace simulation {
-struct Body;
 class Link;
-} // namespace simulation
+}
 
 /// Ties the body of its object to another body, or to the world. The two do not collide with each other.
 /// Its public fields are read whenever one of the bodies starts to be simulated.
 class Joint : public Component {
 public:
+    /// What the rest pose was taken against.
+    enum class Rest { unknown, onWorld, onBody };
+
     Vec3 anchor;                    ///< In the object's space, as are the axes.
     Vec3 axis = Vec3::right;        ///< The twist is about this.
     Vec3 swingAxis = Vec3::forward; ///< The first swing is about this, the second about the third axis.
@@ -42,11 +44,8 @@ private:
     friend class PhysicsWorld;
     LISTS_PRIVATE(Joint);
 
-    enum class Rest { unknown, onWorld, onBody };
-    friend void describeType(Rest*, Listing&);
-
     void prepareStep();
-    void placeFrames(RigidBody& own);
+    void placeFrames();
     void release();
 
     Ref<RigidBody> connectedBody_;
@@ -55,6 +54,7 @@ private:
     Vec3 restPosition_;
     Quat restRotation_;
 
+    Ref<RigidBody> ownBody;
     std::unique_ptr<simulation::Link> link;
 };
 

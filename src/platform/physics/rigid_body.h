@@ -97,15 +97,18 @@ private:
     LISTS_PRIVATE(RigidBody);
 
     bool takesForce(Vec3 amount);
-    void regroupColliders();
+    Vec3 nearestSolidPoint(Vec3 point);
+    void setDynamic(bool dynamic);
+    void stop();
     void refreshMass();
     /// Puts the simulated body where the object is.
     void readPose();
-    void prepareStep(Vec3 gravity, float seconds);
-    void followObject();
+    /// Takes over what was changed since the last step. True if the object was moved.
+    bool followObject();
     void applyForces(Vec3 gravity, float seconds);
     void writePose();
     void rememberPose();
+    bool isKnownPose(Vec3 position, Quat rotation) const;
 
     float mass_ = 1;
     bool useGravity_ = true;

@@ -1,0 +1,154 @@
+#include "platform/physics/collider.h"
+
+#include "platform/data/listing.h"
+#include "platform/physics/conversions.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/physics/simulation/queries.h"
+
+namespace platform {
+
+COMPONENT(Collider, ORDER(-90), PROPERTIES(trigger, material), METHODS(setTrigger, setMaterial));
+
+namespace {
+
+/// A turning parent makes the world scale flicker in its last digits, which must not rebuild the shape.
+bool isSameScale(Vec3 a, Vec3 b) { return (a - b).squaredLength() <= 1e-9f * a.squaredLength(); }
+
+} // namespace
+
+Collider::Collider() : fixture(std::make_unique<simulation::Fixture>()) { fixture->collider = this; }
+
+Collider::~Collider() {
+    for (simulation::Fixture* other : fixture->ignored)
+        std::erase(other->ignored, fixture.get());
+}
+
+void Collider::setTrigger(bool trigger) {
+    if (std::exchange(trigger_, trigger) != trigger) queueRefresh();
+}
+
+void Collider::setMaterial(Asset<FrictionMaterial> material) {
+    if (material == material_) return;
+    material_ = std::move(material);
+    fixture->material = material_.get();
+    physicsWorld().simulation.disturb(*fixture);
+}
+
+Ref<RigidBody> Collider::body() const {
+    if (groupStale) return object->getInParents<RigidBody>();
+    return fixture->body ? fixture->body->component : nullptr;
+}
+
+Bounds Collider::bounds() {
+    refresh();
+    if (!fixture->shape) return {object->position(), object->position()};
+    return {fromBullet(fixture->bounds.Mins()), fromBullet(fixture->bounds.Maxs())};
+}
+
+Vec3 Collider::closestPoint(Vec3 point) {
+    refresh();
+    return fixture->shape ? fromBullet(simulation::closestPoint(toBullet(point), *fixture)) : object->position();
+}
+
+void Collider::ignore(Ref<Collider> other, bool ignored) {
+    simulation::Fixture& theirs = *other->fixture;
+    if (&theirs == fixture.get()) return;
+    std::erase(fixture->ignored, &theirs);
+    std::erase(theirs.ignored, fixture.get());
+    if (ignored) {
+        fixture->ignored.push_back(&theirs);
+        theirs.ignored.push_back(fixture.get());
+    }
+    physicsWorld().simulation.disturb(*fixture);
+}
+
+void Collider::onEnable() { onHierarchyChanged(); }
+
+void Collider::onDisable() {
+    simulation::Simulation& simulation = physicsWorld().simulation;
+    if (fixture->body && !fixture->trigger) fixture->body->component->massStale = true;
+    simulation.withdraw(*fixture);
+    simulation.setBody(*fixture, nullptr);
+    groupStale = true;
+}
+
+void Collider::onMoved() { queueRefresh(); }
+
+void Collider::onHierarchyChanged() {
+    groupStale = true;
+    queueRefresh();
+}
+
+void Collider::onLayerChanged() { queueRefresh(); }
+
+void Collider::onFieldsChanged() {
+    shapeStale = true;
+    queueRefresh();
+}
+
+bool Collider::mustBeConvex() const { return trigger_ || fixture->isDynamic(); }
+
+std::unique_ptr<simulation::Shape> Collider::meshShape(std::span<const Vec3> points, std::span<const int> indices,
+                                                       Vec3 scale, bool convex) const {
+    std::vector<btVector3> scaledPoints;
+    for (Vec3 point : points) {
+        requireFinite(point, "a point of a collider's mesh");
+        scaledPoints.push_back(toBullet(scaled(point, scale)));
+    }
+    if (convex || mustBeConvex()) return simulation::Shape::hull(scaledPoints);
+    std::vector<int> wound(indices.begin(), indices.end());
+    const bool mirrored = scale.x * scale.y * scale.z < 0;
+    if (mirrored) std::ranges::reverse(wound);
+    return simulation::Shape::mesh(std::move(scaledPoints), wound);
+}
+
+void Collider::queueRefresh() {
+    if (isLive() && !std::exchange(queued, true)) physicsWorld().queue(this);
+}
+
+void Collider::refresh() {
+    queued = false;
+    simulation::Simulation& simulation = physicsWorld().simulation;
+    const auto changeMass = [&] {
+        if (fixture->body) fixture->body->component->massStale = true;
+    };
+    if (groupStale && isLive()) {
+        const Ref<RigidBody> owner = body();
+        changeMass();
+        simulation.setBody(*fixture, owner && owner->isLive() ? owner->simulated.get() : nullptr);
+        changeMass();
+        groupStale = false;
+    }
+    if (fixture->trigger != trigger_) {
+        simulation.withdraw(*fixture); // Its touches are of another kind now, and enter anew.
+        fixture->trigger = trigger_;
+        changeMass();
+    }
+    if (fixture->layer != object->layer()) {
+        fixture->layer = object->layer();
+        simulation.disturb(*fixture);
+    }
+    fixture->material = material_.get();
+    if (refreshShape()) changeMass();
+    if (!fixture->shape) return;
+
+    const btTransform pose = toBullet(object->pointToWorld(shapeCenter()), object->rotation() * shapeRotation());
+    if (isLive()) return simulation.place(*fixture, pose);
+    fixture->pose = pose;
+    fixture->bounds = simulation::boundsOf(fixture->shape->bullet(), pose);
+}
+
+bool Collider::refreshShape() {
+    const Vec3 scale = object->worldScale();
+    if (!shapeStale && isSameScale(scale, shapeScale) && shapeMustBeConvex == mustBeConvex()) return false;
+    shapeStale = false;
+    shapeScale = scale;
+    shapeMustBeConvex = mustBeConvex();
+    std::unique_ptr<simulation::Shape> shape;
+    guarded(this, "building its shape", [&] { shape = makeShape(scale); });
+    physicsWorld().simulation.setShape(*fixture, std::move(shape));
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,164 @@
+#include "platform/physics/physics.h"
+
+#include "platform/data/listing.h"
+#include "platform/physics/conversions.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/simulation/queries.h"
+
+namespace platform {
+
+RECORD(RayHit, FIELDS(point, normal, distance, collider, object, body));
+
+namespace {
+
+using simulation::Convex;
+using simulation::Fixture;
+using simulation::Gap;
+
+/// Metres that stand in for an unlimited length.
+constexpr float farthest = 1e6f;
+
+/// A sphere or a capsule between two points, made without allocating.
+class RoundProbe {
+public:
+    RoundProbe(Vec3 top, Vec3 bottom, float radius)
+        : shape(std::max(radius, simulation::surfaceTolerance), distance(top, bottom)),
+          pose(toBullet((top + bottom) / 2, top == bottom ? Quat() : Quat::fromTo(Vec3::up, top - bottom))) {}
+
+    Convex convex() const { return {shape, pose}; }
+
+private:
+    btCapsuleShape shape;
+    btTransform pose;
+};
+
+RayHit hitOn(const Fixture& fixture, const Gap& gap) {
+    return {fromBullet(gap.point), fromBullet(gap.normal),   gap.distance,
+            fixture.collider,      fixture.collider->object, fixture.body ? fixture.body->component : nullptr};
+}
+
+/// A ray, or a shape that slides along one.
+class Cast {
+public:
+    Cast(Vec3 origin, Vec3 direction, float length, LayerMask mask)
+        : ray{toBullet(origin), simulation::unit(toBullet(direction)), std::min(length, farthest)}, mask(mask) {}
+
+    Cast(const Convex& probe, Vec3 direction, float length, LayerMask mask)
+        : Cast(fromBullet(probe.pose.getOrigin()), direction, length, mask) {
+        this->probe = &probe;
+        halfSize = simulation::boundsOf(probe.shape, probe.pose).Extents();
+    }
+
+    RayHit nearest() {
+        const Fixture* struck = nullptr;
+        Gap where;
+        run([&](const Fixture& fixture, const Gap& gap) {
+            // Of colliders in the same place the oldest wins, whatever shape the trees have.
+            if (struck && gap.distance == where.distance && struck->collider->id() < fixture.collider->id()) return;
+            struck = &fixture;
+            where = gap;
+            ray.length = gap.distance;
+        });
+        return struck ? hitOn(*struck, where) : RayHit();
+    }
+
+    List<RayHit> all() {
+        List<RayHit> hits;
+        run([&](const Fixture& fixture, const Gap& gap) { hits.add(hitOn(fixture, gap)); });
+        std::ranges::sort(hits.items, {},
+                          [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->id()); });
+        return hits;
+    }
+
+private:
+    void run(auto&& found) {
+        if (!(ray.length > 0) || !fromBullet(ray.origin + ray.direction + halfSize).isFinite()) return;
+        physicsWorld().space().forEachAlong(ray, halfSize, [&](const Fixture& fixture) {
+            if (!mask.contains(fixture.layer)) return;
+            const auto gap = probe ? simulation::castAt(*probe, ray.direction, ray.length, fixture)
+                                   : fixture.shape->castRay(fixture.pose, ray);
+            if (gap) found(fixture, *gap);
+        });
+    }
+
+    simulation::Ray ray;
+    LayerMask mask;
+    const Convex* probe = nullptr;
+    btVector3 halfSize{0, 0, 0};
+};
+
+/// Visits the fixtures whose bounds the probe's bounds meet.
+void forEachNear(const Convex& probe, LayerMask mask, auto&& visit) {
+    const simulation::Box region = simulation::boundsOf(probe.shape, probe.pose);
+    if (!fromBullet(region.Lengths()).isFinite()) return;
+    physicsWorld().space().forEachNear(region, [&](const Fixture& fixture) {
+        if (mask.contains(fixture.layer) && Intersect(region, fixture.bounds)) visit(fixture);
+    });
+}
+
+List<Ref<Collider>> overlapping(const Convex& probe, LayerMask mask) {
+    List<Ref<Collider>> colliders;
+    forEachNear(probe, mask, [&](const Fixture& fixture) {
+        if (simulation::overlaps(probe, fixture)) colliders.add(fixture.collider);
+    });
+    std::ranges::sort(colliders.items, {}, [](Ref<Collider> collider) { return collider->id(); });
+    return colliders;
+}
+
+} // namespace
+
+Vec3 Physics::gravity() { return physicsWorld().gravity(); }
+
+void Physics::setGravity(Vec3 gravity) {
+    requireFinite(gravity, "gravity");
+    physicsWorld().setGravity(gravity);
+}
+
+RayHit Physics::castRay(Vec3 origin, Vec3 direction, float length, LayerMask mask) {
+    return Cast(origin, direction, length, mask).nearest();
+}
+
+RayHit Physics::castCapsule(Vec3 top, Vec3 bottom, float radius, Vec3 direction, float length, LayerMask mask) {
+    return Cast(RoundProbe(top, bottom, radius).convex(), direction, length, mask).nearest();
+}
+
+List<RayHit> Physics::castRayAll(Vec3 origin, Vec3 direction, float length, LayerMask mask) {
+    return Cast(origin, direction, length, mask).all();
+}
+
+List<RayHit> Physics::castCapsuleAll(Vec3 top, Vec3 bottom, float radius, Vec3 direction, float length,
+                                     LayerMask mask) {
+    return Cast(RoundProbe(top, bottom, radius).convex(), direction, length, mask).all();
+}
+
+List<Ref<Collider>> Physics::overlapCapsule(Vec3 top, Vec3 bottom, float radius, LayerMask mask) {
+    return overlapping(RoundProbe(top, bottom, radius).convex(), mask);
+}
+
+List<Ref<Collider>> Physics::overlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask mask) {
+    const btBoxShape box = simulation::sharpBox(toBullet(halfSize));
+    return overlapping({box, toBullet(center, rotation.normalized())}, mask);
+}
+
+bool Physics::checkCapsule(Vec3 top, Vec3 bottom, float radius, LayerMask mask) {
+    const RoundProbe probe(top, bottom, radius);
+    bool found = false;
+    forEachNear(probe.convex(), mask,
+                [&](const Fixture& fixture) { found = found || simulation::overlaps(probe.convex(), fixture); });
+    return found;
+}
+
+std::vector<Vec3> Physics::staticTriangles(LayerMask mask) {
+    std::vector<const Fixture*> scenery;
+    physicsWorld().space().forEachNear(simulation::Box::FromCR({0, 0, 0}, farthest), [&](const Fixture& fixture) {
+        if (!fixture.body && !fixture.trigger && mask.contains(fixture.layer)) scenery.push_back(&fixture);
+    });
+    std::ranges::sort(scenery, {}, [](const Fixture* fixture) { return fixture->collider->id(); });
+    std::vector<Vec3> corners;
+    for (const Fixture* fixture : scenery)
+        for (const btVector3& corner : fixture->shape->triangles())
+            corners.push_back(fromBullet(fixture->pose(corner)));
+    return corners;
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/physics/simulation/simulation.h"
+#include "platform/physics/touch_events.h"
+
+namespace platform {
+
+class Joint;
+
+/// Keeps the scene and the simulation in step. Components only note their changes; these are taken over before the
+/// next query or step.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+
+    simulation::Simulation simulation;
+    simulation::Body ground; ///< What a joint with no connected body is tied to.
+
+    Vec3 gravity() const { return gravity_; }
+    void setGravity(Vec3 gravity);
+
+    void queue(Ref<Collider> collider) { staleColliders.push_back(collider); }
+    void refreshColliders();
+    /// The colliders, brought up to date.
+    const simulation::BroadPhase& space();
+
+    void setDynamic(RigidBody& body, bool dynamic);
+    void noteNesting() { bodiesSorted = false; }
+    void add(Joint& joint) { joints.push_back(&joint); }
+    void remove(Joint& joint) { std::erase(joints, &joint); }
+    void releaseJointsOf(const simulation::Body& body);
+
+    void step();
+
+private:
+    void writePoses();
+
+    Vec3 gravity_;
+    std::vector<Ref<Collider>> staleColliders;
+    std::vector<RigidBody*> dynamicBodies;
+    bool bodiesSorted = true; ///< Parents come before their children.
+    std::vector<Joint*> joints;
+    TouchEvents events;
+};
+
+inline PhysicsWorld& physicsWorld() { return appWide<PhysicsWorld>(); }
+
+} // namespace platform

@@ -1,0 +1,240 @@
+#include "platform/physics/simulation/geometry.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <LinearMath/btConvexHullComputer.h>
+
+#include <cmath>
+
+namespace platform::simulation {
+namespace {
+
+constexpr float hullMargin = 0.002f;
+/// Cosine of the angle (about 1 degree) within which a computed normal is taken to be a face's.
+constexpr float sameFace = 0.9998f;
+/// Beyond this overlap the facing side need not be the shortest way out.
+constexpr float shallowOverlap = 0.05f;
+
+btVector3 axisVector(int axis, float sign) {
+    btVector3 vector(0, 0, 0);
+    vector[axis] = std::copysign(1.0f, sign);
+    return vector;
+}
+
+btVector3 normalOf(const btVector3* triangle) {
+    return unit((triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]));
+}
+
+/// Whether a point lies over the triangle. The slack closes the cracks that rounding leaves between neighbours.
+bool liesOver(const btVector3& point, const btVector3* triangle, const btVector3& normal) {
+    for (int corner = 0; corner < 3; ++corner) {
+        const btVector3 edge = triangle[(corner + 1) % 3] - triangle[corner];
+        if (edge.cross(point - triangle[corner]).dot(normal) < -surfaceTolerance * edge.length()) return false;
+    }
+    return true;
+}
+
+std::optional<Gap> gapToBoxFace(const Convex& mover, const btBoxShape& box, const btTransform& pose) {
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 centre = pose.invXform(mover.pose.getOrigin());
+    const int axis = (centre.absolute() - half).maxAxis();
+    const btVector3 localNormal = axisVector(axis, centre[axis]);
+    const btVector3 normal = pose.getBasis() * localNormal;
+    const btVector3 nearest = mover.support(-normal);
+    const btVector3 local = pose.invXform(nearest);
+    for (int side : {(axis + 1) % 3, (axis + 2) % 3})
+        if (std::abs(local[side]) > half[side]) return std::nullopt;
+    const float distance = local.dot(localNormal) - half[axis];
+    return Gap{nearest - normal * distance, normal, distance};
+}
+
+std::optional<Gap> gapToTriangleFace(const Convex& mover, const btVector3* triangle, const btTransform& pose) {
+    const btVector3 front = normalOf(triangle);
+    const bool behind = (pose.invXform(mover.pose.getOrigin()) - triangle[0]).dot(front) < 0;
+    const btVector3 normal = pose.getBasis() * (behind ? -front : front);
+    const btVector3 nearest = mover.support(-normal);
+    if (!liesOver(pose.invXform(nearest), triangle, front)) return std::nullopt;
+    const float distance = (nearest - pose(triangle[0])).dot(normal);
+    return Gap{nearest - normal * distance, normal, distance};
+}
+
+/// The common case of standing on or leaning against a flat face, solved exactly and without iterating.
+std::optional<Gap> gapToFace(const Convex& mover, const Convex& target) {
+    switch (target.shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: return gapToBoxFace(mover, static_cast<const btBoxShape&>(target.shape), target.pose);
+    case TRIANGLE_SHAPE_PROXYTYPE:
+        return gapToTriangleFace(mover, static_cast<const btTriangleShape&>(target.shape).m_vertices1, target.pose);
+    default: return std::nullopt;
+    }
+}
+
+/// The normal of the shape's face that `normal` all but equals, else `normal`.
+btVector3 snapToFace(const btVector3& normal, const btConvexShape& shape) {
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const int axis = normal.closestAxis();
+        if (std::abs(normal[axis]) > sameFace) return axisVector(axis, normal[axis]);
+    } else if (shape.getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+        const btVector3 front = normalOf(static_cast<const btTriangleShape&>(shape).m_vertices1);
+        if (std::abs(front.dot(normal)) > sameFace) return front.dot(normal) > 0 ? front : -front;
+    } else if (shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE) {
+        for (const HullShape::Face& face : static_cast<const HullShape&>(shape).faces)
+            if (face.normal.dot(normal) > sameFace) return face.normal;
+    }
+    return normal;
+}
+
+/// Narrows a ray down to the stretch that lies behind every face of a convex solid.
+class FaceClipper {
+public:
+    explicit FaceClipper(const Ray& ray) : ray(ray), leave(ray.length) {}
+
+    void clip(const btVector3& normal, float offset) {
+        const float height = normal.dot(ray.origin) - offset;
+        const float descent = -normal.dot(ray.direction);
+        startsOutside |= height > surfaceTolerance;
+        if (descent < 0) {
+            leave = std::min(leave, height / descent);
+        } else if (descent == 0) {
+            if (height > 0) leave = -1;
+        } else if (height / descent > enter) {
+            enter = height / descent;
+            enteredFace = normal;
+        }
+    }
+
+    std::optional<Gap> hit() const {
+        if (!startsOutside || enter <= 0 || enter > leave) return std::nullopt;
+        return Gap{ray.at(enter), enteredFace, enter};
+    }
+
+private:
+    const Ray& ray;
+    float enter = 0;
+    float leave;
+    btVector3 enteredFace{0, 0, 0};
+    bool startsOutside = false;
+};
+
+/// How far a point at `offset` from a centre travels until it is `radius` from it. Negative if never.
+float distanceToRadius(const btVector3& offset, const btVector3& direction, float radius) {
+    const float speedSquared = direction.length2();
+    if (speedSquared < 1e-12f) return -1;
+    // Going by the nearest approach keeps its precision for a far origin, which the usual discriminant does not.
+    const float nearest = -offset.dot(direction) / speedSquared;
+    const float halfChordSquared = radius * radius - (offset + direction * nearest).length2();
+    return halfChordSquared < 0 ? -1 : nearest - std::sqrt(halfChordSquared / speedSquared);
+}
+
+/// The capsule stands along y; a sphere is one with no shaft.
+std::optional<Gap> castRayAtCapsule(const Ray& ray, float radius, float halfShaft) {
+    const auto onShaft = [&](const btVector3& point) {
+        return btVector3(0, btClamped(point.y(), -halfShaft, halfShaft), 0);
+    };
+    if (ray.origin.distance(onShaft(ray.origin)) <= radius + surfaceTolerance) return std::nullopt;
+
+    const btVector3 flatten(1, 0, 1);
+    float distance = distanceToRadius(ray.origin * flatten, ray.direction * flatten, radius);
+    const btVector3 arrival = ray.at(std::max(distance, 0.0f));
+    if (distance < 0 || std::abs(arrival.y()) > halfShaft)
+        distance = distanceToRadius(ray.origin - onShaft(arrival), ray.direction, radius);
+    if (distance < 0 || distance > ray.length) return std::nullopt;
+    const btVector3 point = ray.at(distance);
+    const btVector3 outward = point - onShaft(point);
+    return Gap{point, outward.fuzzyZero() ? -ray.direction : unit(outward), distance};
+}
+
+} // namespace
+
+HullShape::HullShape(std::span<const btVector3> points) {
+    btConvexHullComputer hull;
+    hull.compute(points.front().m_floats, sizeof(btVector3), static_cast<int>(points.size()), 0, 0);
+    // The computer's own vertices are rounded to a grid, which would tilt the faces.
+    const auto corner = [&](int vertex) { return points[hull.original_vertex_index[vertex]]; };
+    for (int vertex = 0; vertex < hull.vertices.size(); ++vertex)
+        addPoint(corner(vertex), false);
+    setMargin(hullMargin);
+    recalcLocalAabb();
+
+    for (int face = 0; face < hull.faces.size(); ++face) {
+        const btConvexHullComputer::Edge* edge = &hull.edges[hull.faces[face]];
+        const int first = edge->getSourceVertex();
+        btVector3 area(0, 0, 0);
+        for (edge = edge->getNextEdgeOfFace(); edge->getTargetVertex() != first; edge = edge->getNextEdgeOfFace()) {
+            const btVector3 fan[] = {corner(first), corner(edge->getSourceVertex()), corner(edge->getTargetVertex())};
+            area += (fan[1] - fan[0]).cross(fan[2] - fan[0]);
+            triangles.insert(triangles.end(), fan, fan + 3);
+        }
+        if (area.length2() > 0) faces.push_back({unit(area), unit(area).dot(corner(first))});
+    }
+}
+
+Gap gapBetween(const Convex& mover, const Convex& target) {
+    if (const auto gap = gapToFace(mover, target); gap && gap->distance > -shallowOverlap) return *gap;
+
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver overlap;
+    btGjkPairDetector detector(&mover.shape, &target.shape, &simplex, &overlap);
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = mover.pose;
+    input.m_transformB = target.pose;
+    btPointCollector nearest;
+    detector.getClosestPoints(input, nearest, nullptr);
+    // Bullet gives no answer only for shapes whose cores coincide or just touch.
+    if (!nearest.m_hasResult) return {mover.pose.getOrigin(), btVector3(0, 1, 0), 0};
+    const btMatrix3x3& basis = target.pose.getBasis();
+    return {nearest.m_pointInWorld, basis * snapToFace(nearest.m_normalOnBInWorld * basis, target.shape),
+            nearest.m_distance};
+}
+
+std::optional<Gap> sweep(const Convex& mover, const btVector3& direction, float length, const Convex& target,
+                         const Gap& start) {
+    constexpr int mostAdvances = 32;
+    Convex moved = mover;
+    Gap gap = start;
+    float travelled = 0;
+    // Each advance goes up to the plane that parts the two, so it never overshoots.
+    for (int advance = 0; advance < mostAdvances && gap.distance > surfaceTolerance; ++advance) {
+        const float approach = -gap.normal.dot(direction);
+        if (approach <= 0) return std::nullopt;
+        travelled += gap.distance / approach;
+        if (travelled > length) return std::nullopt;
+        moved.pose.setOrigin(mover.pose.getOrigin() + direction * travelled);
+        gap = gapBetween(moved, target);
+    }
+    return Gap{gap.point, gap.normal, travelled};
+}
+
+std::optional<Gap> castRay(const Ray& ray, const btConvexShape& shape) {
+    FaceClipper clipper(ray);
+    switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: return castRayAtCapsule(ray, static_cast<const btSphereShape&>(shape).getRadius(), 0);
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        return castRayAtCapsule(ray, capsule.getRadius(), capsule.getHalfHeight());
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+        for (int axis = 0; axis < 3; ++axis) {
+            clipper.clip(axisVector(axis, 1), half[axis]);
+            clipper.clip(axisVector(axis, -1), half[axis]);
+        }
+        return clipper.hit();
+    }
+    default:
+        for (const HullShape::Face& face : static_cast<const HullShape&>(shape).faces)
+            clipper.clip(face.normal, face.offset);
+        return clipper.hit();
+    }
+}
+
+std::optional<Gap> castRay(const Ray& ray, const btVector3* triangle) {
+    const btVector3 normal = normalOf(triangle);
+    FaceClipper clipper(ray);
+    clipper.clip(normal, normal.dot(triangle[0]));
+    const auto hit = clipper.hit();
+    return hit && liesOver(hit->point, triangle, normal) ? hit : std::nullopt;
+}
+
+} // namespace platform::simulation
