@@ -9,7 +9,10 @@ namespace platform {
 struct DateTime {
     static constexpr std::int64_t ticksPerSecond = 10'000'000;
 
-    std::int64_t ticks = 0; ///< Since the start of 1 January of the year 1.
+    enum class Zone { unspecified, universal, local };
+
+    std::int64_t ticks = 0;        ///< Since the start of 1 January of the year 1.
+    Zone zone = Zone::unspecified; ///< Saved with it; comparisons ignore it.
 
     struct Parts {
         int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
@@ -20,7 +23,8 @@ struct DateTime {
     static DateTime nowLocal();
 
     Parts parts() const;
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
+    bool operator==(const DateTime& other) const { return ticks == other.ticks; }
 };
 
 } // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/storage/files.h"
+
+#include "platform/scene/app.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t maxFileBytes = 256 << 20;
+
+/// Passes a system call's result on, or throws its error.
+template <class Result>
+Result checked(Result result) {
+    if (result < 0) throw std::system_error(errno, std::generic_category());
+    return result;
+}
+
+class OpenFile {
+public:
+    explicit OpenFile(int opened) : descriptor(checked(opened)) {}
+    OpenFile(const fs::path& path, int flags) : OpenFile(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(descriptor); }
+
+    std::string readAll() {
+        std::string bytes;
+        char buffer[1 << 16];
+        while (const ssize_t size = checked(TEMP_FAILURE_RETRY(::read(descriptor, buffer, sizeof buffer)))) {
+            if (bytes.size() > maxFileBytes) throw std::runtime_error("the file is too large");
+            bytes.append(buffer, size);
+        }
+        return bytes;
+    }
+
+    void writeAll(std::string_view bytes) {
+        while (!bytes.empty())
+            bytes.remove_prefix(checked(TEMP_FAILURE_RETRY(::write(descriptor, bytes.data(), bytes.size()))));
+    }
+
+    const int descriptor;
+};
+
+/// Runs `action`, and turns its failure into a warning.
+bool attempt(const char* verb, const std::string& path, auto&& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::runtime_error& error) {
+        logWarning(fmt::format("Cannot {} {}: {}", verb, path, error.what()));
+        return false;
+    }
+}
+
+fs::path makeFolderOf(const std::string& path) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    fs::create_directories(folder);
+    return folder;
+}
+
+void replaceFile(const std::string& path, std::string_view bytes) {
+    const OpenFile folder(makeFolderOf(path), O_RDONLY | O_DIRECTORY);
+    std::string temporary = path + ".new-XXXXXX";
+    OpenFile file(mkostemp(temporary.data(), O_CLOEXEC));
+    try {
+        file.writeAll(bytes);
+        checked(fsync(file.descriptor));
+        checked(rename(temporary.c_str(), path.c_str()));
+    } catch (const std::system_error&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    // Makes the new name outlast a power cut. Not every file system can, and the file is whole either way.
+    fsync(folder.descriptor);
+}
+
+void appendToFile(const std::string& path, std::string_view bytes) {
+    makeFolderOf(path);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    const off_t oldSize = checked(lseek(file.descriptor, 0, SEEK_END));
+    try {
+        file.writeAll(bytes);
+    } catch (const std::system_error&) {
+        checked(ftruncate(file.descriptor, oldSize));
+        throw;
+    }
+}
+
+void setAside(const std::string& path, const char* reason) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; Files::exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", path, number);
+    if (attempt("set aside", path, [&] { fs::rename(path, aside); }))
+        logWarning(fmt::format("{} cannot be used ({}). It was set aside as {}.", path, reason, aside));
+}
+
+} // namespace
+
+std::string Files::dataFolder() {
+    std::string folder = appSettings().dataDir;
+    while (folder.ends_with('/'))
+        folder.pop_back();
+    return folder;
+}
+
+bool Files::exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+bool Files::makeFolder(const std::string& path) {
+    return attempt("make the folder", path, [&] { fs::create_directories(path); });
+}
+
+List<std::string> Files::list(const std::string& folder, std::string_view ending) {
+    List<std::string> paths;
+    if (!exists(folder)) return paths;
+    attempt("list", folder, [&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().native().ends_with(ending)) paths.add(entry.path());
+    });
+    std::ranges::sort(paths.items);
+    return paths;
+}
+
+std::optional<std::string> Files::read(const std::string& path) {
+    std::optional<std::string> bytes;
+    if (exists(path)) attempt("read", path, [&] { bytes = OpenFile(path, O_RDONLY).readAll(); });
+    return bytes;
+}
+
+bool Files::write(const std::string& path, std::string_view bytes) {
+    return attempt("write", path, [&] { replaceFile(path, bytes); });
+}
+
+bool Files::append(const std::string& path, std::string_view bytes) {
+    return attempt("add to", path, [&] { appendToFile(path, bytes); });
+}
+
+bool Files::remove(const std::string& path) {
+    return attempt("remove", path, [&] { fs::remove(path); });
+}
+
+bool Files::load(const std::string& path, const std::function<void(std::string_view)>& parse) {
+    if (!exists(path)) return false;
+    try {
+        parse(OpenFile(path, O_RDONLY).readAll());
+        return true;
+    } catch (const std::exception& error) {
+        setAside(path, error.what());
+        return false;
+    }
+}
+
+} // namespace platform

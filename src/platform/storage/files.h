@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/data/list.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The player's files. Paths are taken as they are, so a relative one starts at the working folder. Nothing here
+/// throws: a failure logs a warning that names the file and the reason.
+struct Files {
+    /// The persistent data folder, without a closing "/".
+    static std::string dataFolder();
+
+    static bool exists(const std::string& path);
+    /// Makes its parents too. True when the folder is there afterwards.
+    static bool makeFolder(const std::string& path);
+    /// The full paths of the files directly in `folder` whose names end so, sorted.
+    static List<std::string> list(const std::string& folder, std::string_view ending = "");
+
+    /// Nothing when the file is missing (which is not logged) or cannot be read.
+    static std::optional<std::string> read(const std::string& path);
+
+    /// Replaces the file as a whole, making its folder if need be. A kill or a full disk leaves the old file or the
+    /// new one.
+    static bool write(const std::string& path, std::string_view bytes);
+    /// Adds all of the bytes to the end of the file, or none.
+    static bool append(const std::string& path, std::string_view bytes);
+    /// True when the file is gone afterwards.
+    static bool remove(const std::string& path);
+
+    /// Hands the file's bytes to `parse`, which throws when they are no good. Such a file, or one that cannot be read,
+    /// is renamed to "NAME.damaged", so that no later write replaces it. False then, and for a missing file.
+    static bool load(const std::string& path, const std::function<void(std::string_view bytes)>& parse);
+};
+
+} // namespace platform

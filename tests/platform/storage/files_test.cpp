@@ -1,0 +1,56 @@
+#include "full_disk.h"
+#include "platform/storage/files.h"
+#include "support/game_test.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+class SafeFiles : public GameTest {
+protected:
+    const std::string folder = Files::dataFolder() + "/Save";
+    const std::string path = folder + "/state.txt";
+};
+
+TEST_F(SafeFiles, AFullDiskIsReportedAndLeavesTheOldFile) {
+    ASSERT_TRUE(Files::write(path, "old"));
+    {
+        const FullDisk disk(100);
+        EXPECT_FALSE(Files::write(path, std::string(200, 'n')));
+        EXPECT_FALSE(Files::append(path, std::string(200, 'n')));
+    }
+    EXPECT_TRUE(warned("Cannot write " + path));
+    EXPECT_EQ(Files::read(path), "old");
+    EXPECT_EQ(Files::list(folder), List<std::string>{path});
+}
+
+TEST_F(SafeFiles, AKillLeavesTheOldFileOrTheNewOne) {
+    const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
+    ASSERT_TRUE(Files::write(path, versions[0]));
+    for (int round = 0; round < 30; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int i = 1; writer == 0; ++i)
+            Files::write(path, versions[i % 2]);
+        usleep(round * 400);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const auto bytes = Files::read(path);
+        ASSERT_TRUE(bytes == versions[0] || bytes == versions[1]) << round;
+    }
+}
+
+TEST_F(SafeFiles, NoDamagedFileReplacesAnEarlierOne) {
+    for (const char* bytes : {"first", "second"}) {
+        Files::write(path, bytes);
+        EXPECT_FALSE(Files::load(path, [](std::string_view) { throw std::runtime_error("nonsense"); }));
+    }
+    EXPECT_EQ(Files::read(path + ".damaged"), "first");
+    EXPECT_EQ(Files::read(path + ".damaged-2"), "second");
+    EXPECT_TRUE(warned("(nonsense). It was set aside"));
+}
+
+} // namespace
