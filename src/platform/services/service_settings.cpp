@@ -1,0 +1,25 @@
+#include "platform/services/service_settings.h"
+
+#include "platform/data/listing.h"
+
+namespace platform {
+
+ENUM(ServiceSettings::Connection, detect, online, offline);
+RECORD(HttpLimits, FIELDS(seconds, bytes));
+RECORD(ServiceSettings::AppCode, FIELDS(code, host, moreGamesPrefix));
+RECORD(ServiceSettings,
+       FIELDS(appId, gameTitle, connection, httpLimits, countryHost, localAdLinkHost, globalAdLinkHost, appCodes,
+              storePagePrefix, iosStorePagePrefix, rateLink, moreGamesLink, privacyLink, adPrivacyLink, adsEnabled,
+              networkBanners, furtherAdNetwork));
+
+namespace {
+
+struct LoadedSettings {
+    ServiceSettings settings = loadRecord<ServiceSettings>("services.json");
+};
+
+} // namespace
+
+ServiceSettings& serviceSettings() { return appWide<LoadedSettings>().settings; }
+
+} // namespace platform
