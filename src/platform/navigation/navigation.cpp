@@ -1,0 +1,35 @@
+#include "platform/navigation/navigation.h"
+
+#include "platform/data/listing.h"
+#include "platform/navigation/scene_mesh.h"
+
+namespace platform {
+
+ENUM(PathStatus, complete, partial, invalid);
+RECORD(NavSettings, FIELDS(agentRadius, agentHeight, stepHeight, maxSlope, cellSize));
+COMPONENT(NavMesh, ORDER(-10), FIELDS(size, layers, settings));
+COMPONENT(JumpLink, ORDER(-10), FIELDS(end, bothWays));
+
+NavPath Navigation::findPath(Vec3 from, Vec3 to) {
+    Route route{.goal = to};
+    appWide<SceneMesh>().finder().follow(route, from);
+    return std::move(route.path);
+}
+
+std::optional<Vec3> Navigation::nearestPoint(Vec3 point, float radius) {
+    return appWide<SceneMesh>().finder().nearestPoint(point, radius);
+}
+
+void Navigation::rebuild() { appWide<SceneMesh>().forgetGround(); }
+
+void NavMesh::onEnable() { Navigation::rebuild(); }
+
+void NavMesh::onStart() { appWide<SceneMesh>().finder(); }
+
+void NavMesh::onDisable() { Navigation::rebuild(); }
+
+void JumpLink::onEnable() { appWide<SceneMesh>().forgetLinks(); }
+
+void JumpLink::onDisable() { appWide<SceneMesh>().forgetLinks(); }
+
+} // namespace platform
