@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::int64_t secondsBefore1970 = 62'135'596'800;
 
-DateTime fromUnixTime(std::time_t time) { return {(time + secondsBefore1970) * DateTime::ticksPerSecond}; }
+DateTime fromUnixTime(std::time_t time, DateTime::Zone zone) {
+    return {(time + secondsBefore1970) * DateTime::ticksPerSecond, zone};
+}
 
 } // namespace
 
@@ -18,16 +20,16 @@ DateTime DateTime::from(Parts parts) {
                  .tm_mday = parts.day,
                  .tm_mon = parts.month - 1,
                  .tm_year = parts.year - 1900};
-    return fromUnixTime(timegm(&date));
+    return fromUnixTime(timegm(&date), Zone::unspecified);
 }
 
-DateTime DateTime::nowUniversal() { return fromUnixTime(std::time(nullptr)); }
+DateTime DateTime::nowUniversal() { return fromUnixTime(std::time(nullptr), Zone::universal); }
 
 DateTime DateTime::nowLocal() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return fromUnixTime(now + local.tm_gmtoff);
+    return fromUnixTime(now + local.tm_gmtoff, Zone::local);
 }
 
 DateTime::Parts DateTime::parts() const {

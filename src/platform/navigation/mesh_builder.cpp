@@ -83,8 +83,8 @@ MeshBuilder::MeshBuilder(std::span<const Vec3> triangles, Vec3 low, Vec3 high, c
     require(rcBuildContours(&context, *open, maxEdgeErrorCells, maxEdgeMetres / settings.cellSize, *outlines));
     if (outlines->nconts == 0) return;
     require(rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons));
-    require(rcBuildPolyMeshDetail(&context, *polygons, *open, heightSampleCells * settings.cellSize, cellHeight,
-                                  *heights));
+    require(
+        rcBuildPolyMeshDetail(&context, *polygons, *open, heightSampleCells * settings.cellSize, cellHeight, *heights));
     std::fill_n(polygons->flags, polygons->npolys, passable);
 }
 

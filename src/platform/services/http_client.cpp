@@ -61,8 +61,9 @@ std::shared_ptr<const HttpTransfer> HttpClient::get(const std::string& url, Http
 }
 
 void HttpClient::advance(int waitMilliseconds) {
-    std::erase_if(requests,
-                  [](const auto& request) { return request->transfer->finished || request->transfer.use_count() == 1; });
+    std::erase_if(requests, [](const auto& request) {
+        return request->transfer->finished || request->transfer.use_count() == 1;
+    });
     if (requests.empty()) return;
 
     if (waitMilliseconds > 0) curl_multi_poll(multiHandle, nullptr, 0, waitMilliseconds, nullptr);

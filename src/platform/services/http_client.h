@@ -7,7 +7,7 @@
 namespace platform {
 
 struct HttpLimits {
-    float seconds = 10;     ///< real time for the whole request
+    float seconds = 10;  ///< real time for the whole request
     int bytes = 8 << 20; ///< of the reply, unpacked
 };
 

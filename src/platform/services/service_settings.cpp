@@ -7,10 +7,9 @@ namespace platform {
 ENUM(ServiceSettings::Connection, detect, online, offline);
 RECORD(HttpLimits, FIELDS(seconds, bytes));
 RECORD(ServiceSettings::AppCode, FIELDS(code, host, moreGamesPrefix));
-RECORD(ServiceSettings,
-       FIELDS(appId, gameTitle, connection, httpLimits, countryHost, localAdLinkHost, globalAdLinkHost, appCodes,
-              storePagePrefix, iosStorePagePrefix, rateLink, moreGamesLink, privacyLink, adPrivacyLink, adsEnabled,
-              networkBanners, furtherAdNetwork));
+RECORD(ServiceSettings, FIELDS(appId, gameTitle, connection, httpLimits, countryHost, localAdLinkHost, globalAdLinkHost,
+                               appCodes, storePagePrefix, iosStorePagePrefix, rateLink, moreGamesLink, privacyLink,
+                               adPrivacyLink, adsEnabled, networkBanners, furtherAdNetwork));
 
 namespace {
 

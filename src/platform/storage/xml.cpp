@@ -39,7 +39,8 @@ void dropUnfinishedChild(pugi::xml_node root, std::string_view textBeforeError) 
     pugi::xml_node last = root.last_child();
     if (last.type() != pugi::node_element) return;
     const size_t openingBracket = last.offset_debug() - 1;
-    if (openingBracket >= textBeforeError.size() || !isWellFormedElement(textBeforeError.substr(openingBracket)))
+    const std::string_view wholeTags = textBeforeError.substr(0, textBeforeError.rfind('>') + 1);
+    if (openingBracket >= wholeTags.size() || !isWellFormedElement(wholeTags.substr(openingBracket)))
         root.remove_child(last);
 }
 

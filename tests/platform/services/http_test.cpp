@@ -61,11 +61,11 @@ TEST_F(Downloading, FailuresGiveAReasonAndNoText) {
     server.redirect("/loop", "/loop");
     server.redirect("/local", "file:///etc/passwd");
     const std::pair<std::string, const char*> failures[] = {
-        {server.url("/missing"), "404"},       {server.url("/broken"), "500"},
-        {server.url("/huge"), "too large"},    {server.url("/cut"), "remaining"},
-        {server.url("/slow"), "timed out"},    {server.url("/loop"), "redirects"},
-        {server.url("/local"), "\"file\""},    {"file:///etc/passwd", "Not a web address"},
-        {"/inst/1.jpg", "no host is set"},     {LoopbackServer().url("/closed"), "connect"},
+        {server.url("/missing"), "404"},    {server.url("/broken"), "500"},
+        {server.url("/huge"), "too large"}, {server.url("/cut"), "remaining"},
+        {server.url("/slow"), "timed out"}, {server.url("/loop"), "redirects"},
+        {server.url("/local"), "\"file\""}, {"file:///etc/passwd", "Not a web address"},
+        {"/inst/1.jpg", "no host is set"},  {LoopbackServer().url("/closed"), "connect"},
     };
     for (const auto& [url, reason] : failures) {
         finish(Http::getText(url, reply));

@@ -12,7 +12,9 @@ namespace {
 
 class RecordFile : public GameTest {
 protected:
-    static std::string sample(const std::string& name) { return *Files::read(testFile("platform/storage/data/" + name)); }
+    static std::string sample(const std::string& name) {
+        return *Files::read(testFile("platform/storage/data/" + name));
+    }
 
     static void expectSampleCrews(const List<Crew>& crews) {
         ASSERT_EQ(crews.size(), 2);
@@ -107,7 +109,8 @@ TEST_F(RecordFile, RefusesDamagedStreams) {
         {0x1e9, "\6", "unknown class id"},
     };
     for (const auto& [offset, bytes, reason] : damages)
-        EXPECT_THAT(refusal<List<Crew>>(std::string(crewBytes).replace(offset, bytes.size(), bytes)), HasSubstr(reason));
+        EXPECT_THAT(refusal<List<Crew>>(std::string(crewBytes).replace(offset, bytes.size(), bytes)),
+                    HasSubstr(reason));
     EXPECT_THAT(refusal<List<Sailor>>(crewBytes), HasSubstr("another type"));
 }
 

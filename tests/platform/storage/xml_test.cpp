@@ -5,7 +5,8 @@
 using namespace platform;
 
 TEST(Xml, ReadsAttributesAndAllTheTextInside) {
-    const XmlDocument document = parseXml("\xEF\xBB\xBF" R"(<?xml version="1.0"?><!-- note -->
+    const XmlDocument document = parseXml("\xEF\xBB\xBF"
+                                          R"(<?xml version="1.0"?><!-- note -->
         <Language ID="5"><text key="A &amp; B">العب <b>now</b> <![CDATA[<3]]></text><other/></Language>)");
     EXPECT_EQ(document.error, "");
     EXPECT_EQ(document.root.name, "Language");

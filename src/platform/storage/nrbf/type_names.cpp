@@ -6,10 +6,10 @@ namespace {
 constexpr std::string_view systemLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
-std::string nestedName(std::string name) {
-    for (size_t scope; (scope = name.find("::")) != std::string::npos;)
-        name.replace(scope, 2, "+");
-    return name;
+std::string nestedName(std::string_view name) {
+    const size_t scope = name.find("::");
+    if (scope == name.npos) return std::string(name);
+    return fmt::format("{}+{}", name.substr(0, scope), nestedName(name.substr(scope + 2)));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/storage/record_file.h"
 
 #include <cstdlib>
+#include <fstream>
 
 using namespace platform;
 
@@ -30,6 +31,13 @@ void tryAs(std::string_view bytes) {
 }
 
 } // namespace
+
+/// The sample files have no enumeration, plain record or list of lists, so this adds a seed that does.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const List<Ship> ships{{Ship::Rig::ketch, 1, {"Bo"}, {Ship::Rig::sloop}, {"Oslo"}, {{true}}, Shared<Ship>::make()}};
+    std::ofstream("corpus/ships") << written(ships);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     const std::string_view bytes(data, size);
