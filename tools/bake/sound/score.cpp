@@ -25,6 +25,15 @@ int semitonesOf(const std::string& name) {
     return letter + (match[2] == "#") - (match[2] == "b") + 12 * (name.back() - '4');
 }
 
+std::vector<std::string> barsOf(const Track& track, const std::string& pattern) {
+    if (pattern == ".") return {"."};
+    if (!track.patterns.contains(pattern)) throw std::runtime_error("no pattern '" + pattern + "'");
+    std::string text;
+    for (const std::string& line : track.patterns.at(pattern))
+        text += line + "|";
+    return split(text, '|');
+}
+
 class ScoreReader {
 public:
     void readBar(const std::string& bar, int number) {
@@ -58,8 +67,7 @@ std::vector<Note> notesOf(const Track& track, int sectionBars) {
     ScoreReader reader;
     int number = 0;
     for (const std::string& name : track.order) {
-        if (name != "." && !track.patterns.contains(name)) throw std::runtime_error("no pattern '" + name + "'");
-        const std::vector<std::string> bars = split(name == "." ? name : track.patterns.at(name), '|');
+        const std::vector<std::string> bars = barsOf(track, name);
         if (bars.empty() || sectionBars % bars.size() != 0)
             throw std::runtime_error("the bars of pattern '" + name + "' do not fill a section");
         for (int bar = 0; bar < sectionBars; ++bar)

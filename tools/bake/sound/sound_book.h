@@ -67,7 +67,8 @@ struct Layer {
 /// One instrument's line through a tune.
 struct Track {
     std::string use;
-    std::map<std::string, std::string> patterns;
+    /// A pattern is one line of bars, or a list of such lines.
+    std::map<std::string, std::vector<std::string>> patterns;
     std::vector<std::string> order; ///< a pattern's name for each section, "." for silence
     float gain = 1;
     float pan = 0;    ///< -1 left to 1 right
