@@ -12,6 +12,11 @@ constexpr float controllerSwapSeconds = 0.15f;
 /// A damped parameter this near to its target lands on it.
 constexpr float dampingSnap = 1e-4f;
 
+Vec3 checked(Vec3 point) {
+    if (!point.isFinite()) throwFault("a point for IK or target matching must be finite");
+    return point;
+}
+
 } // namespace
 
 COMPONENT(Animator, ORDER(-50), PROPERTIES(controller), FIELDS(speed, applyRootMotion),
@@ -154,7 +159,7 @@ void Animator::setIKGoal(IKGoal goal, Vec3 position, Quat rotation, float weight
     setIKRotationWeight(goal, weight);
 }
 
-void Animator::setIKPosition(IKGoal goal, Vec3 position) { workings().askedIK().limb(goal).position = position; }
+void Animator::setIKPosition(IKGoal goal, Vec3 position) { workings().askedIK().limb(goal).position = checked(position); }
 
 void Animator::setIKRotation(IKGoal goal, Quat rotation) {
     workings().askedIK().limb(goal).rotation = rotation.normalized();
@@ -182,11 +187,11 @@ Quat Animator::ikRotation(IKGoal goal) {
 
 void Animator::setIKHint(IKHint hint, Vec3 position, float weight) {
     BodyIK::Limb& limb = workings().askedIK().limb(hint);
-    limb.hint = position;
+    limb.hint = checked(position);
     limb.hintWeight = clamp01(weight);
 }
 
-void Animator::setLookAtPosition(Vec3 position) { workings().askedIK().gaze.position = position; }
+void Animator::setLookAtPosition(Vec3 position) { workings().askedIK().gaze.position = checked(position); }
 
 void Animator::setLookAtWeights(float weight, float body, float head, float eyes, float clamp) {
     BodyIK::Gaze& gaze = workings().askedIK().gaze;
@@ -201,7 +206,7 @@ void Animator::matchTarget(Vec3 position, Quat rotation, IKGoal limb, Vec3 posit
     Workings& own = workings();
     const StateRun* run = own.currentRun(0);
     if (own.match || !run || run->state->loop || run->time >= endTime || !bone(boneOf(limb))) return;
-    const TargetMatch::Request request{position,       rotation,  boneOf(limb), positionWeights,
+    const TargetMatch::Request request{checked(position),       rotation,  boneOf(limb), positionWeights,
                                        rotationWeight, startTime, endTime};
     own.match.emplace(request, own.layers[0]);
 }

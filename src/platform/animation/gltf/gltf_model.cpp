@@ -85,6 +85,8 @@ private:
         node.name = source.name.empty() ? "Node" : source.name;
         node.parent = parent;
         readPose(source, node);
+        if (!(node.position + node.rotation * node.scale).isFinite())
+            throw ContentError(fmt::format("the pose of node {} is not finite", index));
         for (int child : source.children)
             readNode(child, modelIndices[index]);
     }
