@@ -83,10 +83,10 @@ std::shared_ptr<Resource> loadClip(const std::string& name) {
     return clip.resource;
 }
 
-ClipEvent readEvent(const OrderedJson& source) {
+ClipEvent readEvent(const Json& source) {
     allowKeys(source, {"time", "call", "argument"});
     ClipEvent event{source.at("time").get<float>(), source.at("call").get<std::string>()};
-    const OrderedJson argument = source.value("argument", OrderedJson());
+    const Json argument = source.value("argument", Json());
     if (argument.is_string())
         event.argument = argument.get<std::string>();
     else if (argument.is_number_integer())
@@ -105,9 +105,9 @@ Asset<AnimationClip> ClipSet::find(std::string_view shortName) const {
     return clips.find([&](const Asset<AnimationClip>& clip) { return clip->shortName() == shortName; });
 }
 
-void readLoopAndEvents(const OrderedJson& source, AnimationClip& clip) {
+void readLoopAndEvents(const Json& source, AnimationClip& clip) {
     clip.loop = source.value("loop", false);
-    for (const OrderedJson& event : memberOf(source, "events"))
+    for (const Json& event : memberOf(source, "events"))
         clip.events.push_back(readEvent(event));
 }
 

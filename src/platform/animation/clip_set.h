@@ -19,6 +19,6 @@ using RawClips = std::vector<AnimationClip>;
 RawClips readGltfClips(const std::string& file);
 RawClips readWrittenClips(const std::string& file);
 /// Takes "loop" and "events", which both kinds of file write alike.
-void readLoopAndEvents(const OrderedJson& source, AnimationClip& clip);
+void readLoopAndEvents(const Json& source, AnimationClip& clip);
 
 } // namespace platform

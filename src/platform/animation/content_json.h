@@ -2,14 +2,9 @@
 
 // What the readers of controllers and of written clips share.
 
-#include "platform/scene/log.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/data/json.h"
 
 namespace platform {
-
-/// Keeps the order of keys, which is the order of states and transitions.
-using OrderedJson = nlohmann::ordered_json;
 
 /// Runs `read`, and turns whatever goes wrong into a ContentError that begins with `place`.
 auto readingAt(std::string_view place, auto&& read) {
@@ -20,12 +15,11 @@ auto readingAt(std::string_view place, auto&& read) {
     }
 }
 
-OrderedJson parseContent(const std::string& file);
 /// Throws unless `object` is an object with no keys but these.
-void allowKeys(const OrderedJson& object, std::initializer_list<std::string_view> known);
+void allowKeys(const Json& object, std::initializer_list<std::string_view> known);
 /// An empty object when `object` lacks the key.
-const OrderedJson& memberOf(const OrderedJson& object, const char* key);
+const Json& memberOf(const Json& object, const char* key);
 /// One name, a list of names, or none when `object` lacks the key.
-std::vector<std::string> namesAt(const OrderedJson& object, const char* key);
+std::vector<std::string> namesAt(const Json& object, const char* key);
 
 } // namespace platform

@@ -3,17 +3,14 @@
 #include "platform/animation/clip_set.h"
 #include "platform/animation/rig.h"
 #include "platform/data/listing.h"
+#include "platform/data/value_reader.h"
 
 namespace platform {
 namespace {
 
 using Property = Channel::Property;
 
-KeyEase easeNamed(const std::string& name) {
-    for (const Enumerator& ease : listingOf<KeyEase>->enumerators)
-        if (name == ease.name) return static_cast<KeyEase>(ease.value);
-    throw ContentError("unknown ease \"" + name + "\"");
-}
+KeyEase easeNamed(const Json& name) { return ValueReader("ease").as<KeyEase>(name); }
 
 void readField(const std::string& typeName, const std::string& fieldName, Channel& channel) {
     channel.component = findListing(typeName);
@@ -48,16 +45,11 @@ Channel readChannel(const std::string& text) {
     return channel;
 }
 
-Vec4 readHexColor(std::string text) {
-    if (text.size() == 7) text += "ff";
-    if (text.size() != 9 || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-        throw ContentError("a colour is written #rrggbb or #rrggbbaa");
-    const auto part = [&](int index) { return std::stoi(text.substr(1 + 2 * index, 2), nullptr, 16) / 255.f; };
-    return {part(0), part(1), part(2), part(3)};
-}
-
-Vec4 readValue(const OrderedJson& source) {
-    if (source.is_string()) return readHexColor(source);
+Vec4 readValue(const Json& source) {
+    if (source.is_string()) {
+        const Color color = ValueReader("a key").as<Color>(source);
+        return {color.r, color.g, color.b, color.a};
+    }
     if (source.is_array()) {
         const auto part = [&](std::size_t i, float unsaid) {
             return i < source.size() ? source[i].get<float>() : unsaid;
@@ -68,17 +60,17 @@ Vec4 readValue(const OrderedJson& source) {
     return {number, number, number, number};
 }
 
-ClipTrack readTrack(const std::string& channel, const OrderedJson& keys, KeyEase usualEase) {
+ClipTrack readTrack(const std::string& channel, const Json& keys, KeyEase usualEase) {
     ClipTrack track{readChannel(channel)};
     track.eulerKeys = track.channel.property == Property::rotation;
-    for (const OrderedJson& key : keys) {
+    for (const Json& key : keys) {
         const KeyEase ease = key.at(1).is_boolean() ? KeyEase::step : key.size() > 2 ? easeNamed(key[2]) : usualEase;
         track.keys.push_back({key[0].get<float>(), readValue(key[1]), ease});
     }
     return track;
 }
 
-AnimationClip readClip(const OrderedJson& source) {
+AnimationClip readClip(const Json& source) {
     allowKeys(source, {"length", "loop", "ease", "tracks", "events"});
     AnimationClip clip;
     clip.length = source.value("length", 0.f);
@@ -98,8 +90,7 @@ ENUM(KeyEase, linear, smooth, in, out, step);
 
 RawClips readWrittenClips(const std::string& file) {
     RawClips clips;
-    const OrderedJson set = parseContent(file);
-    for (const auto& [name, source] : set.items()) {
+    for (const auto& [name, source] : contentJson(file).items()) {
         clips.push_back(readingAt(name, [&] { return readClip(source); }));
         clips.back().name = name;
     }

@@ -93,6 +93,7 @@ TEST_F(Clips, MistakesNameTheFileAndThePlace) {
         {R"("scale": [[0, 1e60]])", "not finite"},
         {R"("scale": [])", "no keys"}};
     for (const auto& [track, reason] : cases) {
+        relaunch();
         writeContent("animation/clips/bad.json", fmt::format(R"({{"clip": {{"tracks": {{{}}}}}}})", track));
         const std::string error = contentErrorOf([] { Asset<AnimationClip>::load("bad/clip"); });
         EXPECT_THAT(error, HasSubstr("animation/clips/bad.json: clip: "));

@@ -188,6 +188,7 @@ TEST_F(Controller, MistakesNameTheFileAndThePlace) {
         {R"("extends": "bad")", "circle"},
         {R"("states": )", "parse error"}};
     for (const auto& [keys, reason] : cases) {
+        relaunch();
         const std::string error = contentErrorOf([&] { controllerOf("bad", keys); });
         EXPECT_THAT(error, HasSubstr("animation/bad.json"));
         EXPECT_THAT(error, HasSubstr(reason));

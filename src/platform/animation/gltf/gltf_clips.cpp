@@ -38,7 +38,7 @@ AnimationClip readClip(const GltfFile& file, const tinygltf::Animation& animatio
     AnimationClip clip;
     clip.name = animation.name;
     if (!animation.extras_json_string.empty())
-        readLoopAndEvents(OrderedJson::parse(animation.extras_json_string), clip);
+        readLoopAndEvents(Json::parse(animation.extras_json_string), clip);
     for (const tinygltf::AnimationChannel& channel : animation.channels) {
         const std::optional<Property> property = propertyNamed(channel.target_path);
         if (!property) continue;

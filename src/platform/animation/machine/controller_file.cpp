@@ -15,12 +15,12 @@ constexpr int maxExtensionDepth = 16;
 std::string fileOf(const std::string& controller) { return "animation/" + controller + ".json"; }
 
 /// Lays a controller, or one of its layers, over the one that it extends.
-void extend(OrderedJson& base, const OrderedJson& own) {
-    if (base.is_null()) base = OrderedJson::object();
+void extend(Json& base, const Json& own) {
+    if (base.is_null()) base = Json::object();
     for (const auto& [key, value] : own.items()) {
         if (key == "transitions" || key == "clipSets") {
-            OrderedJson joined = value.is_array() ? value : OrderedJson::array({value});
-            for (const OrderedJson& inherited : memberOf(base, key.c_str()))
+            Json joined = value.is_array() ? value : Json::array({value});
+            for (const Json& inherited : memberOf(base, key.c_str()))
                 joined.push_back(inherited);
             base[key] = joined;
         } else if (key == "layers") {
@@ -35,11 +35,11 @@ void extend(OrderedJson& base, const OrderedJson& own) {
     }
 }
 
-OrderedJson readWithBases(const std::string& name, int depth = 0) {
+Json readWithBases(const std::string& name, int depth = 0) {
     if (depth > maxExtensionDepth) throw ContentError("\"extends\" goes round in a circle");
-    const OrderedJson own = parseContent(fileOf(name));
+    const Json& own = contentJson(fileOf(name));
     if (!own.contains("extends")) return own;
-    OrderedJson whole = readWithBases(own["extends"], depth + 1);
+    Json whole = readWithBases(own["extends"], depth + 1);
     extend(whole, own);
     return whole;
 }
@@ -71,7 +71,7 @@ BoneMask readMask(const std::vector<std::string>& names) {
 /// Reads what the layers of a controller have in common: parameters, conditions, clips and blends.
 class Vocabulary {
 public:
-    Vocabulary(const OrderedJson& source, AnimationController& controller) : controller(controller) {
+    Vocabulary(const Json& source, AnimationController& controller) : controller(controller) {
         for (const std::string& name : namesAt(source, "clipSets"))
             clipSets.add(Asset<ClipSet>::load(name));
         for (const auto& [name, value] : memberOf(source, "parameters").items())
@@ -95,7 +95,7 @@ public:
         return all;
     }
 
-    Motion motion(const OrderedJson& source) const {
+    Motion motion(const Json& source) const {
         if (source.is_string()) return {.clip = clip(source)};
         Motion motion{.speed = source.value("speed", 1.f)};
         if (motion.speed == 0) throw ContentError("a speed cannot be 0");
@@ -105,7 +105,7 @@ public:
     }
 
 private:
-    void declare(const std::string& name, const OrderedJson& value) {
+    void declare(const std::string& name, const Json& value) {
         const bool isTrigger = value == "trigger";
         const float initial = isTrigger ? 0 : value.is_boolean() ? value.get<bool>() : value.get<float>();
         controller.parameters.push_back({name, initial, isTrigger});
@@ -124,7 +124,7 @@ private:
         for (const auto& [sign, test] : signs)
             if (const std::size_t at = text.find(sign); at != text.npos)
                 return {parameter(trimmed(text.substr(0, at))), test,
-                        OrderedJson::parse(text.substr(at + sign.size())).get<float>()};
+                        Json::parse(text.substr(at + sign.size())).get<float>()};
         if (text.starts_with('!')) return {parameter(trimmed(text.substr(1))), Test::equal};
         return {parameter(text)};
     }
@@ -136,13 +136,13 @@ private:
         throw ContentError("none of the \"clipSets\" has a clip \"" + name + "\"");
     }
 
-    void readBlend(const OrderedJson& source, Motion& blend) const {
+    void readBlend(const Json& source, Motion& blend) const {
         for (const std::string& name : namesAt(source, "blend"))
             blend.parameters.push_back(parameter(name));
         const std::size_t axes = blend.parameters.size();
         if (axes != 1 && axes != 2) throw ContentError("a blend has one or two parameters");
 
-        for (const OrderedJson& point : source.at("points")) {
+        for (const Json& point : source.at("points")) {
             if (!point.is_array() || point.size() != axes + 1)
                 throw ContentError("a point is a clip and a number for each parameter, not " + point.dump());
             if (!point[0].is_string()) allowKeys(point[0], {"clip", "speed", "blend", "points"});
@@ -162,7 +162,7 @@ private:
 
 class LayerReader {
 public:
-    LayerReader(const OrderedJson& source, Vocabulary& vocabulary, float inheritedFade)
+    LayerReader(const Json& source, Vocabulary& vocabulary, float inheritedFade)
         : source(source), vocabulary(vocabulary), fadeSeconds(source.value("fade", inheritedFade)) {}
 
     AnimationLayer read() {
@@ -176,7 +176,7 @@ public:
 
         // The order of these is the precedence of the transitions.
         forEachEntry(&LayerReader::readState);
-        for (const OrderedJson& transition : memberOf(source, "transitions"))
+        for (const Json& transition : memberOf(source, "transitions"))
             readingAt(transition.dump(), [&] { readTransition(transition); });
         forEachEntry(&LayerReader::addTriggerEntry);
         forEachEntry(&LayerReader::addWhileEntry);
@@ -188,7 +188,7 @@ private:
     /// A state as it is written.
     struct Entry {
         int index;
-        OrderedJson source;
+        Json source;
         bool isAction;
     };
 
@@ -197,7 +197,7 @@ private:
             if (value.is_null()) continue;
             if (layer.findState(name) >= 0) throw ContentError("\"" + name + "\" is both a state and an action");
             const int index = layer.states.size();
-            entries.push_back({index, value.is_string() ? OrderedJson{{"clip", value}} : value, areActions});
+            entries.push_back({index, value.is_string() ? Json{{"clip", value}} : value, areActions});
             layer.states.push_back({name});
         }
     }
@@ -214,18 +214,18 @@ private:
     }
 
     void readState(const Entry& entry) {
-        const OrderedJson& written = entry.source;
+        const Json& written = entry.source;
         allowKeys(written, {"clip", "speed", "blend", "points", "loop", "fade", "while", "from", "except", "next",
                             "exit", "locked", "onLeave"});
         AnimationState& state = layer.states[entry.index];
         state.motion = vocabulary.motion(written);
-        const bool endsByTime = written.value("next", OrderedJson()).is_string() && !written.contains("while");
+        const bool endsByTime = written.value("next", Json()).is_string() && !written.contains("while");
         state.loop = written.value("loop", !endsByTime && state.motion.hasLoopingClip());
         if (written.contains("onLeave")) state.onLeave = ClipEvent{.call = written["onLeave"].get<std::string>()};
         if (entry.isAction) vocabulary.trigger(state.name);
     }
 
-    void readTransition(const OrderedJson& written) {
+    void readTransition(const Json& written) {
         allowKeys(written, {"from", "except", "to", "when", "exit", "fade"});
         Transition transition = into(state(written.at("to")), vocabulary.conditions(written.value("when", "")));
         transition.fadeSeconds = written.value("fade", transition.fadeSeconds);
@@ -270,7 +270,7 @@ private:
     }
 
     /// Those in "from", else all that are not locked; less those in "except".
-    std::vector<int> sources(const OrderedJson& written) const {
+    std::vector<int> sources(const Json& written) const {
         std::vector<int> found;
         for (const std::string& name : namesAt(written, "from"))
             found.push_back(state(name));
@@ -288,21 +288,21 @@ private:
         layer.transitions.push_back(std::move(transition));
     }
 
-    const OrderedJson& source;
+    const Json& source;
     Vocabulary& vocabulary;
     const float fadeSeconds;
     std::vector<Entry> entries;
     AnimationLayer layer;
 };
 
-void readController(const OrderedJson& source, AnimationController& controller) {
+void readController(const Json& source, AnimationController& controller) {
     allowKeys(source,
               {"extends", "clipSets", "parameters", "fade", "start", "states", "actions", "transitions", "layers"});
     Vocabulary vocabulary(source, controller);
     const float fadeSeconds = source.value("fade", usualFadeSeconds);
     controller.layers.push_back(LayerReader(source, vocabulary, fadeSeconds).read());
 
-    for (const OrderedJson& layer : memberOf(source, "layers")) {
+    for (const Json& layer : memberOf(source, "layers")) {
         readingAt(fmt::format("layer {}", controller.layers.size()), [&] {
             allowKeys(layer, {"mask", "weight", "fade", "start", "states", "actions", "transitions"});
             controller.layers.push_back(LayerReader(layer, vocabulary, fadeSeconds).read());
