@@ -159,7 +159,9 @@ void Animator::setIKGoal(IKGoal goal, Vec3 position, Quat rotation, float weight
     setIKRotationWeight(goal, weight);
 }
 
-void Animator::setIKPosition(IKGoal goal, Vec3 position) { workings().askedIK().limb(goal).position = checked(position); }
+void Animator::setIKPosition(IKGoal goal, Vec3 position) {
+    workings().askedIK().limb(goal).position = checked(position);
+}
 
 void Animator::setIKRotation(IKGoal goal, Quat rotation) {
     workings().askedIK().limb(goal).rotation = rotation.normalized();
@@ -206,8 +208,8 @@ void Animator::matchTarget(Vec3 position, Quat rotation, IKGoal limb, Vec3 posit
     Workings& own = workings();
     const StateRun* run = own.currentRun(0);
     if (own.match || !run || run->state->loop || run->time >= endTime || !bone(boneOf(limb))) return;
-    const TargetMatch::Request request{checked(position),       rotation,  boneOf(limb), positionWeights,
-                                       rotationWeight, startTime, endTime};
+    const TargetMatch::Request request{checked(position), rotation,  boneOf(limb), positionWeights,
+                                       rotationWeight,    startTime, endTime};
     own.match.emplace(request, own.layers[0]);
 }
 

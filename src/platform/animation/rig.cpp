@@ -74,7 +74,8 @@ void Rig::findSkeleton() {
 
         bones.push_back(found);
         addSlot(samples::of(found ? found->localPosition() : Vec3::zero), false);
-        addSlot(samples::of(found ? found->localRotation() : Quat::identity), true);
+        // Not its present rotation: this may be a clone of someone in mid-stride.
+        addSlot(samples::of(Quat::identity), true);
     }
 }
 

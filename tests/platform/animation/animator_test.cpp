@@ -61,7 +61,8 @@ TEST_F(Animating, RootMotionMovesTheObjectAtItsSizeAndHeading) {
 }
 
 TEST_F(Animating, AComponentCanTakeTheRootMotion) {
-    makePerson(R"("parameters": {"Turn": 0.5}, "states": {"Go": {"blend": "Turn", "points": [["walk", 0], ["spin", 1]]}})");
+    makePerson(
+        R"("parameters": {"Turn": 0.5}, "states": {"Go": {"blend": "Turn", "points": [["walk", 0], ["spin", 1]]}})");
     const Ref<RootMotionTaker> taker = person->add<RootMotionTaker>();
     person->setEulerAngles({0, 180, 0});
     animator->applyRootMotion = true;
@@ -118,8 +119,9 @@ TEST_F(Animating, HidingResetsTheMachine) {
 
 TEST_F(Animating, NobodyIsDrawnInTheRestPoseAfterAChangeOfScene) {
     controllerOf("tall", R"("states": {"High": "high"})");
-    writeContent("scenes/next.json",
-                 R"({"objects": [{"name": "Tall", "model": "hero_1", "components": {"Animator": {"controller": "tall"}}}]})");
+    writeContent(
+        "scenes/next.json",
+        R"({"objects": [{"name": "Tall", "model": "hero_1", "components": {"Animator": {"controller": "tall"}}}]})");
     Scenes::load("next");
     step();
     EXPECT_FLOAT_EQ(at("Tall/Root/Hips")->localPosition().y, 3);

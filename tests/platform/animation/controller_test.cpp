@@ -29,8 +29,12 @@ TEST_F(Controller, BlendsOverAPlaneWithBlendsInsideIt) {
     makePerson(R"("parameters": {"X": 0, "Y": 0, "Inner": 1},
         "states": {"Move": {"blend": ["X", "Y"], "points": [["low", 0, 0], ["stand", 1, 0],
                    [{"blend": "Inner", "points": [["low", 0], ["high", 1]]}, 0, 1]]}})");
-    for (const auto& [at, height] :
-         {std::pair{Vec2{0, 0}, 0.f}, {{1, 0}, 1}, {{0, 1}, 3}, {{0.5f, -1}, 0.5f}, {{0.5f, 0.5f}, 4 / 3.f}, {{0, 7}, 3}}) {
+    for (const auto& [at, height] : {std::pair{Vec2{0, 0}, 0.f},
+                                     {{1, 0}, 1},
+                                     {{0, 1}, 3},
+                                     {{0.5f, -1}, 0.5f},
+                                     {{0.5f, 0.5f}, 4 / 3.f},
+                                     {{0, 7}, 3}}) {
         animator->setFloat("X", at.x);
         animator->setFloat("Y", at.y);
         step();
@@ -132,10 +136,12 @@ TEST_F(Controller, ParametersDampAndUnknownOnesAreIgnored) {
     animator->setFloat("Missing", 3);
     EXPECT_EQ(animator->getFloat("Missing"), 0);
 
-    for (int i = 0; i < 5; ++i) animator->setFloat("Forward", 1, 0.1f, 0.02f);
+    for (int i = 0; i < 5; ++i)
+        animator->setFloat("Forward", 1, 0.1f, 0.02f);
     EXPECT_NEAR(animator->getFloat("Forward"), 0.6f, 0.05f);
     EXPECT_THROW(animator->setFloat("Forward", NAN, 0.1f, 0.02f), Fault);
-    for (int i = 0; i < 100; ++i) animator->setFloat("Forward", 1, 0.1f, 0.02f);
+    for (int i = 0; i < 100; ++i)
+        animator->setFloat("Forward", 1, 0.1f, 0.02f);
     EXPECT_EQ(animator->getFloat("Forward"), 1);
 }
 
@@ -183,7 +189,8 @@ TEST_F(Controller, MistakesNameTheFileAndThePlace) {
         {R"("states": {"Idle": {"clp": "low"}})", "Idle: unknown key \"clp\""},
         {R"("actions": {"Hit": {"next": "Idel"}})", "Hit: unknown state \"Idel\""},
         {R"("states": {"A": {}}, "transitions": [{"to": "A", "when": "Sped > 1"}])", "unknown parameter \"Sped\""},
-        {R"("parameters": {"X": 0}, "states": {"A": {"blend": "X", "points": [["low", 1], ["high", 1]]}})", "two points"},
+        {R"("parameters": {"X": 0}, "states": {"A": {"blend": "X", "points": [["low", 1], ["high", 1]]}})",
+         "two points"},
         {R"("layers": [{"mask": "Tail"}])", "layer 1: unknown bone \"Tail\""},
         {R"("extends": "bad")", "circle"},
         {R"("states": )", "parse error"}};

@@ -73,7 +73,8 @@ TEST_F(Models, ABadFileIsRefusedWithAReason) {
 TEST_F(Models, ABakedPersonIsSkinnedToItsOwnBonesAndRunsForward) {
     makePerson(R"("states": {"Run": "runner/run"})");
     const Ref<SkinnedRenderer> skin = person->getInChildren<SkinnedRenderer>();
-    for (const Mat4& matrix : skin->boneMatrices()) EXPECT_TRUE(isNear(matrix.transformPoint(Vec3::one), Vec3::one));
+    for (const Mat4& matrix : skin->boneMatrices())
+        EXPECT_TRUE(isNear(matrix.transformPoint(Vec3::one), Vec3::one));
     EXPECT_TRUE(skin->bones.contains(bone(HumanBone::Hips)));
     EXPECT_GT(bone(HumanBone::RightHand)->position().x, 0.5f);
 

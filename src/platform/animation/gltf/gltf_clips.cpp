@@ -37,8 +37,7 @@ ClipTrack readTrack(const GltfFile& file, const tinygltf::AnimationSampler& samp
 AnimationClip readClip(const GltfFile& file, const tinygltf::Animation& animation) {
     AnimationClip clip;
     clip.name = animation.name;
-    if (!animation.extras_json_string.empty())
-        readLoopAndEvents(Json::parse(animation.extras_json_string), clip);
+    if (!animation.extras_json_string.empty()) readLoopAndEvents(Json::parse(animation.extras_json_string), clip);
     for (const tinygltf::AnimationChannel& channel : animation.channels) {
         const std::optional<Property> property = propertyNamed(channel.target_path);
         if (!property) continue;
