@@ -37,13 +37,13 @@ public:
     std::optional<Ray> screenToRay(Vec2 screenPoint) const;
     Vec2 toScreen(Vec3 point) const;
 
-    /// Follows the screen or the camera, and lays its widgets out. Runs by itself in every frame.
-    void refresh();
+    /// Takes its size and pose from the screen or the camera. Runs by itself in every frame.
+    void follow();
 
-    void onCreate() override { refresh(); }
+    void onCreate() override;
 
 private:
-    void takePose();
+    void takePose(Vec3 position, Quat rotation, float worldScale);
 };
 
 } // namespace platform

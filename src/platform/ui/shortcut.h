@@ -17,6 +17,7 @@ public:
     bool showHint = true;
     Anchor hintAnchor = Anchor::bottom;
 
+    bool names(Key pressed) const { return pressed == key || pressed == otherKey || pressed == pad; }
     /// What is shown now; empty for nothing.
     std::string hint() const;
 

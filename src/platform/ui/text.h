@@ -17,7 +17,7 @@ enum class Overflow {
 class Text : public Graphic {
 public:
     std::string text;
-    Font font = Font::Body;
+    Font font = Font::body;
     float fontSize = 24;
     Anchor align = Anchor::center;
     bool wrap = true;
@@ -45,7 +45,7 @@ private:
 class WorldText : public Component {
 public:
     std::string text;
-    Font font = Font::Display;
+    Font font = Font::display;
     float fontSize = 40;
     float unitSize = 0.01f;        ///< Metres to a unit of `fontSize` and `outline`.
     Anchor align = Anchor::center; ///< The point of the text that is at the object.

@@ -85,7 +85,7 @@ private:
     static void layOutFrom(SceneObject& object, Search search);
     Rect parentRect() const;
     Vec2 anchorPoint() const;
-    void place();
+    void place() { setOffset(offset()); }
     void placeSubtree();
 
     Anchor anchor_ = Anchor::center;
@@ -95,6 +95,7 @@ private:
     Vec2 anchorMax_{unset, unset};
     Vec2 pivot_{unset, unset};
 
+    bool placed = false;
     Vec2 placedAt; ///< The local position that `offset_` stands for; a difference means that the object was moved.
     Ref<SceneObject> placedUnder;
     std::optional<Rect> occupied;

@@ -10,7 +10,7 @@ namespace platform {
 /// All that decides where glyphs go. Lengths are in the caller's units.
 struct TextRequest {
     std::string text; ///< UTF-8; '\n' starts a paragraph
-    Font font = Font::Body;
+    Font font = Font::body;
     float size = 24; ///< of the em
     float lineSpacing = 1;
     float alignment = 0.5f; ///< of the lines within the block: 0 where reading starts, 0.5 centred, 1 right

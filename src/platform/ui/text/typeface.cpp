@@ -86,8 +86,8 @@ Library& library() {
 }
 
 Face faceFor(char32_t character, Font font) {
-    const Face own = font == Font::Body ? Medium : font == Font::Bold ? Bold : BlackItalic;
-    const Face arabic = font == Font::Body ? Arabic : ArabicBold;
+    const Face own = font == Font::body ? Medium : font == Font::bold ? Bold : BlackItalic;
+    const Face arabic = font == Font::body ? Arabic : ArabicBold;
     for (Face face : {own, arabic, Devanagari, Thai, Sans, Symbols, MoreSymbols}) {
         if (FT_Get_Char_Index(library().face(face), character) != 0) return face;
     }

@@ -1,0 +1,9 @@
+#include "platform/ui/graphic.h"
+
+namespace platform {
+
+COMPONENT(Graphic, BASE(WidgetPart), ORDER(-80), FIELDS(color, takesHits), METHODS(setColor, setAlpha, setTakesHits));
+COMPONENT(Mask, BASE(WidgetPart), ORDER(-80), FIELDS(radius));
+COMPONENT(WidgetGroup, BASE(WidgetPart), ORDER(-80), FIELDS(alpha, takesHits, walkable), METHODS(setAlpha));
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#include "platform/ui/placement.h"
+
+#include "platform/render/camera.h"
+
+namespace platform {
+
+Mat4 widgetMatrix(const SceneObject& object) {
+    return Mat4::fromPose(object.localPosition(), object.localRotation(), object.localScale().withZ(1));
+}
+
+Mat4 matrixToCanvas(Ref<SceneObject> object) {
+    Mat4 matrix;
+    for (; object && !object->get<Canvas>(); object = object->parent()) matrix = widgetMatrix(*object) * matrix;
+    return matrix;
+}
+
+std::optional<Vec2> meetWidget(const Mat4& toCanvas, const Ray& ray) {
+    const Vec3 across = toCanvas.column(0);
+    const Vec3 upward = toCanvas.column(1);
+    const Vec3 normal = cross(across, upward);
+    const float facing = dot(ray.direction, normal);
+    if (facing == 0) return std::nullopt;
+    const Vec3 fromPivot = ray.origin - toCanvas.column(3);
+    const Vec3 onPlane = fromPivot - ray.direction * (dot(fromPivot, normal) / facing);
+    return Vec2{dot(cross(onPlane, upward), normal), dot(cross(across, onPlane), normal)} / normal.squaredLength();
+}
+
+bool continuesCanvas(const SceneObject& child) { return child.isActiveSelf() && !child.get<Canvas>(); }
+
+List<Ref<Canvas>> canvasesInOrder() {
+    List<Ref<Canvas>> canvases = findAllComponents<Canvas>();
+    canvases.removeWhere([](Ref<Canvas> canvas) {
+        return !canvas->isLive() || (canvas->isDrawnByCamera() && !canvas->camera->isLive());
+    });
+    canvases.sortBy([](Ref<Canvas> canvas) {
+        if (canvas->mode == CanvasMode::world) return std::pair(-infinity, canvas->order);
+        return std::pair(canvas->isDrawnByCamera() ? float(canvas->camera->depth) : infinity, canvas->order);
+    });
+    return canvases;
+}
+
+} // namespace platform

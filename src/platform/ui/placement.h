@@ -1,0 +1,35 @@
+#pragma once
+
+// Geometry that drawing and hit testing share. It works from local poses alone, so a canvas on a moving object is
+// steady.
+
+#include "platform/ui/canvas.h"
+
+namespace platform {
+
+/// The object's local pose. Widgets are flat, so a z scale of 0 does them no harm.
+Mat4 widgetMatrix(const SceneObject& object);
+/// From the object's own space to that of its canvas.
+Mat4 matrixToCanvas(Ref<SceneObject> object);
+/// Where a ray in canvas space meets a widget's plane, in the widget's space.
+std::optional<Vec2> meetWidget(const Mat4& toCanvas, const Ray& ray);
+/// Shown, and not the root of another canvas.
+bool continuesCanvas(const SceneObject& child);
+/// The live canvases from back to front.
+List<Ref<Canvas>> canvasesInOrder();
+
+/// The object's component of that type, if it is enabled.
+template <class T>
+Ref<T> enabledPart(const SceneObject& object) {
+    const Ref<T> part = object.get<T>();
+    return part && part->isEnabled() ? part : nullptr;
+}
+
+/// Calls `call` for each enabled `WidgetPart` of the object.
+void forEachPart(const SceneObject& object, auto&& call) {
+    for (const Ref<Component> component : object.components()) {
+        if (const auto part = component.as<WidgetPart>(); part && part->isEnabled()) call(*part);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/ui/pointer.h"
+
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/ui/routing/hit_map.h"
+
+namespace platform {
+
+COMPONENT(PointerEvents, FIELDS(down, up, click, enter, exit, dragBegin, drag, dragEnd));
+RECORD(PointerHit, FIELDS(object, widget, distance));
+
+List<PointerHit> hitTest(Vec2 screenPoint) {
+    List<PointerHit> hits = HitMap().hitsAt(screenPoint);
+    if (const Ref<Camera> camera = Camera::main()) {
+        const Ray ray = camera->screenToRay(screenPoint);
+        for (const RayHit& hit : Physics::castRayAll(ray.origin, ray.direction)) {
+            hits.add({.object = hit.object, .distance = hit.distance});
+        }
+    }
+    hits.sortBy([](const PointerHit& hit) { return hit.distance; });
+    return hits;
+}
+
+bool isOverWidget(Vec2 screenPoint) { return bool(HitMap().topAt(screenPoint)); }
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/pointer.h"
+
+namespace platform {
+
+/// The object that handles a press on `hit`, or a drag that starts there: itself or an ancestor. Else empty.
+Ref<SceneObject> pressTarget(Ref<SceneObject> hit);
+Ref<SceneObject> dragTarget(Ref<SceneObject> hit);
+
+/// Calls `call(handler)`, guarded, for each live component of `object` that is a `Handler`. They may change anything.
+template <class Handler>
+void tellHandlers(Ref<SceneObject> object, auto&& call) {
+    if (!object) return;
+    for (const Ref<Component> component : List(object->components())) {
+        auto* handler = dynamic_cast<Handler*>(component.entity());
+        if (handler && component->isLive()) guarded(component.get(), "a pointer event", [&] { call(*handler); });
+    }
+}
+
+/// Where the graphics that take hits are at this moment. Make one for a batch of questions, and call no handler
+/// between them.
+class HitMap {
+public:
+    HitMap();
+
+    /// Front to back.
+    List<PointerHit> hitsAt(Vec2 screenPoint) const;
+    Ref<SceneObject> topAt(Vec2 screenPoint) const;
+    /// A screen point, the centre if possible, where a press reaches `object`.
+    std::optional<Vec2> reach(Ref<SceneObject> object) const;
+    /// The objects that handle presses or drags on these graphics, covered or not, back to front.
+    List<Ref<SceneObject>> targets() const;
+
+private:
+    struct Surface {
+        Ref<Widget> widget;
+        Mat4 toCanvas;
+        Rect rect;
+    };
+    struct Sheet {
+        Ref<Canvas> canvas;
+        std::vector<Surface> surfaces; ///< Back to front, as are the sheets.
+    };
+
+    static void gather(const SceneObject& object, const Mat4& toCanvas, Sheet& sheet);
+
+    std::vector<Sheet> sheets;
+};
+
+} // namespace platform

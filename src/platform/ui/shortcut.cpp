@@ -1,0 +1,42 @@
+#include "platform/ui/shortcut.h"
+
+#include "platform/input/input.h"
+#include "platform/ui/drawing/painter.h"
+
+namespace platform {
+
+COMPONENT(Shortcut, BASE(WidgetPart), ORDER(-80), FIELDS(key, otherKey, pad, showHint, hintAnchor));
+
+namespace {
+
+// The key cap, in canvas units.
+constexpr float capHeight = 24;
+constexpr float capPadding = 7;
+constexpr float capRadius = 6;
+constexpr float capOverhang = 2; // of its centre, past the widget's edge
+constexpr float letterSize = 15;
+constexpr Color capColor{0.95f, 0.96f, 1};
+constexpr Color capShade{0.8f, 0.82f, 0.88f};
+constexpr Color inkColor{0.07f, 0.09f, 0.16f};
+
+} // namespace
+
+std::string Shortcut::hint() const {
+    if (!showHint || appSettings().touch) return {};
+    return keyCaption(Input::lastDevice() == InputDevice::pad ? pad : key);
+}
+
+void Shortcut::paintOver(Painter& painter) {
+    const TextLayout& caption = cache.of({.text = hint(), .font = Font::bold, .size = letterSize});
+    if (caption.glyphs.empty()) return;
+    const Vec2 pivot = pivotOf(hintAnchor);
+    const Vec2 center = pointIn(widget()->rect(), pivot) + (pivot * 2 - Vec2::one) * capOverhang;
+    const float width = std::max(caption.width + 2 * capPadding, capHeight);
+    const RoundRect cap{{center.x - width / 2, center.y - capHeight / 2, width, capHeight},
+                        Input::lastDevice() == InputDevice::pad ? capHeight : capRadius};
+    painter.fill(cap.inset(-2), {inkColor});
+    painter.fill(cap, {capColor, capShade});
+    painter.text(caption, center + Vec2{-caption.width, caption.height} / 2, inkColor);
+}
+
+} // namespace platform

@@ -1,0 +1,180 @@
+#include "platform/ui/widget.h"
+
+#include "platform/ui/placement.h"
+
+namespace platform {
+
+ENUM(Anchor, center, left, right, top, bottom, topLeft, topRight, bottomLeft, bottomRight, fill, fillLeft, fillRight,
+     fillTop, fillBottom, fillAcross, fillDown);
+COMPONENT(Widget, ORDER(-90), PROPERTIES(anchor, offset, size, anchorMin, anchorMax, pivot),
+          FIELDS(ignoresLayout, placedAt), METHODS(setOffset, setSize));
+COMPONENT(WidgetPart, ORDER(-80));
+
+namespace {
+
+/// The part of the parent that the anchors span.
+Rect spanOf(Anchor anchor) {
+    switch (anchor) {
+    case Anchor::center: return {0.5f, 0.5f};
+    case Anchor::left: return {0, 0.5f};
+    case Anchor::right: return {1, 0.5f};
+    case Anchor::top: return {0.5f, 1};
+    case Anchor::bottom: return {0.5f, 0};
+    case Anchor::topLeft: return {0, 1};
+    case Anchor::topRight: return {1, 1};
+    case Anchor::bottomLeft: return {0, 0};
+    case Anchor::bottomRight: return {1, 0};
+    case Anchor::fill: return {0, 0, 1, 1};
+    case Anchor::fillLeft: return {0, 0, 0, 1};
+    case Anchor::fillRight: return {1, 0, 0, 1};
+    case Anchor::fillTop: return {0, 1, 1, 0};
+    case Anchor::fillBottom: return {0, 0, 1, 0};
+    case Anchor::fillAcross: return {0, 0.5f, 1, 0};
+    case Anchor::fillDown: return {0.5f, 0, 0, 1};
+    }
+    return {};
+}
+
+Vec2 ifSet(Vec2 value, Vec2 otherwise) { return std::isnan(value.x) ? otherwise : value; }
+
+} // namespace
+
+Vec2 pivotOf(Anchor anchor) { return spanOf(anchor).center(); }
+
+Vec2 Widget::anchorMin() const { return ifSet(anchorMin_, spanOf(anchor_).min()); }
+Vec2 Widget::anchorMax() const { return ifSet(anchorMax_, spanOf(anchor_).max()); }
+Vec2 Widget::pivot() const { return ifSet(pivot_, pivotOf(anchor_)); }
+
+Vec2 Widget::offset() const {
+    const Vec2 position = object->localPosition().xy();
+    // A root that is given its first parent without moving is a fresh clone: its offset still holds.
+    const bool reparented = placed && placedUnder != object->parent() && (placedUnder || position != placedAt);
+    return reparented ? position - anchorPoint() : offset_ + (position - placedAt);
+}
+
+void Widget::setOffset(Vec2 offset) {
+    if (object->get<Canvas>()) return;
+    const Vec3 position = Vec3::from(anchorPoint() + offset, object->localPosition().z);
+    if (position != object->localPosition()) object->setLocalPosition(position);
+    offset_ = offset;
+    placed = true;
+    placedAt = object->localPosition().xy();
+    placedUnder = object->parent();
+}
+
+void Widget::setSize(Vec2 size) {
+    if (size == size_) return;
+    size_ = size;
+    placeSubtree();
+}
+
+void Widget::setAnchors(Vec2 min, Vec2 max) {
+    if (min == anchorMin() && max == anchorMax()) return;
+    place();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    placeSubtree();
+}
+
+void Widget::setPivot(Vec2 pivot) {
+    place();
+    pivot_ = pivot;
+    placeSubtree();
+}
+
+void Widget::setAnchor(Anchor anchor) {
+    setAnchors(spanOf(anchor).min(), spanOf(anchor).max());
+    setPivot(pivotOf(anchor));
+}
+
+Rect Widget::parentRect() const {
+    if (object->get<Canvas>()) return {};
+    // An object without a widget only groups its children.
+    for (Ref<SceneObject> above = object->parent(); above; above = above->parent()) {
+        if (const Ref<Widget> widget = above->get<Widget>()) return widget->rect();
+    }
+    return {};
+}
+
+Vec2 Widget::anchorPoint() const {
+    return pointIn(parentRect(), anchorMin() + scaled(anchorMax() - anchorMin(), pivot()));
+}
+
+Rect Widget::rect() const {
+    const Vec2 stretch = anchorMax() - anchorMin();
+    const Vec2 size = stretch == Vec2::zero ? size_ : size_ + scaled(parentRect().size(), stretch);
+    const Vec2 corner = -scaled(size, pivot());
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+Rect Widget::rectInParent() const {
+    const Rect own = rect();
+    const Vec2 corner = own.min() + anchorPoint() + offset();
+    return {corner.x, corner.y, own.width, own.height};
+}
+
+Ref<Canvas> Widget::canvas() const { return object->getInParents<Canvas>(); }
+
+Rect Widget::screenRect() const {
+    const Ref<Canvas> root = canvas();
+    const Mat4 toCanvas = matrixToCanvas(object);
+    const Rect own = rect();
+    const auto onScreen = [&](Vec2 corner) {
+        return Vec3::from(root->toScreen(toCanvas.transformPoint(Vec3::from(pointIn(own, corner)))));
+    };
+    Bounds bounds{onScreen(Vec2::zero), onScreen(Vec2::zero)};
+    for (Vec2 corner : {Vec2::right, Vec2::up, Vec2::one}) bounds = bounds.including(onScreen(corner));
+    return {bounds.min.x, bounds.min.y, bounds.size().x, bounds.size().y};
+}
+
+std::optional<Vec2> Widget::screenToLocal(Vec2 screenPoint) const {
+    const Ref<Canvas> root = canvas();
+    const std::optional<Ray> ray = root ? root->screenToRay(screenPoint) : std::nullopt;
+    return ray ? meetWidget(matrixToCanvas(object), *ray) : std::nullopt;
+}
+
+std::optional<Vec3> Widget::screenToWorld(Vec2 screenPoint) const {
+    const std::optional<Vec2> local = screenToLocal(screenPoint);
+    return local ? std::optional(object->pointToWorld(Vec3::from(*local))) : std::nullopt;
+}
+
+bool Widget::containsScreenPoint(Vec2 screenPoint) const {
+    const std::optional<Vec2> local = screenToLocal(screenPoint);
+    return local && rect().contains(*local);
+}
+
+void Widget::occupy(const Rect& cell) {
+    if (occupied == cell) return;
+    occupied = cell;
+    setAnchors(Vec2::up, Vec2::up);
+    setSize(cell.size());
+    setOffset(pointIn(cell, pivot()) - anchorPoint());
+}
+
+void Widget::onCreate() {
+    if (!placed) layOut(Search::includeHidden);
+}
+
+void Widget::placeSubtree() {
+    for (const Ref<Widget> widget : object->getAllInChildren<Widget>(Search::includeHidden)) widget->place();
+}
+
+void Widget::layOut(Search search) { layOutFrom(*object, search); }
+
+void Widget::layOutFrom(SceneObject& object, Search search) {
+    if (const Ref<Widget> widget = object.get<Widget>()) widget->place();
+    for (const Ref<SceneObject> child : object.children()) {
+        const bool wanted = child->isActiveSelf() || search == Search::includeHidden;
+        if (wanted && !child->get<Canvas>()) layOutFrom(*child, search);
+    }
+    forEachPart(object, [](WidgetPart& part) { guarded(&part, "layout", [&] { part.arrange(); }); });
+}
+
+Ref<Widget> WidgetPart::widget() const {
+    if (const Ref<Widget> present = object->get<Widget>()) return present;
+    const Ref<Widget> added = object->add<Widget>();
+    added->setAnchor(Anchor::fill);
+    return added;
+}
+
+} // namespace platform
