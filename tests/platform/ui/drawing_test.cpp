@@ -1,0 +1,77 @@
+#include "platform/render/texture.h"
+#include "widget_test.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+class Drawings : public WidgetTest {
+protected:
+    void shoot() {
+        const std::string file = settings.dataDir + "/shot.png";
+        drive("shot \"{}\"", file);
+        std::ostringstream bytes;
+        bytes << std::ifstream(file, std::ios::binary).rdbuf();
+        picture = Texture::decode(bytes.str());
+    }
+
+    /// From the bottom left, as widgets count.
+    bool isRed(int x, int y) const {
+        const Color color = picture->pixel(x, picture->height - 1 - y);
+        return color.r > 0.9f && color.g < 0.1f;
+    }
+
+    Asset<Texture> picture;
+};
+
+TEST_F(Drawings, FillsMasksCornersAndSiblingsCoverWhatTheyShould) {
+    openCanvas(R"(
+        {"name": "Back", "components": {"Image": {"color": "#000000"}}},
+        {"name": "Bar", "components": {"Widget": {"anchor": "bottomLeft", "size": [200, 100]},
+                                       "Image": {"color": "#ff0000", "fillAmount": 0.25}}},
+        {"name": "Dial", "components": {"Widget": {"size": [200, 200]},
+                                        "Image": {"color": "#ff0000", "radius": 100, "fill": "clockwise", "fillAmount": 0.75}}},
+        {"name": "Window", "components": {"Widget": {"anchor": "topRight", "size": [100, 100]}, "Mask": {}}, "children": [
+            {"name": "Large", "components": {"Widget": {"size": [400, 400]}, "Image": {"color": "#ff0000"}}},
+            {"name": "Over", "components": {"Widget": {"size": [20, 20]}, "Image": {}}}]})");
+    shoot();
+    struct Case {
+        int x, y;
+        bool red;
+    };
+    for (const Case& c : {Case{49, 50, true}, Case{50, 50, false},                                           // the bar's end
+                          Case{690, 410, true}, Case{590, 310, true}, Case{590, 410, false},                 // quarters
+                          Case{730, 450, false},                                                             // the corner
+                          Case{1180, 620, true}, Case{1179, 650, false}, Case{1200, 619, false}, Case{1230, 670, false}}) {
+        EXPECT_EQ(isRed(c.x, c.y), c.red) << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(Drawings, TextIsInkedInsideItsRectangleOnly) {
+    openCanvas(R"({"name": "Back", "components": {"Image": {"color": "#000000"}}},
+        {"template": "ui/label", "with": {"text": "Checkpoint المرحلة", "fontSize": 90, "size": [300, 60], "color": "#ff0000"}})");
+    shoot();
+    int inside = 0;
+    int outside = 0;
+    for (int y = 200; y < 520; ++y) {
+        for (int x = 200; x < 1080; ++x) {
+            if (isRed(x, y)) ++(Rect{490, 330, 300, 60}.contains({float(x), float(y)}) ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 1000);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(Drawings, TheWholeThemeLoadsAndTakesLittleOfTheDrawBudget) {
+    openScene("theme");
+    step();
+    shoot();
+    const Json stats = drive("stats");
+    EXPECT_LT(stats["drawCalls"], 40);
+    EXPECT_LT(stats["triangles"], 25000);
+}
+
+} // namespace
+} // namespace platform

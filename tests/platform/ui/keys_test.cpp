@@ -1,0 +1,98 @@
+#include "platform/ui/shortcut.h"
+#include "widget_test.h"
+
+namespace platform {
+namespace {
+
+class Keys : public WidgetTest {
+protected:
+    static std::string selected() { return Selection::current() ? Selection::current()->name() : ""; }
+
+    /// Presses each key, and lists what is selected after each.
+    std::string walk(std::initializer_list<const char*> keys) {
+        std::string names;
+        for (const char* key : keys) {
+            press(key);
+            names += selected() + " ";
+        }
+        return names;
+    }
+};
+
+constexpr const char* game = R"(
+    {"template": "ui/hud", "children": [
+        {"name": "Block", "components": {"Widget": {"anchor": "bottomRight", "size": [100, 100]}, "Image": {},
+                                         "PressSpy": {}, "Shortcut": {"key": "LeftShift", "pad": "PadButton0"}}},
+        {"template": "ui/icon_button", "name": "Pause", "with": {"anchor": "topRight", "key": "Escape"},
+         "components": {"Button": {"onClick": [["/Canvas/Dialog", "setActive", true]]}}}]},
+    {"template": "ui/dialog", "active": false, "children": [
+        {"template": "ui/slider", "with": {"at": [0, 60]}},
+        {"template": "ui/button", "name": "Locked", "with": {"at": [0, -30]}, "components": {"Button": {"interactable": false}}},
+        {"template": "ui/icon_button", "name": "Home", "with": {"at": [-220, -130]}, "components": {"PressSpy": {}}},
+        {"template": "ui/main_button", "name": "Resume", "with": {"at": [0, -130], "key": "Escape"},
+         "components": {"Button": {"onClick": [["/Canvas/Dialog", "setActive", false]]}}}]})";
+
+TEST_F(Keys, AKeyHoldsACustomButtonOnlyWhileAPointerCould) {
+    openCanvas(game);
+    play({"key LeftShift down"});
+    step(5);
+    EXPECT_EQ(eventsOf("HUD/Block"), "down ");
+
+    press("Escape");
+    play({"key LeftShift up"});
+    EXPECT_EQ(eventsOf("HUD/Block"), "up ") << "released under the dialog, so no click";
+    press("LeftShift");
+    EXPECT_EQ(eventsOf("HUD/Block"), "");
+
+    press("Escape");
+    EXPECT_FALSE(at("Canvas/Dialog")->isActive()) << "one press must not close it and open it again";
+    play({"pad button 0 down", "pad button 0 up"});
+    EXPECT_EQ(eventsOf("HUD/Block"), "down up click ");
+}
+
+TEST_F(Keys, TheHintFollowsTheDeviceAndIsAbsentOnTouchPlatforms) {
+    openCanvas(game);
+    const Ref<Shortcut> shortcut = part<Shortcut>("HUD/Block");
+    EXPECT_EQ(shortcut->hint(), "Shift");
+    play({"pad button 3 down"});
+    EXPECT_EQ(shortcut->hint(), "A");
+    appSettings().touch = true;
+    EXPECT_EQ(shortcut->hint(), "");
+}
+
+TEST_F(Keys, ArrowsWalkThePanelInFrontAndLeaveTheHudAlone) {
+    openCanvas(game);
+    EXPECT_EQ(walk({"UpArrow"}), " ");
+    press("Escape");
+    EXPECT_EQ(walk({"DownArrow", "UpArrow", "RightArrow", "UpArrow", "DownArrow", "LeftArrow", "Return"}),
+              "Resume Slider Slider Slider Resume Home Home ");
+    EXPECT_FLOAT_EQ(part<Slider>("Dialog/Slider")->value(), 0.6f);
+    EXPECT_EQ(eventsOf("Dialog/Home"), "submit ");
+
+    play({"pad button 11 down", "pad button 11 up", "pad button 0 down", "pad button 0 up"});
+    EXPECT_FALSE(at("Canvas/Dialog")->isActive());
+    EXPECT_EQ(selected(), "");
+    EXPECT_EQ(eventsOf("HUD/Block"), "") << "the confirming press is used up";
+}
+
+TEST_F(Keys, ConfirmingWithNothingSelectedPressesTheMainButton) {
+    openCanvas(game);
+    press("Escape");
+    press("Return");
+    EXPECT_FALSE(at("Canvas/Dialog")->isActive());
+}
+
+TEST_F(Keys, AHeldArrowRunsDownAListWhichScrollsAlongUntilADialogTakesOver) {
+    openCanvas(R"(
+        {"template": "ui/scroll_view", "name": "List", "with": {"size": [300, 200], "cell": [200, 84], "columns": 1},
+         "overrides": {"Window/Content": {"children": [{"template": "ui/button", "name": "${n}", "each": {"n": [1, 10]},
+            "components": {"Button": {"onClick": [["/Canvas/Dialog", "setActive", true]]}}}]}}},
+        {"template": "ui/dialog", "active": false, "children": [{"template": "ui/button", "name": "Yes"}]})");
+    press("DownArrow", 120);
+    EXPECT_EQ(selected(), "10");
+    EXPECT_NEAR(part<ScrollView>("List")->position().y, 0, 0.001f);
+    EXPECT_EQ(walk({"Return", "UpArrow"}), "Yes Yes ");
+}
+
+} // namespace
+} // namespace platform

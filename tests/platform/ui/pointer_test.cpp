@@ -1,0 +1,132 @@
+#include "widget_test.h"
+
+namespace platform {
+
+COMPONENT(PressSpy);
+COMPONENT(DragSpy, BASE(PressSpy));
+
+namespace {
+
+using Pointers = WidgetTest;
+
+constexpr const char* stickAndButton = R"(
+    {"name": "Stick", "components": {"Widget": {"anchor": "bottomLeft", "size": [200, 200]}, "Image": {}, "DragSpy": {}}},
+    {"template": "ui/touch_button", "name": "Punch", "with": {"anchor": "bottomRight"}, "components": {"PressSpy": {}}})";
+
+constexpr const char* list = R"(
+    {"template": "ui/scroll_view", "name": "List", "with": {"size": [300, 200], "cell": [200, 84], "columns": 1},
+     "overrides": {"Window/Content": {"children": [
+        {"template": "ui/button", "name": "${n}", "each": {"n": [1, 10]}, "components": {"PressSpy": {}}}]}}})";
+
+TEST_F(Pointers, TwoFingersEachKeepWhatTheyPressed) {
+    openCanvas(stickAndButton);
+    play({"touch 0 down 100 100", "touch 1 down 1230 50", "touch 0 move 1230 60", "touch 1 up 1230 50"});
+    EXPECT_EQ(eventsOf("Stick"), "enter down exit begin drag1130 ");
+    EXPECT_EQ(eventsOf("Punch"), "down up click ");
+    play({"touch 0 up 1230 60"});
+    EXPECT_EQ(eventsOf("Stick"), "up end ");
+    EXPECT_EQ(eventsOf("Punch"), "");
+}
+
+TEST_F(Pointers, TheMouseHoversAndAReleaseElsewhereIsNoClickAlsoWhileTimeStands) {
+    openCanvas(stickAndButton);
+    Clock::setScale(0);
+    play({"mouse at 50 50", "mouse at 1230 50", "key Mouse0 down", "mouse at 600 400", "key Mouse0 up"});
+    EXPECT_EQ(eventsOf("Stick"), "enter exit ");
+    EXPECT_EQ(eventsOf("Punch"), "down up ");
+}
+
+TEST_F(Pointers, AnInvisibleImageBlocksUntilItStopsTakingHits) {
+    openCanvas(R"({"template": "ui/button", "with": {"label": "GO"}, "components": {"PressSpy": {}}},
+                  {"name": "Cover", "components": {"Image": {"color": "#00000000"}}})");
+    EXPECT_FALSE(tryLine("tap Canvas/Button")["ok"]);
+    EXPECT_TRUE(drive("widgets")["widgets"].empty());
+    play({"touch 0 down 640 360", "touch 0 up 640 360"});
+    EXPECT_EQ(eventsOf("Button"), "");
+
+    part<Image>("Cover")->takesHits = false;
+    EXPECT_EQ(drive("widgets")["widgets"], Json::parse(R"([{"path": "Canvas/Button", "text": "GO", "x": 640, "y": 360,
+                                                            "width": 280, "height": 68}])"));
+    tap("Canvas/Button");
+    EXPECT_EQ(eventsOf("Button"), "down up click ");
+}
+
+TEST_F(Pointers, AButtonMayDestroyItsOwnCanvasWhenPressed) {
+    openCanvas(R"({"template": "ui/button", "components": {"PressSpy": {}}})");
+    part<Button>("Button")->onClick.subscribe(part<Button>("Button"), [] { destroyNow(at("Canvas")); });
+    tap("Canvas/Button");
+    step();
+    EXPECT_FALSE(objectAtPath("Canvas"));
+}
+
+TEST_F(Pointers, AScrollViewTakesOverARealDragButNotATremble) {
+    openCanvas(list);
+    play({"touch 0 down 640 400", "touch 0 move 642 403", "touch 0 up 642 403"});
+    EXPECT_EQ(eventsOf("List/Window/Content/1"), "down up click ");
+    EXPECT_EQ(part<ScrollView>("List")->position().y, 1);
+
+    play({"touch 0 down 640 400", "touch 0 move 640 450"});
+    EXPECT_EQ(part<Widget>("List/Window/Content")->offset().y, 50);
+    play({"touch 0 up 640 450"});
+    EXPECT_EQ(eventsOf("List/Window/Content/1"), "down up ");
+    step(30);
+    EXPECT_GT(part<Widget>("List/Window/Content")->offset().y, 100) << "it glides on";
+}
+
+TEST_F(Pointers, TheWheelAndTheBarScrollWithinBoundsAndTheMaskHidesTheRest) {
+    openCanvas(list);
+    EXPECT_FALSE(tryLine("tap Canvas/List/Window/Content/4")["ok"]);
+    play({"mouse at 640 360", "wheel -100"});
+    EXPECT_EQ(part<ScrollBar>("List/Scroll Bar")->value(), 0);
+    tap("Canvas/List/Window/Content/10");
+
+    part<ScrollBar>("List/Scroll Bar")->setValue(1);
+    step();
+    EXPECT_NEAR(part<Widget>("List/Window/Content")->offset().y, 0, 0.01f);
+}
+
+TEST_F(Pointers, ValuesClampAndReportOnlyChangesAlsoWhileHidden) {
+    openCanvas(R"({"template": "ui/slider", "with": {"size": [456, 64]}},
+                  {"template": "ui/toggle", "with": {"at": [0, 100]}},
+                  {"template": "ui/switch", "with": {"at": [0, -100]}})");
+    const Ref<Slider> slider = part<Slider>("Slider");
+    std::vector<float> reported;
+    slider->onValueChanged.subscribe(slider, [&](float value) { reported.push_back(value); });
+    play({"touch 0 down 540 360", "touch 0 move 100 0", "touch 0 up 100 0"});
+    slider->object->setActive(false);
+    for (const float value : {0.0f, 1.3f, 2.0f}) slider->setValue(value);
+    EXPECT_EQ(reported, (std::vector{0.25f, 0.0f, 1.0f}));
+
+    tap("Canvas/Toggle");
+    EXPECT_TRUE(part<Toggle>("Toggle")->isOn());
+    EXPECT_TRUE(at("Canvas/Toggle/On")->isActive());
+    EXPECT_FALSE(at("Canvas/Toggle/Off")->isActive());
+
+    play({"touch 0 down 665 260", "touch 0 up 665 260"});
+    EXPECT_EQ(part<ScrollBar>("Switch")->value(), 1);
+}
+
+TEST_F(Pointers, TheHitTestListsCanvasesAndCollidersFrontToBack) {
+    openObjects(R"([
+        {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {}}},
+        {"name": "Front", "components": {"Canvas": {"order": 1}, "Image": {}}},
+        {"name": "Back", "components": {"Canvas": {}, "Image": {}}, "children": [
+            {"name": "Needle", "rotation": [0, 0, 90], "components": {"Widget": {"size": [400, 10]}, "Image": {}}}]},
+        {"name": "Wall", "position": [0, 0, 9], "scale": 4, "components": {"BoxCollider": {}}},
+        {"name": "Sign", "position": [0, 0, 5], "rotation": [0, 40, 0], "scale": 0.01,
+         "components": {"Canvas": {"mode": "world"}, "Widget": {"size": [200, 200]}, "Image": {}}},
+        {"name": "Crate", "position": [0, 0, 3], "components": {"BoxCollider": {}}},
+        {"name": "Behind", "position": [0, 0, -5],
+         "components": {"Canvas": {"mode": "world"}, "Widget": {"size": [200, 200]}, "Image": {}}}])");
+    step();
+    const auto namesAt = [](Vec2 point) {
+        std::string names;
+        for (const PointerHit& hit : hitTest(point)) names += hit.object->name() + " ";
+        return names;
+    };
+    EXPECT_EQ(namesAt({640, 400}), "Front Needle Back Crate Sign Wall ");
+    EXPECT_EQ(namesAt({800, 360}), "Front Back Wall ");
+}
+
+} // namespace
+} // namespace platform
