@@ -29,6 +29,18 @@ std::string templateFile(const std::string& name) { return "templates/" + name +
 
 std::string lastStep(const std::string& name) { return name.substr(name.rfind('/') + 1); }
 
+/// Whether a template that this one starts from, directly or not, declares the parameter.
+bool inheritsParameter(const Json& written, const std::string& key) {
+    List<std::string> visited;
+    for (const Json* json = &written; json->contains("template") && (*json)["template"].is_string();) {
+        const std::string base = (*json)["template"];
+        if (!templateExists(base) || !visited.addOnce(base)) break;
+        json = &contentJson(templateFile(base));
+        if (json->contains("parameters") && (*json)["parameters"].contains(key)) return true;
+    }
+    return false;
+}
+
 /// The file that some JSON was written in, and the object that its leading "/" means.
 struct Source {
     std::string file;
@@ -144,11 +156,19 @@ void TreeReader::addTemplate(SceneObject& object, const std::string& name, const
     source.readerAt(nullptr).require(parameters.is_object(), "parameters in braces", parameters);
     user.require(arguments.is_object(), "parameters in braces", arguments);
     for (const auto& [key, value] : arguments.items()) {
-        if (!parameters.contains(key)) user.fail(fmt::format("\"{}\" has no parameter \"{}\"", name, key));
+        if (!parameters.contains(key) && !inheritsParameter(written, key))
+            user.fail(fmt::format("\"{}\" has no parameter \"{}\"", name, key));
         parameters[key] = value;
     }
     Json& json = expanded.emplace_back(withParameters(written, parameters));
     json.erase("parameters");
+    for (const auto& [key, value] : parameters.items()) {
+        if (!inheritsParameter(written, key)) continue;
+        Json& passed = json.emplace("with", Json::object()).first.value();
+        // What the template itself does with a parameter of its own holds; an inherited one goes straight through.
+        const bool own = written.contains("parameters") && written["parameters"].contains(key);
+        if (passed.is_object() && !(own && passed.contains(key))) passed[key] = value;
+    }
 
     openTemplates.add(name);
     apply(json, object, source);
