@@ -71,18 +71,21 @@ struct CanvasLayout {
     /// Hidden canvases too, since the game measures panels before it shows them.
     void layOutScene() {
         for (const Ref<SceneObject> root : rootObjects()) {
-            for (const Ref<Canvas> canvas : root->getAllInChildren<Canvas>(Search::includeHidden)) canvas->onCreate();
+            for (const Ref<Canvas> canvas : root->getAllInChildren<Canvas>(Search::includeHidden))
+                canvas->onCreate();
         }
     }
 
     /// The window may have changed, or a physics step moved what a canvas hangs on.
     void follow() {
-        for (const Ref<Canvas> canvas : findAllComponents<Canvas>()) canvas->follow();
+        for (const Ref<Canvas> canvas : findAllComponents<Canvas>())
+            canvas->follow();
     }
 
     void layOut() {
         follow();
-        for (const Ref<Canvas> canvas : findAllComponents<Canvas>()) canvas->widget()->layOut();
+        for (const Ref<Canvas> canvas : findAllComponents<Canvas>())
+            canvas->widget()->layOut();
     }
 };
 

@@ -20,7 +20,9 @@ Rect centeredIn(const Rect& rect, Vec2 size) {
 
 /// From the top, less than a full turn. A clip must be convex, so more than half a turn comes in two pieces.
 std::vector<Painter> sectors(const Painter& painter, Vec2 center, float turns, bool clockwise) {
-    const auto spoke = [&](float at) { return Vec2{std::sin(at * 2 * pi) * (clockwise ? 1 : -1), std::cos(at * 2 * pi)}; };
+    const auto spoke = [&](float at) {
+        return Vec2{std::sin(at * 2 * pi) * (clockwise ? 1 : -1), std::cos(at * 2 * pi)};
+    };
     const float side = clockwise ? -1 : 1;
     std::vector<Painter> pieces;
     for (float from = 0; from < turns; from += 0.5f) {

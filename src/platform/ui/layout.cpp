@@ -52,7 +52,8 @@ void ListLayout::arrange() {
     for (const Ref<Widget> child : children) {
         const Vec2 size = sizeOf(child);
         const Vec2 aligned = block.min() + scaled(block.size() - size, pivotOf(align));
-        const Vec2 corner = horizontal ? Vec2{block.x + passed, aligned.y} : Vec2{aligned.x, block.max().y - passed - size.y};
+        const Vec2 corner =
+            horizontal ? Vec2{block.x + passed, aligned.y} : Vec2{aligned.x, block.max().y - passed - size.y};
         child->occupy({corner.x, corner.y, size.x, size.y});
         passed += (horizontal ? size.x : size.y) + spacing;
     }

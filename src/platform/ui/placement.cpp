@@ -10,7 +10,8 @@ Mat4 widgetMatrix(const SceneObject& object) {
 
 Mat4 matrixToCanvas(Ref<SceneObject> object) {
     Mat4 matrix;
-    for (; object && !object->get<Canvas>(); object = object->parent()) matrix = widgetMatrix(*object) * matrix;
+    for (; object && !object->get<Canvas>(); object = object->parent())
+        matrix = widgetMatrix(*object) * matrix;
     return matrix;
 }
 

@@ -14,7 +14,9 @@ constexpr float revealMargin = 16;
 constexpr float restingSpeed = 5;
 
 /// How far `low`..`high` must move to lie within `min`..`max`.
-float shiftInto(float low, float high, float min, float max) { return low < min ? min - low : std::min(max - high, 0.0f); }
+float shiftInto(float low, float high, float min, float max) {
+    return low < min ? min - low : std::min(max - high, 0.0f);
+}
 
 void showOn(Ref<ScrollBar> bar, float position, float visible, float excess) {
     if (!bar) return;
@@ -59,7 +61,8 @@ void ScrollView::moveContent(Vec2 step) {
         const Vec2 range = excess();
         const Vec2 highest = frame.min() + scaled(frame.size() + range - now.size(), content->pivot());
         const Vec2 wanted = now.min() + step;
-        step = Vec2{clamp(wanted.x, highest.x - range.x, highest.x), clamp(wanted.y, highest.y - range.y, highest.y)} - now.min();
+        step = Vec2{clamp(wanted.x, highest.x - range.x, highest.x), clamp(wanted.y, highest.y - range.y, highest.y)} -
+               now.min();
     }
     content->setOffset(content->offset() + Vec2{horizontal ? step.x : 0, vertical ? step.y : 0});
 }

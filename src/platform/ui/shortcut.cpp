@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/ui/drawing/painter.h"
+#include "platform/ui/graphic.h"
 
 namespace platform {
 
@@ -22,7 +23,8 @@ constexpr Color inkColor{0.07f, 0.09f, 0.16f};
 } // namespace
 
 std::string Shortcut::hint() const {
-    if (!showHint || appSettings().touch) return {};
+    const Ref<Graphic> face = object->get<Graphic>();
+    if (!showHint || appSettings().touch || (face && !face->isEnabled())) return {};
     return keyCaption(Input::lastDevice() == InputDevice::pad ? pad : key);
 }
 

@@ -123,7 +123,8 @@ Rect Widget::screenRect() const {
         return Vec3::from(root->toScreen(toCanvas.transformPoint(Vec3::from(pointIn(own, corner)))));
     };
     Bounds bounds{onScreen(Vec2::zero), onScreen(Vec2::zero)};
-    for (Vec2 corner : {Vec2::right, Vec2::up, Vec2::one}) bounds = bounds.including(onScreen(corner));
+    for (Vec2 corner : {Vec2::right, Vec2::up, Vec2::one})
+        bounds = bounds.including(onScreen(corner));
     return {bounds.min.x, bounds.min.y, bounds.size().x, bounds.size().y};
 }
 
@@ -156,7 +157,8 @@ void Widget::onCreate() {
 }
 
 void Widget::placeSubtree() {
-    for (const Ref<Widget> widget : object->getAllInChildren<Widget>(Search::includeHidden)) widget->place();
+    for (const Ref<Widget> widget : object->getAllInChildren<Widget>(Search::includeHidden))
+        widget->place();
 }
 
 void Widget::layOut(Search search) { layOutFrom(*object, search); }

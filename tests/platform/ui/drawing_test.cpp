@@ -41,10 +41,11 @@ TEST_F(Drawings, FillsMasksCornersAndSiblingsCoverWhatTheyShould) {
         int x, y;
         bool red;
     };
-    for (const Case& c : {Case{49, 50, true}, Case{50, 50, false},                                           // the bar's end
-                          Case{690, 410, true}, Case{590, 310, true}, Case{590, 410, false},                 // quarters
-                          Case{730, 450, false},                                                             // the corner
-                          Case{1180, 620, true}, Case{1179, 650, false}, Case{1200, 619, false}, Case{1230, 670, false}}) {
+    for (const Case& c :
+         {Case{49, 50, true}, Case{50, 50, false},                           // the bar's end
+          Case{690, 410, true}, Case{590, 310, true}, Case{590, 410, false}, // quarters
+          Case{730, 450, false},                                             // the corner
+          Case{1180, 620, true}, Case{1179, 650, false}, Case{1200, 619, false}, Case{1230, 670, false}}) {
         EXPECT_EQ(isRed(c.x, c.y), c.red) << c.x << ", " << c.y;
     }
 }

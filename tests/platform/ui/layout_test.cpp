@@ -30,7 +30,8 @@ protected:
         if (distance(rect.min(), expected.min()) + distance(rect.max(), expected.max()) < 0.05f) {
             return testing::AssertionSuccess();
         }
-        return testing::AssertionFailure() << fmt::format("{} covers {} {} {} {}", path, rect.x, rect.y, rect.width, rect.height);
+        return testing::AssertionFailure()
+               << fmt::format("{} covers {} {} {} {}", path, rect.x, rect.y, rect.width, rect.height);
     }
 };
 

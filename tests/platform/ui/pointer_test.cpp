@@ -94,7 +94,8 @@ TEST_F(Pointers, ValuesClampAndReportOnlyChangesAlsoWhileHidden) {
     slider->onValueChanged.subscribe(slider, [&](float value) { reported.push_back(value); });
     play({"touch 0 down 540 360", "touch 0 move 100 0", "touch 0 up 100 0"});
     slider->object->setActive(false);
-    for (const float value : {0.0f, 1.3f, 2.0f}) slider->setValue(value);
+    for (const float value : {0.0f, 1.3f, 2.0f})
+        slider->setValue(value);
     EXPECT_EQ(reported, (std::vector{0.25f, 0.0f, 1.0f}));
 
     tap("Canvas/Toggle");
@@ -121,7 +122,8 @@ TEST_F(Pointers, TheHitTestListsCanvasesAndCollidersFrontToBack) {
     step();
     const auto namesAt = [](Vec2 point) {
         std::string names;
-        for (const PointerHit& hit : hitTest(point)) names += hit.object->name() + " ";
+        for (const PointerHit& hit : hitTest(point))
+            names += hit.object->name() + " ";
         return names;
     };
     EXPECT_EQ(namesAt({640, 400}), "Front Needle Back Crate Sign Wall ");

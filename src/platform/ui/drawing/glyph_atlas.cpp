@@ -33,7 +33,8 @@ void GlyphAtlas::addPage() {
     Texture& page = pages.emplace_back();
     page.width = page.height = pageSize;
     page.pixels.assign(pageSize * pageSize * 4, 255);
-    for (std::size_t alpha = 3; alpha < page.pixels.size(); alpha += 4) page.pixels[alpha] = 0;
+    for (std::size_t alpha = 3; alpha < page.pixels.size(); alpha += 4)
+        page.pixels[alpha] = 0;
     shelfLeft = shelfTop = shelfHeight = 0;
 }
 
@@ -50,7 +51,8 @@ AtlasGlyph GlyphAtlas::pack(const GlyphBitmap& bitmap) {
     Texture& page = pages.back();
     for (int y = 0; y < bitmap.height; ++y) {
         const int row = (shelfTop + margin + y) * pageSize + shelfLeft + margin;
-        for (int x = 0; x < bitmap.width; ++x) page.pixels[(row + x) * 4 + 3] = bitmap.coverage[y * bitmap.width + x];
+        for (int x = 0; x < bitmap.width; ++x)
+            page.pixels[(row + x) * 4 + 3] = bitmap.coverage[y * bitmap.width + x];
     }
     page.changed();
 

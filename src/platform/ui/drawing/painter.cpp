@@ -83,7 +83,9 @@ Painter Painter::clippedTo(const RoundRect& shape) const {
 }
 
 /// Enough to stay within a sixth of a pixel of the true arc.
-int Painter::cornerSegments(float radius) const { return clampInt(ceilToInt(1.4f * std::sqrt(radius * pixelsPerUnit)), 1, 20); }
+int Painter::cornerSegments(float radius) const {
+    return clampInt(ceilToInt(1.4f * std::sqrt(radius * pixelsPerUnit)), 1, 20);
+}
 
 void Painter::fill(const RoundRect& shape, const Brush& brush) {
     const float feather = 0.5f / pixelsPerUnit;
@@ -160,7 +162,8 @@ void Painter::text(const TextLayout& layout, Vec2 corner, Color color, float out
         if (glyph.page != page) flush({.texture = page});
         page = glyph.page;
         const Vec2 from = pen + glyph.area.min() * unit;
-        addQuad({from.x, from.y, glyph.area.width * unit, glyph.area.height * unit}, {.color = color, .part = glyph.part});
+        addQuad({from.x, from.y, glyph.area.width * unit, glyph.area.height * unit},
+                {.color = color, .part = glyph.part});
     }
     flush({.texture = page});
 }
@@ -173,7 +176,9 @@ void Painter::addQuad(const Rect& rect, const Brush& brush) {
 
 void Painter::addPolygon(std::vector<FlatVertex> corners) {
     for (const HalfPlane& clip : clips) {
-        const auto depth = [&](const FlatVertex& corner) { return dot(corner.position.xy() - clip.point, clip.inward); };
+        const auto depth = [&](const FlatVertex& corner) {
+            return dot(corner.position.xy() - clip.point, clip.inward);
+        };
         if (std::ranges::all_of(corners, [&](const FlatVertex& corner) { return depth(corner) >= 0; })) continue;
         std::vector<FlatVertex> kept;
         for (std::size_t i = 0; i < corners.size(); ++i) {

@@ -16,7 +16,8 @@ Ref<SceneObject> nearestWith(Ref<SceneObject> object, auto&& willing) {
         const auto* handler = dynamic_cast<const Handler*>(component.entity());
         return handler && component->isLive() && willing(*handler);
     };
-    while (object && !object->components().any(handles)) object = object->parent();
+    while (object && !object->components().any(handles))
+        object = object->parent();
     return object;
 }
 
@@ -51,7 +52,8 @@ Ref<SceneObject> dragTarget(Ref<SceneObject> hit) {
 }
 
 HitMap::HitMap() {
-    for (const Ref<Canvas> canvas : canvasesInOrder()) gather(*canvas->object, Mat4{}, sheets.emplace_back(Sheet{canvas}));
+    for (const Ref<Canvas> canvas : canvasesInOrder())
+        gather(*canvas->object, Mat4{}, sheets.emplace_back(Sheet{canvas}));
 }
 
 void HitMap::gather(const SceneObject& object, const Mat4& toCanvas, Sheet& sheet) {

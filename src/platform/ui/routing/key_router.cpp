@@ -94,9 +94,11 @@ private:
                 continue;
             }
             const bool clicks = shortcut.object && HitMap().reach(shortcut.object);
-            tellHandlers<PointerHandler>(shortcut.object, [&](auto& handler) { handler.onPointerUp(shortcut.pointer); });
+            tellHandlers<PointerHandler>(shortcut.object,
+                                         [&](auto& handler) { handler.onPointerUp(shortcut.pointer); });
             if (!clicks) continue;
-            tellHandlers<PointerHandler>(shortcut.object, [&](auto& handler) { handler.onPointerClick(shortcut.pointer); });
+            tellHandlers<PointerHandler>(shortcut.object,
+                                         [&](auto& handler) { handler.onPointerClick(shortcut.pointer); });
         }
     }
 

@@ -56,7 +56,8 @@ private:
     void hover(Ref<SceneObject> top) {
         over = top;
         List<Ref<SceneObject>> now;
-        for (; top; top = top->parent()) now.add(top);
+        for (; top; top = top->parent())
+            now.add(top);
         const List<Ref<SceneObject>> before = std::exchange(entered, now);
         for (const Ref<SceneObject> object : before) {
             if (!now.contains(object)) tell(object, &PointerHandler::onPointerExit);
@@ -94,7 +95,8 @@ private:
 class PointerRouter {
 public:
     void route() {
-        for (const Touch& touch : List(Input::touches())) routeFinger(touch);
+        for (const Touch& touch : List(Input::touches()))
+            routeFinger(touch);
         routeMouse();
     }
 

@@ -30,7 +30,8 @@ List<Ref<Selectable>> walkableControls() {
     List<Ref<Selectable>> controls;
     for (const Ref<SceneObject> target : map.targets()) {
         const Ref<Selectable> control = enabledPart<Selectable>(*target);
-        if (control && allowsWalking(*control) && (map.reach(target) || isScrolledAway(*control, map))) controls.add(control);
+        if (control && allowsWalking(*control) && (map.reach(target) || isScrolledAway(*control, map)))
+            controls.add(control);
     }
     return controls;
 }
