@@ -14,9 +14,9 @@ void addMesh(Model& model, const std::string& name, PaintedMesh mesh) {
     model.nodes.push_back({.name = name + " Mesh", .mesh = {std::move(mesh.shape)}, .skin = 0});
 }
 
-/// An anchor for what the right hand holds: its y runs along the handle, and its z the way that a blade cuts.
+/// An anchor for what the right hand holds: its y runs along the handle, and its x the way that a blade cuts.
 Node gripNode() {
-    const quat rotation = glm::quat_cast(glm::mat3(up, handleDirection, glm::cross(up, handleDirection)));
+    const quat rotation = glm::quat_cast(glm::mat3(glm::cross(up, handleDirection), handleDirection, -up));
     return {"Grip", RightHand, fistCentre, rotation};
 }
 
