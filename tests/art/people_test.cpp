@@ -1,5 +1,6 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_set.h"
+#include "platform/render/renderer.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +17,8 @@ protected:
         const std::string controller = fmt::format("solo_{}", ++performers);
         writeContent("animation/" + controller + ".json", R"({"states": {"Only": {"clip": ")" + clip + R"("}}})");
         const auto hero = make(R"({"model": "hero_1", "components": {"Animator": {"applyRootMotion": true,
-                                   "controller": ")" + controller + R"("}}})");
+                                   "controller": ")" +
+                               controller + R"("}}})");
         return hero->get<Animator>();
     }
 
@@ -33,10 +35,23 @@ private:
     int performers = 0;
 };
 
+TEST_F(People, AHeroCanWearTheSkinOfAnother) {
+    openObjects(R"([{"name": "Second", "model": "hero_2"},
+                    {"name": "First", "model": "hero_1", "overrides": {"Body Mesh": {"components": {"SkinnedRenderer":
+                        {"mesh": "hero_2#Body Mesh", "materials": ["hero_2#Body Mesh"]}}}}}])");
+    const auto worn = at("First/Body Mesh")->get<SkinnedRenderer>();
+    const auto own = at("Second/Body Mesh")->get<SkinnedRenderer>();
+    EXPECT_TRUE(worn->mesh == own->mesh);
+    EXPECT_TRUE(worn->materials[0] == own->materials[0]);
+    for (int bone = 0; bone < own->bones.size(); ++bone)
+        EXPECT_TRUE(isNear(worn->bones[bone]->position(), own->bones[bone]->position()));
+    EXPECT_THROW(Asset<Mesh>::load("hero_2#Cape"), ContentError);
+}
+
 TEST_F(People, GaitsTravelAtTheirSpeedOnFeetThatDoNotSlide) {
-    const std::pair<const char*, float> gaits[]{{"runner/walk", 1.5f},         {"runner/run_left", 3.6f},
-                                                {"runner/sprint", 5.55f},      {"runner/crawl", 0.72f},
-                                                {"moves/crouch_walk", 1.1f},   {"moves/strafe_walk_left", 1.4f},
+    const std::pair<const char*, float> gaits[]{{"runner/walk", 1.5f},          {"runner/run_left", 3.6f},
+                                                {"runner/sprint", 5.55f},       {"runner/crawl", 0.72f},
+                                                {"moves/crouch_walk", 1.1f},    {"moves/strafe_walk_left", 1.4f},
                                                 {"moves/strafe_run_back", 2.8f}};
     for (const auto& [clip, speed] : gaits) {
         SCOPED_TRACE(clip);

@@ -43,6 +43,14 @@ bool Model::isOnePlainMesh() const {
            node.scale == Vec3::one;
 }
 
+const Model::Node* Model::nodeNamedBy(const std::string& assetName) {
+    const size_t mark = assetName.find('#');
+    if (mark == std::string::npos) return nullptr;
+    for (const Node& node : Asset<Model>::load(assetName.substr(0, mark))->nodes)
+        if (node.mesh && node.name == assetName.substr(mark + 1)) return &node;
+    throw ContentError("there is no mesh node \"" + assetName + "\"");
+}
+
 void Model::buildOn(SceneObject& object) const {
     if (isOnePlainMesh()) return addRenderer(object, nodes[0], {});
 

@@ -21,6 +21,9 @@ struct Model : Resource {
 
     std::vector<Node> nodes;
 
+    /// The node with a mesh that an asset name of the form "MODEL#NODE" stands for; none for any other form.
+    static const Node* nodeNamedBy(const std::string& assetName);
+
     /// Makes the nodes children of `object`, on its layer. A model of one plain mesh puts its renderer on the object.
     void buildOn(SceneObject& object) const;
     /// The mesh of a model of one plain mesh; else the bare triangles of all its meshes, for a collider.

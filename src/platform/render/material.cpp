@@ -1,14 +1,23 @@
 #include "platform/render/material.h"
 
+#include "platform/animation/model.h"
 #include "platform/data/listing.h"
 
 namespace platform {
+namespace {
+
+std::shared_ptr<Resource> loadMaterial(const std::string& name) {
+    if (const Model::Node* node = Model::nodeNamedBy(name)) return node->materials[0].resource;
+    return detail::loadAssetRecord<Material>("materials/" + name + ".json");
+}
+
+} // namespace
 
 ENUM(Shader, none, lit, toon, unlit, seeThrough, sprite, additive, outline, dissolve, rim, blur);
 RECORD(Material::NamedColor, FIELDS(name, value));
 RECORD(Material::NamedFloat, FIELDS(name, value));
 RECORD(Material::NamedTexture, FIELDS(name, texture, tiling, offset));
-ASSET(Material, FOLDER("materials"),
+ASSET(Material, LOADER(loadMaterial),
       FIELDS(shader, color, texture, tiling, offset, emission, emissionTexture, gloss, twoSided, throughWalls, colors,
              floats, textures));
 

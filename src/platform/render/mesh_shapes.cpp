@@ -58,7 +58,8 @@ std::vector<Ring> capsuleOutline(float straight) {
     return rings;
 }
 
-std::shared_ptr<Mesh> loadMesh(const std::string& name) {
+std::shared_ptr<Resource> loadMesh(const std::string& name) {
+    if (const Model::Node* node = Model::nodeNamedBy(name)) return node->mesh.resource;
     auto mesh = std::make_shared<Mesh>();
     if (name == "cube") {
         for (Vec3 normal : {Vec3::up, Vec3::down, Vec3::left, Vec3::right, Vec3::forward, Vec3::back})
