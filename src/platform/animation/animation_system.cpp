@@ -20,11 +20,9 @@ PHASE_TASK(animation, 0, AnimationSystem, animate);
 PHASE_TASK(effects, -1000, AnimationSystem, poseNewcomers);
 
 void AnimationSystem::animate() {
-    animators.removeWhere(
-        [](Ref<Animator> animator) { return !animator || !(animator->inSystem = animator->isLive()); });
-    players.removeWhere([](Ref<ClipPlayer> player) {
-        return !player || !(player->inSystem = player->isLive() && player->isPlaying());
-    });
+    const auto leaves = [](const auto& member) { return !member || !member->staysInSystem(); };
+    animators.removeWhere(leaves);
+    players.removeWhere(leaves);
 
     const float elapsed = Clock::frameTime();
     forEachLive(players, "playing a clip", [&](ClipPlayer& player) { player.animate(elapsed); });

@@ -8,7 +8,7 @@ namespace platform {
 class Animator;
 class ClipPlayer;
 
-/// Runs the live animators and the clip players that are playing. The others cost nothing.
+/// Runs the animators of shown objects, and the clip players that are playing. The others cost nothing.
 class AnimationSystem {
 public:
     void add(Ref<Animator> animator) { animators.add(animator); }

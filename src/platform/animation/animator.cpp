@@ -81,7 +81,17 @@ void Animator::onEnable() {
 }
 
 void Animator::onDisable() {
-    if (object->isActive()) return;
+    if (!object->isActive()) reset();
+}
+
+bool Animator::staysInSystem() {
+    inSystem = object->isActive();
+    // One that was disabled already heard nothing of being hidden.
+    if (!inSystem && !isEnabled()) reset();
+    return inSystem;
+}
+
+void Animator::reset() {
     workings().start(controller_.get());
     workings().memory.events.clear();
     posed = false;

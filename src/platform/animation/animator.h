@@ -104,6 +104,8 @@ private:
 
     /// Made at first use, which may come before `onCreate`.
     Workings& workings() const;
+    bool staysInSystem();
+    void reset();
     void animate(float elapsed);
     RootMotion rootMotion();
     void pose(float elapsed);

@@ -31,6 +31,11 @@ void ClipPlayer::joinSystem() {
     if (isPlaying() && !std::exchange(inSystem, true)) appWide<AnimationSystem>().add(this);
 }
 
+bool ClipPlayer::staysInSystem() {
+    inSystem = isLive() && isPlaying();
+    return inSystem;
+}
+
 int ClipPlayer::indexOf(std::string_view name) const {
     return clips.indexWhere([&](const Asset<AnimationClip>& clip) { return clip && clip->shortName() == name; });
 }

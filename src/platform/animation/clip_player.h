@@ -55,6 +55,7 @@ private:
     int indexOf(std::string_view name) const;
     Playhead& playhead(int index) const;
     void joinSystem();
+    bool staysInSystem();
     void animate(float elapsed);
     void pose(float elapsed);
     void show(const AnimationClip& clip, double passes, float elapsed);
