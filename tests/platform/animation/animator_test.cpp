@@ -105,20 +105,20 @@ TEST_F(Animating, BonesAreRewrittenUnlessDisabledAndKeepTheirScale) {
 
 TEST_F(Animating, HidingResetsTheMachine) {
     makePerson(R"("parameters": {"Speed": 0}, "states": {"Stand": "stand"}, "actions": {"High": "high"})");
-for (const bool enabled : {true, false}) {
-    animator->setTrigger("High");
-    animator->setFloat("Speed", 2);
-    step(20);
-animator->setEnabled(enabled);
-    person->setActive(false);
-    step();
-    person->setActive(true);
-animator->setEnabled(true);
-    step();
-    EXPECT_EQ(animator->getFloat("Speed"), 0);
-    EXPECT_FLOAT_EQ(hipsHeight(), 1);
-    EXPECT_NEAR(animator->normalizedTime(), 1 / 60.f, 1e-4);
-}
+    for (const bool enabled : {true, false}) {
+        animator->setTrigger("High");
+        animator->setFloat("Speed", 2);
+        step(20);
+        animator->setEnabled(enabled);
+        person->setActive(false);
+        step();
+        person->setActive(true);
+        animator->setEnabled(true);
+        step();
+        EXPECT_EQ(animator->getFloat("Speed"), 0);
+        EXPECT_FLOAT_EQ(hipsHeight(), 1);
+        EXPECT_NEAR(animator->normalizedTime(), 1 / 60.f, 1e-4);
+    }
 }
 
 TEST_F(Animating, NobodyIsDrawnInTheRestPoseAfterAChangeOfScene) {
