@@ -22,9 +22,9 @@ struct Atmosphere {
     /// Light comes from higher and further round than the disc, which would leave roofs and faces dark.
     float lightHeading = -75;
     float lightHeight = 27;
-    Color sunLight{1.00f, 0.82f, 0.60f};
-    float sunIntensity = 1.55f;
-    Color skyLight{0.60f, 0.64f, 0.84f};    ///< The fill from above.
+    Color sunLight{1.00f, 0.81f, 0.54f};
+    float sunIntensity = 1.75f;
+    Color skyLight{0.57f, 0.62f, 0.81f};    ///< The fill from above.
     Color groundLight{0.56f, 0.45f, 0.50f}; ///< The fill from below.
     float glow = 1;                         ///< Scales every material's emission: lit windows, signs.
     float shadowDistance = 60;              ///< Metres from the camera; shorter is sharper, and 0 is none.

@@ -16,18 +16,18 @@ vec3 withSun(vec3 sky, vec3 direction) {
 }
 
 float cloudDepth(vec2 at) {
-    return texture(noiseMap, at).r * 0.8 + texture(noiseMap, at * 2.7 + 0.37).r * 0.2 - (0.78 - cloudLight.w * 0.5);
+    return texture(noiseMap, at).r * 0.78 + texture(noiseMap, at * 3.1 + 0.37).r * 0.22 - (0.8 - cloudLight.w * 0.52);
 }
 
-// A flat layer seen in perspective, lit where it thins toward the sun.
+// A flat layer seen in perspective, lit where it thins toward the sun or the horizon.
 vec3 withClouds(vec3 sky, vec3 direction) {
-    vec2 at = direction.xz / (max(direction.y, 0.0) + 0.16) * vec2(0.085, 0.12) + eye.w * vec2(0.0012, 0.0004);
+    vec2 at = direction.xz / (max(direction.y, 0.0) + 0.22) * vec2(0.17, 0.24) + eye.w * vec2(0.0012, 0.0004);
     float depth = cloudDepth(at);
-    float lit = ramp(-0.05, 0.07, depth - cloudDepth(at + toDisc.xz * 0.014));
+    float lit = ramp(-0.09, 0.1, depth - cloudDepth(at + normalize(toDisc.xz + 1e-5 + direction.xz * 1.2) * 0.022));
     vec3 cloud = mix(cloudShade.rgb, cloudLight.rgb, saturated(lit * 0.75 + ramp(0.09, 0.0, depth) * 0.4));
     float warm = sunward(direction);
     cloud += sunGlow.rgb * warm * warm * warm * 0.5 * lit;
-    return mix(sky, cloud, ramp(0.0, 0.05, depth) * ramp(0.03, 0.2, direction.y) * 0.9);
+    return mix(sky, cloud, ramp(0.0, 0.035, depth) * ramp(0.03, 0.22, direction.y) * 0.92);
 }
 
 // How much of this pixel one ring of far towers covers. `turn` runs 0..1 around the horizon.

@@ -14,17 +14,22 @@ uniform vec4 effectColor;
 
 out vec4 pixel;
 
-// 1 in full sun. Four filtered taps on a turned grid; fades out at the map's border.
+// 1 in full sun. A tent filter three texels wide, from four filtered taps; fades out at the map's border.
 float sunlight(vec3 normal, float facing) {
     vec3 lifted = worldPosition + normal * toSun.w * (2.6 - 1.4 * facing);
     vec3 at = (worldToShadow * vec4(lifted, 1.0)).xyz;
-    vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
-    float lit = textureLod(shadowMap, at + vec3(texel * vec2(-0.9, -0.4), 0.0), 0.0) +
-                textureLod(shadowMap, at + vec3(texel * vec2(0.4, -0.9), 0.0), 0.0) +
-                textureLod(shadowMap, at + vec3(texel * vec2(0.9, 0.4), 0.0), 0.0) +
-                textureLod(shadowMap, at + vec3(texel * vec2(-0.4, 0.9), 0.0), 0.0);
-    vec3 out3 = abs(at * 2.0 - 1.0);
-    return mix(lit * 0.25, 1.0, ramp(0.85, 1.0, max(out3.x, max(out3.y, out3.z))));
+    float side = float(textureSize(shadowMap, 0).x);
+    vec2 corner = floor(at.xy * side + 0.5);
+    vec2 within = at.xy * side + 0.5 - corner;
+    vec2 lowWeight = 3.0 - 2.0 * within, highWeight = 1.0 + 2.0 * within;
+    vec2 low = (corner - 1.5 + (2.0 - within) / lowWeight) / side;
+    vec2 high = (corner + 0.5 + within / highWeight) / side;
+    float lit = textureLod(shadowMap, vec3(low.x, low.y, at.z), 0.0) * lowWeight.x * lowWeight.y +
+                textureLod(shadowMap, vec3(high.x, low.y, at.z), 0.0) * highWeight.x * lowWeight.y +
+                textureLod(shadowMap, vec3(low.x, high.y, at.z), 0.0) * lowWeight.x * highWeight.y +
+                textureLod(shadowMap, vec3(high.x, high.y, at.z), 0.0) * highWeight.x * highWeight.y;
+    vec3 outward = abs(at * 2.0 - 1.0);
+    return mix(ramp(1.0, 15.0, lit), 1.0, ramp(0.85, 1.0, max(outward.x, max(outward.y, outward.z))));
 }
 
 vec3 lamplight(vec3 normal) {
