@@ -9,11 +9,23 @@ COMPONENT(Sky, FIELDS(zenith, midSky, horizon, sunGlow, sunHeading, sunHeight, c
                       skylineHeight, lightHeading, lightHeight, sunLight, sunIntensity, skyLight, groundLight, glow,
                       shadowDistance, haze, hazeDistance, mistTop, mistDepth));
 
+namespace {
+
+struct LiveSkies {
+    List<Ref<Sky>> inOrderOfEnabling;
+};
+
+List<Ref<Sky>>& liveSkies() { return appWide<LiveSkies>().inOrderOfEnabling; }
+
+} // namespace
+
+void Sky::onEnable() { liveSkies().add(this); }
+
+void Sky::onDisable() { liveSkies().remove(this); }
+
 Atmosphere Sky::current() {
-    List<Ref<Sky>> skies = findAllComponents<Sky>();
-    skies.reverse();
-    const Ref<Sky> newest = skies.find([](Ref<Sky> sky) { return sky->isEnabled(); });
-    if (!newest) return {};
+    if (liveSkies().empty()) return {};
+    const Ref<Sky> newest = liveSkies().last();
     Atmosphere atmosphere = *newest;
     const float yaw = newest->object->eulerAngles().y;
     atmosphere.sunHeading += yaw;

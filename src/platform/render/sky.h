@@ -35,12 +35,15 @@ struct Atmosphere {
     float mistDepth = 45;     ///< ...and how much further down it is thickest; 0 for none.
 };
 
-/// Sets the atmosphere. Of several live ones the newest holds, so a level's own outweighs its scene's. Headings turn
-/// with the object.
+/// Sets the atmosphere. Of several live ones the last enabled holds, so a level's own outweighs its scene's.
+/// Headings turn with the object.
 class Sky : public Component, public Atmosphere {
 public:
     /// What holds now: the defaults when there is no sky.
     static Atmosphere current();
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 } // namespace platform

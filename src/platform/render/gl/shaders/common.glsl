@@ -37,7 +37,7 @@ vec3 display(vec3 light) { return pow(max(light, 1e-6), vec3(1.0 / 2.2)); }
 
 // Leaves mid tones as authored, and rolls highlights off toward white instead of clipping each channel.
 vec3 toned(vec3 light) {
-    const float knee = 0.7;
+    const float knee = 0.8;
     float peak = max(max(light.r, light.g), max(light.b, 1e-4));
     float over = max(peak - knee, 0.0);
     float kept = min(peak, knee) + (1.0 - knee) * over / (over + 1.0 - knee);

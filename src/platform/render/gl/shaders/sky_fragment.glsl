@@ -11,8 +11,8 @@ float scatter(float seed) {
 
 vec3 withSun(vec3 sky, vec3 direction) {
     float off = distance(direction, toDisc.xyz);
-    sky += sunGlow.rgb * (0.5 * exp(-off * 7.0) + 1.3 * exp(-off * 24.0));
-    return sky + (sunGlow.rgb + 0.6) * 4.0 * ramp(0.036, 0.031, off);
+    sky += sunGlow.rgb * (0.6 * exp(-off * 6.0) + 6.0 * exp(-off * 30.0));
+    return sky + (sunGlow.rgb + 0.6) * 9.0 * ramp(0.036, 0.028, off);
 }
 
 float cloudDepth(vec2 at) {

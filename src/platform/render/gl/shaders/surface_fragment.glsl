@@ -83,8 +83,9 @@ vec3 shaded(vec3 albedo, vec3 normal, vec3 toEye) {
 
 float hazeAmount(float away) {
     float below = saturated((mist.x - worldPosition.y) * mist.y);
-    float thickness = haze.w * max(away - 12.0, 0.0) + below * below * min(away * 0.02, 0.9);
-    return 1.0 - exp(-thickness);
+    float thickness = haze.w * away + below * below * min(away * 0.012, 0.7);
+    // Slow at first: even a little added light washes out what is near and dark.
+    return 1.0 - exp(-thickness * thickness * 1.6 / (thickness + 0.6));
 }
 
 void main() {
