@@ -11,7 +11,7 @@ class Camera : public Component {
 public:
     /// What the viewport starts with.
     enum class Clear {
-        sky,
+        sky, ///< Such a camera also gives glowing things a halo, and shades its corners a little.
         color,
         depth, ///< Earlier cameras' picture stays, and all that this one sees is drawn over it.
         nothing

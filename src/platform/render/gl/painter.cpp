@@ -127,8 +127,9 @@ void Painter::drawCamera(const Camera& camera, const Surface& surface) {
     const View sun = sunView(view, air, shadowSide);
     const DrawList list(view, camera.shadows && air.shadowDistance > 0 ? &sun : nullptr);
 
+    const bool outdoors = camera.clear == Camera::Clear::sky;
     ViewBlock block(view, air);
-    unsigned lighting = block.addLamps(view) ? +lamplit : 0;
+    unsigned lighting = (block.addLamps(view) ? +lamplit : 0) | (outdoors ? +marksGlow : 0);
     if (!list.casters.empty()) {
         drawShadowMap(list, sun, air);
         block.addShadows(sun, shadowSide);
@@ -139,8 +140,9 @@ void Painter::drawCamera(const Camera& camera, const Surface& surface) {
     use(block);
     clearFor(camera);
     meshPainter.drawSolid(list.solid, lighting);
-    if (camera.clear == Camera::Clear::sky) drawSky();
+    if (outdoors) drawSky();
     drawSeeThrough(list, view, lighting, surface);
+    if (outdoors) filters.finish(surface);
     drawDebugLines(view);
     drawFlats(FlatSpace::camera, &camera, size, surface);
 }

@@ -32,7 +32,8 @@ private:
     const Context& context = Context::get();
     Programs programs;
     MeshPainter meshPainter{programs};
-    FlatPainter flatPainter{programs};
+    Filters filters{programs};
+    FlatPainter flatPainter{programs, filters};
     Buffer viewBuffer;
     std::optional<Sheet> shadowMap;
     std::optional<Surface> screen;

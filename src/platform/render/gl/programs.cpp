@@ -24,6 +24,12 @@ const char* const skyFragment =
 const char* const blurFragment =
 #include "shaders/blur_fragment.glsl"
     ;
+const char* const shrinkFragment =
+#include "shaders/shrink_fragment.glsl"
+    ;
+const char* const finishFragment =
+#include "shaders/finish_fragment.glsl"
+    ;
 const char* const flatVertex =
 #include "shaders/flat_vertex.glsl"
     ;
@@ -35,7 +41,7 @@ const char* const flatFragment =
 const std::pair<const char*, const char*> sources[] = {{surfaceVertex, surfaceFragment},
                                                        {screenVertex, skyFragment},
                                                        {flatVertex, flatFragment},
-                                                       {screenVertex, blurFragment}};
+                                                       {screenVertex, shrinkFragment}, {screenVertex, blurFragment}, {screenVertex, finishFragment}};
 
 constexpr std::pair<Feature, const char*> macros[] = {{skinned, "SKINNED"},
                                                       {textured, "TEXTURED"},
@@ -55,7 +61,7 @@ constexpr std::pair<Feature, const char*> macros[] = {{skinned, "SKINNED"},
                                                       {additive, "ADDITIVE"},
                                                       {blurred, "BLURRED"},
                                                       {dotted, "DOTTED"},
-                                                      {worldTiled, "WORLD_TILED"}};
+                                                      {worldTiled, "WORLD_TILED"}, {glowOnly, "GLOW_ONLY"}, {smoothed, "SMOOTHED"}, {marksGlow, "MARKS_GLOW"}};
 
 constexpr std::pair<Unit, const char*> samplers[] = {{mainUnit, "mainMap"},
                                                      {emissionUnit, "emissionMap"},

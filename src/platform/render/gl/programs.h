@@ -6,7 +6,7 @@
 
 namespace platform::gl {
 
-enum class Stage { surface, sky, flat, blur };
+enum class Stage { surface, sky, flat, shrink, blur, finish };
 
 /// Each is a macro in the shaders: a program pays only for what its material uses.
 enum Feature : unsigned {
@@ -29,6 +29,9 @@ enum Feature : unsigned {
     blurred = 1 << 16,
     dotted = 1 << 17,
     worldTiled = 1 << 18,
+    glowOnly = 1 << 19,
+    smoothed = 1 << 20,
+    marksGlow = 1 << 21,
 };
 
 /// A linked program and the places of its uniforms (-1, which GL ignores, for those it lacks).

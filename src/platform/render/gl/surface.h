@@ -25,10 +25,10 @@ public:
     const Sheet& resolve() const;
 
     const int width, height, samples;
+    Framebuffer framebuffer;
 
 private:
     Renderbuffer color, depth;
-    Framebuffer framebuffer;
     Sheet resolved;
 };
 

@@ -61,6 +61,6 @@ void main() {
     vec3 direction = normalize(further.xyz / further.w - near.xyz / near.w);
     vec3 sky = withSkyline(withClouds(withSun(skyGradient(direction), direction), direction), direction);
     float dither = fract(52.98292 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5;
-    pixel = vec4(display(toned(sky)) + dither / 255.0, 1.0);
+    pixel = vec4(display(toned(sky)) + dither / 255.0, ramp(4.0, 0.9, sky.r)); // alpha as for MARKS_GLOW
 }
 )glsl"

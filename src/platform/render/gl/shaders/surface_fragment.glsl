@@ -135,6 +135,9 @@ void main() {
     float hazed = hazeAmount(away);
     vec3 color = mix(shaded(base.rgb, normal, toEye), hazeColor(-toEye), hazed) + glow * (1.0 - hazed * hazed);
     pixel = vec4(display(toned(color)), 1.0);
+#if defined(MARKS_GLOW) && !defined(BLENDED)
+    pixel.a -= saturated(max(glow.r, max(glow.g, glow.b))) * (1.0 - hazed);
+#endif
 #endif
 
 #if defined(ADDITIVE)
