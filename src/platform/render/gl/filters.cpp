@@ -20,7 +20,8 @@ const Sheet& Filters::blurCopy(const Surface& surface, float size, unsigned feat
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     const Sheet& sharp = surface.resolve();
-    for (GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
+    for (GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE})
+        glDisable(capability);
 
     glViewport(0, 0, width, height);
     run(Stage::shrink, features, sharp, small.framebuffer, {0.25f / width, 0.25f / height});

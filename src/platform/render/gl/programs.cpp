@@ -38,10 +38,9 @@ const char* const flatFragment =
     ;
 
 /// The vertex and fragment shader of each Stage.
-const std::pair<const char*, const char*> sources[] = {{surfaceVertex, surfaceFragment},
-                                                       {screenVertex, skyFragment},
-                                                       {flatVertex, flatFragment},
-                                                       {screenVertex, shrinkFragment}, {screenVertex, blurFragment}, {screenVertex, finishFragment}};
+const std::pair<const char*, const char*> sources[] = {
+    {surfaceVertex, surfaceFragment}, {screenVertex, skyFragment},  {flatVertex, flatFragment},
+    {screenVertex, shrinkFragment},   {screenVertex, blurFragment}, {screenVertex, finishFragment}};
 
 constexpr std::pair<Feature, const char*> macros[] = {{skinned, "SKINNED"},
                                                       {textured, "TEXTURED"},
@@ -61,7 +60,10 @@ constexpr std::pair<Feature, const char*> macros[] = {{skinned, "SKINNED"},
                                                       {additive, "ADDITIVE"},
                                                       {blurred, "BLURRED"},
                                                       {dotted, "DOTTED"},
-                                                      {worldTiled, "WORLD_TILED"}, {glowOnly, "GLOW_ONLY"}, {smoothed, "SMOOTHED"}, {marksGlow, "MARKS_GLOW"}};
+                                                      {worldTiled, "WORLD_TILED"},
+                                                      {glowOnly, "GLOW_ONLY"},
+                                                      {smoothed, "SMOOTHED"},
+                                                      {marksGlow, "MARKS_GLOW"}};
 
 constexpr std::pair<Unit, const char*> samplers[] = {{mainUnit, "mainMap"},
                                                      {emissionUnit, "emissionMap"},

@@ -26,7 +26,7 @@ void main() {
     vec3 color = colorAt(vec2(0.0));
 #endif
     vec3 halo = textureLod(behindMap, gl_FragCoord.xy * effect.xy, 0.0).rgb;
-    color += halo * halo * 0.25 + halo * (1.0 - color) * 0.6;
+    color += halo * halo * 0.25 + halo * (1.0 - color) * 0.85;
     float outward = dot(clip, clip) * 0.5;
     pixel = vec4(color * (1.0 - outward * outward * vec3(0.26, 0.26, 0.2)), 1.0);
 }

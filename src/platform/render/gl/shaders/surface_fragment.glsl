@@ -53,9 +53,6 @@ vec3 shaded(vec3 albedo, vec3 normal, vec3 toEye) {
 #endif
     float grazing = 1.0 - saturated(dot(normal, toEye));
     vec3 light = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.35 + 0.65);
-#ifdef LAMPS
-    light += lamplight(normal);
-#endif
 
 #ifdef TOON
     // Two soft bands, a fill from the viewer's side so that nobody is a silhouette against the sun, and a rim.
@@ -67,11 +64,16 @@ vec3 shaded(vec3 albedo, vec3 normal, vec3 toEye) {
     vec3 color = albedo * light + rim * rimLight * (albedo + 0.14);
 #else
     // The root lifts what a low sun barely grazes, roofs above all. Walls in shade differ by their heading.
+    float sunny = mix(saturated(facing), sqrt(saturated(facing)), 0.8) * sun;
     light *= 1.0 + 0.14 * dot(normal.xz, vec2(toSun.z, -toSun.x));
-    light += sunLight.rgb * mix(saturated(facing), sqrt(saturated(facing)), 0.6) * sun;
+    // The cool fill gives way in the sun, or the two would add up to grey.
+    light = light * (1.0 - 0.45 * sunny) + sunLight.rgb * sunny;
     vec3 color = albedo * light;
 #endif
 
+#ifdef LAMPS
+    color += albedo * lamplight(normal);
+#endif
 #ifdef GLOSSY
     vec3 mirrored = reflect(-toEye, normal);
     vec3 seen = skyGradient(vec3(mirrored.x, abs(mirrored.y), mirrored.z));
