@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <recastnavigation/DetourNavMeshQuery.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -11,7 +12,6 @@ constexpr int maxSearchNodes = 16384;
 constexpr int maxPolygons = 2048;
 constexpr int maxCorners = 256;
 constexpr Vec3 snapReach{2, 4, 2};
-constexpr Vec3 wholeLevel{1e5f, 1e5f, 1e5f};
 
 const dtQueryFilter everywhere;
 
@@ -34,8 +34,17 @@ std::optional<PathFinder::Place> PathFinder::locate(Vec3 point, Vec3 reach) cons
     return place.polygon != 0 && inReach ? std::optional(place) : std::nullopt;
 }
 
+std::optional<PathFinder::Place> PathFinder::locateAnywhere(Vec3 point) const {
+    if (!query || !point.isFinite()) return std::nullopt;
+    // Detour's time grows with the reach, also beyond the mesh, so the point is brought to the mesh's box first.
+    const dtMeshHeader& header = *std::as_const(*mesh).getTile(0)->header;
+    const Vec3 low{header.bmin[0], header.bmin[1], header.bmin[2]};
+    const Vec3 high{header.bmax[0], header.bmax[1], header.bmax[2]};
+    return locate(minEach(maxEach(point, low), high), Vec3::one * distance(low, high));
+}
+
 std::optional<Vec3> PathFinder::nearestPoint(Vec3 point, float radius) const {
-    const auto place = locate(point, {radius, radius, radius});
+    const auto place = radius <= snapReach.y ? locate(point, Vec3::one * radius) : locateAnywhere(point);
     return place && distance(place->point, point) <= radius ? std::optional(place->point) : std::nullopt;
 }
 
@@ -58,7 +67,7 @@ void PathFinder::follow(Route& route, Vec3 position) const {
 
 void PathFinder::search(Route& route, Place start) const {
     const auto snapped = locate(route.goal, snapReach);
-    const auto goal = snapped ? snapped : locate(route.goal, wholeLevel);
+    const auto goal = snapped ? snapped : locateAnywhere(route.goal);
     if (!goal) return;
 
     dtPolyRef polygons[maxPolygons];

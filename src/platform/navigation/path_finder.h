@@ -41,6 +41,7 @@ private:
     };
 
     std::optional<Place> locate(Vec3 point, Vec3 reach) const;
+    std::optional<Place> locateAnywhere(Vec3 point) const;
     void search(Route& route, Place start) const;
     void findCorners(Route& route, Vec3 start) const;
 
