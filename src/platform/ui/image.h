@@ -24,7 +24,7 @@ public:
     Color borderColor = Color::white;
     float shadow = 0; ///< How far a soft shadow, or a glow, reaches.
     Color shadowColor{0, 0, 0, 0.4f};
-    float blur = 0; ///< Above 0, what lies behind shows through blurred.
+    float blur = 0; ///< Above 0, what shows through a translucent `color` is blurred.
 
     float fillAmount() const { return clamp01(fillAmount_); }
     /// Clamped to 0..1.

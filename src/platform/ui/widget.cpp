@@ -47,9 +47,11 @@ Vec2 Widget::pivot() const { return ifSet(pivot_, pivotOf(anchor_)); }
 
 Vec2 Widget::offset() const {
     const Vec2 position = object->localPosition().xy();
-    // A root that is given its first parent without moving is a fresh clone: its offset still holds.
-    const bool reparented = placed && placedUnder != object->parent() && (placedUnder || position != placedAt);
-    return reparented ? position - anchorPoint() : offset_ + (position - placedAt);
+    const bool atHome = placed && placedUnder == object->parent();
+    if (atHome) return offset_ + (position - placedAt);
+    // A fresh clone goes where its offset says, unless it was given a position. Under a new parent it stays put.
+    const bool fresh = !placedUnder && position == placedAt;
+    return fresh ? offset_ : position - anchorPoint();
 }
 
 void Widget::setOffset(Vec2 offset) {

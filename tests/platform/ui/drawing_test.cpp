@@ -32,8 +32,10 @@ TEST_F(Drawings, FillsMasksCornersAndSiblingsCoverWhatTheyShould) {
         {"name": "Bar", "components": {"Widget": {"anchor": "bottomLeft", "size": [200, 100]},
                                        "Image": {"color": "#ff0000", "fillAmount": 0.25}}},
         {"name": "Dial", "components": {"Widget": {"size": [200, 200]},
-                                        "Image": {"color": "#ff0000", "radius": 100, "fill": "clockwise", "fillAmount": 0.75}}},
-        {"name": "Window", "components": {"Widget": {"anchor": "topRight", "size": [100, 100]}, "Mask": {}}, "children": [
+                                        "Image": {"color": "#ff0000", "radius": 100, "fill": "clockwise",
+                                        "fillAmount": 0.75}}},
+        {"name": "Window", "components": {"Widget": {"anchor": "topRight", "size": [100, 100]}, "Mask": {}},
+         "children": [
             {"name": "Large", "components": {"Widget": {"size": [400, 400]}, "Image": {"color": "#ff0000"}}},
             {"name": "Over", "components": {"Widget": {"size": [20, 20]}, "Image": {}}}]})");
     shoot();
@@ -50,9 +52,21 @@ TEST_F(Drawings, FillsMasksCornersAndSiblingsCoverWhatTheyShould) {
     }
 }
 
+TEST_F(Drawings, AClearImageStillBlursWhatIsBehindIt) {
+    openCanvas(R"({"name": "Back", "components": {"Image": {"color": "#000000"}}},
+        {"name": "Line", "components": {"Widget": {"size": [4, 700]}, "Image": {"color": "#ff0000"}}},
+        {"name": "Glass",
+         "components": {"Widget": {"size": [200, 200]}, "Image": {"color": "#00000000", "blur": 3}}})");
+    shoot();
+    EXPECT_TRUE(isRed(640, 600));
+    EXPECT_FALSE(isRed(640, 360));
+    EXPECT_GT(picture->pixel(645, 360).r, 0.02f);
+}
+
 TEST_F(Drawings, TextIsInkedInsideItsRectangleOnly) {
     openCanvas(R"({"name": "Back", "components": {"Image": {"color": "#000000"}}},
-        {"template": "ui/label", "with": {"text": "Checkpoint المرحلة", "fontSize": 90, "size": [300, 60], "color": "#ff0000"}})");
+        {"template": "ui/label",
+         "with": {"text": "Checkpoint المرحلة", "fontSize": 90, "size": [300, 60], "color": "#ff0000"}})");
     shoot();
     int inside = 0;
     int outside = 0;

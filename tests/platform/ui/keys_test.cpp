@@ -27,7 +27,8 @@ constexpr const char* game = R"(
          "components": {"Button": {"onClick": [["/Canvas/Dialog", "setActive", true]]}}}]},
     {"template": "ui/dialog", "active": false, "children": [
         {"template": "ui/slider", "with": {"at": [0, 60]}},
-        {"template": "ui/button", "name": "Locked", "with": {"at": [0, -30]}, "components": {"Button": {"interactable": false}}},
+        {"template": "ui/button", "name": "Locked", "with": {"at": [0, -30]},
+         "components": {"Button": {"interactable": false}}},
         {"template": "ui/icon_button", "name": "Home", "with": {"at": [-220, -130]}, "components": {"PressSpy": {}}},
         {"template": "ui/main_button", "name": "Resume", "with": {"at": [0, -130], "key": "Escape"},
          "components": {"Button": {"onClick": [["/Canvas/Dialog", "setActive", false]]}}}]})";

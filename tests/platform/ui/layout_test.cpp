@@ -87,6 +87,19 @@ TEST_F(Layouts, MovingTheObjectMovesTheOffsetAndSurvivesResizingCloningAndRepare
     EXPECT_TRUE(isNear(icon->position(), {1630, 20, 0}));
 }
 
+TEST_F(Layouts, ACloneTakesItsTemplatesOffsetUnlessItIsGivenAPosition) {
+    writeContent("templates/mark.json", R"({"components": {"Widget": {"anchor": "topLeft", "offset": [10, -10]}}})");
+    openCanvas("");
+    const Ref<SceneObject> plain = clone(loadTemplate("mark"), at("Canvas"));
+    const Ref<SceneObject> placed = clone(loadTemplate("mark"), {300, 200, 0}, {}, at("Canvas"));
+    const Ref<SceneObject> adopted = clone(loadTemplate("mark"));
+    adopted->setParentLocal(at("Canvas"));
+    step();
+    EXPECT_TRUE(isNear(plain->position(), {10, 710, 0}));
+    EXPECT_TRUE(isNear(placed->position(), {300, 200, 0}));
+    EXPECT_TRUE(isNear(adopted->position(), {10, 710, 0}));
+}
+
 TEST_F(Layouts, AGridWrapsClosesGapsAndGrowsWithItsItems) {
     openCanvas(R"({"template": "ui/grid",
         "with": {"anchor": "fillTop", "size": [-930, 0], "columns": 0, "cell": [100, 50], "spacing": [10, 10]},
@@ -103,9 +116,12 @@ TEST_F(Layouts, AGridWrapsClosesGapsAndGrowsWithItsItems) {
 
 TEST_F(Layouts, ACameraCanvasSpansItsViewportAndStandsInFrontOfTheCamera) {
     openObjects(R"([
-        {"name": "Eye", "position": [3, 4, 5], "rotation": [10, 70, 0], "components": {"Camera": {"viewport": [0.5, 0, 0.5, 1]}}},
-        {"name": "Canvas", "components": {"Canvas": {"mode": "camera", "camera": "/Eye", "planeDistance": 2}}, "children": [
-            {"name": "Mark", "components": {"Widget": {"anchor": "topLeft", "offset": [20, -20], "size": [100, 100]}}}]}])");
+        {"name": "Eye", "position": [3, 4, 5], "rotation": [10, 70, 0],
+         "components": {"Camera": {"viewport": [0.5, 0, 0.5, 1]}}},
+        {"name": "Canvas", "components": {"Canvas": {"mode": "camera", "camera": "/Eye", "planeDistance": 2}},
+         "children": [
+            {"name": "Mark",
+             "components": {"Widget": {"anchor": "topLeft", "offset": [20, -20], "size": [100, 100]}}}]}])");
     EXPECT_EQ(at("Canvas")->get<Canvas>()->size(), (Vec2{1280, 1440}));
     EXPECT_TRUE(covers("Canvas/Mark", {650, 660, 50, 50}));
     EXPECT_TRUE(isNear(at("Eye")->get<Camera>()->worldToScreen(at("Canvas/Mark")->position()), {650, 710, 2}, 0.05f));

@@ -10,8 +10,10 @@ namespace {
 using Pointers = WidgetTest;
 
 constexpr const char* stickAndButton = R"(
-    {"name": "Stick", "components": {"Widget": {"anchor": "bottomLeft", "size": [200, 200]}, "Image": {}, "DragSpy": {}}},
-    {"template": "ui/touch_button", "name": "Punch", "with": {"anchor": "bottomRight"}, "components": {"PressSpy": {}}})";
+    {"name": "Stick",
+     "components": {"Widget": {"anchor": "bottomLeft", "size": [200, 200]}, "Image": {}, "DragSpy": {}}},
+    {"template": "ui/touch_button", "name": "Punch", "with": {"anchor": "bottomRight"},
+     "components": {"PressSpy": {}}})";
 
 constexpr const char* list = R"(
     {"template": "ui/scroll_view", "name": "List", "with": {"size": [300, 200], "cell": [200, 84], "columns": 1},

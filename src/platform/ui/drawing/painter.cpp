@@ -119,7 +119,7 @@ FlatVertex Painter::vertex(Vec2 point, const Rect& area, const Brush& brush) con
 
 void Painter::paintContours(const RoundRect& shape, const Brush& brush, std::initializer_list<Contour> contours,
                             bool solid) {
-    if (brush.color.a <= 0 || shape.rect.width <= 0 || shape.rect.height <= 0) return;
+    if (brush.isInvisible() || shape.rect.width <= 0 || shape.rect.height <= 0) return;
     const int segments = cornerSegments(shape.inset(contours.begin()->inset).usedRadius());
     std::vector<FlatVertex> outer;
     for (const Contour& contour : contours) {
@@ -169,7 +169,7 @@ void Painter::text(const TextLayout& layout, Vec2 corner, Color color, float out
 }
 
 void Painter::addQuad(const Rect& rect, const Brush& brush) {
-    if (brush.color.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
+    if (brush.isInvisible() || rect.width <= 0 || rect.height <= 0) return;
     const auto corner = [&](Vec2 fraction) { return vertex(pointIn(rect, fraction), rect, brush); };
     addPolygon({corner(Vec2::zero), corner(Vec2::right), corner(Vec2::one), corner(Vec2::up)});
 }

@@ -25,6 +25,8 @@ struct Brush {
     const Texture* texture = nullptr;
     Rect part{0, 0, 1, 1}; ///< Of the texture, from its bottom left, that spans the shape.
     float blur = 0;
+
+    bool isInvisible() const { return color.a <= 0 && blur <= 0; }
 };
 
 /// Turns shapes and text in a widget's own space into triangles. It is a value: a changed copy paints the children.
