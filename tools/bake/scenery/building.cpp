@@ -6,7 +6,7 @@ namespace bake::scenery {
 namespace {
 
 constexpr float usualBayWidth = 3;
-constexpr float shopWidth = 4.5f;
+constexpr float shopWidth = 6;
 
 /// One of a box's four sides. Things are built for it as if it faced -z through the origin, then placed.
 struct Side {
