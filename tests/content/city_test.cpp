@@ -53,9 +53,9 @@ using Scenery = GameTest;
 
 TEST_F(Scenery, PropsAndBlocksAreSolid) {
     Vec3 place;
-    for (const char* name : {"props/crate", "props/barrel", "props/dummy", "props/terminal", "props/signpost",
-                             "props/crate_pieces", "props/barrel_pieces", "yard/box", "yard/ramp", "yard/stairs",
-                             "yard/pillar", "yard/ball", "city/arena"}) {
+    for (const char* name :
+         {"props/crate", "props/barrel", "props/dummy", "props/terminal", "props/signpost", "props/crate_pieces",
+          "props/barrel_pieces", "yard/box", "yard/ramp", "yard/stairs", "yard/pillar", "yard/ball", "city/arena"}) {
         place.x += 100;
         spawn(name, place);
         EXPECT_TRUE(Physics::castSphere(place + Vec3::up * 5, 0.2f, Vec3::down, 6)) << name;
