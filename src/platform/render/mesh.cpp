@@ -14,6 +14,8 @@ void check(const Mesh& mesh) {
         if (size != 0 && size != count) throwFault("a mesh's vertex arrays differ in length");
     if (mesh.boneWeights.size() != mesh.boneIndices.size()) throwFault("a mesh's bone arrays differ in length");
     if (mesh.bindPoses.size() > Mesh::maxBones) throwFault("a mesh has too many bones");
+    for (auto bones : mesh.boneIndices)
+        if (std::ranges::max(bones) >= Mesh::maxBones) throwBadIndex(std::ranges::max(bones), Mesh::maxBones);
     for (std::uint32_t index : mesh.indices)
         if (index >= count) throwBadIndex(static_cast<int>(index), static_cast<int>(count));
     for (Mesh::Part part : mesh.parts) {

@@ -37,7 +37,7 @@ void addTurned(Mesh& mesh, const std::vector<Ring>& rings) {
             const Vec3 outward{std::cos(2 * pi * around), 0, std::sin(2 * pi * around)};
             mesh.positions.push_back(outward * rings[row].point.x + Vec3::up * rings[row].point.y);
             mesh.normals.push_back(outward * rings[row].normal.x + Vec3::up * rings[row].normal.y);
-            mesh.uvs.push_back({around, static_cast<float>(row) / (rings.size() - 1)});
+            mesh.uvs.push_back({around, inverseLerp(rings[0].point.y, rings.back().point.y, rings[row].point.y)});
             const std::uint32_t here = row * (sides + 1) + side;
             if (row > 0 && side > 0) addQuad(mesh, here - sides - 2, here - sides - 1, here, here - 1);
         }

@@ -103,7 +103,9 @@ void main() {
     if (texel.a < 0.5) discard;
 #endif
 #ifdef DISSOLVE
-    float left = texture(noiseMap, surfaceUv + worldPosition.xy * 0.4 + worldPosition.zz * 0.3).r * 0.98 - effect.x;
+    // The position joins in because many models have no useful uv.
+    vec2 speckle = surfaceUv + worldPosition.xy * vec2(0.3, -0.3) + worldPosition.zz * 0.2;
+    float left = texture(noiseMap, speckle).r * 0.98 - effect.x;
     if (left < 0.0) discard;
 #endif
 
