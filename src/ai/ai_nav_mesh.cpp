@@ -1,0 +1,7 @@
+#include "ai/ai_nav_mesh.h"
+
+namespace game {
+
+COMPONENT(AINavMesh);
+
+} // namespace game

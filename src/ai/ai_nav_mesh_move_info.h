@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game.h"
+
+namespace game {
+
+/// One frame of movement, as navigation hands it to a character's motor in place of input axes.
+struct AINavMeshMoveInfo {
+    Vec3 moveInput; ///< In the world; its length is the share of full speed.
+    bool crouchInput = false;
+    bool jumpInput = false;
+    bool lookAtTarget = false;
+};
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "ai/find_objectives_system.h"
+
+namespace game {
+
+COMPONENT(findObjectivesSystem);
+
+} // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game.h"
+
+namespace game {
+
+/// Will show the damage and healing of its object as numbers.
+class damageInScreen : public Component {
+public:
+    bool pauseDamageInScreen = false;
+
+    void pauseOrPlayDamageInScreen(bool state) { pauseDamageInScreen = state; }
+    void showScreenInfo(float /*amount*/, bool /*damage*/, Vec3 /*direction*/, float /*healthAmount*/) {
+        notBuilt("damageInScreen::showScreenInfo");
+    }
+};
+
+} // namespace game

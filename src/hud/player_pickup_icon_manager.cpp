@@ -1,0 +1,7 @@
+#include "hud/player_pickup_icon_manager.h"
+
+namespace game {
+
+COMPONENT(playerPickupIconManager, FIELDS(pickupObjectIconParent, showIconsPaused));
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "hud/player_tutorial_system.h"
+
+namespace game {
+
+COMPONENT(playerTutorialSystem);
+
+} // namespace game

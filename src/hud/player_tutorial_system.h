@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game.h"
+
+namespace game {
+
+/// Will show a player's tutorials.
+class playerTutorialSystem : public Component {};
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "hud/scanner_system.h"
+
+namespace game {
+
+COMPONENT(scannerSystem, FIELDS(activated));
+
+} // namespace game

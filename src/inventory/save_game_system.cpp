@@ -1,0 +1,7 @@
+#include "inventory/save_game_system.h"
+
+namespace game {
+
+COMPONENT(saveGameSystem, METHODS(reloadLastCheckpoint));
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "inventory/use_inventory_object.h"
+
+namespace game {
+
+COMPONENT(useInventoryObject, METHODS(activateDevice));
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "map/map_creator.h"
+
+namespace game {
+
+COMPONENT(mapCreator);
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "map/map_object_information.h"
+
+namespace game {
+
+COMPONENT(mapObjectInformation, METHODS(removeMapObject));
+
+} // namespace game

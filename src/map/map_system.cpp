@@ -1,0 +1,16 @@
+#include "map/map_system.h"
+
+namespace game {
+
+COMPONENT(mapSystem, FIELDS(mapEnabled, compassEnabled, showMiniMapInGame, mapWindow, compassWindow));
+
+void mapSystem::enableOrDisableMiniMap(bool state) {
+    if (mapWindow && (!state || showMiniMapInGame)) mapWindow->setActive(state);
+    if (!state || compassEnabled) enableOrDisableCompass(state);
+}
+
+void mapSystem::enableOrDisableCompass(bool state) {
+    if (compassWindow) compassWindow->setActive(state);
+}
+
+} // namespace game

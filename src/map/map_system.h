@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game.h"
+
+namespace game {
+
+/// A player's map and compass. There is no map yet; it only shows and hides their windows.
+class mapSystem : public Component {
+public:
+    bool mapEnabled = false;
+    bool compassEnabled = false;
+    bool showMiniMapInGame = true;
+    Ref<SceneObject> mapWindow;
+    Ref<SceneObject> compassWindow;
+
+    void enableOrDisableMiniMap(bool state);
+    void enableOrDisableCompass(bool state);
+    void searchBuildingList() { notBuilt("mapSystem::searchBuildingList"); }
+};
+
+} // namespace game

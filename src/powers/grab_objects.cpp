@@ -1,0 +1,26 @@
+#include "powers/grab_objects.h"
+
+namespace game {
+
+COMPONENT(grabObjects, FIELDS(useObjectToGrabFoundShader, pauseCameraMouseWheelWhileObjectGrabbed, aiming, grabbed));
+RECORD(grabObjects::handInfo,
+       FIELDS(IKGoal, IKHint, currentHandWeight, useHand, handTransform, useElbow, elbowTransform));
+
+void grabObjects::dropObject() {
+    if (grabbed) notBuilt("grabObjects::dropObject");
+}
+
+void grabObjects::checkIfDropObject(Ref<SceneObject>) {
+    if (grabbed) notBuilt("grabObjects::checkIfDropObject");
+}
+
+void grabObjects::checkIfDropObjectIfNotPhysical(bool disableAimState) {
+    if (disableAimState) setAimingState(false);
+    dropObject();
+}
+
+void grabObjects::checkPhysicalObjectGrabbedPosition(bool) {
+    if (grabbed) notBuilt("grabObjects::checkPhysicalObjectGrabbedPosition");
+}
+
+} // namespace game

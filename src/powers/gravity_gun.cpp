@@ -1,0 +1,7 @@
+#include "powers/gravity_gun.h"
+
+namespace game {
+
+COMPONENT(gravityGun, FIELDS(grabbed));
+
+} // namespace game

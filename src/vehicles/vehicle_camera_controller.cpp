@@ -1,0 +1,7 @@
+#include "vehicles/vehicle_camera_controller.h"
+
+namespace game {
+
+COMPONENT(vehicleCameraController, FIELDS(cameraPaused));
+
+} // namespace game

@@ -1,0 +1,8 @@
+#include "vehicles/vehicle_weapon_system.h"
+
+namespace game {
+
+COMPONENT(vehicleWeaponSystem, FIELDS(weapons));
+RECORD(vehicleWeaponSystem::vehicleWeapons, FIELDS(Name, enabled, auxRemainAmmo, ammoLimit));
+
+} // namespace game

@@ -1,0 +1,8 @@
+#include "weapons/decal_manager.h"
+
+namespace game {
+
+COMPONENT(decalManager, FIELDS(impactListInfo));
+RECORD(decalManager::impactInfo, FIELDS(name));
+
+} // namespace game

@@ -1,0 +1,13 @@
+#include "weapons/ik_weapon_system.h"
+
+#include "weapons/player_weapon_system.h"
+
+namespace game {
+
+COMPONENT(IKWeaponSystem, FIELDS(weaponSystemManager, weaponEnabled));
+RECORD(IKWeaponSystem::weaponShotShakeInfo,
+       FIELDS(shotForce, shakeSmooth, shakeDuration, shakePosition, shakeRotation));
+
+std::string IKWeaponSystem::getWeaponSystemName() const { return weaponSystemManager->weaponSettings.Name; }
+
+} // namespace game

@@ -1,0 +1,8 @@
+#include "weapons/player_weapon_system.h"
+
+namespace game {
+
+COMPONENT(playerWeaponSystem, FIELDS(weaponSettings));
+RECORD(playerWeaponSystem::weaponInfo, FIELDS(Name, ammoLimit, auxRemainAmmo));
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "weapons/projectile_system.h"
+
+namespace game {
+
+COMPONENT(projectileSystem);
+
+} // namespace game
