@@ -47,7 +47,10 @@ void MeshCollider::setMesh(Asset<Mesh> mesh) {
 std::unique_ptr<Shape> MeshCollider::makeShape(Vec3 scale) const {
     Asset<Mesh> source = mesh_;
     if (const auto renderer = object->get<MeshRenderer>(); renderer && !source) source = renderer->mesh;
-    if (!source) return nullptr;
+    if (!source) {
+        logWarning(fmt::format("The MeshCollider on \"{}\" has no mesh, and no MeshRenderer has one", object->path()));
+        return nullptr;
+    }
     const std::vector<int> indices(source->indices.begin(), source->indices.end());
     return meshShape(source->positions, indices, scale, convex_);
 }

@@ -16,8 +16,8 @@ RECORD(FrozenAxes, FIELDS(x, y, z, turnX, turnY, turnZ));
 ENUM(ForceMode, force, impulse, acceleration, velocityChange);
 
 RigidBody::RigidBody() : simulated(std::make_unique<simulation::Body>()) {
-    constexpr float stillSpeed = 0.07f;
-    constexpr float stillTurning = 0.2f;
+    constexpr float stillSpeed = 0.1f;
+    constexpr float stillTurning = 0.25f;
     simulated->component = this;
     simulated->bullet.setSleepingThresholds(stillSpeed, stillTurning);
     simulated->bullet.setFlags(BT_DISABLE_WORLD_GRAVITY);

@@ -12,6 +12,11 @@ namespace {
 constexpr float touchDistance = 0.005f;
 /// Metres a second at which overlapping bodies are moved apart.
 constexpr float partingSpeed = 4;
+/// Metres of overlap that a tumbling body is left with. Pushed right out, a limb would be pulled back in by its joints
+/// in every step, and tremble.
+constexpr float restingOverlap = 0.004f;
+/// Metres that a tumbling body may dip under the plane of a face, and still be taken to slide over it.
+constexpr float skimmingDepth = 0.04f;
 
 Convex convexOf(const Fixture& fixture) { return {fixture.shape->convex(), fixture.pose}; }
 
@@ -44,12 +49,12 @@ void forEachCandidate(Pair& pair, const btVector3& motion, auto&& visit) {
     const float length = motion.length();
     pair.second->shape->forEachPiece(pair.second->pose, reachOf(*pair.first), motion, [&](const Convex& piece) {
         const Gap now = gapBetween(mover, piece);
-        if (now.distance < contactReach) return visit(Candidate{&pair, now, now.distance});
+        if (now.distance < contactReach) return visit(Candidate{&pair, now, now.distance}, piece);
         if (length < now.distance) return;
         const btVector3 direction = motion / length;
         if (const auto impact = sweep(mover, direction, length, piece, now)) {
             const float clearance = -impact->normal.dot(direction) * impact->distance;
-            visit(Candidate{&pair, {impact->point, impact->normal, clearance}, impact->distance});
+            visit(Candidate{&pair, {impact->point, impact->normal, clearance}, impact->distance}, piece);
         }
     });
 }
@@ -63,6 +68,22 @@ bool isBuried(const Candidate& candidate, const Candidate& nearer) {
     if (candidate.pair != nearer.pair && candidate.gap.normal.dot(nearer.gap.normal) > 0.999999f) return false;
     return (candidate.gap.point - nearer.gap.point).dot(nearer.gap.normal) < seamHeight;
 }
+
+/// Gives a body that lies in the plane of a face of the scenery that face's normal, so that it does not trip on its edge.
+class SeamlessResult : public btManifoldResult {
+public:
+    using btManifoldResult::btManifoldResult;
+
+    void addContactPoint(const btVector3& normal, const btVector3& point, btScalar distance) override {
+        const auto convex = [](const btCollisionObjectWrapper* side) {
+            return Convex{*static_cast<const btConvexShape*>(side->getCollisionShape()), side->getWorldTransform()};
+        };
+        std::optional<btVector3> face;
+        if (m_body1Wrap->getCollisionObject()->isStaticObject() && distance < contactReach)
+            face = skimmedFace(convex(m_body0Wrap), {0, 0, 0}, convex(m_body1Wrap), skimmingDepth);
+        btManifoldResult::addContactPoint(face.value_or(normal), point, face ? distance * normal.dot(*face) : distance);
+    }
+};
 
 void prepareForSolver(btManifoldPoint& point, const Pair& pair, float seconds, float errorReduction) {
     point.m_combinedFriction = pair.friction();
@@ -103,7 +124,7 @@ void Simulation::findContacts(float seconds) {
 void Simulation::proposeContacts(Pair& pair, float seconds) {
     if (pair.algorithm) releaseContacts(pair);
     std::vector<Candidate>& candidates = pair.first->candidates;
-    forEachCandidate(pair, pair.relativeVelocity * -seconds, [&](const Candidate& candidate) {
+    forEachCandidate(pair, pair.relativeVelocity * -seconds, [&](const Candidate& candidate, const Convex&) {
         if (candidates.empty()) fixturesWithCandidates.push_back(pair.first);
         candidates.insert(std::ranges::upper_bound(candidates, candidate.way, {}, &Candidate::way), candidate);
     });
@@ -126,13 +147,16 @@ void Simulation::gatherContacts(Pair& pair, float seconds) {
     const btCollisionObjectWrapper one(nullptr, &first.shape->bullet(), &first.solverObject(), first.pose, -1, -1);
     const btCollisionObjectWrapper other(nullptr, &second.shape->bullet(), &second.solverObject(), second.pose, -1, -1);
     if (!pair.algorithm) pair.algorithm = dispatcher.findAlgorithm(&one, &other, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-    btManifoldResult result(&one, &other);
+    SeamlessResult result(&one, &other);
     pair.algorithm->processCollision(&one, &other, world.getDispatchInfo(), &result);
     manifoldScratch.resize(0);
     pair.algorithm->getAllContactManifolds(manifoldScratch);
     pair.gathered = manifoldScratch.size() > 0 ? manifoldScratch[0] : nullptr;
-    for (int index = 0; pair.gathered && index < pair.gathered->getNumContacts(); ++index)
-        prepareForSolver(pair.gathered->getContactPoint(index), pair, seconds, world.getSolverInfo().m_erp2);
+    for (int index = 0; pair.gathered && index < pair.gathered->getNumContacts(); ++index) {
+        btManifoldPoint& point = pair.gathered->getContactPoint(index);
+        if (point.m_distance1 < 0) point.m_distance1 = std::min(point.m_distance1 + restingOverlap, 0.0f);
+        prepareForSolver(point, pair, seconds, world.getSolverInfo().m_erp2);
+    }
 }
 
 // A body that would sink deep into the other, or pass it, within this step is stopped where it arrives.
@@ -142,7 +166,8 @@ void Simulation::foreseeImpact(Pair& pair, float seconds) {
     if (pair.second->isDynamic()) harmless = std::min(harmless, pair.second->shape->thickness() / 4);
     if (motion.length() < harmless) return;
     std::optional<Candidate> soonest;
-    forEachCandidate(pair, motion, [&](const Candidate& candidate) {
+    forEachCandidate(pair, motion, [&](const Candidate& candidate, const Convex& piece) {
+        if (skimmedFace(convexOf(*pair.first), motion, piece, skimmingDepth)) return;
         const float depth = -motion.dot(candidate.gap.normal) - candidate.gap.distance;
         if (depth > harmless && (!soonest || candidate.way < soonest->way)) soonest = candidate;
     });
@@ -184,8 +209,10 @@ void Simulation::readContacts(Pair& pair) {
         }
     }
     pair.touching = pair.pointCount > 0;
-    // Something has been moved into a sleeper.
-    if (pair.touching && !pair.wasTouching) pair.first->body->bullet.activate();
+    if (pair.touching == pair.wasTouching) return;
+    // Something may have been moved into a sleeper, or from under it.
+    pair.first->wake();
+    pair.second->wake();
 }
 
 } // namespace platform::simulation

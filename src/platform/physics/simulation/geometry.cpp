@@ -188,6 +188,27 @@ Gap gapBetween(const Convex& mover, const Convex& target) {
             nearest.m_distance};
 }
 
+std::optional<btVector3> skimmedFace(const Convex& mover, const btVector3& motion, const Convex& target, float depth) {
+    const auto skimmed = [&](const btVector3& localAxis) -> std::optional<btVector3> {
+        const btVector3 axis = target.pose.getBasis() * localAxis;
+        for (const btVector3& normal : {axis, -axis}) {
+            const float level = target.support(normal).dot(normal) - std::min(motion.dot(normal), 0.0f);
+            if (mover.pose.getOrigin().dot(normal) > level && mover.support(-normal).dot(normal) > level - depth)
+                return normal;
+        }
+        return std::nullopt;
+    };
+    if (target.shape.getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        return skimmed(normalOf(static_cast<const btTriangleShape&>(target.shape).m_vertices1));
+    if (target.shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return std::nullopt;
+    std::optional<btVector3> best;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto normal = skimmed(axisVector(axis, 1));
+        if (normal && (!best || normal->y() > best->y())) best = normal;
+    }
+    return best;
+}
+
 std::optional<Gap> sweep(const Convex& mover, const btVector3& direction, float length, const Convex& target,
                          const Gap& start) {
     constexpr int mostAdvances = 32;

@@ -46,6 +46,10 @@ struct Gap {
 /// The normal is exact where the target's face is the nearest feature.
 Gap gapBetween(const Convex& mover, const Convex& target);
 
+/// The normal of a face of a box or triangle whose plane `mover` stays above, but for `depth`, all through `motion`.
+/// Of several, the one that faces most upward.
+std::optional<btVector3> skimmedFace(const Convex& mover, const btVector3& motion, const Convex& target, float depth);
+
 /// Slides `mover`, which is `start` away from the target, along a unit direction until the two meet.
 std::optional<Gap> sweep(const Convex& mover, const btVector3& direction, float length, const Convex& target,
                          const Gap& start);

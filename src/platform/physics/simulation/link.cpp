@@ -6,8 +6,6 @@ namespace platform::simulation {
 namespace {
 
 constexpr int firstTurnAxis = 3;
-/// A chain of bodies needs more passes than a contact does.
-constexpr int solverPasses = 30;
 /// Newton metres for each kilogram of the child. Without some friction in the joints, limbs would swing for ever.
 constexpr float jointFriction = 0.1f;
 
@@ -18,7 +16,6 @@ void eraseOne(std::vector<const Body*>& bodies, const Body& body) { bodies.erase
 Link::Link(Simulation& simulation, Body& parent, Body& child)
     : simulation(simulation), parent(parent), child(child),
       constraint(parent.bullet, child.bullet, btTransform::getIdentity(), btTransform::getIdentity()) {
-    constraint.setOverrideNumSolverIterations(solverPasses);
     for (int axis = firstTurnAxis; axis < firstTurnAxis + 3; ++axis) {
         constraint.enableMotor(axis, true);
         constraint.setMaxMotorForce(axis, jointFriction * child.bullet.getMass());

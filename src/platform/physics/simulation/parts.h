@@ -51,6 +51,9 @@ struct Fixture {
     bool isPlaced() const { return leaf != nullptr; }
     bool isDynamic() const { return body && body->dynamic; }
     bool isAwake() const { return body && body->isAwake(); }
+    void wake() const {
+        if (isDynamic()) body->bullet.activate();
+    }
     /// What the solver pushes when this is touched.
     btCollisionObject& solverObject() { return isDynamic() ? body->bullet : anchor; }
     btVector3 velocity() const { return isDynamic() ? body->bullet.getLinearVelocity() : btVector3(0, 0, 0); }

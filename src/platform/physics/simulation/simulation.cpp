@@ -13,10 +13,6 @@ bool holds(const Items& items, const Item& item) {
     return std::ranges::find(items, item) != items.end();
 }
 
-void wake(const Fixture& fixture) {
-    if (fixture.isDynamic()) fixture.body->bullet.activate();
-}
-
 /// Whether the two could ever touch: one needs a body, and not the other's.
 bool canPair(const Fixture& one, const Fixture& other) { return one.body != other.body; }
 
@@ -45,7 +41,8 @@ Simulation::Simulation() {
     settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     settings.m_splitImpulsePenetrationThreshold = 0; // Overlap is undone by moving, and never becomes speed.
     settings.m_erp2 = 0.5f;
-    settings.m_leastSquaresResidualThreshold = 1e-10f;
+    settings.m_numIterations = 30; // For ragdolls. Simpler things are solved in a few, and stop by the threshold.
+    settings.m_leastSquaresResidualThreshold = 1e-8f;
 }
 
 Simulation::~Simulation() {
@@ -108,9 +105,9 @@ void Simulation::setBody(Fixture& fixture, Body* body) {
 void Simulation::disturb(Fixture& fixture) {
     if (!fixture.isPlaced()) return;
     markChanged(fixture);
-    wake(fixture);
+    fixture.wake();
     for (const Pair* pair : fixture.pairs)
-        if (pair->touching && !pair->isTrigger()) wake(pair->other(fixture));
+        if (pair->touching && !pair->isTrigger()) pair->other(fixture).wake();
 }
 
 void Simulation::setDynamic(Body& body, bool dynamic) {
