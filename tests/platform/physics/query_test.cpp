@@ -1,0 +1,117 @@
+#include "physics_fixture.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using QueryTest = PhysicsTest;
+
+bool isExactlyUp(Vec3 normal) { return normal.x == 0 && normal.y == 1 && normal.z == 0; }
+
+TEST_F(QueryTest, ACastFromInsideItsOwnCapsuleFindsTheGroundWithAnExactNormal) {
+    ground()->object->setEulerAngles({0, 33, 0});
+    tiles({300, 0, 0}, 7, 1.3f)->object->setEulerAngles({0, 10, 0});
+    tiles({600, 0, 0}, 7, 1.3f)->setConvex(true);
+    const Ref<RigidBody> body = character({});
+    for (float x : {17.3f, 303.9f, 603.9f}) {
+        SCOPED_TRACE(x);
+        body->object->setPosition({x, 0, 2.6f});
+        const Vec3 waist{x, 1, 2.6f};
+        const RayHit ray = Physics::castRay(waist, Vec3::down, 1.2f);
+        EXPECT_TRUE(isExactlyUp(ray.normal));
+        EXPECT_NEAR(ray.distance, 1, 1e-5f);
+        EXPECT_FALSE(ray.body);
+
+        const RayHit sphere = Physics::castSphere(waist, 0.4f, {0.3f, -1, 0});
+        EXPECT_TRUE(isExactlyUp(sphere.normal));
+        EXPECT_TRUE(isNear(sphere.point, {x + 0.18f, 0, 2.6f}, 0.005f));
+        EXPECT_FALSE(Physics::castRay(waist.withY(0), Vec3::down)) << "it starts on the ground";
+    }
+}
+
+TEST_F(QueryTest, SeesWhatWasChangedInThisFrame) {
+    const Ref<RigidBody> body = character({});
+    const auto hand = ball("Hand", {0, 0, 5});
+    hand->object->setParent(body->object);
+    physicsSteps(1);
+    body->object->setPose({40, 0, 0}, Quat::euler(0, 90, 0));
+    const auto cast = [] { return Physics::castRay({45, 10, 0}, Vec3::down); };
+    EXPECT_EQ(cast().object, hand->object);
+    EXPECT_EQ(cast().body, body);
+    hand->setRadius(1);
+    hand->object->setLocalScale({1, 2, 1});
+    EXPECT_NEAR(cast().distance, 8, 1e-3f);
+    hand->setTrigger(true);
+    EXPECT_TRUE(cast());
+    hand->object->setLayer(ignoreRaycastLayer);
+    EXPECT_FALSE(cast());
+    EXPECT_TRUE(Physics::castLine({45, 10, 0}, {45, 0, 0}, LayerMask::all));
+    hand->setEnabled(false);
+    EXPECT_FALSE(Physics::castLine({45, 10, 0}, {45, 0, 0}, LayerMask::all));
+    EXPECT_TRUE(isNear(hand->bounds().max, {47, 2, 2}));
+}
+
+TEST_F(QueryTest, RaysMeetACapsuleAtItsShaftAndCaps) {
+    make(R"({"components": {"CapsuleCollider": {"radius": 1, "height": 6, "axis": 2}}})");
+    EXPECT_TRUE(isNear(Physics::castRay({5, 0, 1}, Vec3::left).point, {1, 0, 1}));
+    EXPECT_TRUE(isNear(Physics::castRay({5, 0, 2.6f}, Vec3::left).normal, {0.8f, 0, 0.6f}));
+    EXPECT_TRUE(isNear(Physics::castRay({0.6f, 0, -900}, Vec3::forward).point, {0.6f, 0, -2.8f}));
+    EXPECT_FALSE(Physics::castRay({5, 0, 3.1f}, Vec3::left));
+    EXPECT_FALSE(Physics::castRay({5, 0, 0}, Vec3::left, 3.9f));
+    EXPECT_FALSE(Physics::castRay({5, 0, 0}, Vec3::right));
+    EXPECT_FALSE(Physics::castRay({5, 0, 0}, Vec3::zero));
+}
+
+TEST_F(QueryTest, CastsListAllHitsNearestFirstAndSkipWhatTheyStartIn) {
+    box("Far", {0, 0, 5000});
+    box("Around", {}, {3, 3, 3});
+    ball("Near", {0, 0, 10});
+    box("Aside", {0, 1.8f, 20});
+    const auto names = [](const List<RayHit>& hits) {
+        std::vector<std::string> found;
+        for (const RayHit& hit : hits)
+            found.push_back(hit.object->name());
+        return found;
+    };
+    EXPECT_THAT(names(Physics::castRayAll({}, {0, 0, 3})), ElementsAre("Near", "Far"));
+    EXPECT_THAT(names(Physics::castSphereAll({}, 1.4f, Vec3::forward)), ElementsAre("Near", "Aside", "Far"));
+    EXPECT_THAT(names(Physics::castCapsuleAll({0, 1, 0}, {0, -1, 0}, 0.4f, Vec3::forward, 100)),
+                ElementsAre("Near", "Aside"));
+    EXPECT_NEAR(Physics::castCapsule({0, 1, 0}, {0, -1, 0}, 0.4f, Vec3::forward).distance, 9.1f, 1e-3f);
+}
+
+TEST_F(QueryTest, OverlapsGoByShapesNotBounds) {
+    const Ref<Collider> sphere = ball("Ball", {}, 1);
+    const Ref<Collider> floor = tiles({-5, -2, -5}, 5, 2);
+    EXPECT_TRUE(Physics::overlapSphere({0.9f, 0.9f, 0.9f}, 0.5f).empty());
+    EXPECT_THAT(Physics::overlapSphere({}, 0.1f).items, ElementsAre(sphere));
+    EXPECT_THAT(Physics::overlapSphere({}, 2.1f).items, ElementsAre(sphere, floor));
+    EXPECT_TRUE(Physics::overlapBox({1.2f, 0, 1.2f}, {3, 1, 0.5f}, Quat::euler(0, 45, 0)).empty());
+    EXPECT_THAT(Physics::overlapBox({1.2f, 0, 1.2f}, {3, 1, 0.5f}, Quat::euler(0, -45, 0)).items, ElementsAre(sphere));
+    EXPECT_TRUE(Physics::checkCapsule({3, 0, 0}, {3, -1.8f, 0}, 0.21f));
+    EXPECT_FALSE(Physics::checkCapsule({3, 0, 0}, {3, -1.8f, 0}, 0.19f));
+    EXPECT_FALSE(Physics::checkSphere({}, 5, LayerMask::named({"Enemy"})));
+}
+
+TEST_F(QueryTest, TerrainHasHeightsAndTextureWeights) {
+    const auto terrain = make(R"({"components": {"TerrainCollider": {
+        "size": [20, 4, 10], "heights": [[0, 1, 0], [0, 1, 0]],
+        "textures": [{"name": "grass", "weights": [[1, 0.25]]}, {"name": "rock", "weights": [[0, 0.75]]}]}}})");
+    EXPECT_NEAR(Physics::castRay({5, 9, 5}, Vec3::down).point.y, 2, 1e-4f);
+    EXPECT_THAT(terrain->get<TerrainCollider>()->weightsAt(7, 0).items, ElementsAre(0.25f, 0.75f));
+}
+
+TEST_F(QueryTest, StaticTrianglesFaceOutwardAndLeaveOutBodiesAndTriggers) {
+    const Vec3 center{3, 4, 5};
+    box("Wall", center)->object->setEulerAngles({10, 20, 30});
+    tiles(center + Vec3::up, 1, 1)->object->setLocalScale({-1, 1, 1});
+    bodyOn(box("Crate", {}));
+    ball("Zone", {})->setTrigger(true);
+    const std::vector<Vec3> corners = Physics::staticTriangles();
+    ASSERT_EQ(corners.size(), (12u + 2) * 3);
+    for (size_t i = 0; i < corners.size(); i += 3)
+        EXPECT_GT(dot(cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]), corners[i] - center), 0) << i;
+}
+
+} // namespace
+} // namespace platform
