@@ -2,7 +2,7 @@
 
 #include "platform/physics/conversions.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/physics/simulation/parts.h"
+#include "platform/physics/simulation/fixture.h"
 
 namespace platform {
 namespace {

@@ -64,7 +64,9 @@ TEST_F(TouchTest, DisablingSendsNoExitAndEnablingEntersAgain) {
         [&] { visitor->object->setActive(false); },
         [&] { visitor->object->setActive(true); },
         [&] { visitor->object->setParent(createObject("Holder")); },
-        [&] { visitor->object->setLocalScale({2, 2, 2}); },
+        [&] {
+            visitor->object->setLocalScale({2, 2, 2});
+        },
         [&] { visitor->body()->setKinematic(false); },
         [&] { destroy(visitor->object); },
     };

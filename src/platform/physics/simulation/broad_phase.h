@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/simulation/parts.h"
+#include "platform/physics/simulation/fixture.h"
 
 namespace platform::simulation {
 

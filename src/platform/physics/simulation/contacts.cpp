@@ -69,7 +69,8 @@ bool isBuried(const Candidate& candidate, const Candidate& nearer) {
     return (candidate.gap.point - nearer.gap.point).dot(nearer.gap.normal) < seamHeight;
 }
 
-/// Gives a body that lies in the plane of a face of the scenery that face's normal, so that it does not trip on its edge.
+/// Gives a body that lies in the plane of a face of the scenery that face's normal, so that it does not trip on its
+/// edge.
 class SeamlessResult : public btManifoldResult {
 public:
     using btManifoldResult::btManifoldResult;
