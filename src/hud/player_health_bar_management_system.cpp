@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(playerHealthBarManagementSystem, FIELDS(healthSlidersParent, showSlidersPaused));
+COMPONENT(playerHealthBarManagementSystem, FIELDS(healtSlidersParent, showSlidersPaused));
 
 } // namespace game

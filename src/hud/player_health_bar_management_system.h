@@ -7,12 +7,12 @@ namespace game {
 /// One player's view of the enemies' health bars. So far it only shows and hides their parent.
 class playerHealthBarManagementSystem : public Component {
 public:
-    Ref<SceneObject> healthSlidersParent;
+    Ref<SceneObject> healtSlidersParent;
     bool showSlidersPaused = false;
 
     void pauseOrResumeShowHealthSliders(bool state) {
         showSlidersPaused = state;
-        if (healthSlidersParent) healthSlidersParent->setActive(!state);
+        if (healtSlidersParent) healtSlidersParent->setActive(!state);
     }
 };
 

@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(playerScreenObjectivesSystem, FIELDS(objectivesParent, showObjectivesPaused));
+COMPONENT(playerScreenObjectivesSystem, FIELDS(objectiveIconParent, showObjectivesPaused));
 
 } // namespace game

@@ -7,12 +7,12 @@ namespace game {
 /// One player's screen markers. So far it only shows and hides their parent.
 class playerScreenObjectivesSystem : public Component {
 public:
-    Ref<SceneObject> objectivesParent;
+    Ref<SceneObject> objectiveIconParent;
     bool showObjectivesPaused = false;
 
     void pauseOrResumeShowObjectives(bool state) {
         showObjectivesPaused = state;
-        if (objectivesParent) objectivesParent->setActive(!state);
+        if (objectiveIconParent) objectiveIconParent->setActive(!state);
     }
 };
 
