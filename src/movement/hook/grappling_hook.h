@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game.h"
+#include "platform/physics/ray_hit.h"
+
+namespace platform {
+class LineRenderer;
+}
+
+namespace game {
+
+/// The runner's rope. It throws a hook along the view and, where that holds, pulls the player straight to it.
+class GrapplingHook : public Component {
+public:
+    bool Hitted = false;           ///< The aim ray met something that holds.
+    bool CanChangeAnimator = true; ///< False while the throw plays: nobody else may swap the controller then.
+    Ref<SceneObject> MyNewBackCam; ///< Shown during the pull.
+    Ref<SceneObject> MyCamera;
+    Ref<SceneObject> HookedObject;
+    Ref<SceneObject> HookHolder;
+    Ref<SceneObject> Hook;       ///< Carries the rope's line renderer.
+    float HookTravelSpeed = 0;   ///< Metres a second.
+    float PlayerTravelSpeed = 0; ///< Metres a second.
+    bool Fired = false;          ///< The direct throw flies.
+    bool hooked = false;
+    float MaxDistance = 0;
+
+    // For sounds and effects.
+
+    EventList onThrown;
+    EventList onHooked;
+    EventList onArrived;
+    EventList onMissed;
+
+    /// Throws at once. Holds only on walls.
+    void HookButtonPressed();
+    /// Turns toward the aim point and throws when the clip lets go. Holds on walls and on "HookAble".
+    void ButtonPressTest();
+    /// The throw clip's event.
+    void ThrowRopeAnimationTrigger();
+    void ReturnHook();
+    /// Holds on `held`, if the hook is in flight.
+    void catchOn(Ref<SceneObject> held);
+
+    /// What a throw would be aimed at now, however far.
+    RayHit castAimRay() const;
+    /// Whether `ButtonPressTest` would hold there.
+    bool wouldHold(const RayHit& aim) const;
+    bool isInUse() const { return OncePressed || Fired || hooked; }
+
+    void onStart() override;
+    void onFrame() override;
+    void onDisable() override;
+
+private:
+    LISTS_PRIVATE(GrapplingHook);
+
+    bool isOnWall() const;
+    bool isFlying() const { return (ThrowRope_Bool || Fired) && !hooked; }
+    void aim(const RayHit& hit, bool holds);
+    void playThrow();
+    void showRope();
+    void drawRope();
+    void turnTowardTarget();
+    void fly();
+    void pull();
+    void setPulled(bool state);
+
+    bool RotatePlayer = false;
+    bool OncePressed = false;
+    bool ThrowRope_Bool = false; ///< The throw that waited for its clip flies.
+    float CurrentDistance = 0;
+    Vec3 target;
+    bool pulled = false; ///< The body is kinematic and the back camera shown.
+    Ref<LineRenderer> rope;
+};
+
+} // namespace game
