@@ -1,0 +1,735 @@
+#pragma once
+
+#include "camera/locked/camera_axis.h"
+#include "camera/rig/camera_state_info.h"
+#include "camera/rig/focus_area.h"
+#include "game.h"
+#include "platform/physics/ray_hit.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "powers/controller/other_powers.h"
+
+namespace platform {
+class Animator;
+class Widget;
+} // namespace platform
+
+namespace game {
+
+class characterStateIconSystem;
+class gameManager;
+class grabObjects;
+class gravitySystem;
+class headBob;
+class menuPause;
+class outlineObjectSystem;
+class playerController;
+class playerInputManager;
+class playerNavMeshSystem;
+class playerWeaponsManager;
+class scannerSystem;
+class setTransparentSurfaces;
+
+/// A character's camera rig: it stands on its target and yaws, its pivot pitches, and the node under that carries the
+/// camera. A locked camera takes the camera into a second chain. See docs/camera.md. Angles are in degrees.
+class playerCamera : public Component {
+public:
+    enum class typeOfCamera { free, locked };
+
+    struct cameraSettings {
+        LayerMask layer; ///< What the camera stays out of.
+        bool useAcelerometer = false;
+        bool zoomEnabled = false;
+        bool moveAwayCameraEnabled = false;
+        bool enableMoveAwayInAir = true; ///< Speed may widen the view.
+        bool enableShakeCamera = true;
+        bool showCameraGizmo = true;
+        float gizmoRadius = 0;
+        Color linesColor = Color::clear;
+        bool shake = false;
+        bool accelerateShaking = false;
+    };
+
+    struct lockedCameraTemplatesTypes {
+        std::string Name;
+        Ref<SceneObject> lockedCameraTemplate;
+    };
+
+    // ---- The rig ----
+
+    bool cameraCanBeUsed = false; ///< The master switch of all that input does.
+    bool cameraCanRotate = true;
+    bool usedByAI = false; ///< It only stands on its target and turns toward `navMeshCurrentLookPos`.
+    bool regularMovementOnBulletTime = true;
+    cameraSettings settings;
+
+    Ref<Transform> pivotCameraTransform;
+    Ref<Transform> mainCameraTransform; ///< The node above the camera.
+    Ref<Camera> mainCamera;
+    List<Ref<Camera>> cameraList; ///< The player's other cameras.
+    Ref<SceneObject> playerControllerSceneObject;
+    Ref<Transform> targetToFollow;
+    Ref<Transform> hips;
+
+    // Those that the scene leaves empty are looked for at creation.
+    Ref<playerController> playerControllerManager;
+    Ref<playerInputManager> playerInput;
+    Ref<otherPowers> powersManager;
+    Ref<gravitySystem> gravityManager;
+    Ref<headBob> headBobManager;
+    Ref<grabObjects> grabObjectsManager;
+    Ref<scannerSystem> scannerManager;
+    Ref<playerWeaponsManager> weaponsManager;
+    Ref<playerNavMeshSystem> playerNavMeshManager;
+    Ref<characterStateIconSystem> characterStateIconManager;
+    Ref<setTransparentSurfaces> setTransparentSurfacesManager;
+    Ref<gameManager> mainGameManager;
+    Ref<menuPause> pauseManager;
+    Ref<Collider> mainCollider;
+    Ref<Animator> mainAnimator;
+
+    float maxCheckDist = 0.1f; ///< Radius kept clear around the camera; it should cover the near plane.
+    float extraCameraCollisionDistance = 0;
+    float movementLerpSpeed = 5; ///< Of pivot and camera toward their offsets.
+
+    // What the character is doing.
+    bool onGround = false;
+    bool crouching = false;
+    bool driving = false;
+    bool dead = false;
+    bool playerAiming = false;
+    bool zeroGravityModeOn = false;
+    bool freeFloatingModeOn = false;
+    bool playerNavMeshEnabled = false;
+    std::string currentCameraShakeStateName;
+
+    Ref<Transform> getCameraTransform() const { return mainCameraTransform; }
+    Ref<Camera> getMainCamera() const { return mainCamera; }
+    Ref<Transform> getPivotCameraTransform() const { return pivotCameraTransform; }
+    Ref<headBob> getHeadBobManager() const { return headBobManager; }
+    const List<Ref<Camera>>& getCameraList() const { return cameraList; }
+    bool isUsingScreenSpaceCamera() const { return usingScreenSpaceCamera; }
+    bool isCameraPlacedInFirstPerson() const;
+    /// The frame's length, at normal speed in bullet time with `regularMovementOnBulletTime`.
+    float getCurrentDeltaTime();
+
+    void pauseOrPlayCamera(bool state) { cameraCanBeUsed = state; }
+    void changeCameraRotationState(bool state) { cameraCanRotate = state; }
+    void setDrivingState(bool state) { driving = state; }
+    void setZeroGravityModeOnState(bool state) { zeroGravityModeOn = state; }
+    void setfreeFloatingModeOnState(bool state) { freeFloatingModeOn = state; }
+    void setPlayerNavMeshEnabledState(bool state) { playerNavMeshEnabled = state; }
+    void onGroundOrOnAir(bool state);
+    void setTargetToFollow(Ref<Transform> newTargetToFollow);
+    void setOriginalTargetToFollow() { setTargetToFollow(playerControllerSceneObject); }
+    void death(bool state, bool followHips);
+    /// Pulls the camera in front of whatever is between it and the pivot.
+    void checkCameraPosition();
+    SequenceHandle getVehicleCameraMovementRoutine() const { return vehicleCameraMovementRoutine; }
+    void setVehicleCameraMovementRoutine(SequenceHandle routine) { vehicleCameraMovementRoutine = routine; }
+
+    bool isCameraShaking() const { return settings.shake; }
+    void shakeCamera() { setShakeCameraState(true, "Shaking"); }
+    void setShakeCameraState(bool state, const std::string& stateName);
+    void accelerateShake(bool value) { settings.accelerateShaking = value; }
+    void stopShakeCamera();
+    void playOrPauseHeadBob(bool state);
+    void setFirstOrThirdHeadBobView(bool state);
+
+    // A player takes over an AI character's rig, and gives it back.
+    void startOverride() { usedByAI = false; }
+    void stopOverride() { overrideTurretControlState(false); }
+    void overrideTurretControlState(bool state);
+    void setOverrideCameraPosition(bool state);
+
+    // ---- Turning ----
+
+    // Per unit of input.
+    float firstPersonVerticalRotationSpeed = 5;
+    float firstPersonHorizontalRotationSpeed = 5;
+    float thirdPersonVerticalRotationSpeed = 5;
+    float thirdPersonHorizontalRotationSpeed = 5;
+    float currentVerticalRotationSpeed = 0;
+    float currentHorizontalRotationSpeed = 0;
+
+    bool useSmoothCameraRotation = false;
+    bool useSmoothCameraRotationThirdPerson = false;
+    float smoothCameraRotationSpeedVerticalThirdPerson = 10;
+    float smoothCameraRotationSpeedHorizontalThirdPerson = 10;
+    bool useSmoothCameraRotationFirstPerson = false;
+    float smoothCameraRotationSpeedVerticalFirstPerson = 10;
+    float smoothCameraRotationSpeedHorizontalFirstPerson = 10;
+
+    // These need smooth rotation.
+    bool resetCameraRotationAfterTime = false; ///< Left alone, it swings back behind the player.
+    float timeToResetCameraRotation = 0;
+    float resetCameraRotationSpeed = 0;
+    bool resetingCameraActive = false;
+    bool canRotateForwardOnZeroGravityModeOn = false;
+    float rotateForwardOnZeroGravitySpeed = 0;
+
+    bool horizontalCameraLimitActiveOnGround = true; ///< The state's limits hold the pitch.
+    bool horizontalCameraLimitActiveOnAir = true;
+    bool adjustPivotAngle = false; ///< After a landing the pitch is brought back inside the limits, not cut to them.
+    float AccelerometerUpdateInterval = 0.01f;
+    float LowPassKernelWidthInSeconds = 0.001f;
+
+    Vec2 lookAngle; ///< x is a turn, not a heading; y is the pivot's pitch.
+    Vec2 axisValues;
+    float horizontalInput = 0;
+    float verticalInput = 0;
+    bool isMoving = false;
+    float lastTimeMoved = 0;
+    bool usingAutoCameraRotation = false;
+    Vec3 navMeshCurrentLookPos; ///< The direction that automatic turning seeks.
+
+    bool isCameraRotating() const { return isMoving; }
+    float getLastTimeMoved() const { return lastTimeMoved; }
+    float getHorizontalInput() const { return horizontalInput; }
+    float getVerticalInput() const { return verticalInput; }
+
+    void setLookAngleValue(Vec2 newValue) { lookAngle = newValue; }
+    void setCurrentCameraUpRotationValue(float newRotation) { currentCameraUpRotation = newRotation; }
+    void setLastTimeMoved() { lastTimeMoved = Clock::now(); }
+    void sethorizontalCameraLimitActiveOnAirState(bool state) { horizontalCameraLimitActiveOnAir = state; }
+    void Rotate(Vec3 currentLookPost) { navMeshCurrentLookPos = currentLookPost; }
+    /// Recoil: look input that is applied once.
+    void setShotCameraNoise(Vec2 noiseAmount);
+    /// Turns the present input into `lookAngle`, within the limits.
+    void clampLookAngle(float deltaTimeToUse);
+    void resetCameraRotation();
+    void inputResetCameraRotation() { resetCameraRotation(); }
+    void setForwardRotationValue(float value) { targetForwardRotationAngle = value; }
+    void inputMoveSetRotateToLeftState(bool keyDown) { rollByInput(keyDown ? 1 : 0); }
+    void inputMoveSetRotateToRightState(bool keyDown) { rollByInput(keyDown ? -1 : 0); }
+
+    void changeRotationSpeedValue(float newVerticalRotationValue, float newHorizontalRotationValue);
+    void setOriginalRotationSpeed();
+    void checkCurrentRotationSpeed();
+
+    void setUseAcelerometerState(bool state) { settings.useAcelerometer = state; }
+    /// Takes the phone's present tilt as its rest.
+    void calibrateAccelerometer();
+    Vec3 getAccelerometer(Vec3 accelerator) const { return calibrationMatrix.transformVector(accelerator); }
+    Vec3 lowpass();
+
+    // ---- Camera states ----
+
+    List<cameraStateInfo> playerCameraStates;
+    std::string currentStateName; ///< In a scene, the one to start with.
+    std::string defaultStateName;
+    std::string defaultThirdPersonStateName = "Third Person";
+    std::string defaultFirstPersonStateName = "First Person";
+    std::string defaultThirdPersonCrouchStateName = "Third Person Crouch";
+    std::string defaultFirstPersonCrouchStateName = "First Person Crouch";
+    std::string defaultThirdPersonAimRightStateName = "Aim Right";
+    std::string defaultThirdPersonAimLeftStateName = "Aim Left";
+    std::string defaultMoveCameraAwayStateName = "Move Away";
+    std::string defaultLockedCameraStateName = "Locked Camera";
+    float smoothBetweenState = 0; ///< The share of the way to `lerpState` that `currentState` goes in each step.
+    cameraStateInfo currentState;
+    cameraStateInfo lerpState;
+
+    bool firstPersonActive = false;
+    bool aimingInThirdPerson = false;
+    bool moveAwayActive = false;
+    bool changeCameraViewEnabled = true;
+    bool useEventOnThirdFirstPersonViewChange = false;
+    EventList setThirdPersonEvent;
+    EventList setFirstPersonEvent;
+
+    // Scrolling the distance, in metres a notch.
+    bool moveCameraPositionWithMouseWheelActive = false;
+    float moveCameraPositionBackwardWithMouseWheelSpeed = 0.3f;
+    float moveCameraPositionForwardWithMouseWheelSpeed = 0.3f;
+    float minDistanceToChangeToFirstPerson = 0.1f;
+    float maxExtraDistanceOnThirdPerson = 1;
+    bool useCameraMouseWheelStates = false;
+    List<cameraMouseWheelStates> cameraMouseWheelStatesList;
+    int currentMouseWheelStateIndex = 0;
+
+    bool isFirstPersonActive() const { return firstPersonActive; }
+    bool isMoveAwayCameraActive() const { return moveAwayActive; }
+    bool isChangeCameraViewEnabled() const { return changeCameraViewEnabled; }
+    void enableOrDisableChangeCameraView(bool state) { changeCameraViewEnabled = state; }
+
+    /// Of several states with the name, the last.
+    void setCameraState(const std::string& stateName);
+    /// These move `to` toward `from`.
+    static void slerpCameraState(cameraStateInfo& to, const cameraStateInfo& from, float time);
+    static void slerpCameraStateAtOnce(cameraStateInfo& to, const cameraStateInfo& from);
+    void resetCurrentCameraStateAtOnce() { slerpCameraStateAtOnce(currentState, lerpState); }
+    void configureCurrentLerpState(Vec3 pivotOffset, Vec3 cameraOffset);
+    void configureCameraAndPivotPositionAtOnce();
+    void resetMainCameraTransformLocalPosition();
+    void resetPivotCameraTransformLocalPosition();
+
+    /// These ask the powers, which may refuse; if not, the gravity component calls the two after them.
+    void changeCameraToThirdOrFirstView(bool firstPerson);
+    void changeCameraToThirdOrFirstView();
+    void activateFirstPersonCamera();
+    void deactivateFirstPersonCamera();
+    void updatePlayerStatesToView();
+
+    void activateAiming(otherPowers::sideToAim side);
+    void deactivateAiming();
+    void changeAimSide(int value);
+    void crouch(bool isCrouching);
+    void moveAwayCamera();
+    void inputMoveCamerAway();
+    void inputMoveCameraCloserOrFartherFromPlayer(bool farther);
+
+    // ---- Field of view; speeds are in degrees per second ----
+
+    float zoomSpeed = 120;
+    float fovChangeSpeed = 0; ///< Of the widening at speed.
+    float firstPersonVerticalRotationSpeedZoomIn = 2.5f;
+    float firstPersonHorizontalRotationSpeedZoomIn = 2.5f;
+    float thirdPersonVerticalRotationSpeedZoomIn = 2.5f;
+    float thirdPersonHorizontalRotationSpeedZoomIn = 2.5f;
+    bool usingZoomOn = false;
+    bool usingZoomOff = false; ///< Widened.
+    bool usingLockedZoomOn = false;
+    bool fieldOfViewChanging = false;
+
+    float getMainCameraCurrentFov() const { return mainCamera->fieldOfView; }
+    float getOriginalCameraFov() const { return currentState.initialFovValue; }
+    bool isFOVChanging() const { return fieldOfViewChanging; }
+    bool isUsingZoom() const { return usingZoomOn; }
+
+    void setMainCameraFov(float targetValue, float speed);
+    void setMainCameraFovStartAndEnd(float startTargetValue, float endTargetValue, float speed);
+    void stopFovChangeRoutine() { changeFovRoutine.stop(); }
+    void quickChangeFovValue(float targetValue) { mainCamera->fieldOfView = targetValue; }
+    void setOriginalCameraFov() { setMainCameraFov(currentState.initialFovValue, zoomSpeed); }
+    /// Widens the view for speed, or takes that back.
+    void changeCameraFov(bool state);
+    void setZoom(bool state);
+    void inputZoom();
+    /// Leaves the field of view to the caller.
+    void disableZoom();
+    void setUsingZoomOnValue(bool value);
+    void setScannerManagerState(bool state);
+    void setZoomStateDuration(bool stateNow, float duration, bool nextState);
+
+    // ---- Locked cameras ----
+
+    // The locked chain, from its root down.
+    Ref<Transform> lockedCameraElementsParent;
+    Ref<Transform> lockedCameraPivot;
+    Ref<Transform> lockedCameraAxis;
+    Ref<Transform> lockedCameraPosition;
+    Ref<Transform> auxLockedCameraAxis;       ///< A sibling of the axis, to measure with.
+    Ref<Transform> lockedMainCameraTransform; ///< The frame in which the player moves.
+
+    typeOfCamera cameraType = typeOfCamera::free; ///< Stays locked until the glide back has ended.
+    bool cameraCurrentlyLocked = false;
+    bool lockedCameraMoving = false;  ///< Gliding.
+    bool lockedCameraChanged = false; ///< A new camera waits to become the frame of movement.
+    Shared<cameraAxis> currentLockedCameraAxisInfo;
+    Shared<cameraAxis> previousLockedCameraAxisInfo;
+    Vec2 currentLockedLimitLookAngle; ///< Pitch and yaw toward the player.
+
+    bool useEventOnMovingLockedCamera = false;
+    bool useEventOnFreeCamereToo = false;
+    EventList eventOnStartMovingLockedCamera;
+    EventList eventOnKeepMovingLockedCamera;
+    EventList eventOnStopMovingLockedCamera;
+
+    // How far the pivot may follow, around a zone's centre.
+    bool useCameraLimit = false;
+    Vec3 currentCameraLimitPosition;
+    bool useWidthLimit = false;
+    float widthLimitRight = 0;
+    float widthLimitLeft = 0;
+    bool useHeightLimit = false;
+    float heightLimitUpper = 0;
+    float heightLimitLower = 0;
+    bool useDepthLimit = false;
+    float depthLimitFront = 0;
+    float depthLimitBackward = 0;
+
+    bool isCameraTypeFree() const { return cameraType == typeOfCamera::free; }
+    Ref<Transform> getLockedCameraTransform() const { return lockedMainCameraTransform; }
+    Ref<Transform> getCurrentLockedCameraTransform() const { return lockedCameraPosition; }
+
+    /// Going free, the record gives the direction in which the free camera starts.
+    void setCameraToFreeOrLocked(typeOfCamera state, Shared<cameraAxis> lockedCameraInfo);
+    /// Glides the camera onto its new parent.
+    void lockedCameraMovement(bool isBeingSetToLocked);
+    void setCurrentAxisTransformValues(Ref<Transform> newValues);
+    void calculateLockedCameraLookAtPlayerPosition();
+    void checkEventOnMoveCamera(Vec2 currentAxisValues);
+    static void callLockedCameraEventOnEnter(Shared<cameraAxis> view);
+    static void callLockedCameraEventOnExit(Shared<cameraAxis> view);
+    void setLockedCameraRotationActiveToLeft(bool holdingButton);
+    void setLockedCameraRotationActiveToRight(bool holdingButton);
+    void inputRotateLockedCameraToLeft(bool holdingButton);
+    void inputRotateLockedCameraToRight(bool holdingButton);
+
+    void followPlayerPositionOnLockedCamera(float deltaTimeToUse);
+    /// Where the pivot should be. Not at run time, it builds the focus box anew and leaves the offsets out.
+    Vec3 getPositionToLimit(bool calculateOnRunTime);
+    Vec3 calculateBoundPosition(bool calculateOnRunTime);
+    void calcultateClosestWaypoint();
+    void assignOriginAndTarget();
+    void setCameraLimit(bool useCameraLimitValue, bool useWidthLimitValue, float newWidthLimitRight,
+                        float newWidthLimitLeft, bool useHeightLimitValue, float newHeightLimitUpper,
+                        float newHeightLimitLower, Vec3 newCameraLimitPosition, bool depthLimitEnabled,
+                        float newDepthLimitFront, float newDepthLimitBackward);
+    /// Glides a side view to another distance from its line. Ignored unless locked.
+    void setNewCameraForwardPosition(float newCameraForwardPosition);
+    /// Turns a side view's frames to a new gravity normal.
+    void setLockedMainCameraTransformRotation(Vec3 normal);
+    void setLockedCameraAxisPositionOnGravityChange(Vec3 newPosition);
+    /// For riding a moving platform; empty to get off.
+    void setPlayerAndCameraParent(Ref<Transform> newParent);
+
+    // ---- Aiming in a locked camera ----
+
+    // Under the locked pivot: parent > pivot > the look point and its snapped twin.
+    Ref<Transform> lookCameraParent;
+    Ref<Transform> lookCameraPivot;
+    Ref<Transform> lookCameraDirection;
+    Ref<Transform> clampAimDirectionTransform;
+    Ref<Transform> lookDirectionTransform; ///< Faces along the line, to the side of the look point.
+
+    bool using2_5ViewActive = false;
+    bool moveInXAxisOn2_5d = false;
+    Vec3 originalLockedCameraPivotPosition; ///< A point of the line.
+    bool clampAimDirections = false;
+    int numberOfAimDirections = 8;
+    float minDistanceToCenterClampAim = 1.2f; ///< A look point nearer than this snaps straight ahead.
+    bool useTopDownView = false;
+    Ref<Widget> currentLockedCameraCursor;
+    Vec3 pointTargetPosition; ///< What weapons and powers aim at.
+
+    bool is2_5ViewActive() const { return using2_5ViewActive; }
+    bool isTopdownViewEnabled() const { return useTopDownView; }
+    bool isMoveInXAxisOn2_5d() const { return moveInXAxisOn2_5d; }
+    Vec3 getOriginalLockedCameraPivotPosition() const { return originalLockedCameraPivotPosition; }
+    Ref<Transform> getCurrentLookDirection2_5d() const { return lookCameraDirection; }
+    Ref<Transform> getCurrentLookDirectionTopDown() const { return lookCameraDirection; }
+    Vec3 getLookDirectionTransformRotationValue(Vec3 forwardDirection) const;
+    /// On a camera canvas, from its centre.
+    Vec2 getIconPosition(Vec3 worldObjectPosition) const;
+
+    void setCurrentLockedCameraCursor(Ref<Widget> currentCursor);
+    void setClampAimDirectionsState(bool state) { clampAimDirections = state; }
+    void movePlayerToDefaultHorizontalValue2_5d();
+
+    // ---- Aim assist ----
+
+    bool lookAtTargetEnabled = false;
+    bool canActivateLookAtTargetEnabled = true; ///< By input.
+    Ref<Transform> lookAtTargetTransform;
+    float lookAtTargetSpeed = 0;
+    float lookCloserAtTargetSpeed = 3;
+    float lookAtTargetSpeed2_5dView = 5;
+
+    // Which targets count.
+    float maxDistanceToFindTarget = 0;
+    List<std::string> tagToLookList;
+    LayerMask layerToLook; ///< Of searches, obstacles and aiming rays.
+    bool useLayerToSearchTargets = false;
+    bool searchPointToLookComponents = false;
+    LayerMask pointToLookComponentsLayer;
+    bool lookOnlyIfTargetOnScreen = false;
+    bool checkObstaclesToTarget = false;
+    bool getClosestToCameraCenter = false;
+    bool useMaxDistanceToCameraCenter = false;
+    float maxDistanceToCameraCenter = 0; ///< Pixels.
+    bool lookAtBodyPartsOnCharacters = false;
+    List<std::string> bodyPartsToLook; ///< Names of weak spots.
+    bool activeLookAtTargetOnLockedCamera = false;
+
+    bool useTimeToStopAimAssist = false; ///< When the player did not ask for it.
+    float timeToStopAimAssist = 0;
+    bool useTimeToStopAimAssistLockedCamera = false;
+    float timeToStopAimAssistLockedCamera = 0;
+
+    // Flicking to another target.
+    bool canChangeTargetToLookWithCameraAxis = false;
+    float minimumCameraDragToChangeTargetToLook = 1;
+    float waitTimeToNextChangeTargetToLook = 0.5f;
+    bool useOnlyHorizontalCameraDragValue = false;
+
+    // Marking the target.
+    bool useLookTargetIcon = false;
+    Ref<SceneObject> lookAtTargetIcon;
+    bool useObjectToGrabFoundShader = false;
+    Shader objectToGrabFoundShader = Shader::none;
+    float shaderOutlineWidth = 0;
+    Color shaderOutlineColor = Color::clear;
+
+    bool lookingAtTarget = false;
+    bool lookingAtPoint = false;       ///< At `pointTargetPosition`.
+    bool lookingAtFixedTarget = false; ///< The cursor is held on the target.
+    bool lookintAtTargetByInput = false;
+    bool searchingToTargetOnLockedCamera = false;
+    Ref<Transform> targetToLook;
+
+    bool isPlayerLookingAtTarget() const { return lookingAtTarget; }
+    /// Without an object, it searches.
+    void setLookAtTargetState(bool state, Ref<Transform> objectToLook);
+    void setLookAtTargetStateInput(bool state);
+    void setLookAtTargetStateManual(bool state, Ref<Transform> objectToLook);
+    void inputLookAtTarget();
+    void setLookAtTargetOnLockedCameraState() { searchingToTargetOnLockedCamera = true; }
+    bool getClosestTargetToLook();
+    bool getClosestTargetToLookOnLockedCamera();
+    void checkChangeCurrentTargetToLook();
+    void lookAtTarget();
+    void checkTargetToLookShader(Ref<Transform> newObjectFound);
+    void setTargetToLook(Ref<Transform> newTarget) { targetToLook = newTarget; }
+    void setLookAtTargetEnabledState(bool state) { lookAtTargetEnabled = state; }
+    void setLookAtTargetEnabledStateDuration(bool stateNow, float duration, bool nextState);
+    void setLookAtTargetSpeedValue(float newValue) { lookAtTargetSpeed = newValue; }
+    void setOriginallookAtTargetSpeedValue() { lookAtTargetSpeed = originalLookAtTargetSpeed; }
+    void setMaxDistanceToFindTargetValue(float newValue) { maxDistanceToFindTarget = newValue; }
+    void setOriginalmaxDistanceToFindTargetValue() { maxDistanceToFindTarget = originalMaxDistanceToFindTarget; }
+    /// Until the assist ends.
+    void setMaxDistanceToCameraCenter(bool useMaxDistance, float maxDistance);
+
+    // ---- Authoring ----
+
+    EventList setThirdPersonInEditorEvent;
+    EventList setFirstPersonInEditorEvent;
+    Ref<SceneObject> lockedCameraSystemTemplate;
+    Ref<SceneObject> lockedCameraLimitSystemTemplate;
+    List<lockedCameraTemplatesTypes> lockedCameraTemplatesTypesList;
+
+    void setThirdPersonInEditor() { setThirdPersonInEditorEvent(); }
+    void setFirstPersonInEditor() { setFirstPersonInEditorEvent(); }
+    void addNewLockedCameraSystemToLevel();
+    void addNewLockedCameraLimitSystemToLevel();
+    void addNewLockedCameraTemplateTypeLevel(int cameraIndex);
+
+    void onCreate() override;
+    void onStep() override;
+    void onFrame() override;
+    void onLateFrame() override;
+
+private:
+    // player_camera.cpp
+    void findCollaborators();
+    void rememberDesignedValues();
+    void readCanvas();
+    void watchAiming();
+    void updateFreeCamera();
+    void placeOnTarget();
+    void glideToTarget();
+    void drawGizmos() const;
+
+    Vec3 cameraInitialPosition;
+    Vec3 offsetInitialPosition;
+    bool smoothFollow = false; ///< On the hips of a dead body.
+    bool smoothGo = false;     ///< Gliding to them.
+    bool smoothReturn = false; ///< Gliding back.
+    bool playerAimingPreviously = false;
+    float lastTimeAiming = 0;
+    float currentDeltaTime = 0;
+    float currentUpdateDeltaTime = 0;
+    float currentFixedUpdateDeltaTime = 0;
+    float currentLateUpdateDeltaTime = 0;
+    bool touchPlatform = false;
+    bool usingScreenSpaceCamera = false;
+    Vec2 mainCanvasSizeDelta;
+    Vec2 halfMainCanvasSizeDelta;
+    SequenceHandle vehicleCameraMovementRoutine;
+
+    // turning.cpp
+    Vec2 lookInput() const;
+    void takeLookInput();
+    void takePlayerInput();
+    void takeAutomaticInput();
+    void addTiltInput();
+    void limitPitch(float deltaTime);
+    float stepsOfTurn() const;
+    void turn(float deltaTime, float steps);
+    void turnSmoothly(float deltaTime, float steps);
+    void turnInZeroGravity(float deltaTime, float steps);
+    void swingBehindPlayer(float deltaTime);
+    void rollByInput(float direction);
+
+    float originalFirstPersonVerticalRotationSpeed = 0;
+    float originalFirstPersonHorizontalRotationSpeed = 0;
+    float originalThirdPersonVerticalRotationSpeed = 0;
+    float originalThirdPersonHorizontalRotationSpeed = 0;
+    float currentSmoothCameraRotationSpeedVertical = 0;
+    float currentSmoothCameraRotationSpeedHorizontal = 0;
+    float currentCameraUpRotation = 0;
+    float lastTimeCameraRotated = 0;
+    Vec2 shotCameraNoise;
+    bool addNoiseToCamera = false;
+    Vec2 playerLookAngle; ///< The unlimited turn in zero gravity.
+    Quat currentCameraRotation;
+    Quat currentForwardRotation;
+    float forwardRotationAngle = 0;
+    float targetForwardRotationAngle = 0;
+    Vec3 lowPassValue;
+    Mat4 calibrationMatrix;
+
+    // states.cpp
+    int lastStateNamed(const std::string& stateName) const;
+    const std::string& standingStateName() const;
+    const std::string& crouchingStateName() const;
+    void scrollThroughStates(float cameraDistance);
+    void updateCurrentMousWheelCameraState(int index);
+    void markMouseWheelStates();
+
+    // field_of_view.cpp
+    Sequence moveFov(float target, float speed);
+    Sequence changeFov(float target, float speed);
+    Sequence moveFovThereAndOn(float first, float last, float speed);
+    Sequence allowZoomAfter(float duration, bool allowed);
+
+    SequenceHandle changeFovRoutine;
+    SequenceHandle cameraFovStartAndEndRoutine;
+    SequenceHandle zoomStateDurationRoutine;
+
+    // locking.cpp
+    void lockCamera(Shared<cameraAxis> view);
+    void placeLockedChain(const cameraAxis& view);
+    void keepMovementFrame();
+    void takeViewKind(const cameraAxis& view);
+    void enterLockedChain(const cameraAxis& view);
+    void resetLockedInput();
+    void restartFollowing(const cameraAxis& view);
+    void freeCamera(Shared<cameraAxis> view);
+    void enterFreeChain(const cameraAxis& view);
+    void releaseMotor();
+    void setPointAndClick(bool state);
+    void setSeeThrough(bool state);
+    void setFovForTransition(float target, bool smooth);
+    void moveCameraOntoParent(bool smooth, bool toLocked);
+    Sequence glideOntoParent(bool toLocked);
+    void endTransition(bool toLocked);
+
+    std::string previousFreeCameraStateName;
+    bool previouslyInFirstPerson = false;
+    bool usingPlayerNavMeshPreviously = false;
+    bool usingSetTransparentSurfacesPreviously = false;
+    SequenceHandle lockedCameraRoutine;
+
+    // locked_control.cpp
+    void updateLockedCamera();
+    void handOverMovementFrame();
+    void turnTowardPlayer(float share);
+    void turnLockedCamera(Vec2 input);
+    void panLockedCamera(Vec2 input);
+    void turnByButtons();
+
+    Ref<Transform> previousLockedCameraAxisTransform; ///< What the frame of movement was last taken from.
+    bool lockedCameraCanFollow = false;
+    bool inputNotPressed = false;
+    Vec2 currentLockedLoonAngle;
+    Vec2 currentLockedMoveCameraPosition;
+    float lastTimeLockedSpringRotation = 0;
+    float lastTimeLockedSpringMovement = 0;
+    bool movingCameraState = false;
+    bool rotatingLockedCameraToLeft = false;
+    bool rotatingLockedCameraToRight = false;
+    float lockedCameraRotationDirection = 0;
+
+    // locked_following.cpp
+    Vec3 smoothedPivotPosition(Vec3 target, float deltaTime);
+    Vec3 walkWaypoints(float deltaTime);
+    void chooseWaypoints();
+    Vec3 faceSideOffset();
+    Vec3 verticalInputOffset();
+    Vec3 withinLimits(Vec3 position) const;
+    Sequence glideLockedAxis(Vec3 target);
+
+    Vec3 lockedCameraFollowPlayerPositionVelocity;
+    float newVerticalPosition = 0;
+    float newVerticalPositionVelocity = 0;
+    float newHorizontalPosition = 0;
+    float newHorizontalPositionVelocity = 0;
+    Vec3 horizontalOffsetOnSide;
+    Vec3 horizontalOffsetOnFaceSideSpeed;
+    Vec3 horizontalOffsetOnSideOnMoving;
+    Vec3 horizontalOffsetOnFaceSideOnMovingSpeed;
+    Vec3 verticalOffsetOnMove;
+    Vec3 verticalOffsetOnMoveSpeed;
+    FocusArea focusArea;
+    Vec3 focusTargetPosition;
+    bool checkClosestWaypooints = false; ///< The first search on this rail is done.
+    bool movingForwardClosestWaypoint = false;
+    int closestWaypointIndex = 0;
+    Ref<Transform> closestWaypoint;
+    Ref<Transform> waypointForward;
+    Ref<Transform> waypointBackward;
+    Ref<Transform> originWaypoint;
+    Ref<Transform> targetWaypoint;
+    SequenceHandle adjustLockedCameraAxisPositionOnGravityChangeRoutine;
+
+    // locked_aiming.cpp
+    /// The index of the coordinate that runs along the side view's line, and of the one across it.
+    int alongLine() const { return moveInXAxisOn2_5d ? 0 : 2; }
+    int acrossLine() const { return 2 - alongLine(); }
+    Vec3 lineDirection() const { return moveInXAxisOn2_5d ? Vec3::right : Vec3::forward; }
+    void updateLockedAiming(Vec2 input);
+    void stopLockedAiming();
+    void faceAsPlayer();
+    void levelPivot();
+    void aimInSideView(Vec2 input);
+    void startSideViewAim();
+    void putLookPointOnTarget();
+    void snapLookPoint();
+    void aimTopDown(Vec2 input);
+    void startTopDownAim();
+    void aimAtTargetBelowCursor();
+    void aimWithScreenCursor(Vec2 input);
+    Vec2 screenCursorStart() const;
+    Vec2 cursorOnScreen() const;
+    void putCursorOnScreen(Vec2 point);
+    void placeIcon(Ref<Widget> icon, Vec3 worldPosition) const;
+    Sequence movePlayerOntoLine();
+
+    bool setLookDirection = false; ///< The look point has been set up since aiming began.
+    Vec2 moveCameraLimitsX2_5d;
+    Vec2 moveCameraLimitsY2_5d;
+    Vec2 moveCameraLimitsXTopDown;
+    Vec2 moveCameraLimitsYTopDown;
+    Vec3 currentCameraMovementPosition;
+    Ref<SceneObject> currentTargetDetected;
+    Ref<Transform> currentTargetToAim;
+    Vec2 currentLockedCameraCursorSize;
+    float horizontaLimit = 0; ///< Pixels.
+    float verticalLimit = 0;
+    SequenceHandle fixPlayerZPositionRoutine;
+
+    // aim_assist.cpp, target_search.cpp
+    void startFreeAssist(Ref<Transform> objectToLook);
+    bool updateFixedTarget(Ref<Transform> objectToLook);
+    void dropTarget();
+    void cycleTargets();
+    void checkAssistTimeOuts();
+    void flickToTarget();
+    Sequence enableAssistAfter(float duration, bool enabled);
+    List<Ref<Transform>> findCandidates() const;
+    bool countsInFreeView(Ref<Transform> candidate) const;
+    bool countsInLockedView(Ref<Transform> candidate) const;
+    Ref<Transform> bestWeakSpot(Ref<Transform> character) const;
+    Ref<Transform> targetInDirection(Vec2 direction) const;
+    static Ref<Transform> aimPointOf(Ref<Transform> target);
+    bool isOnScreen(Vec3 position) const;
+    float distanceToScreenCenter(Vec3 position) const;
+
+    List<Ref<Transform>> targetsListToLookTransform;
+    int currentTargetToLookIndex = 0;
+    Ref<Widget> lookAtTargetIconRectTransform;
+    Ref<outlineObjectSystem> currentOutlineObjectSystem;
+    bool pauseOutlineShaderChecking = false;
+    bool selectingTargetToLookWithMouseActive = false;
+    float lastTimeChangeCurrentTargetToLook = 0;
+    float lastTimeAimAsisst = 0;
+    float originalLookAtTargetSpeed = 0;
+    float originalMaxDistanceToFindTarget = 0;
+    float originalMaxDistanceToCameraCenterValue = 0;
+    bool originalUsemaxDistanceToCameraCenterValue = false;
+    SequenceHandle lookAtTargetEnabledRoutine;
+};
+
+} // namespace game
