@@ -1,0 +1,160 @@
+#pragma once
+
+#include "foundation/input/action_list.h"
+
+namespace game {
+
+class menuPause;
+class playerController;
+class touchJoystick;
+
+/// One player's input: the movement and camera axes, from whichever device is in use, and the list of actions that
+/// call the `input...` methods of the player's components.
+class playerInputManager : public ActionList {
+public:
+    struct screenActionInfo {
+        std::string screenActionName;
+        Ref<SceneObject> screenActionsSceneObject;
+    };
+
+    List<screenActionInfo> screenActionInfoList; ///< Panels that explain the keys of a situation.
+    Ref<menuPause> pauseManager;
+    Ref<playerController> playerControllerManager;
+    int playerID = 0; ///< Also the number of the player's pad.
+    bool useOnlyKeyboard = false;
+    bool ignoreGamepad = false;
+
+    // Three independent switches.
+    bool inputEnabled = true;         ///< Off: nothing is read.
+    bool inputPaused = false;         ///< On: others get no axes or buttons, but the player's own actions fire.
+    bool inputCurrentlyActive = true; ///< Off: only the actions that also work in a pause fire.
+
+    // Touch controls.
+    Ref<SceneObject> touchPanel;
+    Ref<touchJoystick> touchMovementControl;
+    Ref<touchJoystick> touchCameraControl;
+    bool usingTouchMovementJoystick = true; ///< Otherwise the direction buttons move the player.
+    bool useHorizontaTouchMovementButtons = false;
+    bool useVerticalTouchMovementButtons = false;
+    Ref<SceneObject> horizontalTouchMovementButtons;
+    Ref<SceneObject> verticalTouchMovementButtons;
+    float inputLerpSpeedTouchMovementButtons = 5; ///< Units a second.
+    bool pressingTouchHorizontalRightInput = false;
+    bool pressingTouchHorizontalLeftInput = false;
+    bool pressingTouchVerticalUpInput = false;
+    bool pressingTouchVerticalDownInput = false;
+
+    float leftTouchSensitivity = 0;
+    float rightTouchSensitivity = 0;
+    float mouseSensitivity = 0; ///< Also of a pad's camera stick.
+
+    // The platform's axes. A pad's names end in its number.
+    std::string horizontalString = "Horizontal";
+    std::string verticalString = "Vertical";
+    std::string mouseXString = "Mouse X";
+    std::string mouseYString = "Mouse Y";
+    std::string horizontalXString = "Horizontal X";
+    std::string verticalYString = "Vertical Y";
+
+    // Inversion: 1 or -1 for each axis.
+    bool useMovementOrientation = false;
+    int horizontalMovementOrientation = 1;
+    int verticalMovementOrientation = 1;
+    bool useCameraOrientation = false;
+    int horizontalCameraOrientation = 1;
+    int verticalCameraOrientation = 1;
+
+    // Values that replace the player's.
+    bool manualControlActive = false;
+    float manualMovementHorizontalInput = 0;
+    float manualMovementVerticalInput = 0;
+    float manualMouseHorizontalInput = 0;
+    float manualMouseVerticalInput = 0;
+    bool overrideInputValuesActive = false;
+    Vec2 overrideInputAxisValue;
+
+    // This frame's results.
+    Vec2 movementAxis;
+    Vec2 mouseAxis;
+    Vec2 rawMovementAxis;
+    Vec2 auxMovementAxis; ///< These two are what the player gave while the axes are replaced.
+    Vec2 auxRawMovementAxis;
+
+    // Copied from the scene's input manager in every frame.
+    bool allowKeyboardAndGamepad = false;
+    bool allowGamepadInTouchDevice = false;
+    bool usingGamepad = false;
+    bool usingKeyBoard = false;
+    bool usingTouchControls = false;
+    bool gameManagerPaused = false;
+
+    /// "keys" for movement, "mouse" for the camera. Zero while input is off or paused, or the player is dead.
+    Vec2 getPlayerMovementAxis(std::string_view controlType) const;
+    Vec2 getPlayerRawMovementAxis() const { return givesInput() ? rawMovementAxis : Vec2{}; }
+    Vec2 getAuxMovementAxis() const { return auxMovementAxis; }
+    Vec2 getAuxRawMovementAxis() const { return auxRawMovementAxis; }
+
+    /// For the action lists of what the player drives or controls.
+    bool checkPlayerInputButtonFromMultiAxesList(int multiAxesIndex, int axesIndex, inputManager::buttonType type,
+                                                 bool canBeUsedOnPausedGame);
+    bool checkPlayerInputButtonWithoutEvents(int multiAxesIndex, int axesIndex, inputManager::buttonType type) {
+        return checkPlayerInputButtonFromMultiAxesList(multiAxesIndex, axesIndex, type, false);
+    }
+
+    void setPlayerInputEnabledState(bool state) { inputEnabled = state; }
+    void pauseOrResumeInput(bool state) { inputPaused = state; }
+    void setInputCurrentlyActiveState(bool state) { inputCurrentlyActive = state; }
+    void setPlayerID(int number) { playerID = number; }
+    void setPlayerInputActionState(bool state, const std::string& multiAxesInputName, const std::string& axesInputName);
+    void setPlayerInputMultiAxesState(bool state, const std::string& multiAxesInputName);
+    void enablePlayerInputMultiAxes(const std::string& name) { setPlayerInputMultiAxesState(true, name); }
+    void disablePlayerInputMultiAxes(const std::string& name) { setPlayerInputMultiAxesState(false, name); }
+    void overrideInputValues(Vec2 values, bool state);
+    /// Does nothing with touch controls.
+    void enableOrDisableActionScreen(const std::string& actionScreenName, bool state);
+
+    void setHorizontalMovementOrientationValue(int value) { horizontalMovementOrientation = value; }
+    void setVerticalMovementOrientationValue(int value) { verticalMovementOrientation = value; }
+    void setHorizontalCameraOrientationValue(int value) { horizontalCameraOrientation = value; }
+    void setVerticalCameratOrientationValue(int value) { verticalCameraOrientation = value; }
+
+    void setPressingTouchHorizontalRightInputState(bool state) { pressingTouchHorizontalRightInput = state; }
+    void setPressingTouchHorizontalLeftInputState(bool state) { pressingTouchHorizontalLeftInput = state; }
+    void setPressingTouchVerticalUpInputState(bool state) { pressingTouchVerticalUpInput = state; }
+    void setPressingTouchVerticalDownInputState(bool state) { pressingTouchVerticalDownInput = state; }
+
+    /// Shows or hides the touch controls.
+    void changeControlsType(bool state);
+    void enableOrDisableTouchMovementJoystickForButtons(bool state);
+    void setUsingTouchMovementJoystickState(bool state) { usingTouchMovementJoystick = state; }
+    void setOriginalTouchMovementInputState();
+
+    Ref<menuPause> getPauseManager() const { return pauseManager; }
+    Ref<inputManager> getInputManager() const { return input; }
+    bool isUsingTouchControls() const { return usingTouchControls; }
+    std::string getButtonKey(const std::string& buttonName) const { return input->getButtonKey(buttonName); }
+
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+
+private:
+    bool givesInput() const { return inputEnabled && !inputPaused && !playerIsDead; }
+    void pollOwnActions();
+    void copyInputModes();
+    void readAxes();
+    void readKeyboardAndMouse();
+    void readTouchControls();
+    void addGamepadAxes();
+    void invertAxes();
+    void replaceMovement(Vec2 values);
+
+    std::string playerIDString;
+    bool keyboardActive = false; ///< This frame's axes came from the keyboard and mouse.
+    bool checkKeyUp = false;     ///< Something has been pressed, so the actions are polled from now on.
+    bool playerIsDead = false;
+    bool originalUsingTouchMovementJoystickValue = true;
+    Vec2 touchButtonsAxis; ///< Eased apart from `movementAxis`, which is inverted and replaced.
+};
+
+} // namespace game
