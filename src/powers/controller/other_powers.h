@@ -207,10 +207,10 @@ private:
     void regenerate();
 
     void runWhileAiming();
-    void startAimAssist();
-    void stopAimAssist();
+    void setAimAssist(bool on);
     void placeShootZone(Ref<Transform> holder, Vec3 localPosition);
 
+    void setRunning(bool state);
     void walkOnWalls();
     void turnBackToStartNormal();
     void fadeTrails();
