@@ -1,0 +1,7 @@
+#include "level/waves/enemy_wave.h"
+
+namespace game {
+
+RECORD(EnemyWave, FIELDS(WaveName, AreaCollider, EnemyList, NumOfEnemies_In_Wave));
+
+} // namespace game
