@@ -28,10 +28,14 @@ void PoseSmoothing::setLeader(Ref<SceneObject> follower, Ref<SceneObject> leader
     if (leader) followers.add({follower, leader});
 }
 
+void PoseSmoothing::cut(Ref<SceneObject> root) {
+    std::erase_if(moves, [&](const Move& move) { return move.object && move.object->isInside(root); });
+}
+
 void PoseSmoothing::showDrawnPoses() {
     followers.removeWhere([](const Follower& entry) { return !entry.object || !entry.leader; });
     for (Follower& follower : followers)
-        follower.truePosition = follower.leader->position();
+        follower.trueOffset = follower.object->position() - follower.leader->position();
 
     const float back = 1 - time.stepFraction();
     for (const Move& move : moves) {
@@ -43,7 +47,8 @@ void PoseSmoothing::showDrawnPoses() {
     for (const Follower& follower : followers) {
         SceneObject& object = *follower.object;
         if (object.isInside(follower.leader)) continue;
-        const Vec3 drawn = object.position() + follower.leader->position() - follower.truePosition;
+        // From the true offset, so that a parent which carries both is not counted twice.
+        const Vec3 drawn = follower.leader->position() + follower.trueOffset;
         displace(object, object.parent_ ? object.parent_->pointToLocal(drawn) : drawn, object.localRotation_);
     }
 }

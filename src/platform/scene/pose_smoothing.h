@@ -18,6 +18,8 @@ public:
             moves.push_back({&object, object.parent_, object.localPosition_, object.localRotation_});
     }
     void setLeader(Ref<SceneObject> follower, Ref<SceneObject> leader);
+    /// What the last step did to this object and its descendants was a jump, however short, and is drawn as one.
+    void cut(Ref<SceneObject> root);
 
     /// Neither is announced to components.
     void showDrawnPoses();
@@ -34,7 +36,7 @@ private:
     struct Follower {
         Ref<SceneObject> object;
         Ref<SceneObject> leader;
-        Vec3 truePosition; ///< The leader's.
+        Vec3 trueOffset; ///< From the leader.
     };
 
     void displace(SceneObject& object, Vec3 position, Quat rotation);
