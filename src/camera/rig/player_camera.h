@@ -702,7 +702,7 @@ private:
 
     // aim_assist.cpp, target_search.cpp
     void startFreeAssist(Ref<Transform> objectToLook);
-    bool updateFixedTarget(Ref<Transform> objectToLook);
+    void updateFixedTarget(Ref<Transform> objectToLook);
     void dropTarget();
     void cycleTargets();
     void checkAssistTimeOuts();

@@ -1,0 +1,150 @@
+#include "camera/locked/locked_camera_system.h"
+
+#include "camera/gizmos.h"
+#include "camera/rig/player_camera.h"
+#include "damage/router/apply_damage.h"
+#include "foundation/krv_utils.h"
+#include "foundation/motor/player_controller.h"
+#include "platform/render/debug_draw.h"
+#include "vehicles/vehicle_hud_manager.h"
+
+namespace game {
+
+RECORD(lockedCameraSystem::cameraElement,
+       FIELDS(name, parentList, cameraTransformList, isCurrentCameraTransform, setCameraToFree, showGizmo));
+
+COMPONENT(lockedCameraSystem,
+          FIELDS(lockedCameraList, cameraTransformTemplate, cameraTriggerTemplate, useRaycastToPlaceCameras,
+                 eventTriggerScale, showGizmo, showGizmoOnPlaying, gizmoColor, gizmoRadius, gizmoArrowLenght,
+                 gizmoArrowLineLenght, gizmoArrowAngle, gizmoArrowColor, boundColor, showFloorTriggersCubes,
+                 floorTriggersCubesColor, showWaypointList, waypointListColor, playerCameraManager,
+                 playerControlerManager, currentPlayer, checkCamerasConfiguration),
+          METHODS(getPlayerSceneObject, setCameraTransform, updateTriggers, setAllCamerasAsPointAndClickOrFree,
+                  setAllCamerasAsTankControlsOrRegular, setAllCamerasAsRelativeMovementsOrRegular,
+                  setAllCamerasAsChangeRootMotionEnabledOrDisabled, setAllCamerasAsUseRootMotionEnabledOrDisabled,
+                  setAllCamerasAsUseClampAimDirectionEnabledOrDisabled, setGizmosState, addNewCameraZone,
+                  removeAllCameraZones, addNewCameraTransformElememnt, removeAllCameraTransformElements));
+
+namespace {
+
+void rememberDesignedPose(cameraAxis& view, const std::string& groupName) {
+    const auto warnOfMissing = [&](const char* node) {
+        logWarning(fmt::format("WARNING: camera {} on {} {} not found, check the locked camerasystem inspector", node,
+                               groupName, view.name));
+    };
+    if (view.axis) {
+        view.originalPivotRotationY = view.axis->localEulerAngles().y;
+        view.originalCameraAxisLocalPosition = view.axis->localPosition();
+    } else {
+        warnOfMissing("axis");
+    }
+    if (view.cameraPosition)
+        view.originalCameraRotationX = view.cameraPosition->localEulerAngles().x;
+    else
+        warnOfMissing("position");
+    if (view.lockedCameraPivot) view.originalLockedCameraPivotPosition = view.lockedCameraPivot->position();
+}
+
+void drawFocusBox(const cameraAxis& view, Color color) {
+    Vec3 below{view.widthBoundLeft, 0, view.depthBoundBackward};
+    Vec3 above{view.widthBoundRight, view.heightBoundTop, view.depthBoundFront};
+    if (!view.moveInXAxisOn2_5d && !view.useTopDownView) {
+        std::swap(below.x, below.z);
+        std::swap(above.x, above.z);
+    }
+    const Vec3 pivot = view.lockedCameraPivot->position();
+    drawBox({pivot - below, pivot + above}, color);
+}
+
+} // namespace
+
+List<Shared<cameraAxis>> lockedCameraSystem::allAxes() const {
+    List<Shared<cameraAxis>> axes;
+    for (const cameraElement& group : lockedCameraList)
+        axes.addAll(group.cameraTransformList);
+    return axes;
+}
+
+void lockedCameraSystem::onStart() {
+    for (const cameraElement& group : lockedCameraList)
+        for (const Shared<cameraAxis>& view : group.cameraTransformList)
+            rememberDesignedPose(*view, group.name);
+}
+
+void lockedCameraSystem::onFrame() {
+    if (!checkCamerasConfiguration)
+        for (Shared<cameraAxis> view : allAxes())
+            if (view->startGameWithThisView) applyStartView(view);
+
+    if (!showGizmo || !showGizmoOnPlaying) return;
+    for (const cameraElement& group : lockedCameraList)
+        for (const Shared<cameraAxis>& view : group.cameraTransformList)
+            if (group.showGizmo && view->axis && view->cameraPosition) drawAxis(*view);
+}
+
+void lockedCameraSystem::applyStartView(Shared<cameraAxis> view) {
+    view->previoslyUseSmoohtTransitionState = view->smoothCameraTransition;
+    if (!view->smoothTransitionAtStart) view->smoothCameraTransition = false;
+
+    const List<Ref<SceneObject>> players =
+        view->useMultiplePlayers ? view->playerForViewList : List<Ref<SceneObject>>{view->playerForView};
+    for (Ref<SceneObject> player : players) {
+        if (!player) continue;
+        getPlayerSceneObject(player);
+        setCameraTransform(view->cameraPosition);
+        checkCamerasConfiguration = true;
+    }
+    view->smoothCameraTransition = view->previoslyUseSmoohtTransitionState;
+}
+
+void lockedCameraSystem::getPlayerSceneObject(Ref<SceneObject> player) {
+    if (!player) return;
+    currentPlayer = player;
+    playerControlerManager = player->get<playerController>();
+    if (!playerControlerManager) {
+        const Ref<vehicleHUDManager> vehicle = applyDamage::getVehicleHUDManager(player);
+        if (!vehicle || !vehicle->isVehicleBeingDriven()) return;
+        currentPlayer = vehicle->getCurrentDriver();
+        playerControlerManager = currentPlayer->get<playerController>();
+    }
+    playerCameraManager = playerControlerManager->playerCameraSceneObject->get<playerCamera>();
+}
+
+void lockedCameraSystem::setCameraTransform(Ref<SceneObject> cameraPosition) {
+    if (!playerCameraManager || !cameraPosition) return;
+    using Type = playerCamera::typeOfCamera;
+    for (int group = 0; group < lockedCameraList.size(); ++group) {
+        lockedCameraList[group].isCurrentCameraTransform = false;
+        for (Shared<cameraAxis> view : List(lockedCameraList[group].cameraTransformList)) {
+            if (view->cameraPosition != cameraPosition || !view->axis) continue;
+            lockedCameraList[group].isCurrentCameraTransform = true;
+            playerCameraManager->setCameraToFreeOrLocked(
+                lockedCameraList[group].setCameraToFree ? Type::free : Type::locked, view);
+        }
+    }
+}
+
+void lockedCameraSystem::drawAxis(const cameraAxis& view) const {
+    const Vec3 axis = view.axis->position();
+    drawSphere(axis, gizmoRadius, gizmoColor);
+    KRV_Utils::drawGizmoArrow(view.cameraPosition->position(), view.cameraPosition->forward() * gizmoArrowLineLenght,
+                              gizmoArrowColor, gizmoArrowLenght, gizmoArrowAngle);
+    for (Ref<Transform> trigger : view.triggerTransform) {
+        if (!trigger) continue;
+        DebugDraw::line(axis, trigger->position());
+        if (showFloorTriggersCubes)
+            drawBox(Bounds::around(trigger->position(), trigger->localScale()), floorTriggersCubesColor);
+    }
+    if (showWaypointList) drawWaypoints(view.waypointList, gizmoRadius, waypointListColor);
+
+    if (!view.lockedCameraPivot) return;
+    if (view.followPlayerPosition || view.lookAtPlayerPosition) {
+        const Vec3 pivot = view.lockedCameraPivot->position();
+        const Vec3 mast = pivot + view.lockedCameraPivot->up() * view.axis->localPosition().y;
+        DebugDraw::line(axis, mast);
+        DebugDraw::line(mast, pivot);
+    }
+    if (view.useBoundToFollowPlayer) drawFocusBox(view, boundColor);
+}
+
+} // namespace game
