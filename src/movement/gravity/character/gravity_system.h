@@ -252,6 +252,7 @@ private:
     // power.cpp
     void beginPower();
     void freeHands();
+    void hover();
     void launch(Vec3 direction, Vec3 right);
     void endPower();
     void endSearch();
@@ -270,9 +271,12 @@ private:
     Sequence tiltGravityCenter(Vec3 normal);
 
     // turning.cpp
+    /// A turn with no speed finishes at once rather than never.
+    static float turnRate(float speed) { return speed > 0 ? speed : std::numeric_limits<float>::max(); }
     void preserveVelocityForTurn(float multiplier);
     void mountPivot(Vec3 position, Quat rotation);
     void dismountPivot();
+    bool isOnPivot() const { return externalGravityCenter && object->parent() == externalGravityCenter; }
     void finishTurn(Vec3 normal);
     Sequence rotateToSurface(Vec3 normal, float speed);
     Sequence rotateToSurfaceWithoutParent(Vec3 normal, float speed);

@@ -134,11 +134,10 @@ private:
     void applyToCharacter(Ref<SceneObject> character, bool regular, bool zero);
     void switchGravity(bool regular, bool zero);
     List<Ref<SceneObject>> existingObjects() const;
+    bool isInPlan(Vec3 position) const { return ContainsPoint({position.x, position.z}); }
     void drawShape();
 
     Vec3 currentGravityDirection;
-    /// Those other than the player that took the room's gravity: only the player stores its room.
-    List<Ref<SceneObject>> admittedCharacters;
 };
 
 } // namespace game

@@ -1,0 +1,156 @@
+#include "movement/hook/grappling_hook.h"
+
+#include "level/flow/switch.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+
+namespace game {
+
+COMPONENT(GrapplingHook,
+          FIELDS(Hitted, CanChangeAnimator, MyNewBackCam, MyCamera, HookedObject, HookHolder, Hook, HookTravelSpeed,
+                 PlayerTravelSpeed, Fired, hooked, MaxDistance, onThrown, onHooked, onArrived, onMissed, OncePressed,
+                 target),
+          METHODS(HookButtonPressed, ButtonPressTest, ThrowRopeAnimationTrigger, ReturnHook));
+
+namespace {
+
+constexpr float holdDistance = 1;      // Of the hook from the aim point.
+constexpr float arrivalDistance = 0.1f; // Of the feet from it.
+constexpr float turnSpeed = 20;        // Radians a second.
+
+bool isWall(const RayHit& hit) { return hit && hit.object->hasTag("sphere"); }
+
+bool isHookable(const RayHit& hit) { return isWall(hit) || (hit && hit.object->hasTag("HookAble")); }
+
+} // namespace
+
+void GrapplingHook::onStart() {
+    rope = Hook->get<LineRenderer>();
+    rope->points.clear();
+}
+
+void GrapplingHook::onDisable() {
+    // Hiding resets the animator, so the event that a throw waits for would never come.
+    if (OncePressed && !ThrowRope_Bool && !hooked && Hook) ReturnHook();
+}
+
+RayHit GrapplingHook::castAimRay() const { return Physics::castRay(Hook->position(), MyCamera->forward()); }
+
+bool GrapplingHook::wouldHold(const RayHit& aim) const {
+    return isHookable(aim) && distance(aim.point, object->position()) < MaxDistance;
+}
+
+void GrapplingHook::HookButtonPressed() {
+    if (Fired) return;
+    if (!isOnWall()) playThrow();
+    const RayHit hit = castAimRay();
+    aim(hit, isWall(hit));
+    showRope();
+    Fired = true;
+}
+
+void GrapplingHook::ButtonPressTest() {
+    if (std::exchange(OncePressed, true)) return;
+    const RayHit hit = castAimRay();
+    aim(hit, isHookable(hit));
+    RotatePlayer = true;
+    if (isOnWall())
+        ThrowRopeAnimationTrigger();
+    else
+        playThrow();
+}
+
+void GrapplingHook::ThrowRopeAnimationTrigger() {
+    if (!isInUse()) return; // The hook came back before the clip let go.
+    showRope();
+    ThrowRope_Bool = true;
+}
+
+void GrapplingHook::aim(const RayHit& hit, bool holds) {
+    target = hit ? hit.point : Hook->position() + MyCamera->forward() * MaxDistance;
+    if (!holds) return;
+    Hitted = true;
+    HookedObject = hit.object;
+}
+
+bool GrapplingHook::isOnWall() const {
+    return object->get<Animator>()->controller() == object->get<switch_>()->StickAnimator;
+}
+
+void GrapplingHook::playThrow() {
+    CanChangeAnimator = false;
+    const Ref<Animator> animator = object->get<Animator>();
+    animator->setController(object->get<switch_>()->ThrowRopeAnimator);
+    animator->setTrigger("ThrowRope");
+}
+
+void GrapplingHook::showRope() {
+    if (rope->points.empty()) onThrown();
+    drawRope();
+}
+
+void GrapplingHook::drawRope() { rope->points = {HookHolder->position(), Hook->position()}; }
+
+void GrapplingHook::onFrame() {
+    if ((RotatePlayer || (Fired && !hooked)) && !isOnWall()) turnTowardTarget();
+    if (isFlying()) fly();
+    if (hooked) pull();
+    if (ThrowRope_Bool || Fired) drawRope();
+}
+
+void GrapplingHook::turnTowardTarget() {
+    const Vec3 toTarget = target - object->position();
+    object->setRotation(Quat::look(turnToward(object->forward(), toTarget, turnSpeed * Clock::frameTime())));
+}
+
+void GrapplingHook::fly() {
+    Hook->setParent(nullptr);
+    Hook->lookAt(target);
+    Hook->setPosition(moveToward(Hook->position(), target, HookTravelSpeed * Clock::frameTime()));
+    CurrentDistance = distance(Hook->position(), object->position());
+
+    const bool arrived = distance(Hook->position(), target) < holdDistance;
+    if (CurrentDistance >= MaxDistance || (arrived && !Hitted)) {
+        ReturnHook();
+        onMissed();
+    } else if (arrived) {
+        catchOn(HookedObject);
+    }
+}
+
+void GrapplingHook::catchOn(Ref<SceneObject> held) {
+    if (!isFlying()) return;
+    hooked = true;
+    HookedObject = held;
+    CanChangeAnimator = true;
+    onHooked();
+}
+
+void GrapplingHook::pull() {
+    setPulled(true);
+    turnTowardTarget();
+    Hook->setParent(HookedObject);
+    object->setPosition(moveToward(object->position(), target, PlayerTravelSpeed * Clock::frameTime()));
+    if (distance(object->position(), target) >= arrivalDistance) return;
+    ReturnHook();
+    onArrived();
+}
+
+void GrapplingHook::setPulled(bool state) {
+    if (std::exchange(pulled, state) == state) return;
+    MyCamera->get<Camera>()->setEnabled(!state);
+    MyNewBackCam->setActive(state);
+    object->get<RigidBody>()->setKinematic(state);
+}
+
+void GrapplingHook::ReturnHook() {
+    RotatePlayer = OncePressed = ThrowRope_Bool = Fired = hooked = Hitted = false;
+    CanChangeAnimator = true;
+    setPulled(false);
+    if (rope) rope->points.clear();
+    Hook->setParent(HookHolder);
+    Hook->setPosition(HookHolder->position());
+}
+
+} // namespace game
