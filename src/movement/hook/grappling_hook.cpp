@@ -15,9 +15,9 @@ COMPONENT(GrapplingHook,
 
 namespace {
 
-constexpr float holdDistance = 1;      // Of the hook from the aim point.
+constexpr float holdDistance = 1;       // Of the hook from the aim point.
 constexpr float arrivalDistance = 0.1f; // Of the feet from it.
-constexpr float turnSpeed = 20;        // Radians a second.
+constexpr float turnSpeed = 20;         // Radians a second.
 
 bool isWall(const RayHit& hit) { return hit && hit.object->hasTag("sphere"); }
 
@@ -36,6 +36,10 @@ void GrapplingHook::onDisable() {
 }
 
 RayHit GrapplingHook::castAimRay() const { return Physics::castRay(Hook->position(), MyCamera->forward()); }
+
+Vec3 GrapplingHook::aimPoint(const RayHit& aim) const {
+    return aim ? aim.point : Hook->position() + MyCamera->forward() * MaxDistance;
+}
 
 bool GrapplingHook::wouldHold(const RayHit& aim) const {
     return isHookable(aim) && distance(aim.point, object->position()) < MaxDistance;
@@ -68,7 +72,7 @@ void GrapplingHook::ThrowRopeAnimationTrigger() {
 }
 
 void GrapplingHook::aim(const RayHit& hit, bool holds) {
-    target = hit ? hit.point : Hook->position() + MyCamera->forward() * MaxDistance;
+    target = aimPoint(hit);
     if (!holds) return;
     Hitted = true;
     HookedObject = hit.object;

@@ -44,6 +44,8 @@ public:
 
     /// What a throw would be aimed at now, however far.
     RayHit castAimRay() const;
+    /// The hit, or after a miss the end of the rope's reach.
+    Vec3 aimPoint(const RayHit& aim) const;
     /// Whether `ButtonPressTest` would hold there.
     bool wouldHold(const RayHit& aim) const;
     bool isInUse() const { return OncePressed || Fired || hooked; }

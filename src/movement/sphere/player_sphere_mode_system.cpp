@@ -1,13 +1,13 @@
 #include "movement/sphere/player_sphere_mode_system.h"
 
+#include "foundation/devices/using_devices_system.h"
 #include "foundation/motor/player_controller.h"
 #include "movement/gravity/character/gravity_system.h"
-#include "foundation/devices/using_devices_system.h"
-#include "vehicles/vehicle_gravity_control.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "platform/physics/collider.h"
 #include "vehicles/ik_driving_system.h"
 #include "vehicles/vehicle_camera_controller.h"
-#include "platform/physics/collider.h"
+#include "vehicles/vehicle_gravity_control.h"
+#include "vehicles/vehicle_hud_manager.h"
 
 namespace game {
 

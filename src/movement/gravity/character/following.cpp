@@ -1,7 +1,7 @@
 #include "movement/gravity/character/gravity_system.h"
 
-#include "foundation/motor/player_controller.h"
 #include "foundation/input/player_input_manager.h"
+#include "foundation/motor/player_controller.h"
 #include "movement/gravity/surfaces.h"
 #include "platform/physics/physics.h"
 
@@ -37,7 +37,8 @@ void gravitySystem::trackSurfaceBelow() {
 }
 
 void gravitySystem::trackTaggedSurface() {
-    if (!currentSurfaceBelowPlayer->hasTag(tagForCircumnavigate) && adhereAlwaysToSurfaceInFront && checkSurfaceInFront) {
+    if (!currentSurfaceBelowPlayer->hasTag(tagForCircumnavigate) && adhereAlwaysToSurfaceInFront &&
+        checkSurfaceInFront) {
         aimAdherenceRays();
         if (const RayHit front = castFrontRay()) currentSurfaceBelowPlayer = front.object;
     }
@@ -107,7 +108,9 @@ RayHit gravitySystem::castFrontRay() const {
 
 void gravitySystem::easeTowardSurface() {
     const float share = currentCircumnagivateRotationSpeed * Clock::frameTime();
-    const auto blend = [&](auto from, auto to) { return useLerpRotation ? lerp(from, to, share) : slerp(from, to, share); };
+    const auto blend = [&](auto from, auto to) {
+        return useLerpRotation ? lerp(from, to, share) : slerp(from, to, share);
+    };
     currentNormal = currentRotatingNormal = blend(currentNormal, surfaceNormal);
     for (const Ref<Transform>& turned : {object, playerCameraTransform})
         turned->setRotation(blend(turned->rotation(), standingOn(turned->rotation(), currentNormal)));

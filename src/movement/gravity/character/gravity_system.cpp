@@ -1,58 +1,56 @@
 #include "movement/gravity/character/gravity_system.h"
 
 #include "camera/rig/player_camera.h"
+#include "foundation/input/player_input_manager.h"
 #include "foundation/motor/player_controller.h"
+#include "movement/gravity/room/zero_gravity_room_system.h"
 #include "movement/gravity/surfaces.h"
 #include "movement/gravity/zones/set_gravity.h"
-#include "movement/gravity/room/zero_gravity_room_system.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "powers/controller/other_powers.h"
 #include "powers/grab_objects.h"
 #include "weapons/player_weapons_manager.h"
-#include "foundation/input/player_input_manager.h"
 
 namespace game {
 
-COMPONENT(gravitySystem,
-          FIELDS(gravityCenter, playerCameraSceneObject, pivotCameraTransform, mainCameraTransform,
-                 gravityCenterCollider, playerCollider, mainRigidbody, playerControllerManager, playerInput,
-                 playerCameraManager, powers, weaponsManager, grabObjectsManager),
-          FIELDS(layer, usedByAI, tagForCircumnavigate, tagForMovingObjects, regularGravity, rotateToSurfaceSpeed,
-                 rotateToRegularGravitySpeed, startWithNewGravity, usePlayerRotation, adjustRotationToSurfaceFound,
-                 newGravityToStart),
-          FIELDS(gravityPowerEnabled, liftToSearchEnabled, randomRotationOnAirEnabled, searchSurfaceSpeed,
-                 accelerateSpeed, airControlSpeed, highGravityMultiplier, preserveVelocityWhenDisableGravityPower,
-                 hoverSpeed, hoverAmount, hoverSmooth, cursor, arrow, playerRenderer, materialToChange,
-                 changeModelColor, powerColor),
-          FIELDS(circumnavigateRotationSpeed, circumnavigateCurrentSurfaceActive, adhereAlwaysToSurfaceInFront,
-                 useLerpRotation, gravityAdherenceRaycastParent, checkSurfaceBelowLedge,
-                 surfaceBelowLedgeRaycastDistance, belowLedgeRotationSpeed, surfaceBelowRaycastTransform,
-                 checkSurfaceInFront, surfaceInFrontRaycastDistance, surfaceInFrontRotationSpeed,
-                 surfaceInFrontRaycastTransform, checkCircumnavigateSurfaceOnZeroGravity,
-                 checkSurfaceBelowOnRegularState, timeToSetNullParentOnAir, searchNewSurfaceOnHighFallSpeed,
-                 minSpeedToSearchNewSurface, shakeCameraOnHighFallSpeed, minSpeedToShakeCamera),
-          FIELDS(startWithZeroGravityMode, canResetRotationOnZeroGravityMode, canAdjustToForwardSurface,
-                 forwardSurfaceRayPosition, maxDistanceToAdjust, resetRotationZeroGravitySpeed,
-                 adjustToForwardSurfaceSpeed, canActivateFreeFloatingMode, useEventsOnFreeFloatingModeStateChange,
-                 evenOnFreeFloatingModeStateEnabled, eventOnFreeFloatingModeStateDisabled),
-          FIELDS(currentNormal, gravityPowerActive, powerActivated, choosingDirection, searchingSurface,
-                 searchingNewSurfaceBelow, searchAround, recalculatingSurface, circumnavigableSurfaceFound,
-                 zeroGravityModeOn, freeFloatingModeOn, firstPersonView, dead, currentSurfaceBelowPlayer,
-                 currentSetGravityManager, onGround, lifting, hovering, rotating, surfaceNormal),
-          METHODS(inputSetGravityPowerState, inputChangeGravitySpeed, inputAdjustToSurfaceOnZeroGravity,
-                  inputResetRotationOnZeroGravity, activateGravityPower, deactivateGravityPower, stopGravityPower,
-                  changeMovementVelocity, changeColor, setNormal, stopRotateToSurfaceRoutine,
-                  stopRotateToSurfaceWithOutParentRoutine, checkRotateCharacter, setCircumnavigateSurfaceState,
-                  addParent, removeParent, setCorrectParent, setFatherDetectedAsParent,
-                  setExternalGravityCenterAsParent, setNullParent),
-          METHODS(setZeroGravityModeOnState, setZeroGravityModeOnStateWithOutRotation, setfreeFloatingModeOnState,
-                  changeFreeFloatingModeOnState, stopSetfreeFloatingModeOnStateWithDelayRoutine,
-                  setCanActivateFreeFloatingModeState, checkEventsOnFreeFloatingModeStateChange, stopTeleporting,
-                  setPlayerControlState, setCurrentZeroGravityRoom),
-          METHODS(death, changeCameraView, setGravityArrowState, setGravityArrow, setMeshCharacter, setFirstPersonView,
-                  setHoverState, setGravityPowerEnabledState, updateCurrentRotatingNormal, setCurrentSetGravityManager,
-                  startOverride, stopOverride, overrideTurretControlState, updateComponent));
+COMPONENT(
+    gravitySystem,
+    FIELDS(gravityCenter, playerCameraSceneObject, pivotCameraTransform, mainCameraTransform, gravityCenterCollider,
+           playerCollider, mainRigidbody, playerControllerManager, playerInput, playerCameraManager, powers,
+           weaponsManager, grabObjectsManager),
+    FIELDS(layer, usedByAI, tagForCircumnavigate, tagForMovingObjects, regularGravity, rotateToSurfaceSpeed,
+           rotateToRegularGravitySpeed, startWithNewGravity, usePlayerRotation, adjustRotationToSurfaceFound,
+           newGravityToStart),
+    FIELDS(gravityPowerEnabled, liftToSearchEnabled, randomRotationOnAirEnabled, searchSurfaceSpeed, accelerateSpeed,
+           airControlSpeed, highGravityMultiplier, preserveVelocityWhenDisableGravityPower, hoverSpeed, hoverAmount,
+           hoverSmooth, cursor, arrow, playerRenderer, materialToChange, changeModelColor, powerColor),
+    FIELDS(circumnavigateRotationSpeed, circumnavigateCurrentSurfaceActive, adhereAlwaysToSurfaceInFront,
+           useLerpRotation, gravityAdherenceRaycastParent, checkSurfaceBelowLedge, surfaceBelowLedgeRaycastDistance,
+           belowLedgeRotationSpeed, surfaceBelowRaycastTransform, checkSurfaceInFront, surfaceInFrontRaycastDistance,
+           surfaceInFrontRotationSpeed, surfaceInFrontRaycastTransform, checkCircumnavigateSurfaceOnZeroGravity,
+           checkSurfaceBelowOnRegularState, timeToSetNullParentOnAir, searchNewSurfaceOnHighFallSpeed,
+           minSpeedToSearchNewSurface, shakeCameraOnHighFallSpeed, minSpeedToShakeCamera),
+    FIELDS(startWithZeroGravityMode, canResetRotationOnZeroGravityMode, canAdjustToForwardSurface,
+           forwardSurfaceRayPosition, maxDistanceToAdjust, resetRotationZeroGravitySpeed, adjustToForwardSurfaceSpeed,
+           canActivateFreeFloatingMode, useEventsOnFreeFloatingModeStateChange, evenOnFreeFloatingModeStateEnabled,
+           eventOnFreeFloatingModeStateDisabled),
+    FIELDS(currentNormal, gravityPowerActive, powerActivated, choosingDirection, searchingSurface,
+           searchingNewSurfaceBelow, searchAround, recalculatingSurface, circumnavigableSurfaceFound, zeroGravityModeOn,
+           freeFloatingModeOn, firstPersonView, dead, currentSurfaceBelowPlayer, currentSetGravityManager, onGround,
+           lifting, hovering, rotating, surfaceNormal),
+    METHODS(inputSetGravityPowerState, inputChangeGravitySpeed, inputAdjustToSurfaceOnZeroGravity,
+            inputResetRotationOnZeroGravity, activateGravityPower, deactivateGravityPower, stopGravityPower,
+            changeMovementVelocity, changeColor, setNormal, stopRotateToSurfaceRoutine,
+            stopRotateToSurfaceWithOutParentRoutine, checkRotateCharacter, setCircumnavigateSurfaceState, addParent,
+            removeParent, setCorrectParent, setFatherDetectedAsParent, setExternalGravityCenterAsParent, setNullParent),
+    METHODS(setZeroGravityModeOnState, setZeroGravityModeOnStateWithOutRotation, setfreeFloatingModeOnState,
+            changeFreeFloatingModeOnState, stopSetfreeFloatingModeOnStateWithDelayRoutine,
+            setCanActivateFreeFloatingModeState, checkEventsOnFreeFloatingModeStateChange, stopTeleporting,
+            setPlayerControlState, setCurrentZeroGravityRoom),
+    METHODS(death, changeCameraView, setGravityArrowState, setGravityArrow, setMeshCharacter, setFirstPersonView,
+            setHoverState, setGravityPowerEnabledState, updateCurrentRotatingNormal, setCurrentSetGravityManager,
+            startOverride, stopOverride, overrideTurretControlState, updateComponent));
 
 void gravitySystem::onStart() {
     playerCameraTransform = playerCameraSceneObject;
@@ -69,7 +67,8 @@ void gravitySystem::takeStartNormal() {
     if (!usePlayerRotation) return setNormal(newGravityToStart);
     const Vec3 up = object->up();
     if (up == currentNormal) return;
-    const RayHit hit = adjustRotationToSurfaceFound ? Physics::castRay(object->position(), -up, infinity, layer) : RayHit{};
+    const RayHit hit =
+        adjustRotationToSurfaceFound ? Physics::castRay(object->position(), -up, infinity, layer) : RayHit{};
     setNormal(hit ? hit.normal : up);
 }
 
@@ -81,7 +80,8 @@ void gravitySystem::onFrame() {
     followSurface();
     if (zeroGravityModeOn && !onGround && !rotating) adoptNormal(object->up());
     if (cursor && !usedByAI) cursor->setActive(choosingDirection);
-    if (choosingDirection) mainRigidbody->setVelocity(lerp(mainRigidbody->velocity(), Vec3::zero, 2 * Clock::frameTime()));
+    if (choosingDirection)
+        mainRigidbody->setVelocity(lerp(mainRigidbody->velocity(), Vec3::zero, 2 * Clock::frameTime()));
     if (rotating && !isRunningOnWalls()) mainRigidbody->setVelocity(Vec3::zero);
     trackSurfaceBelow();
 }

@@ -150,7 +150,8 @@ void gravitySystem::changeMovementVelocity(bool accelerate) {
     accelerating = accelerate;
     playerCameraManager->changeCameraFov(accelerate);
     playerControllerManager->gravityMultiplier = accelerate ? highGravityMultiplier : normalGravityMultiplier;
-    if (!accelerate || playerCameraManager->settings.enableShakeCamera) playerCameraManager->accelerateShake(accelerate);
+    if (!accelerate || playerCameraManager->settings.enableShakeCamera)
+        playerCameraManager->accelerateShake(accelerate);
 }
 
 void gravitySystem::lift() {

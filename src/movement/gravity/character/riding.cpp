@@ -1,7 +1,7 @@
 #include "movement/gravity/character/gravity_system.h"
 
-#include "foundation/motor/player_controller.h"
 #include "devices/parent_assigned_system.h"
+#include "foundation/motor/player_controller.h"
 
 namespace game {
 

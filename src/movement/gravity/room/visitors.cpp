@@ -1,8 +1,8 @@
 #include "movement/gravity/room/zero_gravity_room_system.h"
 
 #include "foundation/motor/player_controller.h"
-#include "movement/gravity/zones/artificial_object_gravity.h"
 #include "movement/gravity/character/gravity_system.h"
+#include "movement/gravity/zones/artificial_object_gravity.h"
 #include "powers/grabbed_object_state.h"
 
 namespace game {
@@ -20,7 +20,8 @@ void zeroGravityRoomSystem::checkObjectToAdd(Ref<SceneObject> entering) {
 void zeroGravityRoomSystem::checkObjectToRemove(Ref<SceneObject> leaving) {
     const bool withinHeights = checkInsideFarthestPosition(leaving->position());
     if (!charactersTagList.contains(leaving->tag())) {
-        if (objectInsideRoom(leaving) && !(withinHeights && isInPlan(leaving->position()))) removeObjectFromRoom(leaving);
+        if (objectInsideRoom(leaving) && !(withinHeights && isInPlan(leaving->position())))
+            removeObjectFromRoom(leaving);
     } else if (charactersInsideList.contains(leaving)) {
         const Vec3 center = leaving->get<gravitySystem>()->getGravityCenter()->position();
         if (!(withinHeights && isInPlan(center))) releaseCharacter(leaving);

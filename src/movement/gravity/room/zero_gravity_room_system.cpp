@@ -2,8 +2,8 @@
 
 #include "foundation/motor/player_controller.h"
 #include "movement/gravity/zones/artificial_object_gravity.h"
-#include "platform/physics/physics.h"
 #include "platform/audio/sound_source.h"
+#include "platform/physics/physics.h"
 
 namespace game {
 
@@ -72,7 +72,8 @@ List<Ref<SceneObject>> zeroGravityRoomSystem::existingObjects() const {
     existing.removeWhere([](const Ref<SceneObject>& listed) { return !listed; });
     if (existing.size() < objectsInsideList.size())
         logWarning("WARNING: some object in the object inside list has been removed or doesn't exists, make sure there "
-                   "are no empty elements in the Gravity Room " + object->name());
+                   "are no empty elements in the Gravity Room " +
+                   object->name());
     return existing;
 }
 

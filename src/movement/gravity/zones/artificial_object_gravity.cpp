@@ -96,7 +96,8 @@ void artificialObjectGravity::checkGround() {
     if (!isFixedSurface(hit)) return;
     onGround = true;
     const float rise = object->directionToLocal(mainRigidbody->velocity()).y;
-    if (rise > 0.5f) object->setPosition(moveToward(object->position(), hit.point, Clock::frameTime() * groundAdherence));
+    if (rise > 0.5f)
+        object->setPosition(moveToward(object->position(), hit.point, Clock::frameTime() * groundAdherence));
     if (rise < 0.01f) mainRigidbody->setVelocity(Vec3::zero);
 }
 

@@ -1,11 +1,11 @@
 #include "movement/gravity/zones/change_global_gravity_power.h"
 
 #include "foundation/motor/player_controller.h"
-#include "powers/controller/other_powers.h"
-#include "vehicles/vehicle_gravity_control.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "movement/gravity/surfaces.h"
 #include "platform/physics/physics.h"
+#include "powers/controller/other_powers.h"
+#include "vehicles/vehicle_gravity_control.h"
 
 namespace game {
 
@@ -23,7 +23,8 @@ void makeFloorOf(const RayHit& surface) { Physics::setGravity(surface.normal * -
 
 RayHit changeGlobalGravityPower::shoot() {
     if (!powerEnabled) return {};
-    const RayHit hit = Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(), infinity, layer);
+    const RayHit hit =
+        Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(), infinity, layer);
     if (!isFixedSurface(hit)) return {};
     powersManager->createShootParticles();
     return hit;

@@ -1,15 +1,15 @@
 #include "movement/gravity/zones/set_gravity.h"
 
-#include "foundation/motor/player_controller.h"
-#include "foundation/modes/player_states_manager.h"
 #include "foundation/krv_utils.h"
+#include "foundation/modes/player_states_manager.h"
+#include "foundation/motor/player_controller.h"
+#include "movement/gravity/character/gravity_system.h"
+#include "movement/gravity/surfaces.h"
+#include "movement/gravity/zones/artificial_object_gravity.h"
+#include "platform/animation/clip_player.h"
+#include "platform/physics/physics.h"
 #include "powers/grabbed_object_state.h"
 #include "vehicles/vehicle_gravity_control.h"
-#include "movement/gravity/character/gravity_system.h"
-#include "movement/gravity/zones/artificial_object_gravity.h"
-#include "movement/gravity/surfaces.h"
-#include "platform/physics/physics.h"
-#include "platform/animation/clip_player.h"
 
 namespace game {
 
@@ -49,7 +49,8 @@ Vec3 setGravity::getGravityDirection(Vec3 objectPosition) const {
     Vec3 point = centerPoint->position();
     if (useCenterPointList) {
         const Ref<Transform> nearest = nearestPoint(centerPointList, objectPosition);
-        const bool tooClose = nearest && distance(nearest->position(), objectPosition) < distance(point, objectPosition);
+        const bool tooClose =
+            nearest && distance(nearest->position(), objectPosition) < distance(point, objectPosition);
         if (!(useCenterIfPointListTooClose && tooClose)) point = (nearest ? nearest : object)->position();
     }
     return (point - objectPosition).normalized();

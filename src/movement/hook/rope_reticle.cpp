@@ -1,0 +1,38 @@
+#include "movement/hook/grappling_hook.h"
+#include "platform/render/camera.h"
+#include "platform/ui/image.h"
+
+namespace game {
+
+/// Marks where the rope would land, and whether it would hold. The hook flies beside the view's centre line, not on it.
+class RopeReticle : public Component {
+public:
+    Ref<GrapplingHook> hook;
+    Ref<Image> mark; ///< On an overlay canvas.
+    Color holdColor = Color::green;
+    Color missColor = Color::white;
+    float missScale = 0.6f;
+    bool holds = false;
+
+    void onLateFrame() override;
+    void onDisable() override {
+        if (mark) mark->setEnabled(false);
+    }
+};
+
+// After the camera has moved.
+COMPONENT(RopeReticle, ORDER(100), FIELDS(hook, mark, holdColor, missColor, missScale, holds));
+
+void RopeReticle::onLateFrame() {
+    const RayHit aim = hook->castAimRay();
+    const Vec3 onScreen = hook->MyCamera->get<Camera>()->worldToScreen(hook->aimPoint(aim));
+    holds = hook->wouldHold(aim);
+    mark->setEnabled(!hook->isInUse() && Clock::scale() > 0 && onScreen.z > 0);
+    mark->color = holds ? holdColor : missColor;
+
+    Transform& place = *mark->object;
+    place.setPosition(onScreen.withZ(0));
+    place.setLocalScale(lerp(place.localScale(), Vec3::one * (holds ? 1 : missScale), 20 * Clock::realFrameTime()));
+}
+
+} // namespace game
