@@ -172,7 +172,8 @@ private:
 
     void enterDevice(Ref<SceneObject> device);
     void leaveDevice(Ref<SceneObject> device);
-    void removeEntry(int index);
+    void forgetPick();
+    void removeDevicesWhere(const std::function<bool(Ref<SceneObject>)>& test);
     Sequence removeSoon(Ref<SceneObject> device);
 
     /// Infinite for a device that is too far from the screen's centre.

@@ -121,6 +121,8 @@ public:
     void onFrame() override;
 
 private:
+    static constexpr float groundRayLift = 0.1f; ///< Rays start this far above the feet.
+
     List<Ref<footStep>> feet() const;
     void applyState(const std::string& stateName);
     Sequence changeStateLater(std::string newState, float delay);
@@ -135,7 +137,6 @@ private:
     void sendNoise(Vec3 position);
 
     Ref<SceneObject> currentSurface;
-    Ref<SceneObject> previousObjectBelowPlayer;
     Ref<Transform> footPrintsParent;
     Ref<noiseMeshSystem> noiseMeshManager;
     float destroyFootPrintsTimer = 0;

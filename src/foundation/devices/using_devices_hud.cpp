@@ -1,0 +1,129 @@
+#include "foundation/devices/using_devices_system.h"
+
+#include "foundation/devices/device_string_action.h"
+#include "foundation/input/player_input_manager.h"
+#include "foundation/menu/menu_pause.h"
+#include "inventory/pick_up_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+void usingDevicesSystem::setCurrentDeviceStringManagerInfo(Shared<deviceInfo> info) {
+    deviceStringManager = objectToUse->get<deviceStringAction>();
+    if (!deviceStringManager) return;
+
+    const deviceStringAction& label = *deviceStringManager;
+    readIconPlace(*info, label);
+    iconButtonCanBeShown = (label.showIcon && label.iconEnabled && !label.getDeviceAction().empty()) || searchingDevicesWithRaycast;
+    enableOrDisableTouchButton(label.showTouchIconButton);
+    writeLabel(label);
+}
+
+void usingDevicesSystem::readIconPlace(deviceInfo& info, const deviceStringAction& label) const {
+    info.useSeparatedTransformForEveryView = label.useSeparatedTransformForEveryViewEnabled();
+    if (info.useSeparatedTransformForEveryView)
+        info.positionToIcon = firstPersonActive ? label.getTransformForIconFirstPerson() : label.getTransformForIconThirdPerson();
+    else
+        info.positionToIcon = label.getRegularTransformForIcon();
+    info.useTransformForStringAction = label.useTransformForStringAction;
+    info.actionOffset = label.actionOffset;
+    info.useLocalOffset = label.useLocalOffset;
+}
+
+void usingDevicesSystem::writeLabel(const deviceStringAction& label) {
+    setKeyText(true);
+    if (!actionText) return;
+    currentDeviceActionText = label.getDeviceAction();
+    actionText->setText(currentDeviceActionText);
+    currenDeviceActionName = label.getDeviceName();
+    setInteractionButtonName();
+}
+
+void usingDevicesSystem::checkDeviceName() {
+    const auto device = pickedPartOrDevice();
+    const auto label = device ? device->get<deviceStringAction>() : nullptr;
+    if (!label) return;
+    deviceStringManager = label;
+    writeLabel(*label);
+}
+
+void usingDevicesSystem::setInteractionButtonName() {
+    if (!objectToUse || !objectNameText) return;
+    const auto pickup = objectToUse->getInParents<pickUpObject>();
+    currentDeviceIsPickup = static_cast<bool>(pickup);
+
+    const bool showsAmount = pickup && pickup->amount >= (usePickUpAmountIfEqualToOne ? 1 : 2);
+    objectNameText->setText(currenDeviceActionName + (showsAmount ? " x " + std::to_string(pickup->amount) : ""));
+}
+
+void usingDevicesSystem::setKeyText(bool state) {
+    if (keyText) keyText->setText(state ? "[" + playerInput->getButtonKey("Activate Device") + "]" : "");
+}
+
+bool usingDevicesSystem::placeIcon() {
+    if (useFixedDeviceIconPosition) {
+        iconButtonRectTransform->setOffset(originalDeviceIconPosition);
+        if (!deviceOnScreenIfUseFixedIconPosition) return true;
+    } else {
+        followViewChange();
+    }
+
+    const deviceInfo& info = *currentDeviceInfo;
+    if (!info.positionToIcon) return false;
+    Vec3 point = info.positionToIcon->position();
+    if (!info.useTransformForStringAction)
+        point += (info.useLocalOffset ? info.positionToIcon->up() : Vec3::up) * info.actionOffset;
+
+    const Vec3 seen = mainCamera->worldToViewport(point);
+    targetOnScreen = seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    if (!targetOnScreen || useFixedDeviceIconPosition) return targetOnScreen;
+
+    if (usingScreenSpaceCamera)
+        iconButtonRectTransform->setOffset(scaled(seen.xy() - Vec2::one / 2, pauseManager->getMainCanvasSizeDelta()));
+    else
+        iconButton->setPosition(mainCamera->viewportToScreen(seen).withZ(0));
+    return true;
+}
+
+void usingDevicesSystem::followViewChange() {
+    if (!currentDeviceInfo->useSeparatedTransformForEveryView || cameraViewChecked == firstPersonActive) return;
+    cameraViewChecked = firstPersonActive;
+    if (currentDeviceInfo == secundaryDeviceInfo)
+        readIconPlace(*currentDeviceInfo, *secondaryDeviceStringManager);
+    else
+        setCurrentDeviceStringManagerInfo(currentDeviceInfo);
+}
+
+void usingDevicesSystem::disableIcon() {
+    enableOrDisableTouchButton(false);
+    setDrivingState(false);
+    objectToUse = nullptr;
+}
+
+void usingDevicesSystem::enableOrDisableIconButton(bool state) {
+    if (getCurrentIconButtonState() != state) setIconButtonState(state);
+}
+
+void usingDevicesSystem::enableOrDisableTouchButton(bool state) {
+    if (touchButton) touchButton->setActive(state);
+}
+
+void usingDevicesSystem::checkShowObjectMessage(std::string message, float waitTime) {
+    messageTimer.stop();
+    interactionMessageText->setText(message);
+    interactionMessageSceneObject->setActive(true);
+    if (waitTime > 0) messageTimer = startSequence(hideMessageAfter(waitTime));
+}
+
+Sequence usingDevicesSystem::hideMessageAfter(float waitTime) {
+    co_await seconds(waitTime);
+    stopShowObjectMessage();
+}
+
+void usingDevicesSystem::stopShowObjectMessage() {
+    messageTimer.stop();
+    interactionMessageSceneObject->setActive(false);
+}
+
+} // namespace game
