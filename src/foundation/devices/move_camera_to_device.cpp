@@ -1,0 +1,153 @@
+#include "foundation/devices/move_camera_to_device.h"
+
+#include "camera/rig/player_camera.h"
+#include "foundation/devices/using_devices_system.h"
+#include "foundation/feedback/head_bob.h"
+#include "foundation/krv_utils.h"
+#include "@menu_pause.h"
+#include "map/map_system.h"
+#include "@head_track.h"
+#include "platform/render/debug_draw.h"
+#include "powers/grab_objects.h"
+#include "vehicles/vehicle_hud_info.h"
+#include "weapons/player_weapons_manager.h"
+
+namespace game {
+
+COMPONENT(moveCameraToDevice, BASE(DeviceMover),
+          FIELDS(cameraMovementActive, cameraPosition, secondMoveCameraToDevice, unlockCursor, disableWeaponsCamera, carryWeaponOnLowerPositionActive, disablePlayerHUDWhileUsing, alignPlayerWithCameraPositionOnStopUseDevice, setPlayerCameraRotationOnExit, playerPivotTransformThirdPerson, playerCameraTransformThirdPerson, playerPivotTransformFirstPerson, playerCameraTransformFirstPerson, showGizmo, gizmoRadius, gizmoLabelColor, gizmoArrowLenght, gizmoArrowLineLenght, gizmoArrowAngle, gizmoArrowColor, movingCamera),
+          METHODS(stopMovement, hasSecondMoveCameraToDevice, enableFreeInteractionState, disableFreeInteractionState, setCurrentPlayerUseDeviceButtonEnabledState));
+
+void moveCameraToDevice::setCurrentPlayer(Ref<SceneObject> player) {
+    DeviceMover::setCurrentPlayer(player);
+    headTrackManager = player->get<headTrack>();
+}
+
+void moveCameraToDevice::moveCamera(bool state) {
+    if (!currentPlayer) return;
+    deviceEnabled = state;
+    if (state)
+        startUse();
+    else
+        endUse();
+
+    if (disablePlayerHUDWhileUsing) showPlayerHUD(!state);
+    pauseManager->enableOrDisableDynamicElementsOnScreen(!state);
+    if (cameraMovementActive) {
+        bringCameraToParent();
+        if (headTrackManager && headTrackManager->useHeadTrackTarget) bringLookTarget();
+    }
+    if (unlockCursor) pauseManager->showOrHideMouseCursorController(state);
+}
+
+void moveCameraToDevice::startUse() {
+    stopBobAndRun();
+    if (!secondMoveCameraToDevice) {
+        freezePlayer(unlockCursor);
+        showWeaponsCamera(false);
+    }
+    hidePrompts();
+
+    const auto camera = mainCamera->object;
+    if (cameraMovementActive && camera->parent() != cameraPosition) {
+        cameraParentTransform = camera->parent();
+        camera->setParent(cameraPosition);
+    }
+}
+
+void moveCameraToDevice::endUse() {
+    headBobManager->playOrPauseHeadBob(true);
+    if (setPlayerCameraRotationOnExit) turnRigToExitView();
+    if (!secondMoveCameraToDevice) {
+        freePlayer(unlockCursor, 0);
+        showWeaponsCamera(true);
+    }
+
+    // A player who only walked past ends a use that never began.
+    if (cameraMovementActive && cameraParentTransform) {
+        if (alignPlayerWithCameraPositionOnStopUseDevice) placePlayerUnderCamera();
+        mainCamera->object->setParent(std::exchange(cameraParentTransform, nullptr));
+    }
+    restorePrompts();
+}
+
+void moveCameraToDevice::showWeaponsCamera(bool shown) {
+    if (disableWeaponsCamera && weaponsManager && weaponsManager->carryingWeaponInFirstPerson)
+        weaponsManager->weaponsCamera->object->setActive(shown);
+}
+
+void moveCameraToDevice::showPlayerHUD(bool shown) {
+    if (const auto map = pauseManager->getMapSystem()) map->enableOrDisableMiniMap(shown);
+    if (const auto hud = pauseManager->getHUDInfoManager()) hud->playerHUD->setActive(shown);
+}
+
+void moveCameraToDevice::turnRigToExitView() {
+    const bool firstPerson = playerCameraManager->isFirstPersonActive();
+    const auto view = firstPerson ? playerCameraTransformFirstPerson : playerCameraTransformThirdPerson;
+    const auto pivot = firstPerson ? playerPivotTransformFirstPerson : playerPivotTransformThirdPerson;
+
+    playerCameraManager->object->setRotation(view->rotation());
+    playerCameraManager->getPivotCameraTransform()->setLocalRotation(pivot->localRotation());
+    playerCameraManager->setLookAngleValue({0, deltaAngle(0, pivot->localEulerAngles().x)});
+    playerCameraManager->setCurrentCameraUpRotationValue(0);
+}
+
+void moveCameraToDevice::placePlayerUnderCamera() {
+    currentPlayer->moveLocally(currentPlayer->pointToLocal(mainCamera->object->position()).withY(0));
+    playerCameraManager->object->setPosition(currentPlayer->position());
+}
+
+void moveCameraToDevice::bringCameraToParent() {
+    if (smoothCameraMovement)
+        restart(cameraState, easeCamera());
+    else
+        mainCamera->object->setLocalPose(Vec3::zero, Quat::identity);
+}
+
+void moveCameraToDevice::bringLookTarget() {
+    const auto target = headTrackManager->getHeadTrackTargetTransform();
+    const Vec3 place = deviceEnabled ? Vec3::zero : headTrackManager->getOriginalHeadTrackTargetPosition();
+    target->setParent(deviceEnabled ? cameraPosition : headTrackManager->getHeadTrackTargetParent());
+    if (smoothCameraMovement)
+        restart(headTrackTargetRoutine, easeInto(target, place));
+    else
+        target->setLocalPosition(place);
+}
+
+Sequence moveCameraToDevice::easeCamera() {
+    movingCamera = true;
+    co_await easeInto(mainCamera->object, Vec3::zero);
+    movingCamera = false;
+}
+
+Sequence moveCameraToDevice::easeInto(Ref<Transform> moved, Vec3 target) {
+    const Vec3 position = moved->localPosition();
+    const Quat rotation = moved->localRotation();
+    co_await ease(cameraMovementSpeed, [&](float t) { moved->setLocalPose(lerp(position, target, t), lerp(rotation, Quat::identity, t)); });
+}
+
+void moveCameraToDevice::stopMovement() {
+    cameraState.stop();
+    deviceEnabled = false;
+}
+
+void moveCameraToDevice::setFreeInteractionState(bool state) {
+    if (!carryWeaponOnLowerPositionActive || !currentPlayer) return;
+    if (weaponsManager) weaponsManager->setCarryWeaponInLowerPositionActiveState(state);
+    if (const auto hud = pauseManager->getHUDInfoManager()) hud->setFreeInteractionDeviceCursorActiveState(state);
+    if (grabObjectsManager) grabObjectsManager->enableOrDisableGeneralCursor(!state);
+}
+
+void moveCameraToDevice::setCurrentPlayerUseDeviceButtonEnabledState(bool state) {
+    if (usingDevicesManager) usingDevicesManager->setUseDeviceButtonEnabledState(state);
+}
+
+void moveCameraToDevice::onFrame() {
+    if (!showGizmo || !cameraPosition) return;
+    const Vec3 place = cameraPosition->position();
+    DebugDraw::sphere(place, gizmoRadius, Color::yellow);
+    DebugDraw::line(place, object->position());
+    KRV_Utils::drawGizmoArrow(place, cameraPosition->forward() * gizmoArrowLineLenght, gizmoArrowColor, gizmoArrowLenght, gizmoArrowAngle);
+}
+
+} // namespace game
