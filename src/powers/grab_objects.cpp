@@ -2,9 +2,18 @@
 
 namespace game {
 
-COMPONENT(grabObjects, FIELDS(useObjectToGrabFoundShader, pauseCameraMouseWheelWhileObjectGrabbed, aiming, grabbed));
+COMPONENT(grabObjects, FIELDS(useObjectToGrabFoundShader, pauseCameraMouseWheelWhileObjectGrabbed, useCursor, cursor,
+                              grabObjectCursor, aiming, grabbed));
 RECORD(grabObjects::handInfo,
        FIELDS(IKGoal, IKHint, currentHandWeight, useHand, handTransform, useElbow, elbowTransform));
+
+void grabObjects::enableOrDisableGrabObjectCursor(bool state) {
+    if (grabObjectCursor) grabObjectCursor->setActive(state);
+}
+
+void grabObjects::enableOrDisableGeneralCursor(bool state) {
+    if (useCursor && cursor) cursor->setActive(state);
+}
 
 void grabObjects::dropObject() {
     if (grabbed) notBuilt("grabObjects::dropObject");

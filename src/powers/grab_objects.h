@@ -25,6 +25,10 @@ public:
     bool useObjectToGrabFoundShader = false;
     bool pauseCameraMouseWheelWhileObjectGrabbed = false;
 
+    bool useCursor = true;
+    Ref<SceneObject> cursor;
+    Ref<SceneObject> grabObjectCursor;
+
     bool aiming = false;
     bool grabbed = false;
     Ref<SceneObject> currentObjectToGrabFound;
@@ -33,6 +37,10 @@ public:
     bool isCurrentObjectToGrabFound(Ref<SceneObject> other) const { return other && other == currentObjectToGrabFound; }
     bool isPauseCameraMouseWheelWhileObjectGrabbedActive() const { return pauseCameraMouseWheelWhileObjectGrabbed; }
     void setAimingState(bool state) { aiming = state; }
+
+    bool grabObjectCursorState() const { return grabObjectCursor && grabObjectCursor->isActiveSelf(); }
+    void enableOrDisableGrabObjectCursor(bool state);
+    void enableOrDisableGeneralCursor(bool state);
 
     void dropObject();
     void checkIfDropObject(Ref<SceneObject> objectToCheck);

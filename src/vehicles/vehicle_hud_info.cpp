@@ -2,6 +2,10 @@
 
 namespace game {
 
-COMPONENT(vehicleHUDInfo, FIELDS(playerHUD));
+COMPONENT(vehicleHUDInfo, FIELDS(playerHUD, freeInteractionDeviceCursor));
+
+void vehicleHUDInfo::setFreeInteractionDeviceCursorActiveState(bool state) {
+    if (freeInteractionDeviceCursor) freeInteractionDeviceCursor->setActive(state);
+}
 
 } // namespace game

@@ -8,6 +8,9 @@ namespace game {
 class vehicleHUDInfo : public Component {
 public:
     Ref<SceneObject> playerHUD;
+    Ref<SceneObject> freeInteractionDeviceCursor;
+
+    void setFreeInteractionDeviceCursorActiveState(bool state);
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "platform/render/camera.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ public:
     Ref<Transform> rightHandTransform;
     Ref<Transform> leftHandTransform;
     Ref<SceneObject> weaponsHUD;
+    Ref<Camera> weaponsCamera; ///< Draws the weapons in first person.
 
     bool weaponsModeActive = false;
     bool drawKeepWeaponWhenModeChanged = false;

@@ -4,18 +4,20 @@
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/feedback/foot_step_manager.h"
 #include "foundation/feedback/head_bob.h"
-#include "@player_input_manager.h"
-#include "@menu_pause.h"
+#include "foundation/input/player_input_manager.h"
+#include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
-#include "@gravity_system.h"
-#include "@other_powers.h"
+#include "movement/gravity/character/gravity_system.h"
+#include "powers/controller/other_powers.h"
 #include "powers/grab_objects.h"
 #include "weapons/player_weapons_manager.h"
 
 namespace game {
 
 COMPONENT(DeviceMover,
-          FIELDS(smoothCameraMovement, cameraMovementSpeed, disablePlayerMeshSceneObject, keepWeaponsIfCarrying, drawWeaponsIfPreviouslyCarrying, keepOnlyIfPlayerIsOnFirstPerson, currentPlayer, deviceEnabled, carryingWeaponsPreviously, firstPersonActive),
+          FIELDS(smoothCameraMovement, cameraMovementSpeed, disablePlayerMeshSceneObject, keepWeaponsIfCarrying,
+                 drawWeaponsIfPreviouslyCarrying, keepOnlyIfPlayerIsOnFirstPerson, currentPlayer, deviceEnabled,
+                 carryingWeaponsPreviously, firstPersonActive),
           METHODS(setCurrentPlayer, moveCamera));
 
 void DeviceMover::setCurrentPlayer(Ref<SceneObject> player) {

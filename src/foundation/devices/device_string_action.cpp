@@ -1,11 +1,16 @@
 #include "foundation/devices/device_string_action.h"
 
-#include "platform/render/debug_draw.h"
+#include "camera/gizmos.h"
 
 namespace game {
 
 COMPONENT(deviceStringAction,
-          FIELDS(deviceName, deviceAction, secondaryDeviceAction, reloadDeviceActionOnPress, hideIconOnPress, disableIconOnPress, showIcon, showTouchIconButton, setUsingDeviceState, hideIconOnUseDevice, showIconOnStopUseDevice, iconEnabled, useRaycastToDetectDeviceParts, useTransformForStringAction, transformForStringAction, useSeparatedTransformForEveryView, transformForThirdPerson, transformForFirstPerson, useLocalOffset, actionOffset, showGizmo, gizmoLabelColor, gizmoColor, gizmoRadius, showingSecondaryAction, currentDeviceAction, usingDevice),
+          FIELDS(deviceName, deviceAction, secondaryDeviceAction, reloadDeviceActionOnPress, hideIconOnPress,
+                 disableIconOnPress, showIcon, showTouchIconButton, setUsingDeviceState, hideIconOnUseDevice,
+                 showIconOnStopUseDevice, iconEnabled, useRaycastToDetectDeviceParts, useTransformForStringAction,
+                 transformForStringAction, useSeparatedTransformForEveryView, transformForThirdPerson,
+                 transformForFirstPerson, useLocalOffset, actionOffset, showGizmo, gizmoLabelColor, gizmoColor,
+                 gizmoRadius, showingSecondaryAction, currentDeviceAction, usingDevice),
           METHODS(setIconEnabledState, enableIcon, disableIcon, setDeviceAction, changeActionName),
           OVERLOAD(checkSetUsingDeviceState, void), OVERLOAD(checkSetUsingDeviceState, bool));
 
@@ -34,11 +39,11 @@ void deviceStringAction::checkSetUsingDeviceState(bool state) {
 void deviceStringAction::onFrame() {
     if (!showGizmo) return;
     const auto mark = [&](Ref<Transform> place, Color color) {
-        if (place) DebugDraw::sphere(place->position(), gizmoRadius, color);
+        if (place) drawSphere(place->position(), gizmoRadius, color);
     };
 
     if (!useTransformForStringAction) {
-        DebugDraw::sphere(object->position() + object->up() * actionOffset, gizmoRadius, gizmoColor);
+        drawSphere(object->position() + object->up() * actionOffset, gizmoRadius, gizmoColor);
     } else if (useSeparatedTransformForEveryView) {
         mark(transformForThirdPerson, Color::white);
         mark(transformForFirstPerson, Color::yellow);

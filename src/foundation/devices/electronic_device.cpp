@@ -7,8 +7,17 @@
 namespace game {
 
 COMPONENT(electronicDevice,
-          FIELDS(useOnlyForTrigger, functionToSetPlayer, useFreeInteraction, useFreeInteractionEvent, freeInteractionEvent, useMoveCameraToDevice, disableDeviceWhenStopUsing, deviceCanBeUsed, activateEventIfUnableToUseDevice, unableToUseDeviceEvent, functionToUseDevice, useEventOnStartUsingDevice, eventOnStartUsingDevice, useEventOnStopUsingDevice, eventOnStopUsingDevice, stopUsingDeviceWhenUnlock, disableAndRemoveDeviceWhenUnlock, unlockFunctionCall, lockFunctionCall, activateEventOnTriggerStay, triggerStayEvent, eventOnTriggerStayRate, activateEventOnTriggerEnter, triggerEnterEvent, activateEventOnTriggerExit, triggerExitEvent, sendCurrentPlayerOnEvent, setCurrentPlayerEvent, usingDevice, currentPlayer, playerInside, playerFoundList),
-          METHODS(setCurrentUser, activateDevice, setDeviceState, moveCamera, setUsingDeviceState, setDeviceCanBeUsedState, unlockObject, lockObject, removeDeviceFromList, removeDeviceFromListExternalCall, stopUsindDevice, stopUseDeviceToPlayer, cancelUseElectronicDevice));
+          FIELDS(useOnlyForTrigger, functionToSetPlayer, useFreeInteraction, useFreeInteractionEvent,
+                 freeInteractionEvent, useMoveCameraToDevice, disableDeviceWhenStopUsing, deviceCanBeUsed,
+                 activateEventIfUnableToUseDevice, unableToUseDeviceEvent, functionToUseDevice,
+                 useEventOnStartUsingDevice, eventOnStartUsingDevice, useEventOnStopUsingDevice, eventOnStopUsingDevice,
+                 stopUsingDeviceWhenUnlock, disableAndRemoveDeviceWhenUnlock, unlockFunctionCall, lockFunctionCall,
+                 activateEventOnTriggerStay, triggerStayEvent, eventOnTriggerStayRate, activateEventOnTriggerEnter,
+                 triggerEnterEvent, activateEventOnTriggerExit, triggerExitEvent, sendCurrentPlayerOnEvent,
+                 setCurrentPlayerEvent, usingDevice, currentPlayer, playerInside, playerFoundList),
+          METHODS(setCurrentUser, activateDevice, setDeviceState, moveCamera, setUsingDeviceState,
+                  setDeviceCanBeUsedState, unlockObject, lockObject, removeDeviceFromList,
+                  removeDeviceFromListExternalCall, stopUsindDevice, stopUseDeviceToPlayer, cancelUseElectronicDevice));
 
 void electronicDevice::onStart() {
     cameraMovementManager = object->get<moveCameraToDevice>();

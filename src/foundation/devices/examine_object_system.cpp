@@ -4,17 +4,28 @@
 #include "foundation/devices/examine_object_system_player_management.h"
 #include "foundation/devices/move_device_to_camera.h"
 #include "foundation/devices/using_devices_system.h"
-#include "@player_input_manager.h"
-#include "@touch_joystick.h"
+#include "foundation/input/player_input_manager.h"
+#include "foundation/touch/touch_joystick.h"
 #include "platform/physics/physics.h"
 
 namespace game {
 
 COMPONENT(examineObjectSystem,
-          FIELDS(objectTransform, objectCanBeRotated, rotationEnabled, rotationSpeed, horizontalRotationEnabled, verticalRotationEnabled, zoomCanBeUsed, activateActionScreen, actionScreenName, useSecundaryCancelExamineFunction, secundaryCancelExamineFunction, useExamineMessage, examineMessage, examinePlaceList, pressPlacesInOrder, useIncorrectPlacePressedMessage, incorrectPlacePressedMessage, incorrectPlacePressedMessageDuration, objectUsesCanvas, mainCanvas, useTriggerOnTopOfCanvas, triggerOnTopOfCanvas, usingDevice, currentPlacePressedIndex, touching, showingMessage),
-          METHODS(examineDevice, setExamineDeviceState, stopExamineDevice, disableAndRemoveExamineDevice, cancelExamine, pauseOrResumePlayerInteractionButton, setRotationState, showExamineMessage, checkExaminePlaceInfo, setExaminePlaceEnabledState, inputSetZoomValue, inputResetRotation, inputResetRotationAndPosition, inputCancelExamine, inputCheckIfMessage));
+          FIELDS(objectTransform, objectCanBeRotated, rotationEnabled, rotationSpeed, horizontalRotationEnabled,
+                 verticalRotationEnabled, zoomCanBeUsed, activateActionScreen, actionScreenName,
+                 useSecundaryCancelExamineFunction, secundaryCancelExamineFunction, useExamineMessage, examineMessage,
+                 examinePlaceList, pressPlacesInOrder, useIncorrectPlacePressedMessage, incorrectPlacePressedMessage,
+                 incorrectPlacePressedMessageDuration, objectUsesCanvas, mainCanvas, useTriggerOnTopOfCanvas,
+                 triggerOnTopOfCanvas, usingDevice, currentPlacePressedIndex, touching, showingMessage),
+          METHODS(examineDevice, setExamineDeviceState, stopExamineDevice, disableAndRemoveExamineDevice, cancelExamine,
+                  pauseOrResumePlayerInteractionButton, setRotationState, showExamineMessage, checkExaminePlaceInfo,
+                  setExaminePlaceEnabledState, inputSetZoomValue, inputResetRotation, inputResetRotationAndPosition,
+                  inputCancelExamine, inputCheckIfMessage));
 RECORD(examineObjectSystem::examinePlaceInfo,
-       FIELDS(Name, examinePlaceTransform, showMessageOnPress, messageOnPress, messageDuration, useEventOnPress, eventOnPress, sendPlayerOnEvent, eventToSendPlayer, stopUseObjectOnPress, disableObjectInteractionOnPress, removeObjectFromDevicesList, resumePlayerInteractionButtonOnPress, pausePlayerInteractionButtonOnPress, disableElementPlaceAfterPress, elementPlaceDisabled, useSoundOnPress, soundOnPress));
+       FIELDS(Name, examinePlaceTransform, showMessageOnPress, messageOnPress, messageDuration, useEventOnPress,
+              eventOnPress, sendPlayerOnEvent, eventToSendPlayer, stopUseObjectOnPress, disableObjectInteractionOnPress,
+              removeObjectFromDevicesList, resumePlayerInteractionButtonOnPress, pausePlayerInteractionButtonOnPress,
+              disableElementPlaceAfterPress, elementPlaceDisabled, useSoundOnPress, soundOnPress));
 
 namespace {
 
@@ -123,7 +134,8 @@ void examineObjectSystem::checkExaminePlaceInfo(Ref<Transform> examinePlaceToChe
     if (pressPlacesInOrder && index != currentPlacePressedIndex) {
         currentPlacePressedIndex = 0;
         if (useIncorrectPlacePressedMessage)
-            usingDevicesManager->checkShowObjectMessage(incorrectPlacePressedMessage, incorrectPlacePressedMessageDuration);
+            usingDevicesManager->checkShowObjectMessage(incorrectPlacePressedMessage,
+                                                        incorrectPlacePressedMessageDuration);
         return;
     }
     if (pressPlacesInOrder) currentPlacePressedIndex = index + 1;
@@ -131,7 +143,8 @@ void examineObjectSystem::checkExaminePlaceInfo(Ref<Transform> examinePlaceToChe
 }
 
 void examineObjectSystem::pressPlace(Shared<examinePlaceInfo> place) {
-    if (place->showMessageOnPress) usingDevicesManager->checkShowObjectMessage(place->messageOnPress, place->messageDuration);
+    if (place->showMessageOnPress)
+        usingDevicesManager->checkShowObjectMessage(place->messageOnPress, place->messageDuration);
     if (place->stopUseObjectOnPress) stopExamineDevice();
     if (place->disableObjectInteractionOnPress) {
         makeUnusable();
@@ -148,7 +161,8 @@ void examineObjectSystem::pressPlace(Shared<examinePlaceInfo> place) {
 }
 
 void examineObjectSystem::setExaminePlaceEnabledState(Ref<Transform> examinePlaceToCheck) {
-    const auto place = examinePlaceList.find([&](const Shared<examinePlaceInfo>& other) { return other->examinePlaceTransform == examinePlaceToCheck; });
+    const auto place = examinePlaceList.find(
+        [&](const Shared<examinePlaceInfo>& other) { return other->examinePlaceTransform == examinePlaceToCheck; });
     if (place) place->elementPlaceDisabled = true;
 }
 

@@ -4,8 +4,13 @@
 
 namespace game {
 
-COMPONENT(examineObjectSystemPlayerManagement, FIELDS(useEventsOnStateChange, evenOnStateEnabled, eventOnStateDisabled, examiningObject, currentExanimeObject),
-          METHODS(setExaminingObjectState, setcurrentExanimeObject, checkEventsOnStateChange, examineObjectInputSetZoomValue, examineObjectInputResetRotation, examineObjectInputResetRotationAndPosition, examineObjectInputCancelExamine, examineObjectInputCheckIfMessage));
+COMPONENT(examineObjectSystemPlayerManagement,
+          FIELDS(useEventsOnStateChange, evenOnStateEnabled, eventOnStateDisabled, examiningObject,
+                 currentExanimeObject),
+          METHODS(setExaminingObjectState, setcurrentExanimeObject, checkEventsOnStateChange,
+                  examineObjectInputSetZoomValue, examineObjectInputResetRotation,
+                  examineObjectInputResetRotationAndPosition, examineObjectInputCancelExamine,
+                  examineObjectInputCheckIfMessage));
 
 void examineObjectSystemPlayerManagement::setExaminingObjectState(bool state) {
     examiningObject = state;

@@ -1,12 +1,13 @@
 #include "foundation/devices/move_camera_to_device.h"
 
+#include "camera/gizmos.h"
 #include "camera/rig/player_camera.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/feedback/head_bob.h"
 #include "foundation/krv_utils.h"
-#include "@menu_pause.h"
+#include "foundation/menu/menu_pause.h"
 #include "map/map_system.h"
-#include "@head_track.h"
+#include "movement/ik/head_track.h"
 #include "platform/render/debug_draw.h"
 #include "powers/grab_objects.h"
 #include "vehicles/vehicle_hud_info.h"
@@ -15,8 +16,14 @@
 namespace game {
 
 COMPONENT(moveCameraToDevice, BASE(DeviceMover),
-          FIELDS(cameraMovementActive, cameraPosition, secondMoveCameraToDevice, unlockCursor, disableWeaponsCamera, carryWeaponOnLowerPositionActive, disablePlayerHUDWhileUsing, alignPlayerWithCameraPositionOnStopUseDevice, setPlayerCameraRotationOnExit, playerPivotTransformThirdPerson, playerCameraTransformThirdPerson, playerPivotTransformFirstPerson, playerCameraTransformFirstPerson, showGizmo, gizmoRadius, gizmoLabelColor, gizmoArrowLenght, gizmoArrowLineLenght, gizmoArrowAngle, gizmoArrowColor, movingCamera),
-          METHODS(stopMovement, hasSecondMoveCameraToDevice, enableFreeInteractionState, disableFreeInteractionState, setCurrentPlayerUseDeviceButtonEnabledState));
+          FIELDS(cameraMovementActive, cameraPosition, secondMoveCameraToDevice, unlockCursor, disableWeaponsCamera,
+                 carryWeaponOnLowerPositionActive, disablePlayerHUDWhileUsing,
+                 alignPlayerWithCameraPositionOnStopUseDevice, setPlayerCameraRotationOnExit,
+                 playerPivotTransformThirdPerson, playerCameraTransformThirdPerson, playerPivotTransformFirstPerson,
+                 playerCameraTransformFirstPerson, showGizmo, gizmoRadius, gizmoLabelColor, gizmoArrowLenght,
+                 gizmoArrowLineLenght, gizmoArrowAngle, gizmoArrowColor, movingCamera),
+          METHODS(stopMovement, hasSecondMoveCameraToDevice, enableFreeInteractionState, disableFreeInteractionState,
+                  setCurrentPlayerUseDeviceButtonEnabledState));
 
 void moveCameraToDevice::setCurrentPlayer(Ref<SceneObject> player) {
     DeviceMover::setCurrentPlayer(player);
@@ -123,7 +130,8 @@ Sequence moveCameraToDevice::easeCamera() {
 Sequence moveCameraToDevice::easeInto(Ref<Transform> moved, Vec3 target) {
     const Vec3 position = moved->localPosition();
     const Quat rotation = moved->localRotation();
-    co_await ease(cameraMovementSpeed, [&](float t) { moved->setLocalPose(lerp(position, target, t), lerp(rotation, Quat::identity, t)); });
+    co_await ease(cameraMovementSpeed,
+                  [&](float t) { moved->setLocalPose(lerp(position, target, t), lerp(rotation, Quat::identity, t)); });
 }
 
 void moveCameraToDevice::stopMovement() {
@@ -145,9 +153,10 @@ void moveCameraToDevice::setCurrentPlayerUseDeviceButtonEnabledState(bool state)
 void moveCameraToDevice::onFrame() {
     if (!showGizmo || !cameraPosition) return;
     const Vec3 place = cameraPosition->position();
-    DebugDraw::sphere(place, gizmoRadius, Color::yellow);
+    drawSphere(place, gizmoRadius, Color::yellow);
     DebugDraw::line(place, object->position());
-    KRV_Utils::drawGizmoArrow(place, cameraPosition->forward() * gizmoArrowLineLenght, gizmoArrowColor, gizmoArrowLenght, gizmoArrowAngle);
+    KRV_Utils::drawGizmoArrow(place, cameraPosition->forward() * gizmoArrowLineLenght, gizmoArrowColor,
+                              gizmoArrowLenght, gizmoArrowAngle);
 }
 
 } // namespace game

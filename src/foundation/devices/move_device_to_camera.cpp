@@ -3,14 +3,19 @@
 #include "foundation/devices/examine_object_system.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/feedback/head_bob.h"
-#include "@menu_pause.h"
+#include "foundation/menu/menu_pause.h"
 #include "platform/physics/rigid_body.h"
 
 namespace game {
 
 COMPONENT(moveDeviceToCamera, BASE(DeviceMover),
-          FIELDS(deviceSceneObject, distanceFromCamera, maxZoomDistance, minZoomDistance, zoomSpeed, layerToExaminateDevices, activateExaminateObjectSystem, objectHasActiveRigidbody, deviceTrigger, ignoreDeviceTriggerEnabled, colliderListToDisable, colliderListButtons, useListOfDisabledObjects, disabledObjectList),
-          METHODS(changeDeviceZoom, resetRotation, resetRotationAndPosition, checkCameraPosition, setIgnoreDeviceTriggerEnabledState, setColliderListState, setLayerListState, setRigidbodyState, setLayerList));
+          FIELDS(deviceSceneObject, distanceFromCamera, maxZoomDistance, minZoomDistance, zoomSpeed,
+                 layerToExaminateDevices, activateExaminateObjectSystem, objectHasActiveRigidbody, deviceTrigger,
+                 ignoreDeviceTriggerEnabled, colliderListToDisable, colliderListButtons, useListOfDisabledObjects,
+                 disabledObjectList),
+          METHODS(changeDeviceZoom, resetRotation, resetRotationAndPosition, checkCameraPosition,
+                  setIgnoreDeviceTriggerEnabledState, setColliderListState, setLayerListState, setRigidbodyState,
+                  setLayerList));
 
 namespace {
 
@@ -136,7 +141,8 @@ void moveDeviceToCamera::setLayerList() {
 
 void moveDeviceToCamera::setLayerListState(bool state) {
     for (const layerInfo part : layerList)
-        if (part.sceneObject) part.sceneObject->setLayer(state ? part.layerNumber : layerNamed(layerToExaminateDevices));
+        if (part.sceneObject)
+            part.sceneObject->setLayer(state ? part.layerNumber : layerNamed(layerToExaminateDevices));
 }
 
 void moveDeviceToCamera::setRigidbodyState(bool state) {

@@ -15,7 +15,8 @@ void usingDevicesSystem::setCurrentDeviceStringManagerInfo(Shared<deviceInfo> in
 
     const deviceStringAction& label = *deviceStringManager;
     readIconPlace(*info, label);
-    iconButtonCanBeShown = (label.showIcon && label.iconEnabled && !label.getDeviceAction().empty()) || searchingDevicesWithRaycast;
+    iconButtonCanBeShown =
+        (label.showIcon && label.iconEnabled && !label.getDeviceAction().empty()) || searchingDevicesWithRaycast;
     enableOrDisableTouchButton(label.showTouchIconButton);
     writeLabel(label);
 }
@@ -23,7 +24,8 @@ void usingDevicesSystem::setCurrentDeviceStringManagerInfo(Shared<deviceInfo> in
 void usingDevicesSystem::readIconPlace(deviceInfo& info, const deviceStringAction& label) const {
     info.useSeparatedTransformForEveryView = label.useSeparatedTransformForEveryViewEnabled();
     if (info.useSeparatedTransformForEveryView)
-        info.positionToIcon = firstPersonActive ? label.getTransformForIconFirstPerson() : label.getTransformForIconThirdPerson();
+        info.positionToIcon =
+            firstPersonActive ? label.getTransformForIconFirstPerson() : label.getTransformForIconThirdPerson();
     else
         info.positionToIcon = label.getRegularTransformForIcon();
     info.useTransformForStringAction = label.useTransformForStringAction;

@@ -37,13 +37,15 @@ int usingDevicesSystem::getclosestDevice() {
 float usingDevicesSystem::pickDistance(Vec3 devicePosition) const {
     if (!getClosestDeviceToCameraCenter) return distance(devicePosition, object->position());
 
-    const Vec3 centerScreen{static_cast<float>(appSettings().screenWidth / 2), static_cast<float>(appSettings().screenHeight / 2), 0};
+    const Vec3 centerScreen{static_cast<float>(appSettings().screenWidth / 2),
+                            static_cast<float>(appSettings().screenHeight / 2), 0};
     const float away = distance(mainCamera->worldToScreen(devicePosition), centerScreen);
     return useMaxDistanceToCameraCenter && away >= maxDistanceToCameraCenter ? infinity : away;
 }
 
 void usingDevicesSystem::searchDeviceParts() {
-    const RayHit hit = Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(), raycastDistance, layer);
+    const RayHit hit =
+        Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(), raycastDistance, layer);
     if (!hit)
         removeSecondaryDeviceInfo();
     else if (hit.object != currentRaycastFoundObject)
@@ -87,7 +89,8 @@ void usingDevicesSystem::checkIfSetNewShaderToDeviceFound(Ref<SceneObject> objec
     if (!useDeviceFoundShader) return;
     currentDeviceToUseFound = objectToCheck;
     if (const auto outline = objectToCheck ? objectToCheck->get<outlineObjectSystem>() : nullptr)
-        outline->setOutlineState(true, deviceFoundShader, shaderOutlineWidth, shaderOutlineColor, playerControllerManager);
+        outline->setOutlineState(true, deviceFoundShader, shaderOutlineWidth, shaderOutlineColor,
+                                 playerControllerManager);
 }
 
 void usingDevicesSystem::checkIfSetOriginalShaderToPreviousDeviceFound(Ref<SceneObject> objectToCheck) {

@@ -1,10 +1,10 @@
 #include "foundation/devices/using_devices_system.h"
 
+#include "camera/rig/player_camera.h"
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "foundation/devices/device_string_action.h"
-#include "foundation/motor/player_controller.h"
 #include "foundation/menu/menu_pause.h"
-#include "camera/rig/player_camera.h"
+#include "foundation/motor/player_controller.h"
 #include "inventory/pick_up_object.h"
 #include "inventory/use_inventory_object.h"
 #include "platform/render/camera.h"
@@ -16,8 +16,27 @@
 namespace game {
 
 COMPONENT(usingDevicesSystem,
-          FIELDS(canUseDevices, usedByAI, tagsForDevices, useDeviceFunctionName, setCurrentUserOnDeviceFunctionName, useDeviceButtonEnabled, holdButtonToTakePickupsAround, holdButtonTime, getClosestDeviceToCameraCenter, useMaxDistanceToCameraCenter, maxDistanceToCameraCenter, layer, raycastDistance, useDeviceFoundShader, deviceFoundShader, shaderOutlineWidth, shaderOutlineColor, touchButton, iconButton, iconButtonRectTransform, actionText, keyText, objectNameText, interactionMessageSceneObject, interactionMessageText, usePickUpAmountIfEqualToOne, showUseDeviceIconEnabled, useFixedDeviceIconPosition, deviceOnScreenIfUseFixedIconPosition, playerControllerManager, grabObjectsManager, pauseManager, ragdollManager, playerInput, playerCameraManager, mainCamera, mainCameraTransform, examinateDevicesCamera, deviceSceneObjectList, objectToUse, currentVehicle, currentDeviceActionText, currenDeviceActionName, driving, iconButtonCanBeShown, examiningObject, currentDeviceIsPickup, holdingButton, targetOnScreen),
-          METHODS(useDevice, useCurrentDevice, inputActivateDevice, inputHoldToPickObjectsAround, inputReleaseToPickObjectsAround, checkIfPickObjectsAround, takePickupsAround, setUseDeviceButtonEnabledState, addDeviceToList, removeDeviceFromList, removeDeviceFromListExternalCall, stopRemoveDeviceFromListExternalCallRoutine, removeDeviceFromListUsingParent, clearDeviceList, clearDeviceListButOne, removeVehicleFromList, setObjectToRemoveAferStopUse, checkIfRemoveDeviceFromList, getclosestDevice, removeSecondaryDeviceInfo, checkDeviceName, setInteractionButtonName, setKeyText, disableIcon, setIconButtonCanBeShownState, enableOrDisableIconButton, setIconButtonState, enableOrDisableTouchButton, stopShowObjectMessage, setDrivingState, setCurrentVehicle, removeCurrentVehicle, setExamineteDevicesCameraState));
+          FIELDS(canUseDevices, usedByAI, tagsForDevices, useDeviceFunctionName, setCurrentUserOnDeviceFunctionName,
+                 useDeviceButtonEnabled, holdButtonToTakePickupsAround, holdButtonTime, getClosestDeviceToCameraCenter,
+                 useMaxDistanceToCameraCenter, maxDistanceToCameraCenter, layer, raycastDistance, useDeviceFoundShader,
+                 deviceFoundShader, shaderOutlineWidth, shaderOutlineColor, touchButton, iconButton,
+                 iconButtonRectTransform, actionText, keyText, objectNameText, interactionMessageSceneObject,
+                 interactionMessageText, usePickUpAmountIfEqualToOne, showUseDeviceIconEnabled,
+                 useFixedDeviceIconPosition, deviceOnScreenIfUseFixedIconPosition, playerControllerManager,
+                 grabObjectsManager, pauseManager, ragdollManager, playerInput, playerCameraManager, mainCamera,
+                 mainCameraTransform, examinateDevicesCamera, deviceSceneObjectList, objectToUse, currentVehicle,
+                 currentDeviceActionText, currenDeviceActionName, driving, iconButtonCanBeShown, examiningObject,
+                 currentDeviceIsPickup, holdingButton, targetOnScreen),
+          METHODS(useDevice, useCurrentDevice, inputActivateDevice, inputHoldToPickObjectsAround,
+                  inputReleaseToPickObjectsAround, checkIfPickObjectsAround, takePickupsAround,
+                  setUseDeviceButtonEnabledState, addDeviceToList, removeDeviceFromList,
+                  removeDeviceFromListExternalCall, stopRemoveDeviceFromListExternalCallRoutine,
+                  removeDeviceFromListUsingParent, clearDeviceList, clearDeviceListButOne, removeVehicleFromList,
+                  setObjectToRemoveAferStopUse, checkIfRemoveDeviceFromList, getclosestDevice,
+                  removeSecondaryDeviceInfo, checkDeviceName, setInteractionButtonName, setKeyText, disableIcon,
+                  setIconButtonCanBeShownState, enableOrDisableIconButton, setIconButtonState,
+                  enableOrDisableTouchButton, stopShowObjectMessage, setDrivingState, setCurrentVehicle,
+                  removeCurrentVehicle, setExamineteDevicesCameraState));
 
 void usingDevicesSystem::onStart() {
     if (!grabObjectsManager) grabObjectsManager = object->get<grabObjects>();

@@ -5,10 +5,16 @@
 namespace game {
 
 COMPONENT(eventTriggerSystem,
-          FIELDS(eventList, enterEventList, exitEventList, useSameFunctionInList, sameFunctionList, useSameObjectToCall, callThisObject, sameObjectToCall, dontUseDelay, useSameDelay, generalDelay, triggeredByButton, useObjectToTrigger, objectNeededToTrigger, useTagToTrigger, tagNeededToTrigger, useTagList, tagList, justCallOnTrigger, callFunctionEveryTimeTriggered, triggerEventType, useLayerMask, layerMask, triggerEventAtStart, setParentToNull, eventTriggered, objectDetected, isEnter, isExit),
+          FIELDS(eventList, enterEventList, exitEventList, useSameFunctionInList, sameFunctionList, useSameObjectToCall,
+                 callThisObject, sameObjectToCall, dontUseDelay, useSameDelay, generalDelay, triggeredByButton,
+                 useObjectToTrigger, objectNeededToTrigger, useTagToTrigger, tagNeededToTrigger, useTagList, tagList,
+                 justCallOnTrigger, callFunctionEveryTimeTriggered, triggerEventType, useLayerMask, layerMask,
+                 triggerEventAtStart, setParentToNull, eventTriggered, objectDetected, isEnter, isExit),
           METHODS(activateEvent, checkTriggerEventTypeByFunction, stopEventRoutine, addNewEvent, InsertEventAtIndex));
 RECORD(eventTriggerSystem::eventInfo,
-       FIELDS(name, objectToCall, functionNameList, secondsDelay, sendSceneObject, objectToSend, sendObjectDetected, sendObjectDetectedFunction, sendObjectDetectedByEvent, eventToSendObjectDetected, useEventFunction, eventFunction, useBroadcastMessage, broadcastMessageStringList));
+       FIELDS(name, objectToCall, functionNameList, secondsDelay, sendSceneObject, objectToSend, sendObjectDetected,
+              sendObjectDetectedFunction, sendObjectDetectedByEvent, eventToSendObjectDetected, useEventFunction,
+              eventFunction, useBroadcastMessage, broadcastMessageStringList));
 ENUM(eventTriggerSystem::triggerType, enter, exit, both);
 
 void eventTriggerSystem::onStart() {
@@ -86,7 +92,8 @@ void eventTriggerSystem::callElement(const eventInfo& element) {
 }
 
 void eventTriggerSystem::sendFunctions(const List<std::string>& names, const eventInfo& element) {
-    const MessageArgument argument = element.sendSceneObject ? MessageArgument(element.objectToSend) : MessageArgument();
+    const MessageArgument argument =
+        element.sendSceneObject ? MessageArgument(element.objectToSend) : MessageArgument();
     for (const std::string& message : names)
         if (const auto target = targetOf(element)) target->send(message, argument);
 }
@@ -105,7 +112,8 @@ Ref<SceneObject> eventTriggerSystem::getObjectToCall(Ref<SceneObject> defaultObj
     return callThisObject ? object : sameObjectToCall;
 }
 
-void eventTriggerSystem::setSimpleFunctionByTag(std::string functionName, Ref<SceneObject> objectTocall, std::string tag) {
+void eventTriggerSystem::setSimpleFunctionByTag(std::string functionName, Ref<SceneObject> objectTocall,
+                                                std::string tag) {
     addNewEvent();
     eventList.last().objectToCall = objectTocall;
     eventList.last().functionNameList.add(functionName);

@@ -5,7 +5,8 @@
 namespace game {
 
 COMPONENT(remoteEventActivator,
-          FIELDS(remoteEventToCall, useAmount, amountValue, useBool, boolValue, useSceneObject, sceneObjectToUse, useTransform, transformToUse, currentObjectToCall),
+          FIELDS(remoteEventToCall, useAmount, amountValue, useBool, boolValue, useSceneObject, sceneObjectToUse,
+                 useTransform, transformToUse, currentObjectToCall),
           METHODS(callRemoteEvent, setObjectToCall, callEvent));
 
 void remoteEventActivator::callRemoteEvent(Ref<SceneObject> objectToCall) {

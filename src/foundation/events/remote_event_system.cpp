@@ -3,11 +3,13 @@
 namespace game {
 
 COMPONENT(remoteEventSystem, FIELDS(eventInfoList), METHODS(callRemoveEvent));
-RECORD(remoteEventSystem::eventInfo,
-       FIELDS(Name, useRegularEvent, eventToActive, useAmountOnEvent, eventToActiveAmount, useBoolOnEvent, eventToActiveBool, useSceneObjectOnEvent, eventToActiveSceneObject, useTransformOnEvent, eventToActiveTransform));
+RECORD(remoteEventSystem::eventInfo, FIELDS(Name, useRegularEvent, eventToActive, useAmountOnEvent, eventToActiveAmount,
+                                            useBoolOnEvent, eventToActiveBool, useSceneObjectOnEvent,
+                                            eventToActiveSceneObject, useTransformOnEvent, eventToActiveTransform));
 
 template <class... Arg>
-void remoteEventSystem::raise(const std::string& eventName, bool eventInfo::*used, Event<Arg...> eventInfo::*event, Arg... argument) {
+void remoteEventSystem::raise(const std::string& eventName, bool eventInfo::*used, Event<Arg...> eventInfo::*event,
+                              Arg... argument) {
     for (const eventInfo& entry : eventInfoList)
         if (entry.Name == eventName && entry.*used) (entry.*event)(argument...);
 }

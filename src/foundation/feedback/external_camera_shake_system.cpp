@@ -1,18 +1,22 @@
 #include "foundation/feedback/external_camera_shake_system.h"
 
+#include "camera/gizmos.h"
 #include "camera/rig/player_camera.h"
 #include "foundation/feedback/external_shake_list_manager.h"
 #include "foundation/feedback/head_bob.h"
 #include "foundation/motor/player_controller.h"
 #include "platform/physics/physics.h"
-#include "platform/render/debug_draw.h"
 
 namespace game {
 
 COMPONENT(externalCameraShakeSystem,
-          FIELDS(externalShakeName, shakeUsingDistance, minDistanceToShake, layer, useShakeListTriggeredByActions, shakeTriggeredByActionList, useShakeEvent, eventAtStart, eventAtEnd, showGizmo, gizmoLabelColor, nameIndex, nameList, currentPlayer, externalShakeManager, distancePercentage),
-          METHODS(setCameraShake, setCameraShakeByName, setCameraShakeByAction, setCurrentPlayer, getExternalShakeList));
-RECORD(externalCameraShakeSystem::shakeTriggeredByActionInfo, FIELDS(actionName, shakeName, nameIndex, useShakeEvent, eventAtStart, eventAtEnd));
+          FIELDS(externalShakeName, shakeUsingDistance, minDistanceToShake, layer, useShakeListTriggeredByActions,
+                 shakeTriggeredByActionList, useShakeEvent, eventAtStart, eventAtEnd, showGizmo, gizmoLabelColor,
+                 nameIndex, nameList, currentPlayer, externalShakeManager, distancePercentage),
+          METHODS(setCameraShake, setCameraShakeByName, setCameraShakeByAction, setCurrentPlayer,
+                  getExternalShakeList));
+RECORD(externalCameraShakeSystem::shakeTriggeredByActionInfo,
+       FIELDS(actionName, shakeName, nameIndex, useShakeEvent, eventAtStart, eventAtEnd));
 
 namespace {
 
@@ -34,7 +38,8 @@ void externalCameraShakeSystem::setCameraShakeByAction(std::string actionName) {
             return shakeWithEvents(action.shakeName, action.useShakeEvent, action.eventAtStart, action.eventAtEnd);
 }
 
-void externalCameraShakeSystem::shakeWithEvents(std::string shakeName, bool useEvents, EventList atStart, EventList atEnd) {
+void externalCameraShakeSystem::shakeWithEvents(std::string shakeName, bool useEvents, EventList atStart,
+                                                EventList atEnd) {
     currentUseShakeEventValue = useEvents;
     currentEventAtStart = atStart;
     currentEventAtEnd = atEnd;
@@ -79,7 +84,7 @@ void externalCameraShakeSystem::getExternalShakeList() {
 }
 
 void externalCameraShakeSystem::onFrame() {
-    if (showGizmo) DebugDraw::sphere(object->position(), minDistanceToShake, Color::red);
+    if (showGizmo) drawSphere(object->position(), minDistanceToShake, Color::red);
 }
 
 } // namespace game

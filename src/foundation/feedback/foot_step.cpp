@@ -7,7 +7,9 @@
 namespace game {
 
 COMPONENT(footStep,
-          FIELDS(footStepEnabled, layer, footSide, mainFootStepManager, audioSource, playerControllerManager, volumeRange, waitTimeBetweenWalkSteps, waitTimeBetwennRunSteps, touching, currentSurface, lastTimeStep, running),
+          FIELDS(footStepEnabled, layer, footSide, mainFootStepManager, audioSource, playerControllerManager,
+                 volumeRange, waitTimeBetweenWalkSteps, waitTimeBetwennRunSteps, touching, currentSurface, lastTimeStep,
+                 running),
           METHODS(playSound, setStepVolumeRange, setOriginalStepVolume, enableOrDisableFootStep));
 ENUM(footStep::footType, left, right, center);
 

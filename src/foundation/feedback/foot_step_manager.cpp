@@ -7,12 +7,23 @@
 namespace game {
 
 COMPONENT(footStepManager,
-          FIELDS(soundsEnabled, feetVolumeRange, useFootStepStateList, currentFootStepStateName, noiseDetectionLayer, showNoiseDetectionGizmo, footStepStateList, defaultSurfaceName, footSteps, typeOfFootStep, layer, useFootPrints, rightFootPrint, leftFootPrint, useFootPrintsFromStates, useFootPrintMaxAmount, footPrintMaxAmount, removeFootPrintsInTime, timeToRemoveFootPrints, maxFootPrintDistance, distanceBetweenPrintsInFisrtPerson, vanishFootPrints, vanishSpeed, useFootParticles, footParticles, useFootParticlesFromStates, leftFoot, rightFoot, playerManager, leftFootStep, rightFootStep, leftFootCollider, rightFootCollider, cameraAudioSource, currentSurfaceName, surfaceIndex, currentSoundEffect, lastFootstepTime, usingAnimator, delayToNewStateActive, footPrints),
-          METHODS(setFootStepState, stopSetNewFootStepStateAfterDelayRoutine, changeFootStespType, enableOrDisableFootSteps, enableOrDisableFootStepsComponents, setLeftFootStep, setRightFootStep));
+          FIELDS(soundsEnabled, feetVolumeRange, useFootStepStateList, currentFootStepStateName, noiseDetectionLayer,
+                 showNoiseDetectionGizmo, footStepStateList, defaultSurfaceName, footSteps, typeOfFootStep, layer,
+                 useFootPrints, rightFootPrint, leftFootPrint, useFootPrintsFromStates, useFootPrintMaxAmount,
+                 footPrintMaxAmount, removeFootPrintsInTime, timeToRemoveFootPrints, maxFootPrintDistance,
+                 distanceBetweenPrintsInFisrtPerson, vanishFootPrints, vanishSpeed, useFootParticles, footParticles,
+                 useFootParticlesFromStates, leftFoot, rightFoot, playerManager, leftFootStep, rightFootStep,
+                 leftFootCollider, rightFootCollider, cameraAudioSource, currentSurfaceName, surfaceIndex,
+                 currentSoundEffect, lastFootstepTime, usingAnimator, delayToNewStateActive, footPrints),
+          METHODS(setFootStepState, stopSetNewFootStepStateAfterDelayRoutine, changeFootStespType,
+                  enableOrDisableFootSteps, enableOrDisableFootStepsComponents, setLeftFootStep, setRightFootStep));
 RECORD(footStepManager::footStepState,
-       FIELDS(Name, stateEnabled, stepInterval, feetVolumeRange, playSoundOnce, soundPlayed, checkPlayerOnGround, isCurrentState, useNoise, noiseExpandSpeed, useNoiseDetection, noiseRadius, setNewStateAfterDelay, newStateDelay, newStateName, playCustomSound, customSound));
+       FIELDS(Name, stateEnabled, stepInterval, feetVolumeRange, playSoundOnce, soundPlayed, checkPlayerOnGround,
+              isCurrentState, useNoise, noiseExpandSpeed, useNoiseDetection, noiseRadius, setNewStateAfterDelay,
+              newStateDelay, newStateName, playCustomSound, customSound));
 RECORD(footStepManager::footStepsLayer,
-       FIELDS(Name, poolSounds, checkSurfaceSystem, terrainTextureName, checkTerrain, terrainTextureIndex, randomPool, poolIndex, useFootPrints, rightFootPrint, leftFootPrint, useFootParticles, footParticles));
+       FIELDS(Name, poolSounds, checkSurfaceSystem, terrainTextureName, checkTerrain, terrainTextureIndex, randomPool,
+              poolIndex, useFootPrints, rightFootPrint, leftFootPrint, useFootParticles, footParticles));
 ENUM(footStepManager::footStepType, triggers, raycast);
 
 namespace {
@@ -23,8 +34,9 @@ constexpr Vec2 volumeWithoutFeet{0.8f, 1.2f};
 /// The index of the heaviest texture there; the first of equals.
 int mainTextureAt(const TerrainCollider& terrain, Vec3 position) {
     const Vec3 offset = position - terrain.object->position();
-    const List<float> weights = terrain.weightsAt(static_cast<int>(offset.x / terrain.size().x * terrain.weightMapWidth()),
-                                                  static_cast<int>(offset.z / terrain.size().z * terrain.weightMapHeight()));
+    const List<float> weights =
+        terrain.weightsAt(static_cast<int>(offset.x / terrain.size().x * terrain.weightMapWidth()),
+                          static_cast<int>(offset.z / terrain.size().z * terrain.weightMapHeight()));
     return static_cast<int>(std::ranges::max_element(weights.items) - weights.items.begin());
 }
 

@@ -72,7 +72,8 @@ void footStepManager::sendNoise(Vec3 position) {
     if (state->useNoiseDetection)
         applyDamage::sendNoiseSignal(state->noiseRadius, position, noiseDetectionLayer, showNoiseDetectionGizmo);
     if (!noiseMeshManager) noiseMeshManager = findComponent<noiseMeshSystem>();
-    if (noiseMeshManager) noiseMeshManager->addNoiseMesh(state->noiseRadius, position + Vec3::up, state->noiseExpandSpeed);
+    if (noiseMeshManager)
+        noiseMeshManager->addNoiseMesh(state->noiseRadius, position + Vec3::up, state->noiseExpandSpeed);
 }
 
 } // namespace game

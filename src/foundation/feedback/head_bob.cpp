@@ -6,10 +6,17 @@
 namespace game {
 
 COMPONENT(headBob,
-          FIELDS(playerControllerManager, playerCameraManager, headBobEnabled, firstPersonMode, externalShakeEnabled, headBobCanBeUsed, shakeCameraInLockedMode, currentState, externalForceStateName, bobStatesList, externalShakeInfoList, useDynamicIdle, staticIdleName, dynamicIdleName, timeToActiveDynamicIdle, resetSpeed, jumpStartMaxIncrease, jumpStartSpeed, jumpEndMaxDecrease, jumpEndSpeed, jumpResetSpeed, externalShakingActive, damageShakeActive, headBobPaused, stopHeadMovementsActive, dead),
-          METHODS(setState, setDefaultState, setFirstOrThirdHeadBobView, setFirstOrThirdMode, playOrPauseHeadBob, stopAllHeadbobMovements, pauseHeadBodWithDelay, playerAliveOrDead, setShotShakeState, setExternalShakeState, stopExternalShake, disableUseShakeEventState, setShakeInManagerList));
+          FIELDS(playerControllerManager, playerCameraManager, headBobEnabled, firstPersonMode, externalShakeEnabled,
+                 headBobCanBeUsed, shakeCameraInLockedMode, currentState, externalForceStateName, bobStatesList,
+                 externalShakeInfoList, useDynamicIdle, staticIdleName, dynamicIdleName, timeToActiveDynamicIdle,
+                 resetSpeed, jumpStartMaxIncrease, jumpStartSpeed, jumpEndMaxDecrease, jumpEndSpeed, jumpResetSpeed,
+                 externalShakingActive, damageShakeActive, headBobPaused, stopHeadMovementsActive, dead),
+          METHODS(setState, setDefaultState, setFirstOrThirdHeadBobView, setFirstOrThirdMode, playOrPauseHeadBob,
+                  stopAllHeadbobMovements, pauseHeadBodWithDelay, playerAliveOrDead, setShotShakeState,
+                  setExternalShakeState, stopExternalShake, disableUseShakeEventState, setShakeInManagerList));
 RECORD(headBob::bobStates,
-       FIELDS(Name, bobTransformStyle, enableBobIn, posAmount, posSpeed, posSmooth, eulAmount, eulSpeed, eulSmooth, isCurrentState, repeatShake, numberOfRepeats, delayBetweenRepeats));
+       FIELDS(Name, bobTransformStyle, enableBobIn, posAmount, posSpeed, posSmooth, eulAmount, eulSpeed, eulSmooth,
+              isCurrentState, repeatShake, numberOfRepeats, delayBetweenRepeats));
 ENUM(headBob::bobTransformType, onlyPosition, onlyRotation, both, none);
 ENUM(headBob::viewTypes, firstPerson, thirdPerson, both);
 
