@@ -12,7 +12,8 @@ public:
 
     void onFrame() override {
         const int next = buildings.indexWhere([](auto building) { return building->MyLevelTrigger->isActiveSelf(); });
-        for (int i = 0; i < beacons.size(); ++i) beacons[i]->setActive(i == next);
+        for (int i = 0; i < beacons.size(); ++i)
+            beacons[i]->setActive(i == next);
     }
 };
 COMPONENT(NextRoofMarker, FIELDS(buildings, beacons));

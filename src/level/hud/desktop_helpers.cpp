@@ -30,8 +30,11 @@ public:
 
     void onEnable() override { onFrame(); }
     void onFrame() override {
-        const Ref<SceneObject> fitting = Input::lastDevice() == InputDevice::pad ? pad : appSettings().touch ? touch : keys;
-        for (Ref<SceneObject> wording : {touch, keys, pad}) wording->setActive(wording == fitting);
+        const Ref<SceneObject> fitting = Input::lastDevice() == InputDevice::pad ? pad
+                                         : appSettings().touch                   ? touch
+                                                                                 : keys;
+        for (Ref<SceneObject> wording : {touch, keys, pad})
+            wording->setActive(wording == fitting);
     }
 };
 COMPONENT(HintForControls, FIELDS(touch, keys, pad));

@@ -195,6 +195,7 @@ public:
     void deactivateLaserForceField();
     void createShootParticles();
 
+    void onCreate() override;
     void onStart() override;
     void onFrame() override;
 
