@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/effects/audio_source_info.h"
 #include "game.h"
 
 namespace game {
@@ -14,6 +15,7 @@ public:
     Ref<IKDrivingSystem> IKDrivingManager;
     Ref<vehicleCameraController> vehicleCameraManager;
     Ref<Transform> placeToShoot;
+    List<audioSourceInfo> audioSourceInfoList;
     float vehicleRadius = 0;
     int impactDecalIndex = 0;
     bool destroyed = false;
@@ -28,6 +30,9 @@ public:
     Ref<IKDrivingSystem> getIKDrivingSystem() const { return IKDrivingManager; }
     Ref<vehicleCameraController> getVehicleCameraController() const { return vehicleCameraManager; }
     Ref<Transform> getPlaceToShoot() const { return placeToShoot; }
+    Ref<SoundSource> getAudioSourceElement(const std::string& name) const {
+        return audioSourceInfoList.find([&](const auto& entry) { return entry.audioSourceName == name; }).audioSource;
+    }
     float getVehicleRadius() const { return vehicleRadius; }
     int getDecalImpactIndex() const { return impactDecalIndex; }
     bool vehicleIsDestroyed() const { return destroyed; }

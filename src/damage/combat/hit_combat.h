@@ -21,6 +21,7 @@ public:
     void getOwner(Ref<SceneObject> ownerObject);
     void setCurrentState(bool state) { currentlyEnabled = state; }
 
+    void onStart() override;
     void onTriggerEnter(Ref<Collider> other) override;
 
 private:

@@ -6,8 +6,7 @@ namespace game {
 
 class health;
 
-/// Sits on a collider of a character and passes on to its `health` whatever is done to that part. Until it has a
-/// character it does nothing and answers 0.
+/// Sits on a collider of a character and passes on to its `health` whatever is done to that part.
 class characterDamageReceiver : public Component {
 public:
     float damageMultiplier = 1; ///< For single hits only: not for healing, kills or damage over time.

@@ -5,7 +5,7 @@
 #include "platform/render/material.h"
 
 namespace platform {
-class Renderer;
+class MeshRenderer;
 class SoundSource;
 struct SoundClip;
 } // namespace platform
@@ -54,7 +54,7 @@ public:
     void onFrame() override;
 
 private:
-    void throwPiece(Ref<Renderer> piece);
+    void throwPiece(Ref<MeshRenderer> piece);
     void blast();
 
     List<Asset<Material>> rendererParts;

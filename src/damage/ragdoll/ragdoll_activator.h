@@ -152,10 +152,11 @@ private:
     bool isFirstPerson() const;
     bool hasGroundUnder(Vec3 position) const;
     bool areHipsAtRest() const;
-    /// Runs `deadMenuTimer` down while the body rests. True in the frame in which it runs out.
+    /// Runs `deadMenuTimer` down while the body rests, and tells whether it has run out.
     bool countDown();
     void setLimbTriggersEnabled(bool state);
     void setSystemsDead(bool state);
+    void enableMotor();
     void setCameraDead(bool state);
 
     void findBodyColliders();
@@ -178,6 +179,7 @@ private:
     void alignBodyWithRagdoll();
     void setPlayerToRegularState();
     void comeToLife();
+    void clearGetUpFlags();
     void checkGetUpComplete();
     void enableComponentsFromGettingUp(bool firstPerson);
     void resetLastTimeMoved();
@@ -205,7 +207,7 @@ private:
     float lastTimeRagdolled = 0;
     float lastTimeDamageOnImpact = 0;
     float deadMenuTimer = 0; ///< Seconds to the death menu, or to the get-up of a fallen character.
-    bool countingDown = false;
+    bool deathMenuDue = false;
 
     bool dropCamera = false;
     Vec3 originalFirtPersonPivotPosition;

@@ -36,6 +36,20 @@ void DebugDraw::line(Vec3 from, Vec3 to, Color color, float seconds) {
     if (debug.shown) debug.lines.push_back({{from, to}, color, Clock::frame(), Clock::now() + seconds});
 }
 
+void DebugDraw::sphere(Vec3 center, float radius, Color color) {
+    constexpr int segments = 24;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto pointAt = [&](int index) {
+            Vec3 point = center;
+            point[(axis + 1) % 3] += radius * std::cos(2 * pi * index / segments);
+            point[(axis + 2) % 3] += radius * std::sin(2 * pi * index / segments);
+            return point;
+        };
+        for (int i = 0; i < segments; ++i)
+            line(pointAt(i), pointAt(i + 1), color);
+    }
+}
+
 Mesh DebugDraw::shapeFor(const View& view) {
     Mesh mesh;
     for (const DebugLines::Line& line : appWide<DebugLines>().lines) {

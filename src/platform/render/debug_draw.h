@@ -16,6 +16,8 @@ struct DebugDraw {
     static void ray(Vec3 from, Vec3 along, Color color = Color::white, float seconds = 0) {
         line(from, from + along, color, seconds);
     }
+    /// Three circles about the world's axes.
+    static void sphere(Vec3 center, float radius, Color color = Color::white);
 
     /// The present lines as triangles.
     static Mesh shapeFor(const View& view);

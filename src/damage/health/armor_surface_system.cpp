@@ -1,0 +1,19 @@
+#include "damage/health/armor_surface_system.h"
+
+#include "weapons/projectile_system.h"
+
+namespace game {
+
+COMPONENT(armorSurfaceSystem, FIELDS(armorActive, armorOwner, projectilesStored),
+          METHODS(addProjectile, throwProjectilesStored));
+
+void armorSurfaceSystem::onStart() {
+    if (!armorOwner) armorOwner = object;
+}
+
+void armorSurfaceSystem::throwProjectilesStored(Vec3 throwDirection) {
+    for (const auto projectile : projectilesStored)
+        if (projectile) projectile->returnBullet(throwDirection, armorOwner);
+}
+
+} // namespace game
