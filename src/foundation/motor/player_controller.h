@@ -590,8 +590,6 @@ public:
     void onRootMotion(const RootMotion& motion) override;
 
 private:
-    LISTS_PRIVATE(playerController);
-
     // player_controller.cpp
     void rememberStartValues();
     void swapCrawlAnimator();
@@ -601,6 +599,8 @@ private:
     void stepInAir();
     void land();
     void takeOff();
+    /// False when head bob is off.
+    bool setHeadBobState(const char* stateName);
     void updateHeadBobOnGround();
     bool isIdleForLong() const;
     const char* gaitName() const;
@@ -639,6 +639,7 @@ private:
 
     // ground_check.cpp
     void findGround();
+    void adhereToGround();
     void chooseAdherence();
     void probeSlope(Vec3 currentAdherenceInput);
     void findStairMarker(Ref<SceneObject> currentDetectedSurface);

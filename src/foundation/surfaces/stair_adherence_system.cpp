@@ -1,0 +1,15 @@
+#include "foundation/surfaces/stair_adherence_system.h"
+
+#include "foundation/motor/player_controller.h"
+
+namespace game {
+
+COMPONENT(stairAdherenceSystem,
+          FIELDS(modifyStairsValuesOnPlayer, stairsMinValue, stairsMaxValue, stairsGroundAdherence),
+          METHODS(setStairsValuesOnPlayer));
+
+void stairAdherenceSystem::setStairsValuesOnPlayer(Ref<playerController> newPlayerController) const {
+    newPlayerController->setStairsValues(stairsMinValue, stairsMaxValue, stairsGroundAdherence);
+}
+
+} // namespace game
