@@ -200,6 +200,7 @@ private:
     void easeWeight();
     void easeTravelling();
     void poseTravelling();
+    void poseLimbs(const LimbPose& pose);
     void holdCarriedObject();
     void drawGizmos() const;
 
@@ -237,7 +238,7 @@ private:
     Ref<Transform> playerHead;
     CarriedPose IKZiplineSettings;
     LimbPose IKJetpackSettings;
-    BobbingPose IKFlyingModeSettings;
+    LimbPose IKFlyingModeSettings;
     Shared<IKBodyInfoState> currentIKBodyInfoState;
     Vec2 playerInputAxis;
     bool resetIKCOMRotationChecked = false; ///< The body leans, and must stand straight if the view goes first person.

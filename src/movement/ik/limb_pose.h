@@ -3,6 +3,10 @@
 #include "game.h"
 #include "platform/animation/humanoid.h"
 
+namespace platform {
+class Animator;
+}
+
 namespace game {
 
 /// Where a hand or a foot is held.
@@ -39,6 +43,13 @@ struct BobbingGoal : LimbGoal {
 struct BobbingPose {
     List<BobbingGoal> IKGoals;
     List<LimbHint> IKHints;
+
+    LimbPose points() const;
 };
+
+void setGoalAt(Animator& animator, IKGoal goal, Ref<Transform> point, float weight);
+
+/// As debug lines: yellow for the goals and blue for the hints.
+void drawPose(const LimbPose& pose, float radius);
 
 } // namespace game
