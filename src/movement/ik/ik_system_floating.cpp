@@ -99,7 +99,8 @@ void IKSystem::leanBody() {
         const float amountY = fast ? state.increasedIKBodyComRotationAmountY : state.IKBodyComRotationAmountY;
         state.currentIKBodyCOMRotationAmountX = amountX;
         state.currentIKBodyCOMRotationAmountY = amountY;
-        state.currentIKBodyCOMRotationSpeed = fast ? state.increasedIKBodyCOMRotationSpeed : state.IKBodyCOMRotationSpeed;
+        state.currentIKBodyCOMRotationSpeed =
+            fast ? state.increasedIKBodyCOMRotationSpeed : state.IKBodyCOMRotationSpeed;
 
         const Vec2 axis = playerInputAxis;
         lean = playerControllerManager->isPlayerMovingOn3dWorld() ? Vec3{axis.y * amountY, 0, axis.x * amountX}

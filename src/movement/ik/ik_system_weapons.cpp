@@ -94,8 +94,7 @@ void IKSystem::poseWeaponHands() {
 
     if (!weaponsManager->currentWeaponUsesHeadLookWhenAiming()) return;
     headWeightTarget = weaponsManager->aimingInThirdPerson ? 1 : 0;
-    turnHeadToward(weaponsManager->getCurrentHeadLookTargetPosition(),
-                   weaponsManager->getCurrentWeaponHeadLookSpeed());
+    turnHeadToward(weaponsManager->getCurrentHeadLookTargetPosition(), weaponsManager->getCurrentWeaponHeadLookSpeed());
 }
 
 void IKSystem::setIKWeaponState(bool state, Shared<IKWeaponInfo> IKPositions, bool useHandToDrawWeapon) {

@@ -1,7 +1,7 @@
 #include "movement/ik/limb_pose.h"
 
-#include "platform/render/debug_draw.h"
 #include "platform/animation/animator.h"
+#include "platform/render/debug_draw.h"
 
 namespace game {
 

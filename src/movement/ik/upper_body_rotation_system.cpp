@@ -104,7 +104,8 @@ void upperBodyRotationSystem::checkShakeUpperBodyRotationRoutine(float extraAngl
 Sequence upperBodyRotationSystem::shakeChest(float angle, float speed) {
     const float peak = auxCurrentExtraRotation + angle;
     co_await ease(speed, [&](float t) { currentExtraRotation = lerp(currentExtraRotation, peak, t); });
-    co_await ease(speed, [&](float t) { currentExtraRotation = lerp(currentExtraRotation, auxCurrentExtraRotation, t); });
+    co_await ease(speed,
+                  [&](float t) { currentExtraRotation = lerp(currentExtraRotation, auxCurrentExtraRotation, t); });
 }
 
 void upperBodyRotationSystem::tiltWeapons() {
@@ -121,11 +122,10 @@ void upperBodyRotationSystem::tiltWeapons() {
 
 void upperBodyRotationSystem::WeaponPivot::follow(float pitch) const {
     if (!point) return;
-    const float tilt =
-        pitch > 180
-            ? -tiltFor(360 - pitch, info.rotationUpPointAmountMultiplier, info.useRotationUpClamp,
-                       info.rotationUpClampAmount)
-            : tiltFor(pitch, info.rotationDownPointAmountMultiplier, info.useRotationDownClamp, info.rotationDownClamp);
+    const float tilt = pitch > 180 ? -tiltFor(360 - pitch, info.rotationUpPointAmountMultiplier,
+                                              info.useRotationUpClamp, info.rotationUpClampAmount)
+                                   : tiltFor(pitch, info.rotationDownPointAmountMultiplier, info.useRotationDownClamp,
+                                             info.rotationDownClamp);
     point->setLocalRotation(lerp(point->localRotation(), Quat::euler(tilt * direction, 0, 0),
                                  Clock::frameTime() * info.rotationPointSpeed));
 }
