@@ -156,7 +156,6 @@ public:
     void enterSubMenu() { subMenuActive = true; }
     void exitSubMenu() { subMenuActive = false; }
     void disableMenuList();
-    using Component::restart;
     void restart();
     void confirmGoToHomeMenu();
     void confirmExit();

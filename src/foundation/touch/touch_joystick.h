@@ -53,6 +53,7 @@ public:
 
     void onStart() override;
     void onFrame() override;
+    void onDisable() override;
 
 private:
     void placeTouchZone();

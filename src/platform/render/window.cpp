@@ -30,6 +30,10 @@ void Window::setFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(gl::Context::get().window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::setVerticalSync(bool on) {
+    if (!appSettings().headless && gl::Context::get().window) SDL_GL_SetSwapInterval(on);
+}
+
 Asset<Texture> Window::capture() {
     const DrawnPoses smoothed;
     return gl::painter().captureFrame();

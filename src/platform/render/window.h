@@ -9,6 +9,7 @@ struct Window {
     /// Throws std::runtime_error with a one-line reason.
     static void open();
     static void setFullscreen(bool fullscreen);
+    static void setVerticalSync(bool on);
 
     /// Draws the frame as the player would see it, also when headless.
     static Asset<Texture> capture();

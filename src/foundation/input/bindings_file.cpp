@@ -1,0 +1,114 @@
+// Keeping the catalogue between runs.
+
+#include "foundation/input/input_manager.h"
+#include "foundation/krv_utils.h"
+#include "foundation/scene/game_manager.h"
+#include "foundation/touch/touch_button_listener.h"
+#include "platform/storage/record_file.h"
+
+namespace game {
+namespace {
+
+using Catalogue = List<inputManager::multiAxes>;
+
+/// Every group active, and nothing of what play has noted in the actions.
+Catalogue asStored(Catalogue catalogue) {
+    for (inputManager::multiAxes& group : catalogue) {
+        group.currentlyActive = true;
+        for (inputManager::Axes& action : group.axes) {
+            action.keyButton = keyName(action.key);
+            action.joystickButtonKeyString.clear();
+            action.joystickButtonKeyAssigned = false;
+        }
+    }
+    return catalogue;
+}
+
+/// Throws for anything but a catalogue.
+Catalogue parseCatalogue(std::string_view bytes) {
+    Catalogue catalogue;
+    parseRecords(bytes, catalogue);
+    for (const inputManager::multiAxes& group : catalogue) {
+        for (const inputManager::Axes& action : group.axes) {
+            if (enumName(action.key).empty() || enumName(action.joystickButton).empty())
+                throw nrbf::Error("an action has an unknown key or button");
+        }
+    }
+    return asStored(catalogue);
+}
+
+} // namespace
+
+void inputManager::getGameManagerSettings() {
+    findIfMissing(mainGameManager);
+    gameManager& scene = *mainGameManager;
+    saveFileFolderName = scene.saveInputFileFolderName;
+    saveFileName = scene.withVersion(scene.saveInputFileName) + scene.fileExtension;
+    defaultSaveFileName = scene.withVersion(scene.defaultInputSaveFileName) + scene.fileExtension;
+    useRelativePath = scene.useRelativePath;
+    scene.setCurrentPersistentDataPath();
+}
+
+std::string inputManager::getDataPath(const std::string& fileNameToUse) const {
+    return mainGameManager->folderPath(saveFileFolderName) + fileNameToUse;
+}
+
+bool inputManager::readCatalogue(const std::string& fileName) {
+    return Files::load(getDataPath(fileName), [&](std::string_view bytes) { multiAxesList = parseCatalogue(bytes); });
+}
+
+bool inputManager::writeCatalogue(const std::string& fileName) const {
+    return saveRecords(getDataPath(fileName), asStored(multiAxesList));
+}
+
+void inputManager::loadButtonsInput() {
+    if (loadOption == loadType::loadFile && (touchPlatform || !readCatalogue(saveFileName)))
+        saveButtonsInputFromInspector(saveFileName);
+
+    multiAxesIndexList.clear();
+    for (multiAxes& group : multiAxesList) {
+        multiAxesIndexList.add(group.axes.size());
+        for (Axes& action : group.axes) {
+            action.keyButton = keyName(action.key);
+            if (action.touchButtonIndex < 1 || action.touchButtonIndex > touchButtonList.size()) continue;
+            const Ref<touchButtonListener> button = touchButtonList[action.touchButtonIndex - 1];
+            if (button && buttonsDisabledAtStart.contains(button->object)) button->object->setActive(false);
+        }
+    }
+    if (showActionKeysOnMenu && editInputMenu) buildInputMenu();
+}
+
+void inputManager::loadButtonsInputFromInspector(const std::string& fileNameToUse) {
+    if (!Files::exists(getDataPath(fileNameToUse))) {
+        logInfo("File located in " + fileNameToUse +
+                " doesn't exist, make sure the file is created previously to load it in the editor");
+    } else if (readCatalogue(fileNameToUse)) {
+        logInfo("Input File Loaded from " + fileNameToUse);
+    }
+}
+
+void inputManager::saveButtonsInputFromInspector(const std::string& fileNameToUse) {
+    if (writeCatalogue(fileNameToUse)) logInfo("Current Input Saved in " + fileNameToUse);
+}
+
+void inputManager::setCurrentInputToDefault() {
+    getGameManagerSettings();
+    loadButtonsInputFromInspector(defaultSaveFileName);
+}
+
+void inputManager::loadButtonsInspectorFromSaveFile() {
+    getGameManagerSettings();
+    loadButtonsInputFromInspector(saveFileName);
+}
+
+void inputManager::saveCurrentInputAsDefault() {
+    getGameManagerSettings();
+    saveButtonsInputFromInspector(defaultSaveFileName);
+}
+
+void inputManager::saveButtonsInputToSaveFile() {
+    getGameManagerSettings();
+    saveButtonsInputFromInspector(saveFileName);
+}
+
+} // namespace game

@@ -1,0 +1,46 @@
+#include "foundation/input/input_action_manager.h"
+
+#include "foundation/input/player_input_manager.h"
+#include "foundation/krv_utils.h"
+
+namespace game {
+
+COMPONENT(inputActionManager, BASE(ActionList),
+          FIELDS(inputActivated, manualControlActive, manualHorizontalInput, manualVerticalInput,
+                 usingTouchMovementJoystick, manualControlAxisValues, currentDriver, playerInput),
+          METHODS(getInputManager, setInputManager));
+
+void inputActionManager::onFrame() {
+    if (!inputActivated) return;
+    pollActions([&](int group, const Axes& action) {
+        return playerInput->checkPlayerInputButtonFromMultiAxesList(
+            group, action.axesStringIndex, action.buttonPressType, action.canBeUsedOnPausedGame);
+    });
+}
+
+void inputActionManager::enableOrDisableInput(bool state, Ref<SceneObject> driver) {
+    inputActivated = state;
+    currentDriver = driver;
+    playerInput = driver->get<playerInputManager>();
+    if (!playerInput->isUsingTouchControls()) return;
+    if (!state) return playerInput->setOriginalTouchMovementInputState();
+    playerInput->setUsingTouchMovementJoystickState(usingTouchMovementJoystick);
+    playerInput->enableOrDisableTouchMovementJoystickForButtons(true);
+}
+
+Vec2 inputActionManager::getPlayerMovementAxis(std::string_view controlType) const {
+    if (manualControlActive) return {manualHorizontalInput, manualVerticalInput};
+    return inputActivated ? playerInput->getPlayerMovementAxis(controlType) : Vec2{};
+}
+
+Vec2 inputActionManager::getPlayerRawMovementAxis() {
+    if (!manualControlActive) return inputActivated ? playerInput->getPlayerRawMovementAxis() : Vec2{};
+    manualControlAxisValues = signsOf({manualHorizontalInput, manualVerticalInput});
+    return manualControlAxisValues;
+}
+
+void inputActionManager::getInputManager() { input = findComponent<inputManager>(); }
+
+void inputActionManager::setInputManager() { findIfMissing(input); }
+
+} // namespace game

@@ -1,0 +1,167 @@
+#include "foundation/input/input_manager.h"
+
+#include "foundation/input/player_input_manager.h"
+#include "foundation/krv_utils.h"
+#include "foundation/menu/input_menu_link.h"
+#include "foundation/menu/menu_pause.h"
+#include "foundation/players/player_characters_manager.h"
+#include "foundation/scene/game_manager.h"
+#include "foundation/touch/touch_button_listener.h"
+#include "foundation/touch/touch_joystick.h"
+
+namespace game {
+
+ENUM(inputManager::buttonType, getKey, getKeyDown, getKeyUp, negMouseWheel, posMouseWheel);
+ENUM(inputManager::joystickButtons, A, B, X, Y, LeftBumper, RightBumper, Back, Start, LeftStickClick, RightStickClick,
+     LeftDPadX, RightDPadX, TopDPadY, BottomDPadY, LeftTrigger, RightTrigger, None);
+ENUM(inputManager::loadType, loadFile, loadEditorConfig);
+RECORD(inputManager::Axes, FIELDS(Name, actionEnabled, keyButton, joystickButton, touchButtonIndex, touchButtonName,
+                                  key, joystickButtonKeyString, joystickButtonKeyAssigned));
+RECORD(inputManager::multiAxes, FIELDS(axesName, currentlyActive, axes));
+
+// After the game manager, and before the action lists that ask it.
+COMPONENT(inputManager, ORDER(-2),
+          FIELDS(axes, multiAxesList, loadOption, useRelativePath, saveFileFolderName, saveFileName,
+                 defaultSaveFileName, playerInputManagerList, pauseManager, mainGameManager, charactersManager,
+                 touchPanel, touchButtonList, touchButtonListString, buttonsDisabledAtStart, ignoreGamepad,
+                 allowKeyboardAndGamepad, allowGamepadInTouchDevice, checkConnectedGamepadRate, numberOfGamepads,
+                 showActionKeysOnMenu, editInputMenu, editInputPanelTemplate, currentInputPanelListText,
+                 currentInputPanelListIndex, editInputMenuOpened, editingInput, touchPlatform, useTouchControls,
+                 usingTouchControls, usingGamepad, usingKeyBoard, onlyOnePlayer, gameCurrentlyPaused, gameManagerPaused,
+                 showKeyboardPressed, showKeyboardPressedAction, showGamepadPressed, showGamepadPressedAction,
+                 showPressedKeyWhenEditingInput),
+          METHODS(setPauseState, setUseTouchControlsState, setKeyboardControls, enableTouchButtonByName,
+                  disableTouchButtonByName, getGameManagerSettings, loadButtonsInput, loadButtonsInputFromInspector,
+                  saveButtonsInputFromInspector, setCurrentInputToDefault, loadButtonsInspectorFromSaveFile,
+                  saveCurrentInputAsDefault, saveButtonsInputToSaveFile, openInputMenu, reloadInputMenu,
+                  setEditInputMenuOpenedState, updateCurrentInputPanel, setNextInputPanel, setPreviousInputPanel,
+                  setKeyNamesInActionsList, startEditingInput, cancelEditingInput, saveButtonsInput, getTouchButtonList,
+                  getTouchButtonListString, addNewAxe, addNewAxesList));
+
+void inputManager::onStart() {
+    touchPlatform = touchJoystick::checkTouchPlatform();
+    getGameManagerSettings();
+    usingTouchControls = mainGameManager->isUsingTouchControls();
+    findCollaborators();
+    if (const Ref<InputMenuLink> link = findComponent<InputMenuLink>()) link->connect(this);
+
+    if (touchPlatform && !usingTouchControls) {
+        mainGameManager->setUseTouchControlsState(true);
+        if (pauseManager) {
+            pauseManager->setUseTouchControlsState(true);
+            pauseManager->reloadStart();
+        }
+        usingKeyBoard = true;
+    }
+    loadButtonsInput();
+    if (ignoreGamepad) rebuildGamepadList({});
+}
+
+void inputManager::findCollaborators() {
+    findIfMissing(mainGameManager);
+    findIfMissing(charactersManager);
+    if (!pauseManager && charactersManager && !charactersManager->playerList.empty())
+        pauseManager = charactersManager->getPauseManagerFromPlayerByIndex(0);
+    findIfMissing(pauseManager);
+    if (playerInputManagerList.empty()) playerInputManagerList = findAllComponents<playerInputManager>();
+}
+
+void inputManager::onFrame() {
+    usingTouchControls = mainGameManager->isUsingTouchControls();
+    if (mainGameManager->isGamePaused()) gameManagerPaused = true;
+
+    if (!ignoreGamepad) {
+        if (usingGamepad) joystickNames = Input::padNames();
+        const bool due = Clock::now() > lastGamepadUpdateCheckTime + checkConnectedGamepadRate;
+        if (due || gameManagerPaused) checkGamepads();
+    } else if (usingGamepad) {
+        rebuildGamepadList({});
+    }
+    if (editingInput) captureBinding();
+}
+
+// A pause ends only here, so that the button which confirmed "resume" does not also fire its action.
+void inputManager::onLateFrame() { gameManagerPaused = mainGameManager->isGamePaused(); }
+
+void inputManager::checkGamepads() {
+    lastGamepadUpdateCheckTime = Clock::now();
+    joystickNames = Input::padNames();
+    List<std::string> connected = joystickNames;
+    connected.removeWhere([](const std::string& name) { return name.empty(); });
+    if (connected.size() != numberOfGamepads) rebuildGamepadList(connected);
+    if (allowKeyboardAndGamepad) usingKeyBoard = true;
+
+    if (std::exchange(previouslyUsingGamepad, usingGamepad) == usingGamepad) return;
+    logInfo(usingGamepad ? "Gamepad added" : "Gamepad removed");
+    if (editInputMenuOpened) reloadInputMenu();
+}
+
+void inputManager::rebuildGamepadList(const List<std::string>& names) {
+    List<multiGamepadAxisInfo> restingAxes;
+    for (const multiAxes& group : multiAxesList) {
+        restingAxes.add({group.axesName, {}});
+        for (const Axes& action : group.axes)
+            restingAxes.last().gamepadAxisInfoList.add({.Name = action.Name});
+    }
+    gamepadList.clear();
+    for (const std::string& name : names) {
+        gamepadList.add({gamepadList.size() + 1, name, restingAxes});
+        logInfo(name);
+    }
+    numberOfGamepads = gamepadList.size();
+    usingGamepad = numberOfGamepads > 0;
+    usingKeyBoard = !usingGamepad;
+    if (numberOfGamepads <= 1) onlyOnePlayer = true;
+}
+
+void inputManager::setKeyboardControls(bool state) {
+    findCollaborators();
+    useTouchControls = !state;
+    mainGameManager->setUseTouchControlsState(useTouchControls);
+    if (pauseManager) pauseManager->setUseTouchControlsState(useTouchControls);
+    for (const Ref<playerInputManager> player : playerInputManagerList) {
+        if (player) player->changeControlsType(useTouchControls);
+    }
+}
+
+void inputManager::enableOrDisableTouchButtonByName(bool state, const std::string& name) {
+    for (const Ref<touchButtonListener> button : touchButtonList) {
+        if (button && button->object->name() == name) button->object->setActive(state);
+    }
+}
+
+void inputManager::getTouchButtonList() {
+    touchPanel->setActive(true);
+    touchButtonList = touchPanel->getAllInChildren<touchButtonListener>();
+    touchPanel->setActive(usingTouchControls);
+}
+
+void inputManager::getTouchButtonListString() {
+    getTouchButtonList();
+    touchButtonListString = {"None"};
+    for (const Ref<touchButtonListener> button : touchButtonList)
+        touchButtonListString.add(button->object->name());
+}
+
+void inputManager::addNewAxe(int group) {
+    Axes action;
+    action.Name = "New Action";
+    action.joystickButton = joystickButtons::None;
+    multiAxesList[group].axes.add(action);
+}
+
+void inputManager::addNewAxesList() { multiAxesList.add({"New Axes List", true, {}}); }
+
+int inputManager::getAxesListIndexByName(const std::string& name) const {
+    return multiAxesList.indexWhere([&](const multiAxes& group) { return group.axesName == name; });
+}
+
+void inputManager::removeAxesElement(int group, int action) {
+    if (!multiAxesList.hasIndex(group) || !multiAxesList[group].axes.hasIndex(action)) return;
+    multiAxesList[group].axes.removeAt(action);
+    logInfo("IMPORTANT: Axes elements in the group of actions called " + multiAxesList[group].axesName +
+            " has changed.\n Make sure to update the axes list in the Player Input Manager inspector of the main "
+            "player");
+}
+
+} // namespace game

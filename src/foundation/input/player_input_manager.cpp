@@ -1,0 +1,204 @@
+#include "foundation/input/player_input_manager.h"
+
+#include "foundation/krv_utils.h"
+#include "foundation/motor/player_controller.h"
+#include "foundation/touch/touch_joystick.h"
+
+namespace game {
+
+RECORD(playerInputManager::screenActionInfo, FIELDS(screenActionName, screenActionsSceneObject));
+
+// Before the components that read its axes in the same frame.
+COMPONENT(playerInputManager, BASE(ActionList), ORDER(-1),
+          FIELDS(screenActionInfoList, pauseManager, playerControllerManager, playerID, useOnlyKeyboard, ignoreGamepad,
+                 inputEnabled, inputPaused, inputCurrentlyActive, touchPanel, touchMovementControl, touchCameraControl,
+                 usingTouchMovementJoystick, useHorizontaTouchMovementButtons, useVerticalTouchMovementButtons,
+                 horizontalTouchMovementButtons, verticalTouchMovementButtons, inputLerpSpeedTouchMovementButtons,
+                 leftTouchSensitivity, rightTouchSensitivity, mouseSensitivity, horizontalString, verticalString,
+                 mouseXString, mouseYString, horizontalXString, verticalYString, useMovementOrientation,
+                 horizontalMovementOrientation, verticalMovementOrientation, useCameraOrientation,
+                 horizontalCameraOrientation, verticalCameraOrientation, manualControlActive,
+                 manualMovementHorizontalInput, manualMovementVerticalInput, manualMouseHorizontalInput,
+                 manualMouseVerticalInput, overrideInputValuesActive, overrideInputAxisValue, movementAxis, mouseAxis,
+                 rawMovementAxis, allowKeyboardAndGamepad, allowGamepadInTouchDevice, usingGamepad, usingKeyBoard,
+                 usingTouchControls, gameManagerPaused),
+          METHODS(setPlayerInputEnabledState, pauseOrResumeInput, setInputCurrentlyActiveState, setPlayerID,
+                  enablePlayerInputMultiAxes, disablePlayerInputMultiAxes, setHorizontalMovementOrientationValue,
+                  setVerticalMovementOrientationValue, setHorizontalCameraOrientationValue,
+                  setVerticalCameratOrientationValue, setPressingTouchHorizontalRightInputState,
+                  setPressingTouchHorizontalLeftInputState, setPressingTouchVerticalUpInputState,
+                  setPressingTouchVerticalDownInputState, changeControlsType,
+                  enableOrDisableTouchMovementJoystickForButtons, setUsingTouchMovementJoystickState,
+                  setOriginalTouchMovementInputState));
+
+namespace {
+
+Vec2 readPair(const std::string& x, const std::string& y) { return {Input::axis(x), Input::axis(y)}; }
+
+void showIfSet(Ref<SceneObject> object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+} // namespace
+
+void playerInputManager::onCreate() { findIfMissing(input); }
+
+void playerInputManager::onStart() {
+    findIfMissing(input);
+    if (useOnlyKeyboard) playerControllerManager->setPlayerID(0);
+    playerID = playerControllerManager->getPlayerID();
+    playerIDString = std::to_string(playerID);
+    if (touchCameraControl) touchCameraControl->setJoystickPosition();
+    if (touchMovementControl) touchMovementControl->setJoystickPosition();
+    originalUsingTouchMovementJoystickValue = usingTouchMovementJoystick;
+}
+
+void playerInputManager::onFrame() {
+    playerIsDead = playerControllerManager->isPlayerDead();
+    if (inputEnabled) {
+        gameManagerPaused = input->isGameManagerPaused();
+        pollOwnActions();
+        copyInputModes();
+        readAxes();
+        invertAxes();
+    }
+    if (overrideInputValuesActive) replaceMovement(overrideInputAxisValue);
+    if (manualControlActive) {
+        replaceMovement({manualMovementHorizontalInput, manualMovementVerticalInput});
+        mouseAxis = {manualMouseHorizontalInput, manualMouseVerticalInput};
+    }
+}
+
+void playerInputManager::pollOwnActions() {
+    if (Input::anyHeld()) checkKeyUp = true;
+    if (!checkKeyUp) return;
+    pollActions([&](int group, const Axes& action) {
+        return (inputCurrentlyActive || action.canBeUsedOnPausedGame) &&
+               input->checkPlayerInputButtonFromMultiAxesList(group, action.axesStringIndex, action.buttonPressType,
+                                                              playerID, action.canBeUsedOnPausedGame, useOnlyKeyboard);
+    });
+}
+
+void playerInputManager::copyInputModes() {
+    usingTouchControls = input->isUsingTouchControls();
+    usingKeyBoard = input->isUsingKeyBoard();
+    usingGamepad = input->isUsingGamepad();
+    allowKeyboardAndGamepad = input->isAllowKeyboardAndGamepad();
+    allowGamepadInTouchDevice = input->isAllowGamepadInTouchDevice();
+}
+
+void playerInputManager::readAxes() {
+    keyboardActive = false;
+    if (usingKeyBoard || allowKeyboardAndGamepad || useOnlyKeyboard) {
+        keyboardActive = !usingTouchControls || (allowGamepadInTouchDevice && usingGamepad);
+        keyboardActive ? readKeyboardAndMouse() : readTouchControls();
+    }
+    const bool hasPadNumber = playerID >= 1 && playerID <= maxPads;
+    if (usingGamepad && hasPadNumber && !useOnlyKeyboard && (!usingKeyBoard || allowKeyboardAndGamepad))
+        addGamepadAxes();
+}
+
+void playerInputManager::readKeyboardAndMouse() {
+    movementAxis = readPair(horizontalString, verticalString);
+    mouseAxis = readPair(mouseXString, mouseYString) * mouseSensitivity;
+    rawMovementAxis = {Input::rawAxis(horizontalString), Input::rawAxis(verticalString)};
+}
+
+void playerInputManager::readTouchControls() {
+    if (usingTouchMovementJoystick) {
+        movementAxis = touchMovementControl->GetAxis() * leftTouchSensitivity;
+        rawMovementAxis = touchMovementControl->getRawAxis();
+    } else {
+        const Vec2 target{float(pressingTouchHorizontalRightInput - pressingTouchHorizontalLeftInput),
+                          float(pressingTouchVerticalUpInput - pressingTouchVerticalDownInput)};
+        touchButtonsAxis = moveToward(touchButtonsAxis, target * leftTouchSensitivity,
+                                      inputLerpSpeedTouchMovementButtons * Clock::frameTime());
+        movementAxis = touchButtonsAxis;
+        rawMovementAxis = signsOf(movementAxis);
+    }
+    mouseAxis = touchCameraControl->GetAxis() * rightTouchSensitivity;
+}
+
+void playerInputManager::addGamepadAxes() {
+    if (!keyboardActive) movementAxis = mouseAxis = rawMovementAxis = Vec2::zero;
+    const Vec2 move = readPair(horizontalXString + playerIDString, verticalYString + playerIDString);
+    const Vec2 look = readPair(mouseXString + playerIDString, mouseYString + playerIDString);
+    movementAxis += move;
+    rawMovementAxis += move;
+    mouseAxis = (mouseAxis + look) * mouseSensitivity;
+}
+
+void playerInputManager::invertAxes() {
+    if (useMovementOrientation) {
+        const Vec2 signs{float(horizontalMovementOrientation), float(verticalMovementOrientation)};
+        movementAxis = scaled(movementAxis, signs);
+        rawMovementAxis = scaled(rawMovementAxis, signs);
+    }
+    if (useCameraOrientation)
+        mouseAxis = scaled(mouseAxis, Vec2{float(horizontalCameraOrientation), float(verticalCameraOrientation)});
+}
+
+void playerInputManager::replaceMovement(Vec2 values) {
+    auxMovementAxis = std::exchange(movementAxis, values);
+    auxRawMovementAxis = std::exchange(rawMovementAxis, signsOf(values));
+}
+
+Vec2 playerInputManager::getPlayerMovementAxis(std::string_view controlType) const {
+    if (!givesInput()) return {};
+    return controlType == "keys" ? movementAxis : controlType == "mouse" ? mouseAxis : Vec2{};
+}
+
+bool playerInputManager::checkPlayerInputButtonFromMultiAxesList(int multiAxesIndex, int axesIndex,
+                                                                 inputManager::buttonType type,
+                                                                 bool canBeUsedOnPausedGame) {
+    return givesInput() && input->checkPlayerInputButtonFromMultiAxesList(multiAxesIndex, axesIndex, type, playerID,
+                                                                          canBeUsedOnPausedGame, useOnlyKeyboard);
+}
+
+void playerInputManager::setPlayerInputActionState(bool state, const std::string& multiAxesInputName,
+                                                   const std::string& axesInputName) {
+    for (multiAxes& group : multiAxesList) {
+        if (group.axesName != multiAxesInputName) continue;
+        for (Axes& action : group.axes) {
+            if (action.Name == axesInputName) action.actionEnabled = state;
+        }
+    }
+}
+
+void playerInputManager::setPlayerInputMultiAxesState(bool state, const std::string& multiAxesInputName) {
+    for (multiAxes& group : multiAxesList) {
+        if (group.axesName == multiAxesInputName) group.currentlyActive = state;
+    }
+}
+
+void playerInputManager::overrideInputValues(Vec2 values, bool state) {
+    overrideInputAxisValue = values;
+    overrideInputValuesActive = state;
+}
+
+void playerInputManager::enableOrDisableActionScreen(const std::string& actionScreenName, bool state) {
+    if (usingTouchControls) return;
+    for (const screenActionInfo& screen : screenActionInfoList) {
+        if (screen.screenActionName == actionScreenName) showIfSet(screen.screenActionsSceneObject, state);
+    }
+}
+
+void playerInputManager::changeControlsType(bool state) {
+    showIfSet(touchPanel, state);
+    if (touchCameraControl) touchCameraControl->object->setActive(state);
+    enableOrDisableTouchMovementJoystickForButtons(state);
+}
+
+void playerInputManager::enableOrDisableTouchMovementJoystickForButtons(bool state) {
+    if (touchMovementControl) touchMovementControl->object->setActive(state && usingTouchMovementJoystick);
+    const bool showsButtons = state && !usingTouchMovementJoystick;
+    showIfSet(horizontalTouchMovementButtons, showsButtons && useHorizontaTouchMovementButtons);
+    showIfSet(verticalTouchMovementButtons, showsButtons && useVerticalTouchMovementButtons);
+}
+
+void playerInputManager::setOriginalTouchMovementInputState() {
+    usingTouchMovementJoystick = originalUsingTouchMovementJoystickValue;
+    enableOrDisableTouchMovementJoystickForButtons(true);
+}
+
+} // namespace game

@@ -1,0 +1,59 @@
+#include "foundation/menu/input_menu_link.h"
+
+#include "foundation/input/input_manager.h"
+#include "foundation/krv_utils.h"
+#include "foundation/touch/touch_button_listener.h"
+
+namespace game {
+
+COMPONENT(InputMenuLink,
+          FIELDS(touchPanel, rebindingMenu, pageTemplate, pageTitle, capturePrompt, touchOnly, withoutTouch),
+          METHODS(openRebinding, closeRebinding, nextPage, previousPage, rebind, save));
+
+void InputMenuLink::connect(Ref<inputManager> manager) {
+    input = manager;
+    if (touchPanel && !input->touchPanel) {
+        input->touchPanel = touchPanel;
+        // Hidden ones too: the catalogue counts the buttons, so one that a scene switches off must keep its place.
+        input->touchButtonList = touchPanel->getAllInChildren<touchButtonListener>(Search::includeHidden);
+    }
+    if (rebindingMenu && !input->editInputMenu) {
+        input->editInputMenu = rebindingMenu;
+        input->editInputPanelTemplate = pageTemplate;
+        input->currentInputPanelListText = pageTitle;
+    }
+}
+
+void InputMenuLink::openRebinding() {
+    findIfMissing(input);
+    // There is one menu for all players.
+    input->editInputMenu->setActive(true);
+    input->setEditInputMenuOpenedState(true);
+    input->openInputMenu();
+}
+
+void InputMenuLink::closeRebinding() {
+    if (!input || !input->editInputMenuOpened) return;
+    input->cancelEditingInput();
+    input->setEditInputMenuOpenedState(false);
+    input->editInputMenu->setActive(false);
+}
+
+void InputMenuLink::nextPage() { input->setNextInputPanel(); }
+
+void InputMenuLink::previousPage() { input->setPreviousInputPanel(); }
+
+void InputMenuLink::rebind(Ref<SceneObject> row) { input->startEditingInput(row); }
+
+void InputMenuLink::save() { input->saveButtonsInput(); }
+
+void InputMenuLink::onLateFrame() {
+    findIfMissing(input);
+    if (capturePrompt) capturePrompt->setActive(input->editingInput);
+    for (const Ref<SceneObject> widget : touchOnly)
+        widget->setActive(input->isUsingTouchControls());
+    for (const Ref<SceneObject> widget : withoutTouch)
+        widget->setActive(!input->isUsingTouchControls());
+}
+
+} // namespace game
