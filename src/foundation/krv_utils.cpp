@@ -22,7 +22,7 @@ void KRV_Utils::checkAudioSourcePitch(Ref<SoundSource> source) {
 void KRV_Utils::drawGizmoArrow(Vec3 pos, Vec3 direction, Color color, float arrowHeadLength, float arrowHeadAngle) {
     DebugDraw::ray(pos, direction, color);
     for (const float angle : {180 + arrowHeadAngle, 180 - arrowHeadAngle}) {
-        const Vec3 barb = Quat::lookRotation(direction) * Quat::euler(0, angle, 0) * Vec3::forward;
+        const Vec3 barb = Quat::look(direction) * Quat::euler(0, angle, 0) * Vec3::forward;
         DebugDraw::ray(pos + direction, barb * arrowHeadLength, color);
     }
 }
