@@ -20,8 +20,8 @@ public:
     Ref<SceneObject> pageTemplate;
     Ref<Text> pageTitle;
 
-    Ref<SceneObject> capturePrompt;     ///< Shown while a new key is awaited.
-    List<Ref<SceneObject>> touchOnly;   ///< Shown only with touch controls.
+    Ref<SceneObject> capturePrompt;   ///< Shown while a new key is awaited.
+    List<Ref<SceneObject>> touchOnly; ///< Shown only with touch controls.
     List<Ref<SceneObject>> withoutTouch;
 
     void connect(Ref<inputManager> manager);

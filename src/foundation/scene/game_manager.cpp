@@ -28,11 +28,21 @@ COMPONENT(gameManager, ORDER(-3),
 namespace {
 
 /// What the save game leaves in the preferences for the scene that it loads.
-constexpr const char* handOverKeys[] = {
-    "loadingGame",           "saveNumber",                 "currentSaveStationId",   "saveStationPositionX",
-    "saveStationPositionY",  "saveStationPositionZ",       "saveStationRotationX",   "saveStationRotationY",
-    "saveStationRotationZ",  "usePlayerCameraOrientation", "playerCameraRotationX",  "playerCameraRotationY",
-    "playerCameraRotationZ", "playerCameraPivotRotationX", "useRaycastToPlacePlayer"};
+constexpr const char* handOverKeys[] = {"loadingGame",
+                                        "saveNumber",
+                                        "currentSaveStationId",
+                                        "saveStationPositionX",
+                                        "saveStationPositionY",
+                                        "saveStationPositionZ",
+                                        "saveStationRotationX",
+                                        "saveStationRotationY",
+                                        "saveStationRotationZ",
+                                        "usePlayerCameraOrientation",
+                                        "playerCameraRotationX",
+                                        "playerCameraRotationY",
+                                        "playerCameraRotationZ",
+                                        "playerCameraPivotRotationX",
+                                        "useRaycastToPlacePlayer"};
 
 void removeHandOver() {
     for (const char* key : handOverKeys)
