@@ -142,6 +142,8 @@ void GrapplingHook::pull() {
 }
 
 void GrapplingHook::setPulled(bool state) {
+    // Every frame, since the controller is swapped as the pull begins, and forgets its parameters.
+    object->get<Animator>()->setBool("Rope Pull", state);
     if (std::exchange(pulled, state) == state) return;
     MyCamera->get<Camera>()->setEnabled(!state);
     MyNewBackCam->setActive(state);
