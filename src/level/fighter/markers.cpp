@@ -1,0 +1,8 @@
+#include "level/fighter/markers.h"
+
+namespace game {
+
+COMPONENT(PlayerSpawnPoint, FIELDS(defaultPlayerTemplate));
+COMPONENT(StickAnimController);
+
+} // namespace game

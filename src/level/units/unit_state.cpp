@@ -1,0 +1,14 @@
+#include "level/units/unit_state.h"
+
+namespace game {
+
+ENUM(DIRECTION, Right, Left, Up, Down);
+ENUM(UNITSTATE, IDLE, WALK, RUN, JUMPING, LAND, JUMPKICK, PUNCH, KICK, ATTACK, DEFEND, HIT, DEATH, THROW, PICKUPITEM,
+     KNOCKDOWN, KNOCKDOWNGROUNDED, GROUNDPUNCH, GROUNDKICK, GROUNDHIT, STANDUP, USEWEAPON, GRAB, GrabCombo, GRABCOMBO,
+     MAGICKICK, BaseBallBatAttack, SwordAttacks);
+COMPONENT(UnitState,
+          FIELDS(currentState, points_For_enemy, point_for_Grab, move_Position, Pos_For_Enemy_Magic_Kick,
+                 Player_Animator, Back_Wall_Pos, Front_Wall_Pos),
+          METHODS(SetState));
+
+} // namespace game
