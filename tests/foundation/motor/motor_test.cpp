@@ -1,0 +1,169 @@
+#include "foundation/motor/player_controller.h"
+#include "level/flow/switch.h"
+#include "movement/hook/grappling_hook.h"
+#include "platform/physics/physics.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+/// A character with a motor and nothing else, on a floor. With no input component, its inputs stay as they are set.
+class Motor : public GameTest {
+protected:
+    Motor() {
+        openObjects(R"([
+            {"name": "Floor", "position": [0, -1, 0], "components": {"BoxCollider": {"size": [400, 2, 400]}}},
+            {"name": "Rig"},
+            {"name": "Character", "tag": "Player", "layer": "Player", "model": "hero_1", "components": {
+                "RigidBody": {"useGravity": false, "frozen": {"turnX": true, "turnY": true, "turnZ": true}},
+                "CapsuleCollider": {"radius": 0.35, "height": 1.8},
+                "Animator": {"controller": "runner/simple"},
+                "playerController": {
+                    "animator": ".", "mainRigidbody": ".", "capsule": ".", "usingAnimator": true,
+                    "playerCameraSceneObject": "/Rig", "mainCameraTransform": "/Rig",
+                    "zeroFrictionMaterial": "zero", "highFrictionMaterial": "high",
+                    "layer": ["Default"], "rayDistance": 1.35, "jumpPower": 9,
+                    "enabledRegularJump": true, "changeCameraFovOnSprint": false}}}])");
+        body = at("Character");
+        motor = body->get<playerController>();
+        animator = motor->animator;
+        stepSeconds(0.6f);
+    }
+
+    Vec3 velocity() const { return motor->mainRigidbody->velocity(); }
+    bool lands() {
+        return stepUntil([&] { return motor->playerOnGround; }, 3);
+    }
+
+    Ref<SceneObject> body;
+    Ref<playerController> motor;
+    Ref<Animator> animator;
+};
+
+TEST_F(Motor, AnEarlyJumpWaitsForTheGroundUnlessADoubleJumpSpendsIt) {
+    motor->maxNumberJumpsInAir = 1;
+    for (const bool doubleJump : {false, true}) {
+        motor->enabledDoubleJump = doubleJump;
+        motor->inputJump();
+        stepSeconds(0.5f);
+        motor->inputJump();
+        step(2);
+        EXPECT_EQ(motor->jumpsAmount, doubleJump ? 1 : 0);
+        ASSERT_TRUE(lands());
+        stepSeconds(0.45f);
+        EXPECT_EQ(motor->playerOnGround, doubleJump);
+        stepSeconds(1.5f);
+    }
+}
+
+TEST_F(Motor, HoldingJumpSlowsTheFallOnlyAfterAFifthOfASecond) {
+    motor->holdJumpSlowDownFall = true;
+    motor->slowDownGravityMultiplier = 0.5f;
+    motor->inputJump();
+    for (int frame = 0; frame < 18; ++frame) {
+        motor->inputStartSlowDownFall();
+        if (frame < 12) {
+            EXPECT_EQ(motor->gravityMultiplier, 2) << frame;
+        }
+        step();
+    }
+    EXPECT_EQ(motor->gravityMultiplier, 0.5f);
+    motor->inputStopSlowDownFall();
+    EXPECT_EQ(motor->gravityMultiplier, 2);
+}
+
+TEST_F(Motor, OnlyAStepOfTheRightHeightIsClimbed) {
+    motor->setWalkSpeedValue(0.5f);
+    for (const auto& [height, climbed] : {std::pair{0.22f, true}, {0.4f, false}}) {
+        body->setPosition(Vec3::zero);
+        const Ref<SceneObject> block = make(fmt::format(
+            R"({{"position": [0, 0, 22], "components": {{"BoxCollider": {{"size": [4, {}, 40]}}}}}})", height * 2));
+        motor->verticalInput = 1;
+        EXPECT_EQ(stepUntil([&] { return motor->stairsFound; }, 2), climbed);
+        stepSeconds(0.5f);
+        EXPECT_NEAR(body->position().y, climbed ? height : 0, 0.02f);
+        destroyNow(block);
+    }
+    motor->setWalkSpeedValue(-1); // The stair probe must not divide by it.
+    step(5);
+    EXPECT_TRUE(body->position().isFinite());
+}
+
+TEST_F(Motor, TheCrawlSetIsSwappedInOnceAndNotWhileTheRopeFlies) {
+    const auto runner = body->add<switch_>();
+    const auto hook = body->add<GrapplingHook>();
+    hook->setEnabled(false);
+    runner->SimpleAnimator = animator->controller();
+    runner->StickAnimator = Asset<AnimationController>::load("runner/stick");
+    runner->IsCrawlingAllowed = true;
+    const struct {
+        float roll;
+        bool contact, mayChange, sticks;
+        float multiplier;
+    } cases[] = {{359.9f, true, true, false, 1.2f}, {90, false, true, false, 1.2f}, {90, true, false, false, 2.5f},
+                 {270, true, true, true, 2.5f},     {270, true, true, true, 2.5f},  {0, true, true, false, 1.2f}};
+    for (const auto& c : cases) {
+        body->setLocalEulerAngles({0, 0, c.roll});
+        runner->StickedWithWall = c.contact;
+        hook->CanChangeAnimator = c.mayChange;
+        motor->onFrame();
+        EXPECT_EQ(animator->controller() == runner->StickAnimator, c.sticks) << "case " << &c - cases;
+        EXPECT_EQ(motor->moveSpeedMultiplier, c.multiplier) << "case " << &c - cases;
+    }
+}
+
+TEST_F(Motor, BulletTimeCanLeaveTheClipsAtTheirRealSpeed) {
+    motor->regularMovementOnBulletTime = true;
+    Clock::setScale(0.25f);
+    step(20);
+    EXPECT_FLOAT_EQ(animator->speed, 4);
+}
+
+TEST_F(Motor, ASmoothFreezeRunsTheInputOutInHalfASecond) {
+    motor->verticalInput = 1;
+    motor->smoothChangeScriptState(false);
+    stepSeconds(0.25f);
+    EXPECT_NEAR(motor->verticalInput, 0.5f, 0.05f);
+    stepSeconds(0.3f);
+    EXPECT_EQ(motor->verticalInput, 0);
+    const Vec3 rest = body->position();
+    step(10);
+    EXPECT_TRUE(isNear(body->position(), rest));
+}
+
+TEST_F(Motor, EachWayOfMovingReachesItsSpeed) {
+    const auto speed = [&] {
+        stepSeconds(1.5f);
+        return velocity().length();
+    };
+    motor->changeControlInputType(true);
+    AINavMeshMoveInfo order;
+    order.moveInput = {5, 0, 0};
+    motor->Move(order);
+    EXPECT_NEAR(speed(), 8, 0.3f);
+    EXPECT_TRUE(isNear(body->forward(), Vec3::right, 0.05f));
+
+    motor->setUseRootMotionActiveState(false);
+    motor->noRootRunMovementSpeed = 5;
+    motor->noRootSprintMovementSpeed = 6;
+    EXPECT_NEAR(speed(), 6, 0.1f);
+
+    motor->checkAnimatorIsEnabled(true);
+    motor->noAnimatorCanRun = true;
+    motor->noAnimatorSpeed = 2;
+    motor->noAnimatorRunMovementSpeed = 1.5f;
+    motor->maxVelocityChange = 1;
+    EXPECT_NEAR(speed(), 3, 0.1f);
+}
+
+TEST_F(Motor, EndingASprintRestoresAFifthOfTheSpeed) {
+    motor->setRunnningState(true);
+    EXPECT_EQ(motor->jumpPower, 15);
+    motor->setRunnningState(false);
+    EXPECT_EQ(motor->jumpPower, 9);
+    EXPECT_EQ(motor->moveSpeedMultiplier, 0.2f);
+    EXPECT_EQ(motor->animSpeedMultiplier, 0.2f);
+}
+
+} // namespace
+} // namespace game
