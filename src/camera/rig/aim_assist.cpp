@@ -13,7 +13,7 @@ void playerCamera::setLookAtTargetState(bool state, Ref<Transform> objectToLook)
     if (!state) searchingToTargetOnLockedCamera = false;
 
     lookingAtPoint = state && !isCameraTypeFree();
-    if (!isCameraTypeFree()) lookintAtTargetByInput = state;
+    if (!state || !isCameraTypeFree()) lookintAtTargetByInput = state;
     if (state && isCameraTypeFree())
         startFreeAssist(objectToLook);
     else
@@ -73,7 +73,7 @@ void playerCamera::setLookAtTargetStateInput(bool state) {
 
 void playerCamera::setLookAtTargetStateManual(bool state, Ref<Transform> objectToLook) {
     setLookAtTargetState(state, objectToLook);
-    lookintAtTargetByInput = state;
+    lookintAtTargetByInput = state && lookingAtTarget;
 }
 
 void playerCamera::inputLookAtTarget() {

@@ -185,6 +185,7 @@ void playerCamera::turnInZeroGravity(float deltaTime, float steps) {
 }
 
 void playerCamera::swingBehindPlayer(float deltaTime) {
+    currentCameraUpRotation = 0; // Or the turn that this interrupts would go on afterwards.
     const float share = resetCameraRotationSpeed * deltaTime;
     pivotCameraTransform->setLocalRotation(slerp(pivotCameraTransform->localRotation(), Quat::identity, share));
     object->setRotation(slerp(object->rotation(), playerControllerSceneObject->rotation(), share));
