@@ -37,7 +37,6 @@ TEST_F(Devices, TheNearestIsLabelledOutlinedAndUsed) {
     make(R"({"tag": "device", "components": {"SphereCollider": {"trigger": true}}})");
     const auto far = place("terminal", {-1, 0, 1.2f});
     const auto near = place("switch", {0.6f, 0, 0.8f});
-    if (!user->touchButton) user->touchButton = createObject("Touch Button");
     EXPECT_EQ(user->deviceList.size(), 2);
     EXPECT_TRUE(near->get<outlineObjectSystem>()->isOutlineActive());
     EXPECT_FALSE(far->get<outlineObjectSystem>()->isOutlineActive());
