@@ -142,13 +142,13 @@ TEST_F(Devices, ThePuzzleBoxOpensOnlyInOrderAndTurnsByDragging) {
     const auto box = place("puzzle_box", {0, 1, 1});
     use();
     for (const auto* stud : {"Red", "Blue"})
-        click(box->find(stud));
+        click(box->find("Face")->find(stud));
     EXPECT_EQ(user->interactionMessageText->text, "The studs spring back.");
     for (const auto* stud : {"Green", "Blue"})
-        click(box->find(stud));
+        click(box->find("Face")->find(stud));
     EXPECT_EQ(box->find("Hinge")->localRotation(), Quat::identity);
     for (const auto* stud : {"Red", "Green", "Blue"})
-        click(box->find(stud));
+        click(box->find("Face")->find(stud));
     EXPECT_NE(box->find("Hinge")->localRotation(), Quat::identity);
 
     for (const bool held : {false, true}) {
