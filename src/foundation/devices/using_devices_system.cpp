@@ -42,6 +42,7 @@ void usingDevicesSystem::onStart() {
     if (!grabObjectsManager) grabObjectsManager = object->get<grabObjects>();
     if (!ragdollManager) ragdollManager = object->get<ragdollActivator>();
     if (iconButtonRectTransform) originalDeviceIconPosition = iconButtonRectTransform->offset();
+    enableOrDisableTouchButton(false);
     if (!usedByAI) usingScreenSpaceCamera = pauseManager->getMainCanvas()->isDrawnByCamera();
 }
 

@@ -78,7 +78,8 @@ TEST_F(Devices, WhenEachKindIsInUse) {
         {R"("useOnlyForTrigger": true, "deviceCanBeUsed": false)", "0000"},
     };
     for (const auto& [fields, inUse] : cases) {
-        const auto device = make(R"({"template": "devices/device", "components": {"electronicDevice": {)" + fields + "}}}");
+        const auto device =
+            make(R"({"template": "devices/device", "components": {"electronicDevice": {)" + fields + "}}}");
         std::string seen;
         const auto note = [&] {
             step(4);

@@ -24,7 +24,8 @@ class SceneEvents : public GameTest {
 protected:
     Ref<eventTriggerSystem> makeBox(const std::string& fields) {
         box = make(R"({"name": "Box", "components": {"EventDiary": {}, "BoxCollider": {"trigger": true},
-                       "eventTriggerSystem": {)" + fields + "}}}");
+                       "eventTriggerSystem": {)" +
+                   fields + "}}}");
         return box->get<eventTriggerSystem>();
     }
     std::string diary() const { return box->get<EventDiary>()->text; }
@@ -37,7 +38,8 @@ TEST_F(SceneEvents, AVisitorFiresTheDelayedElementsInOrderAndOnce) {
         {"objectToCall": ".", "functionNameList": ["first"], "secondsDelay": 1},
         {"objectToCall": ".", "functionNameList": ["second"], "secondsDelay": 2,
          "sendObjectDetected": true, "sendObjectDetectedFunction": "meet"}])");
-    const auto visitor = make(R"({"tag": "Player", "components": {"SphereCollider": {}, "RigidBody": {"kinematic": true}}})");
+    const auto visitor =
+        make(R"({"tag": "Player", "components": {"SphereCollider": {}, "RigidBody": {"kinematic": true}}})");
     visitor->setName("V");
     stepSeconds(0.9f);
     EXPECT_EQ(diary(), "");

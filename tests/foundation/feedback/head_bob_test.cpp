@@ -44,8 +44,13 @@ TEST_F(HeadBob, OnlyFirstPersonSwaysAndTiltsAndItComesToRest) {
 
 TEST_F(HeadBob, AShakeHoldsTheStateAndRepeatsWithItsEvents) {
     countShakeEvents();
-    bob->setExternalShakeState({.shakeRotation = {5, 0, 0}, .shakeRotationSpeed = {20, 0, 0}, .shakeRotationSmooth = 30,
-                                .shakeDuration = 0.4f, .repeatShake = true, .numberOfRepeats = 2, .delayBetweenRepeats = 0.2f});
+    bob->setExternalShakeState({.shakeRotation = {5, 0, 0},
+                                .shakeRotationSpeed = {20, 0, 0},
+                                .shakeRotationSmooth = 30,
+                                .shakeDuration = 0.4f,
+                                .repeatShake = true,
+                                .numberOfRepeats = 2,
+                                .delayBetweenRepeats = 0.2f});
     EXPECT_GT(swayOver(0.3f), 3);
     EXPECT_EQ(bob->currentState, "External Shake");
     stepSeconds(3);
@@ -67,9 +72,7 @@ TEST_F(HeadBob, StoppingAllMovementsEndsAShake) {
 TEST_F(HeadBob, AShakeWeakensWithDistanceAndLeavesItsPresetAlone) {
     const auto source = spawn("devices/quake_switch", {0, 0, 50})->get<externalCameraShakeSystem>();
     source->setCurrentPlayer(character);
-    const struct {
-        float range, away, strength;
-    } cases[] = {{10, 5, 0.5f}, {10, 7.5f, 0.25f}, {0, 0, 1}};
+    const struct { float range, away, strength; } cases[] = {{10, 5, 0.5f}, {10, 7.5f, 0.25f}, {0, 0, 1}};
     for (const auto& [range, away, strength] : cases) {
         source->minDistanceToShake = range;
         source->object->setPosition(character->position() + Vec3::right * away);
