@@ -20,6 +20,8 @@ public:
     Ref<SceneObject> RightJoystick;
     Ref<SceneObject> swithcer_;  ///< Carries the `player_switchwer`.
     Ref<SceneObject> parent_obj; ///< Hidden during a fight.
+
+    void onTriggerEnter(Ref<Collider> other) override;
 };
 
 } // namespace game

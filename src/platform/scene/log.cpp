@@ -20,7 +20,8 @@ struct Logged {
 
 /// The files that only pass a misuse on; the place of a fault is the first caller outside them.
 bool onlyReports(std::string_view file) {
-    for (const char* name : {"/usr/", "/log.cpp", "/ref.h", "/list.h", "/shared.h", "/asset.h", "/scene_object"})
+    for (const char* name :
+         {"/usr/", "sanitizer", "/log.cpp", "/ref.h", "/list.h", "/shared.h", "/asset.h", "/scene_object"})
         if (file.find(name) != file.npos) return true;
     return false;
 }
