@@ -58,7 +58,8 @@ TEST_F(Devices, HoldingTakesEveryPickupEvenAsTheyLeaveTheList) {
     user->holdButtonToTakePickupsAround = true;
     for (int i = 0; i < 4; ++i) {
         make(R"({"template": "devices/device", "components": {"pickUpObject": {"amount": 3},
-            "electronicDevice": {"useOnlyForTrigger": true, "functionToUseDevice": [[".", "removeDeviceFromList"]]}}})");
+            "electronicDevice": {"useOnlyForTrigger": true,
+                                 "functionToUseDevice": [[".", "removeDeviceFromList"]]}}})");
     }
     step(4);
     EXPECT_EQ(user->objectNameText->text, "Device x 3");

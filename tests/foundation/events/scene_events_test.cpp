@@ -95,7 +95,8 @@ TEST_F(SceneEvents, ARemoteEventReachesEveryEntryOfItsNameAndFirstKind) {
         "remoteEventActivator": {"remoteEventToCall": "Go", "useAmount": true, "amountValue": 7, "useBool": true},
         "remoteEventSystem": {"eventInfoList": [
             {"Name": "Go", "useAmountOnEvent": true, "eventToActiveAmount": [[".", "amount"]]},
-            {"Name": "Go", "eventToActive": [[".", "first"]], "useBoolOnEvent": true, "eventToActiveBool": [[".", "first"]]},
+            {"Name": "Go", "eventToActive": [[".", "first"]],
+             "useBoolOnEvent": true, "eventToActiveBool": [[".", "first"]]},
             {"Name": "Stop", "useAmountOnEvent": true, "eventToActiveAmount": [[".", "first"]]},
             {"Name": "Go", "useAmountOnEvent": true, "eventToActiveAmount": [[".", "second"]]}]}}})");
     box->get<remoteEventActivator>()->callRemoteEvent(box);
