@@ -24,9 +24,9 @@ void restartContacts(Ref<Collider> collider) {
     collider->setEnabled(true);
 }
 
-/// `position`, or the solid ground that is up to a metre above it.
-Vec3 liftedOutOfGround(Vec3 position, LayerMask ground) {
-    const RayHit hit = Physics::castRayAll(position + Vec3::up, Vec3::down, 1, ground).find([](const RayHit& found) {
+/// `position`, or the solid ground from a metre above it to half a metre below: a ragdoll rarely lies quite flat.
+Vec3 setOnGround(Vec3 position, LayerMask ground) {
+    const RayHit hit = Physics::castRayAll(position + Vec3::up, Vec3::down, 1.5f, ground).find([](const RayHit& found) {
         return !found.collider->isTrigger();
     });
     return hit ? hit.point : position;
@@ -165,7 +165,7 @@ void ragdollActivator::alignBodyWithRagdoll() {
     const Vec3 ragdollHeading = (ragdolledHeadPosition - ragdolledFeetPosition).withY(0);
     characterBody->turnAbout(Vec3::up, signedAngle(animatedHeading, ragdollHeading, Vec3::up));
     const Vec3 place = characterBody->position() + ragdolledHipPosition - rootMotion->position();
-    characterBody->setPosition(liftedOutOfGround(place, layer));
+    characterBody->setPosition(setOnGround(place, layer));
 }
 
 void ragdollActivator::setPlayerToRegularState() {
