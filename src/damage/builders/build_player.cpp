@@ -29,8 +29,8 @@ COMPONENT(buildPlayer,
 namespace {
 
 void warnOfMissing(std::string_view bone) {
-    logWarning(
-        fmt::format("WARNING: no {} found, assign it manually to make sure all of them are configured correctly", bone));
+    logWarning(fmt::format("WARNING: no {} found, assign it manually to make sure all of them are configured correctly",
+                           bone));
 }
 
 } // namespace

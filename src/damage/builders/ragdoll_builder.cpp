@@ -162,8 +162,18 @@ void ragdollBuilder::createLimb(const Limb& limb, Ref<Transform> bone, const std
         parent = bones[parentIndex].boneTransform;
         bones[parentIndex].children.add(bone);
     }
-    bones.add({side + limb.name, bone, nullptr, parent, limb.colliderType, limb.axis, limb.swingAxis, limb.limits,
-               limb.swingLimit, limb.scale, limb.mass, {}});
+    bones.add({side + limb.name,
+               bone,
+               nullptr,
+               parent,
+               limb.colliderType,
+               limb.axis,
+               limb.swingAxis,
+               limb.limits,
+               limb.swingLimit,
+               limb.scale,
+               limb.mass,
+               {}});
 }
 
 void ragdollBuilder::createDoubleLimb(const Limb& limb, Ref<Transform> left, Ref<Transform> right) {
