@@ -72,6 +72,14 @@ float ScrollBar::allowed(float value) const {
     return steps > 1 ? std::round(clamp01(value) * float(steps - 1)) / float(steps - 1) : clamp01(value);
 }
 
+void ScrollBar::onPointerDown(const Pointer& pointer) {
+    isSwitch() ? Selectable::onPointerDown(pointer) : Track::onPointerDown(pointer);
+}
+
+void ScrollBar::onSubmit() {
+    if (isSwitch() && interactable) setValue(1 - value());
+}
+
 void ScrollBar::arrange() {
     const float start = value() * (1 - handleLength());
     span(handle, start, start + handleLength());

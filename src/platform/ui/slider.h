@@ -65,7 +65,7 @@ private:
     float arrowStep() const override;
 };
 
-/// A value of 0..1. With two steps it is a switch.
+/// A value of 0..1. With two steps it is a switch, which a click or a confirming key flips.
 class ScrollBar : public Track {
 public:
     float handleSize = 0.2f; ///< A fraction of the bar.
@@ -75,7 +75,14 @@ public:
     void setFraction(float fraction) override { setValue(fraction); }
     void arrange() override;
 
+    bool adjust(Vec2 arrow) override { return !isSwitch() && Track::adjust(arrow); }
+    bool takesDrags() const override { return !isSwitch() && Track::takesDrags(); }
+    void onPointerDown(const Pointer& pointer) override;
+    void onPointerClick(const Pointer&) override { onSubmit(); }
+    void onSubmit() override;
+
 private:
+    bool isSwitch() const { return steps == 2; }
     float allowed(float value) const override;
     float arrowStep() const override { return steps > 1 ? 1.0f / (steps - 1) : 0.1f; }
     float handleLength() const override { return clamp01(handleSize); }

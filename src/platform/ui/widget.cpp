@@ -147,8 +147,11 @@ bool Widget::containsScreenPoint(Vec2 screenPoint) const {
 }
 
 void Widget::occupy(const Rect& cell) {
-    if (occupied == cell) return;
-    occupied = cell;
+    // Measured from the corner that it hangs on, which moves when a parent fits its content.
+    const Vec2 fromCorner = cell.min() - pointIn(parentRect(), Vec2::up);
+    const Rect place{fromCorner.x, fromCorner.y, cell.width, cell.height};
+    if (occupied == place) return;
+    occupied = place;
     setAnchors(Vec2::up, Vec2::up);
     setSize(cell.size());
     setOffset(pointIn(cell, pivot()) - anchorPoint());
