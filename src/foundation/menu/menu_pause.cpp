@@ -177,6 +177,8 @@ void menuPause::disableMenuList() {
 
 void menuPause::restart() {
     pause();
+    // A dead player cannot pause, and bullet time's short physics step would outlast the scene.
+    if (timeManager) timeManager->disableTimeBulletTotally();
     Scenes::load(Scenes::currentName());
 }
 

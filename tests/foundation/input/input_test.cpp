@@ -1,0 +1,246 @@
+#include "camera/rig/player_camera.h"
+#include "foundation/input/input_action_manager.h"
+#include "foundation/input/player_input_manager.h"
+#include "foundation/menu/menu_pause.h"
+#include "foundation/scene/game_manager.h"
+#include "foundation/touch/edit_control_position.h"
+#include "foundation/touch/touch_joystick.h"
+#include "platform/audio/audio.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/record_file.h"
+#include "support/play_test.h"
+#include "weapons/time_bullet.h"
+
+namespace game {
+namespace {
+
+using buttonType = inputManager::buttonType;
+
+class PlayerInput : public PlayTest {
+protected:
+    /// A floor, the managers with these changed components, and players.
+    void open(const std::string& managers = "{}", int players = 1) {
+        openObjects(fmt::format(R"([
+            {{"name": "Floor", "position": [0, -0.5, 0], "scale": [200, 1, 200], "components": {{"BoxCollider": {{}}}}}},
+            {{"template": "managers", "components": {}}},
+            {{"name": "Players", "components": {{"playerCharactersManager": {{"searchPlayersAtStart": true}}}},
+              "children": [{{"template": "player/player", "name": "Player ${{n}}", "position": ["$n", 0, 0],
+                            "each": {{"n": [1, {}]}}}}]}}])",
+                                managers, players));
+        step(10);
+    }
+
+    static Ref<inputManager> catalogue() { return findComponent<inputManager>(); }
+    static Ref<playerInputManager> input() { return findComponent<playerInputManager>(); }
+    static Ref<menuPause> menu(int player = 0) { return findAllComponents<menuPause>()[player]; }
+    static bool fires(int group, int action, buttonType type) {
+        return input()->checkPlayerInputButtonWithoutEvents(group, action, type);
+    }
+};
+
+TEST_F(PlayerInput, APadSilencesTheKeysUnlessBothAreAllowedAndItsAxesFireOncePerPush) {
+    open(R"({"inputManager": {"allowKeyboardAndGamepad": false}})");
+    input()->setMultiAxesEnabledState(false); // Its own actions would use the edges up.
+    drive("key Space down");
+    step();
+    EXPECT_TRUE(fires(0, 0, buttonType::getKey));
+    drive("pad axis 0 0");
+    step(10);
+    EXPECT_FALSE(fires(0, 0, buttonType::getKey));
+    EXPECT_TRUE(catalogue()->checkPlayerInputButtonFromMultiAxesList(0, 0, buttonType::getKey, 1, false, true));
+
+    // "Change View" is on the d-pad's left, "Aim" on the left trigger.
+    const struct {
+        const char* command;
+        bool view, aimDown, aimUp;
+    } frames[] = {{"pad button 10 down", true, false, false},  {"pad axis 4 1", false, true, false},
+                  {"pad button 10 up", false, false, false},   {"pad axis 4 0", false, false, true},
+                  {"pad button 11 down", false, false, false}, {"pad button 11 up", false, false, false},
+                  {"pad button 10 down", true, false, false}};
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.command);
+        driveLine(frame.command);
+        step();
+        EXPECT_EQ(fires(1, 0, buttonType::getKeyDown), frame.view);
+        EXPECT_EQ(fires(1, 1, buttonType::getKeyDown), frame.aimDown);
+        EXPECT_EQ(fires(1, 1, buttonType::getKeyUp), frame.aimUp);
+    }
+
+    EXPECT_FALSE(fires(-1, 0, buttonType::getKey) || fires(0, -1, buttonType::getKey));
+    EXPECT_TRUE(warned("in the Group of actions called Movement"));
+}
+
+TEST_F(PlayerInput, BadFilesLeaveTheScenesOwnValues) {
+    open();
+    const std::string bindings = catalogue()->getDataPath("Input File 3-01.txt");
+    const std::string layout = findComponent<editControlPosition>()->getDataPath() + "Touch Positions 3-01.txt";
+    const std::string jump = "Players/Player 1/Managers/Canvas/Touch Panel/Jump";
+    const Vec3 jumpPlace = at(jump)->position();
+    findComponent<editControlPosition>()->Save();
+    List<float> xs, ys;
+    ASSERT_TRUE(loadRecords(layout, xs, ys));
+    const std::string goodBindings = *Files::read(bindings);
+    List<inputManager::multiAxes> unknownKey = catalogue()->multiAxesList;
+    unknownKey[0].axes[0].key = static_cast<Key>(9999);
+
+    const std::function<void()> damages[] = {[&] {
+                                                 Files::write(bindings,
+                                                              goodBindings.substr(0, goodBindings.size() / 2));
+                                                 saveRecords(layout, xs);
+                                             },
+                                             [&] {
+                                                 saveRecords(bindings, xs);
+                                                 Files::write(layout, goodBindings);
+                                             },
+                                             [&] {
+                                                 saveRecords(bindings, unknownKey);
+                                                 saveRecords(layout, xs, List<float>{1});
+                                             }};
+    for (const auto& damage : damages) {
+        damage();
+        relaunch();
+        open();
+        EXPECT_TRUE(warned("Input File 3-01.txt") && warned("Touch Positions 3-01.txt"));
+        EXPECT_EQ(input()->getButtonKey("Jump"), "Space");
+        EXPECT_TRUE(isNear(at(jump)->position(), jumpPlace));
+    }
+}
+
+TEST_F(PlayerInput, InvertedDirectionButtonsEaseToTheirTargetAndAnOverrideKeepsWhatWasGiven) {
+    open(R"({"gameManager": {"useTouchControls": true}})");
+    input()->setUsingTouchMovementJoystickState(false);
+    input()->setHorizontalMovementOrientationValue(-1);
+    input()->setPressingTouchHorizontalRightInputState(true);
+    step(6);
+    EXPECT_NEAR(input()->getPlayerMovementAxis("keys").x, -0.5f, 0.01f);
+
+    input()->overrideInputValues({0.3f, -0.7f}, true);
+    step(10);
+    EXPECT_EQ(input()->getPlayerRawMovementAxis(), (Vec2{1, -1}));
+    EXPECT_EQ(input()->getAuxMovementAxis(), (Vec2{-1, 0}));
+    input()->pauseOrResumeInput(true);
+    EXPECT_EQ(input()->getPlayerMovementAxis("keys"), Vec2::zero);
+}
+
+TEST_F(PlayerInput, AStickIsLimitedToItsTravelAndAPadAnswersStrokes) {
+    open(R"({"gameManager": {"useTouchControls": true}})");
+    const Ref<touchJoystick> stick = input()->touchMovementControl;
+    const auto after = [&](const char* command) {
+        driveLine(command);
+        step();
+        return stick->GetAxis();
+    };
+    after("touch 0 down 600 600");
+    EXPECT_EQ(after("touch 0 move 200 150"), Vec2::zero) << "it began outside the zone";
+    after("touch 1 down 100 100");
+    EXPECT_EQ(after("touch 1 move 135 100"), (Vec2{0.5f, 0}));
+    EXPECT_EQ(after("touch 1 move 100 240"), Vec2::up);
+    stick->setTouchPadState(true);
+    EXPECT_EQ(after("touch 1 move 107 240"), (Vec2{0.8f, 0}));
+    EXPECT_EQ(after("touch 1 move 107 240"), Vec2::zero);
+    after("touch 1 up 107 240");
+    EXPECT_FALSE(stick->touching);
+}
+
+TEST_F(PlayerInput, AVehicleTakesItsDriversInputOnlyWhileDriven) {
+    open();
+    const Ref<inputActionManager> vehicle =
+        make(R"({"components": {"inputActionManager": {"multiAxesList": [{}]}}})")->get<inputActionManager>();
+    vehicle->setAllAxesList(0);
+    int jumps = 0;
+    vehicle->multiAxesList[0].axes[0].buttonEvent.subscribe(vehicle, [&] { ++jumps; });
+    input()->setInputCurrentlyActiveState(false);
+    drive("key W down");
+    press("Space");
+    EXPECT_EQ(vehicle->getPlayerRawMovementAxis(), Vec2::zero);
+    vehicle->enableOrDisableInput(true, input()->object);
+    press("Space");
+    EXPECT_EQ(vehicle->getPlayerRawMovementAxis(), Vec2::up);
+    EXPECT_EQ(jumps, 1);
+}
+
+TEST_F(PlayerInput, EitherPlayerResumesBothAndBulletTimeComesBack) {
+    open("{}", 2);
+    const Ref<timeBullet> slowMotion = findComponent<timeBullet>();
+    slowMotion->activateTime();
+    step();
+    menu(0)->pause();
+    step();
+    EXPECT_TRUE(menu(1)->isMenuPaused());
+    EXPECT_EQ(Clock::scale(), 0);
+    menu(1)->pause();
+    step(3);
+    EXPECT_FALSE(menu(0)->isMenuPaused());
+    EXPECT_EQ(Clock::scale(), slowMotion->timeBulletTimeSpeed);
+}
+
+TEST_F(PlayerInput, MenusNestCycleAndGiveWayToThePauseAndDeathBlocksIt) {
+    open();
+    menu()->playerMenuInfoList.clear();
+    menu()->openOrClosePlayerMenu();
+    std::string toggled;
+    for (const std::string name : {"a", "b", "c"}) {
+        const auto toggle = [&, name] {
+            toggled += name;
+            menu()->openOrClosePlayerMenu(!menu()->playerMenuActive, nullptr, false);
+            menu()->setIngameMenuOpenedState(name, menu()->playerMenuActive);
+        };
+        menu()->playerMenuInfoList.add({name, name != "a", {}});
+        menu()->playerMenuInfoList.last().currentMenuEvent.subscribe(menu(), toggle);
+        menu()->ingameMenuInfoList.add({name, false, {}});
+        menu()->ingameMenuInfoList.last().closeMenuEvent.subscribe(menu(), toggle);
+    }
+    for (const char* key : {"Tab", "RightBracket", "RightBracket", "LeftBracket", "Escape"})
+        press(key);
+    EXPECT_EQ(toggled, "b"
+                       "bc"
+                       "cb"
+                       "bc"
+                       "c");
+    EXPECT_FALSE(menu()->isMenuPaused());
+
+    for (const bool shown : {true, true, false})
+        menu()->showOrHideCursor(shown);
+    EXPECT_TRUE(Input::cursorVisible()) << "the outer menu still needs it";
+    menu()->showOrHideCursor(false);
+    EXPECT_FALSE(Input::cursorVisible());
+
+    menu()->death();
+    press("Escape");
+    EXPECT_FALSE(menu()->isMenuPaused());
+    menu()->getUp();
+    press("Escape");
+    ASSERT_TRUE(menu()->isMenuPaused());
+
+    writeContent("scenes/preloading.json", R"({"objects": []})");
+    menu()->confirmGoToHomeMenu();
+    step();
+    EXPECT_EQ(Scenes::currentIndex(), 0);
+    EXPECT_TRUE(Clock::scale() == 1 && !Audio::isPaused());
+}
+
+TEST_F(PlayerInput, APendingLoadPlacesThePlayerOnTheFloorOnce) {
+    const auto leaveHandOver = [] {
+        for (const char* key : {"loadingGame", "useRaycastToPlacePlayer", "usePlayerCameraOrientation"})
+            Preferences::setInt(key, 1);
+        Preferences::setFloat("saveStationPositionY", 30);
+        Preferences::setFloat("saveStationPositionZ", 12);
+        Preferences::setFloat("playerCameraRotationY", 90);
+        Preferences::setFloat("playerCameraPivotRotationX", 340);
+    };
+    leaveHandOver();
+    open(R"({"gameManager": {"loadEnabled": true, "mainPlayerSceneObject": "/Players/Player 1/Character",
+        "mainPlayerCameraSceneObjec": "/Players/Player 1/Camera Rig", "currentPlayerCamera": "/Players/Player 1/Camera Rig"}})");
+    EXPECT_TRUE(isNear(input()->object->position(), {0, 0, 12}, 0.1f));
+    EXPECT_TRUE(isNear(findComponent<playerCamera>()->getPivotCameraTransform()->eulerAngles(), {340, 90, 0}, 0.5f));
+    EXPECT_FALSE(Preferences::has("loadingGame") || Preferences::has("saveStationPositionZ"));
+
+    relaunch();
+    leaveHandOver();
+    open();
+    EXPECT_NEAR(input()->object->position().z, 0, 0.1f);
+    EXPECT_FALSE(Preferences::has("loadingGame"));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,244 @@
+// The pause menu, rebinding, pads and touch controls, played in the yard.
+
+#include "foundation/input/player_input_manager.h"
+#include "foundation/menu/menu_pause.h"
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui.h"
+#include "support/play_test.h"
+
+namespace game {
+namespace {
+
+const std::string player = "Players/Player 1/";
+const std::string menus = player + "Managers/Menus/";
+const std::string pages = menus + "Pages/";
+const std::string touchPanel = player + "Managers/Canvas/Touch Panel/";
+
+class Controls : public PlayTest {
+protected:
+    void SetUp() override { openYard(); }
+
+    void openYard() {
+        openScene("yard");
+        stepSeconds(1);
+    }
+    void restartGame() {
+        relaunch();
+        openYard();
+    }
+
+    static Ref<SceneObject> hero() { return at(player + "Character"); }
+    static float viewYaw() { return at(player + "Camera Rig")->eulerAngles().y; }
+    static Vec2 centerOf(const std::string& path) { return at(path)->get<Widget>()->screenRect().center(); }
+    static bool paused() { return Clock::scale() == 0; }
+
+    /// Whether the hero leaves the ground after `act`. It waits for the landing.
+    bool jumpsOn(const std::function<void()>& act) {
+        const float ground = hero()->position().y;
+        act();
+        step(12);
+        const bool jumped = hero()->position().y > ground + 0.3f;
+        stepSeconds(2);
+        return jumped;
+    }
+    float yawOfMouseMove() {
+        const float before = viewYaw();
+        drive("mouse by 50 0");
+        stepSeconds(1);
+        return deltaAngle(before, viewYaw());
+    }
+    void pressPad(int button) {
+        drive("pad button {} down", button);
+        step(2);
+        drive("pad button {} up", button);
+        step(2);
+    }
+    void dragFinger(Vec2 from, Vec2 to, int frames = 2) {
+        drive("touch 0 down {} {}", from.x, from.y);
+        step();
+        drive("touch 0 move {} {}", to.x, to.y);
+        step(frames);
+        drive("touch 0 up {} {}", to.x, to.y);
+        step(2);
+    }
+    void openLayoutEditor() {
+        tap(menus + "Pause Button");
+        tap(pages + "Pause/Buttons/Touch");
+        tap(pages + "Touch/Edit Layout");
+    }
+};
+
+TEST_F(Controls, EveryActionOfThePlayerPointsAtTheCatalogueEntryOfItsName) {
+    const Ref<playerInputManager> input = hero()->get<playerInputManager>();
+    for (const ActionList::multiAxes& group : input->multiAxesList) {
+        const inputManager::multiAxes& bound = input->input->multiAxesList[group.multiAxesStringIndex];
+        EXPECT_EQ(group.axesName, bound.axesName);
+        for (const ActionList::Axes& action : group.axes) {
+            // A second use of a button has a name of its own.
+            const int named = bound.axes.indexWhere([&](const auto& entry) { return entry.Name == action.Name; });
+            EXPECT_TRUE(named < 0 ? bound.axes.hasIndex(action.axesStringIndex) : named == action.axesStringIndex)
+                << action.Name;
+        }
+    }
+}
+
+TEST_F(Controls, ThePauseStopsTheWorldAndItsSettingsApplyAfterwards) {
+    const float usualTurn = yawOfMouseMove();
+    ASSERT_GT(usualTurn, 1);
+    EXPECT_TRUE(Input::cursorLocked());
+
+    drive("key W down");
+    step(20);
+    press("Escape");
+    const Vec3 stoppedAt = hero()->position();
+    step(20);
+    drive("key W up");
+    EXPECT_EQ(hero()->position(), stoppedAt);
+    EXPECT_TRUE(Audio::isPaused());
+    EXPECT_FALSE(Input::cursorLocked());
+    const Ref<Image> blur = at(pages + "Blur Holder/Blur")->get<Image>();
+    EXPECT_TRUE(blur->isLive() && blur->blur > 0);
+    const Rect window = at(pages + "Pause")->get<Widget>()->screenRect();
+    EXPECT_TRUE(window.contains(centerOf(pages + "Pause/Buttons/Exit")));
+
+    tap(pages + "Pause/Buttons/Settings");
+    tap(pages + "Settings/Switches/Invert look sideways/Switch");
+    const Vec2 knob = centerOf(pages + "Settings/Sliders/Mouse/Slider/Rail/Knob");
+    dragFinger(knob, knob + Vec2{180, 0});
+    EXPECT_EQ(at(pages + "Settings/Sliders/Mouse/Value")->get<Text>()->text, "2");
+    press("Escape");
+    EXPECT_TRUE(paused()) << "the first press only leaves the page";
+    tap(pages + "Pause/Resume");
+    stepSeconds(1);
+    EXPECT_FALSE(Audio::isPaused() || blur->isLive());
+    EXPECT_TRUE(Input::cursorLocked());
+    EXPECT_NEAR(yawOfMouseMove(), -2 * usualTurn, 0.5f);
+
+    const Ref<SceneObject> oldHero = hero();
+    press("Escape");
+    tap(pages + "Pause/Buttons/Restart");
+    step(2);
+    EXPECT_FALSE(oldHero || paused() || Audio::isPaused());
+}
+
+TEST_F(Controls, AReboundKeyIsKeptOnlyWhenSavedAndSurvivesARelaunch) {
+    const auto rebindJump = [&](const std::string& key) {
+        press("Escape");
+        tap(pages + "Pause/Buttons/Keys");
+        tap(pages + "Keys/Groups/Movement/Window/Content/Jump");
+        step(2);
+        press(key);
+    };
+    rebindJump("K");
+    tap(pages + "Keys/Back");
+    tap(pages + "Pause/Resume");
+    EXPECT_FALSE(jumpsOn([&] { press("K"); }));
+
+    rebindJump("J");
+    tap(pages + "Keys/Save");
+    restartGame();
+    EXPECT_FALSE(jumpsOn([&] { press("Space"); }));
+    EXPECT_TRUE(jumpsOn([&] { press("J"); }));
+}
+
+TEST_F(Controls, APadPlaysAndDrivesThePauseMenu) {
+    const Ref<playerInputManager> input = hero()->get<playerInputManager>();
+    EXPECT_EQ(input->getButtonKey("Activate Device"), "E");
+    const Vec3 start = hero()->position();
+    drive("pad axis 1 -1");
+    stepSeconds(1);
+    drive("pad axis 1 0");
+    EXPECT_GT(hero()->position().z, start.z + 2);
+    EXPECT_EQ(input->getButtonKey("Activate Device"), "X");
+    drive("pad axis 2 1");
+    step(10);
+    drive("pad axis 2 0");
+    EXPECT_GT(deltaAngle(0, viewYaw()), 3);
+    EXPECT_TRUE(jumpsOn([&] { pressPad(0); }));
+
+    // The right stick takes the cursor from the centre to a button, and X clicks it.
+    pressPad(7);
+    ASSERT_TRUE(paused());
+    const Rect settings = at(pages + "Pause/Buttons/Settings")->get<Widget>()->screenRect();
+    drive("pad axis 2 -1");
+    step(12);
+    drive("pad axis 2 0");
+    drive("pad axis 3 1");
+    EXPECT_TRUE(stepUntil([&] { return settings.contains(Input::mousePosition()); }, 1));
+    drive("pad axis 3 0");
+    pressPad(2);
+    EXPECT_TRUE(at(pages + "Settings")->isActive());
+    pressPad(1);
+
+    tap(pages + "Pause/Buttons/Keys"); // The real mouse still works.
+    tap(pages + "Keys/Groups/Movement/Window/Content/Jump");
+    step(2);
+    press("F5");
+    EXPECT_TRUE(input->input->editingInput) << "a key that ends in a digit is no pad button";
+    pressPad(5);
+    tap(pages + "Keys/Save");
+    EXPECT_EQ(input->getButtonKey("Jump"), "RightBumper");
+    pressPad(7);
+    EXPECT_TRUE(jumpsOn([&] { pressPad(5); }));
+}
+
+TEST_F(Controls, ConfirmingResumeWithThePadDoesNotJump) {
+    pressPad(9);
+    step(10);
+    pressPad(7);
+    ASSERT_TRUE(paused());
+    EXPECT_FALSE(jumpsOn([&] { pressPad(0); }));
+    EXPECT_FALSE(paused());
+}
+
+TEST_F(Controls, SwitchingToTouchGivesSticksAndButtons) {
+    EXPECT_FALSE(at(touchPanel + "Jump")->isActive());
+    press("Escape");
+    tap(pages + "Pause/Buttons/Use Touch");
+    step(2);
+    ASSERT_FALSE(paused());
+
+    const Vec3 start = hero()->position();
+    const Vec2 move = centerOf(touchPanel + "Move Stick");
+    dragFinger(move, move + Vec2{0, 200}, 60);
+    EXPECT_GT(hero()->position().z, start.z + 2);
+    const Vec2 look = centerOf(touchPanel + "Look Stick");
+    dragFinger(look, look + Vec2{70, 0}, 20);
+    EXPECT_GT(deltaAngle(0, viewYaw()), 5);
+    EXPECT_TRUE(jumpsOn([&] { tap(touchPanel + "Jump"); }));
+}
+
+TEST_F(Controls, AMovedTouchControlStaysUntilTheDefaultIsRestored) {
+    settings.touch = true;
+    restartGame();
+    const Vec2 home = centerOf(touchPanel + "Jump");
+    const Vec2 moved{640, 420};
+    const Vec2 stickMoved{200, 560};
+
+    openLayoutEditor();
+    dragFinger(home, moved);
+    tap(menus + "Layout/Cancel");
+    EXPECT_LT(distance(centerOf(touchPanel + "Jump"), home), 1);
+    tap(pages + "Pause/Resume");
+
+    openLayoutEditor();
+    dragFinger(home, moved);
+    dragFinger(centerOf(touchPanel + "Move Stick"), stickMoved);
+    tap(menus + "Layout/Done");
+    restartGame();
+    EXPECT_LT(distance(centerOf(touchPanel + "Jump"), moved), 1);
+    EXPECT_LT(distance(centerOf(touchPanel + "Move Stick/Base"), stickMoved), 1);
+    EXPECT_TRUE(jumpsOn([&] { tap(touchPanel + "Jump"); }));
+    const Vec3 start = hero()->position();
+    dragFinger(stickMoved, stickMoved + Vec2{0, 70}, 60);
+    EXPECT_GT(hero()->position().z, start.z + 2);
+
+    openLayoutEditor();
+    tap(menus + "Layout/Default");
+    restartGame();
+    EXPECT_LT(distance(centerOf(touchPanel + "Jump"), home), 1);
+}
+
+} // namespace
+} // namespace game
