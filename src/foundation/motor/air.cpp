@@ -126,7 +126,7 @@ void playerController::endGravityPause() {
 }
 
 void playerController::checkFallDamage() {
-    if (!damageFallEnabled || gravityPowerActive || healthManager->isDead()) return;
+    if (!damageFallEnabled || gravityPowerActive || !healthManager || healthManager->isDead()) return;
     const Vec3 velocity = mainRigidbody->velocity();
     const float timeInAir = Clock::now() - lastTimeFalling;
     if (timeInAir <= maxTimeInAirDamage || velocity.length() <= harmlessFallSpeed) return;

@@ -156,6 +156,22 @@ TEST_F(Motor, EachWayOfMovingReachesItsSpeed) {
     EXPECT_NEAR(speed(), 3, 0.1f);
 }
 
+TEST_F(Motor, ZeroGravityHoldsTheBodyUpAndMovesItVertically) {
+    motor->zeroGravityMovementSpeed = 4;
+    motor->zeroGravityControlSpeed = 10;
+    motor->canMoveVerticallyOnZeroGravity = true;
+    body->setPosition({0, 5, 0});
+    motor->setZeroGravityModeOnState(true);
+    stepSeconds(1);
+    EXPECT_NEAR(body->position().y, 5, 0.01f);
+    motor->inputSetMoveVerticallyState(true);
+    motor->verticalInput = 1;
+    stepSeconds(1);
+    EXPECT_TRUE(isNear(velocity(), {0, 4, 0}, 0.01f));
+    motor->setZeroGravityModeOnState(false);
+    EXPECT_TRUE(lands());
+}
+
 TEST_F(Motor, EndingASprintRestoresAFifthOfTheSpeed) {
     motor->setRunnningState(true);
     EXPECT_EQ(motor->jumpPower, 15);

@@ -1,0 +1,217 @@
+#include "camera/rig/player_camera.h"
+#include "damage/health/health.h"
+#include "foundation/menu/menu_pause.h"
+#include "foundation/modes/player_states_manager.h"
+#include "foundation/motor/player_controller.h"
+#include "foundation/players/player_characters_manager.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "support/play_test.h"
+
+namespace game {
+namespace {
+
+class Yard : public PlayTest {
+protected:
+    /// Stands the player at `place` in a station, facing its far end.
+    void startAt(const std::string& stationName, Vec3 place) {
+        openScene("yard");
+        station = at("Stations/" + stationName);
+        motor = at("Players/Player 1/Character")->get<playerController>();
+        motor->object->setPosition(station->pointToWorld(place));
+        stepSeconds(1);
+    }
+
+    Vec3 position() const { return station->pointToLocal(motor->object->position()); }
+    bool lands() {
+        return stepUntil([&] { return motor->playerOnGround; }, 4);
+    }
+
+    /// Holds the key until `done`, and waits for the body to stop.
+    bool runUntil(const std::string& key, const std::function<bool()>& done) {
+        drive("key {} down", key);
+        const bool arrived = stepUntil(done, 5);
+        drive("key {} up", key);
+        stepSeconds(0.5f);
+        return arrived;
+    }
+
+    void doubleJump(int framesApart) {
+        press("Space");
+        step(framesApart);
+        press("Space");
+    }
+
+    Ref<SceneObject> station;
+    Ref<playerController> motor;
+};
+
+TEST_F(Yard, KeysRunTheBodyRelativeToTheViewAndReleaseStopsIt) {
+    startAt("Jumps", {0, 0, -14});
+    drive("mouse by 300 0");
+    stepSeconds(0.5f);
+    const Vec3 view = motor->playerCameraTransform->forward();
+    ASSERT_GT(view.x, 0.2f);
+    drive("key S down");
+    stepSeconds(1);
+    EXPECT_TRUE(isNear(motor->mainRigidbody->velocity(), view * -8, 0.6f));
+    drive("key S up");
+    stepSeconds(0.4f);
+    const Vec3 rest = position();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(isNear(position(), rest));
+}
+
+TEST_F(Yard, StairsAreClimbedAndARampHolds) {
+    startAt("Stairs and ramp", {-7, 0, -8});
+    press("W", 105);
+    EXPECT_NEAR(position().y, 1.76f, 0.03f);
+
+    startAt("Stairs and ramp", {1.5f, 0, -5});
+    press("W", 84);
+    EXPECT_NEAR(position().y, 2.56f, 0.03f);
+
+    startAt("Stairs and ramp", {-2.5f, 0, -8});
+    ASSERT_TRUE(runUntil("W", [&] { return position().z > -2.5f; }));
+    const Vec3 rest = position();
+    EXPECT_GT(rest.y, 0.4f);
+    EXPECT_LT(rest.y, 1.7f);
+    stepSeconds(2);
+    EXPECT_TRUE(isNear(position(), rest, 0.01f));
+}
+
+TEST_F(Yard, ABeamMakesThePlayerDuckUntilThereIsRoom) {
+    startAt("Stairs and ramp", {7, 0, -8});
+    ASSERT_TRUE(runUntil("W", [&] { return position().z > -1; }));
+    press("C");
+    EXPECT_TRUE(motor->crouching);
+    ASSERT_TRUE(runUntil("W", [&] { return position().z > 3.2f; }));
+    press("C");
+    EXPECT_FALSE(motor->crouching);
+}
+
+TEST_F(Yard, JumpDoubleJumpDashAndSlowFall) {
+    startAt("Jumps", {0, 0, -8});
+    const auto framesAloft = [&](int held) {
+        const int start = Clock::frame();
+        press("Space", held);
+        step(3);
+        EXPECT_TRUE(lands());
+        const int frames = Clock::frame() - start;
+        stepSeconds(1);
+        return frames;
+    };
+    EXPECT_GT(framesAloft(42), framesAloft(1) + 6);
+
+    doubleJump(14);
+    step(20);
+    EXPECT_GT(position().y, 4);
+    EXPECT_TRUE(motor->landMark->isActive());
+    EXPECT_NEAR(motor->landMark->position().y, 0.02f, 0.01f);
+    press("X");
+    ASSERT_TRUE(lands());
+    EXPECT_GT(position().z, -4.5f);
+    step(2);
+    EXPECT_FALSE(motor->landMark->isActive());
+}
+
+TEST_F(Yard, AHighDropCostsHealth) {
+    startAt("Jumps", {8, 14, 1});
+    const float before = motor->healthManager->getCurrentHealthAmount();
+    ASSERT_TRUE(runUntil("S", [&] { return !motor->playerOnGround; }));
+    ASSERT_TRUE(lands());
+    EXPECT_LT(motor->healthManager->getCurrentHealthAmount(), before - 10);
+    EXPECT_FALSE(motor->isDead);
+}
+
+TEST_F(Yard, ADeckIsPassedFromBelowAndDroppedThrough) {
+    startAt("One-way platforms", {0, 0, 1.5f});
+    doubleJump(23);
+    stepSeconds(2);
+    EXPECT_NEAR(position().y, 2.8f, 0.03f);
+    press("S", 3);
+    stepSeconds(1.5f);
+    EXPECT_NEAR(position().y, 0, 0.03f);
+    EXPECT_LT(std::abs(position().z), 2.4f); // Through it, not off its edge.
+    EXPECT_TRUE(motor->playerOnGround);
+}
+
+TEST_F(Yard, ModesCycleAndTheMenuChoosesAControlMode) {
+    startAt("Jumps", {0, 0, -8});
+    const auto modes = motor->object->get<playerStatesManager>();
+    EXPECT_EQ(modes->currentPlayerModeText->text, "Powers");
+    press("M");
+    EXPECT_EQ(modes->currentPlayerModeText->text, "Close Combat");
+
+    const auto regularIcon = modes->currentPlayerControlModeImage->texture;
+    press("N");
+    press("M");
+    EXPECT_EQ(modes->currentPlayerModeText->text, "Close Combat");
+    tap(modes->playerControlModeMenu->find("List/Strafe Mode")->path());
+    EXPECT_FALSE(modes->menuOpened);
+    EXPECT_NE(modes->currentPlayerControlModeImage->texture, regularIcon);
+    press("D", 60);
+    EXPECT_GT(position().x, 1);
+    EXPECT_TRUE(isNear(motor->object->forward(), Vec3::forward, 0.1f));
+
+    modes->checkPlayerStates();
+    EXPECT_EQ(modes->currentControlStateName, "Regular Mode");
+    press("N");
+    press("Escape");
+    EXPECT_FALSE(modes->playerControlModeMenu->isActive());
+}
+
+TEST_F(Yard, TwoPlayersShareTheScreenAndThePause) {
+    openScene("two_players");
+    stepSeconds(1);
+    const auto players = findComponent<playerCharactersManager>()->playerList;
+    ASSERT_EQ(players.size(), 2);
+    EXPECT_EQ(players[0]->playerCameraManager->mainCamera->viewport.width, 0.5f);
+    EXPECT_EQ(players[1]->playerCameraManager->mainCamera->viewport.x, 0.5f);
+
+    const auto z = [&](int player) { return players[player]->playerControllerSceneObject->position().z; };
+    drive("pad axis 1 0");
+    stepSeconds(1);
+    press("W", 40);
+    EXPECT_GT(z(0), z(1) + 2);
+    stepSeconds(0.5f);
+    const float first = z(0);
+    const float second = z(1);
+    drive("pad axis 1 1");
+    stepSeconds(1);
+    EXPECT_NEAR(z(0), first, 0.01f);
+    EXPECT_GT(std::abs(z(1) - second), 2);
+
+    press("Escape");
+    EXPECT_EQ(Clock::scale(), 0);
+    EXPECT_TRUE(players[1]->pauseManager->isMenuPaused());
+    press("Escape");
+    EXPECT_EQ(Clock::scale(), 1);
+    EXPECT_FALSE(players[1]->pauseManager->isMenuPaused());
+}
+
+TEST_F(Yard, PlayersAreCopiedRemovedAndSwapped) {
+    openScene("two_players");
+    const auto manager = findComponent<playerCharactersManager>();
+    manager->currentNumberOfPlayers = 3;
+    manager->setNumberOfPlayers();
+    ASSERT_EQ(manager->playerList.size(), 3);
+    EXPECT_EQ(manager->playerList[2]->playerParentSceneObject->name(), "Player 3");
+    manager->setCameraConfiguration();
+    EXPECT_TRUE(warned("Camera state called 2 Players doesn't assign"));
+
+    const Vec3 place = manager->playerList[0]->playerControllerSceneObject->position();
+    manager->setAsCurrentPlayerActive("Player 3");
+    EXPECT_FALSE(at("Players/Player 1")->isActive());
+    EXPECT_TRUE(isNear(at("Players/Player 3/Character")->position(), place));
+
+    manager->setAsCurrentPlayerActive("Player 1");
+    manager->currentNumberOfPlayers = 0;
+    manager->setNumberOfPlayers();
+    EXPECT_EQ(manager->playerList.size(), 1);
+}
+
+} // namespace
+} // namespace game
