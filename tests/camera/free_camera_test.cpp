@@ -62,6 +62,12 @@ TEST_F(FreeCameraTest, StaysOutOfWallsAndIgnoresTriggers) {
     EXPECT_NEAR(eyeDistance(), rig->lerpState.camPositionOffset.length(), 0.02f);
 }
 
+TEST_F(FreeCameraTest, StaysUnderACeilingThatTheHeadNearlyTouches) {
+    open(R"({"components": {"BoxCollider": {"center": [0, 2.35, 0], "size": [40, 1, 40]}}})");
+    moveMouse(0, -20, 30);
+    EXPECT_LT(eye->position().y, 1.8f);
+}
+
 TEST_F(FreeCameraTest, PitchIsLimitedByWhereTheCharacterIs) {
     struct Case {
         bool onGround, limited, justLanded;
@@ -129,6 +135,8 @@ TEST_F(FreeCameraTest, TheLastStateOfANameIsBlendedToAndEndsAZoom) {
 TEST_F(FreeCameraTest, ScrollBandsHandOverOnlyToANeighbourThatExists) {
     open();
     rig->useCameraMouseWheelStates = true;
+    rig->moveCameraPositionBackwardWithMouseWheelSpeed = 1;
+    rig->lerpState.camPositionOffset.z = -3;
     rig->cameraMouseWheelStatesList = {{.Name = "Third Person",
                                         .cameraDistanceRange = {0, 5},
                                         .changeCameraIfDistanceChanged = true,

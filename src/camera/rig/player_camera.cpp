@@ -201,10 +201,12 @@ void playerCamera::checkCameraPosition() {
     const Vec3 eased = lerp(mainCameraTransform->localPosition(), offset, getCurrentDeltaTime() * movementLerpSpeed);
     const Vec3 direction = pivotCameraTransform->directionToWorld(eased).normalized();
     const float reach = offset.length() + extraCameraCollisionDistance;
+    // A cast does not see what it starts in, so under a low ceiling it has to be thinner.
+    const float radius = Physics::checkSphere(pivot, maxCheckDist, settings.layer) ? maxCheckDist / 2 : maxCheckDist;
 
     // Coming in from a farther state it is still beyond `reach`.
-    const RayHit hit = firstSolid(
-        Physics::castSphereAll(pivot, maxCheckDist, direction, std::max(reach, eased.length()), settings.layer));
+    const RayHit hit =
+        firstSolid(Physics::castSphereAll(pivot, radius, direction, std::max(reach, eased.length()), settings.layer));
     mainCameraTransform->setLocalPosition(
         hit ? pivotCameraTransform->pointToLocal(pivot + direction * hit.distance).withY(offset.y) : eased);
 }

@@ -48,6 +48,20 @@ TEST_F(CameraPlay, LooksAroundAndBacksIntoAWall) {
     EXPECT_LT(angleBetween(eye->forward(), hero->forward()), 2);
 }
 
+TEST_F(CameraPlay, TipsOntoAWallWithTheRunner) {
+    goTo("Rope Towers", {7, 0, -3});
+    drive("key W down");
+    while (place().y < 8 && Clock::sinceLoad() < 10) {
+        const Quat before = eye->rotation();
+        step();
+        ASSERT_LT(angleBetween(before, eye->rotation()), 10);
+        ASSERT_GT(eye->position().y, 0.15f);
+        ASSERT_GT(eyeDistance(), 1);
+    }
+    EXPECT_GT(eye->forward().y, 0.9f);
+    expectHeroInView();
+}
+
 TEST_F(CameraPlay, ChangesFraming) {
     goTo("Free Camera", {0, 0, 0});
     const std::pair<const char*, const char*> keys[] = {{"V", "First Person"},        {"C", "First Person Crouch"},
