@@ -2,13 +2,15 @@
 
 #include "foundation/input/input_manager.h"
 #include "foundation/krv_utils.h"
+#include "foundation/menu/menu_pause.h"
 #include "foundation/touch/touch_button_listener.h"
+#include "weapons/time_bullet.h"
 
 namespace game {
 
 COMPONENT(InputMenuLink,
           FIELDS(touchPanel, rebindingMenu, pageTemplate, pageTitle, capturePrompt, touchOnly, withoutTouch),
-          METHODS(openRebinding, closeRebinding, nextPage, previousPage, rebind, save));
+          METHODS(openRebinding, closeRebinding, nextPage, previousPage, rebind, save, inputBulletTime));
 
 void InputMenuLink::connect(Ref<inputManager> manager) {
     input = manager;
@@ -46,6 +48,12 @@ void InputMenuLink::previousPage() { input->setPreviousInputPanel(); }
 void InputMenuLink::rebind(Ref<SceneObject> row) { input->startEditingInput(row); }
 
 void InputMenuLink::save() { input->saveButtonsInput(); }
+
+void InputMenuLink::inputBulletTime() {
+    // Menus and examined objects use the same pad button.
+    const Ref<menuPause> menus = object->get<menuPause>();
+    if (menus->timeManager && menus->inGameWindowOpened()) menus->timeManager->inputActivateBulletTime();
+}
 
 void InputMenuLink::onLateFrame() {
     findIfMissing(input);

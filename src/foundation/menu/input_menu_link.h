@@ -10,8 +10,8 @@ namespace game {
 
 class inputManager;
 
-/// Joins a player's canvas to the scene's input manager. The two come from different templates, so neither can hold
-/// a reference to the other or wire a button to it.
+/// Joins a player's menus and actions to the scene's managers. The two come from different templates, so neither can
+/// hold a reference to the other or wire a button to it.
 class InputMenuLink : public Component {
 public:
     // For an input manager that has none of its own.
@@ -34,6 +34,8 @@ public:
     void previousPage();
     void rebind(Ref<SceneObject> row);
     void save();
+
+    void inputBulletTime();
 
     void onLateFrame() override;
 

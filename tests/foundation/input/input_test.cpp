@@ -162,8 +162,8 @@ TEST_F(PlayerInput, AVehicleTakesItsDriversInputOnlyWhileDriven) {
 TEST_F(PlayerInput, EitherPlayerResumesBothAndBulletTimeComesBack) {
     open("{}", 2);
     const Ref<timeBullet> slowMotion = findComponent<timeBullet>();
-    slowMotion->activateTime();
-    step();
+    findAllComponents<playerInputManager>()[1]->setPlayerInputEnabledState(false); // Both share the keyboard.
+    press("B");
     menu(0)->pause();
     step();
     EXPECT_TRUE(menu(1)->isMenuPaused());

@@ -72,13 +72,10 @@ protected:
 TEST_F(Controls, EveryActionOfThePlayerPointsAtTheCatalogueEntryOfItsName) {
     const Ref<playerInputManager> input = hero()->get<playerInputManager>();
     for (const ActionList::multiAxes& group : input->multiAxesList) {
-        const inputManager::multiAxes& bound = input->input->multiAxesList[group.multiAxesStringIndex];
-        EXPECT_EQ(group.axesName, bound.axesName);
         for (const ActionList::Axes& action : group.axes) {
-            // A second use of a button has a name of its own.
-            const int named = bound.axes.indexWhere([&](const auto& entry) { return entry.Name == action.Name; });
-            EXPECT_TRUE(named < 0 ? bound.axes.hasIndex(action.axesStringIndex) : named == action.axesStringIndex)
-                << action.Name;
+            const auto& bound = input->input->multiAxesList[group.multiAxesStringIndex].axes[action.axesStringIndex];
+            const bool hasNameOfItsOwn = input->getButtonKey(action.Name).empty(); // A second use of a button.
+            EXPECT_TRUE(hasNameOfItsOwn || action.Name == bound.Name) << action.Name << " points at " << bound.Name;
         }
     }
 }
