@@ -9,8 +9,8 @@ RECORD(ActionList::Axes, FIELDS(actionName, Name, actionEnabled, canBeUsedOnPaus
 RECORD(ActionList::multiAxes,
        FIELDS(axesName, axes, screenActionsSceneObject, currentlyActive, multiAxesStringIndex, multiAxesStringList));
 COMPONENT(ActionList, FIELDS(multiAxesList, input, showDebugActions),
-          METHODS(setMultiAxesEnabledState, addNewAxes, addNewAction, updateMultiAxesList, updateAxesList,
-                  setAllAxesList));
+          METHODS(enableAction, disableAction, setMultiAxesEnabledState, addNewAxes, addNewAction, updateMultiAxesList,
+                  updateAxesList, setAllAxesList));
 
 void ActionList::pollActions(const std::function<bool(int, const Axes&)>& fires) {
     // By index, since an event may change the list.
@@ -28,6 +28,12 @@ void ActionList::pollActions(const std::function<bool(int, const Axes&)>& fires)
 void ActionList::setMultiAxesEnabledState(bool state) {
     for (multiAxes& group : multiAxesList)
         group.currentlyActive = state;
+}
+
+void ActionList::setActionEnabled(const std::string& name, bool state) {
+    for (multiAxes& group : multiAxesList)
+        for (Axes& action : group.axes)
+            if (action.Name == name) action.actionEnabled = state;
 }
 
 void ActionList::setAllActionsEnabledState(int multiAxesListIndex, bool state) {

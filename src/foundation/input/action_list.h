@@ -38,6 +38,10 @@ public:
 
     void setMultiAxesEnabledState(bool state);
     void setAllActionsEnabledState(int multiAxesListIndex, bool state);
+    /// For event lists: a mode can free a key that another action shares.
+    void enableAction(const std::string& name) { setActionEnabled(name, true); }
+    void disableAction(const std::string& name) { setActionEnabled(name, false); }
+    void setActionEnabled(const std::string& name, bool state);
 
     // Authoring. Without an input manager in the scene these do nothing.
 
