@@ -96,7 +96,7 @@ TEST_F(InputTest, PadAxesHaveTheirDirectionsAndRestAtExactlyZero) {
         {"pad button 14 down", "pad button 14 up", "Left Trigger 1", 1},
         {"pad button 10 down", "pad button 10 up", "DPad X1", -1},
         {"pad button 12 down", "pad button 12 up", "DPad Y1", -1},
-        {"pad button 12 down", "pad button 12 up", "Joypad Up-Down", 1},
+        {"pad axis 1 -1", "pad axis 1 0", "Joypad Up-Down", 1},
         {"pad axis 0 1", "pad axis 0 0", "Horizontal X2", 0},
     };
     for (const auto& [push, rest, axis, value] : cases) {

@@ -51,7 +51,7 @@ struct AnimationState {
     std::string name;
     Motion motion;
     bool loop = false;
-    std::optional<ClipEvent> onLeave;
+    std::vector<ClipEvent> onLeave;
     std::vector<int> exits; ///< The layer's transitions that may leave it; the first that can is taken.
 };
 

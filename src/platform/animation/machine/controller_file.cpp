@@ -221,7 +221,9 @@ private:
         state.motion = vocabulary.motion(written);
         const bool endsByTime = written.value("next", Json()).is_string() && !written.contains("while");
         state.loop = written.value("loop", !endsByTime && state.motion.hasLoopingClip());
-        if (written.contains("onLeave")) state.onLeave = ClipEvent{.call = written["onLeave"].get<std::string>()};
+        // Iterating a lone string gives that string.
+        for (const auto& message : written.value("onLeave", Json::array()))
+            state.onLeave.push_back({.call = message.get<std::string>()});
         if (entry.isAction) vocabulary.trigger(state.name);
     }
 

@@ -126,7 +126,8 @@ bool LayerPlayer::useTriggers(const Transition& transition) {
 
 void LayerPlayer::enter(int state, float seconds, bool interrupts) {
     if (runCount > 0) {
-        if (const auto& message = current().state->onLeave) memory.events.push_back(&*message);
+        for (const ClipEvent& message : current().state->onLeave)
+            memory.events.push_back(&message);
         if (interrupts) runs[runCount - 1].sendsEvents = false;
     }
     if (runCount == maxRuns) dropRun(std::ranges::min_element(runs, {}, &StateRun::weight) - runs.begin());
