@@ -82,9 +82,13 @@ bool RunnerBot::reachRoof(Vec3 roof, float maxSeconds) {
     const auto arrived = [&] {
         return !runner->isActive() || (distance(runner->position(), roof) < 1.5f && standsOn(Vec3::up));
     };
+    const auto onBuilding = [&] { return gravity->playerControllerManager->getCurrentSurfaceBelowPlayer() == building; };
+    // Straight there: up and over whatever is in the way, and down its far side.
     const auto way = [&] {
-        const bool onWall = gravity->currentNormal.y < 0.7f;
-        return onWall ? Vec3::up - gravity->currentNormal : roof - runner->position();
+        const Vec3 normal = gravity->currentNormal;
+        const Vec3 toRoof = (roof - runner->position()).withY(0).normalized();
+        if (normal.y > 0.99f) return toRoof;
+        return dot(normal, toRoof) > 0 ? normal.withY(0).normalized() - Vec3::up : Vec3::up - normal.withY(0).normalized();
     };
     const auto inReach = [&] {
         const Vec3 from = hook->Hook->position();
@@ -94,8 +98,7 @@ bool RunnerBot::reachRoof(Vec3 roof, float maxSeconds) {
 
     const int lastFrame = Clock::frame() + roundToInt(maxSeconds * framesPerSecond);
     while (!arrived() && Clock::frame() < lastFrame) {
-        const bool onBuilding = gravity->playerControllerManager->getCurrentSurfaceBelowPlayer() == building;
-        if (!onBuilding && inReach() && aimAt(underEaves) && !throwRope()) return false;
+        if (!onBuilding() && inReach() && aimAt(underEaves) && !throwRope()) return false;
         if (moveUntil(way, arrived, 0.5f)) break;
     }
     return arrived();

@@ -90,7 +90,9 @@ void playerController::swapCrawlAnimator() {
     if (!runner || !hook) return;
 
     const bool crawls = runner->IsCrawlingAllowed;
-    const bool onWall = crawls ? runner->StickedWithWall && rollOf(object->localEulerAngles()) > 1
+    // Heading dead straight up a wall reads as no roll at all.
+    const bool tipped = rollOf(object->localEulerAngles()) > 1 || angleBetween(object->up(), Vec3::up) > 45;
+    const bool onWall = crawls ? runner->StickedWithWall && tipped
                                : std::abs(rollOf(object->eulerAngles()) - 90) <= 1;
     const Asset<AnimationController> wanted = onWall ? runner->StickAnimator : runner->SimpleAnimator;
     if (crawls) {

@@ -73,6 +73,7 @@ void GrapplingHook::ThrowRopeAnimationTrigger() {
 
 void GrapplingHook::aim(const RayHit& hit, bool holds) {
     target = aimPoint(hit);
+    footing = isWall(hit) ? hit.normal : Vec3::up;
     if (!holds) return;
     Hitted = true;
     HookedObject = hit.object;
@@ -97,15 +98,16 @@ void GrapplingHook::showRope() {
 void GrapplingHook::drawRope() { rope->points = {HookHolder->position(), Hook->position()}; }
 
 void GrapplingHook::onFrame() {
-    if ((RotatePlayer || (Fired && !hooked)) && !isOnWall()) turnTowardTarget();
+    // Only the pull pitches the body: on the ground that would drive the capsule into the floor, and along it.
+    if ((RotatePlayer || Fired) && !hooked && !isOnWall())
+        turnAlong(projectOnPlane(target - object->position(), object->up()), object->up());
     if (isFlying()) fly();
     if (hooked) pull();
     if (ThrowRope_Bool || Fired) drawRope();
 }
 
-void GrapplingHook::turnTowardTarget() {
-    const Vec3 toTarget = target - object->position();
-    object->setRotation(Quat::look(turnToward(object->forward(), toTarget, turnSpeed * Clock::frameTime())));
+void GrapplingHook::turnAlong(Vec3 direction, Vec3 up) {
+    object->setRotation(Quat::look(turnToward(object->forward(), direction, turnSpeed * Clock::frameTime()), up));
 }
 
 void GrapplingHook::fly() {
@@ -133,12 +135,12 @@ void GrapplingHook::catchOn(Ref<SceneObject> held) {
 
 void GrapplingHook::pull() {
     setPulled(true);
-    turnTowardTarget();
+    turnAlong(target - object->position(), Vec3::up);
     Hook->setParent(HookedObject);
     object->setPosition(moveToward(object->position(), target, PlayerTravelSpeed * Clock::frameTime()));
     if (distance(object->position(), target) >= arrivalDistance) return;
     ReturnHook();
-    onArrived();
+    onArrived(footing);
 }
 
 void GrapplingHook::setPulled(bool state) {

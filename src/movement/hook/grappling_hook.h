@@ -29,7 +29,7 @@ public:
 
     EventList onThrown;
     EventList onHooked;
-    EventList onArrived;
+    Event<Vec3> onArrived; ///< With the normal of the wall reached; straight up for anything else.
     EventList onMissed;
 
     /// Throws at once. Holds only on walls.
@@ -63,7 +63,7 @@ private:
     void playThrow();
     void showRope();
     void drawRope();
-    void turnTowardTarget();
+    void turnAlong(Vec3 direction, Vec3 up);
     void fly();
     void pull();
     void setPulled(bool state);
@@ -73,6 +73,7 @@ private:
     bool ThrowRope_Bool = false; ///< The throw that waited for its clip flies.
     float CurrentDistance = 0;
     Vec3 target;
+    Vec3 footing; ///< What `onArrived` will tell.
     bool pulled = false; ///< The body is kinematic and the back camera shown.
     Ref<LineRenderer> rope;
 };

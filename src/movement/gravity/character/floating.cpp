@@ -115,6 +115,8 @@ Sequence gravitySystem::teleport(Vec3 position, float speed, Vec3 normal, float 
     }
     setPlayerControlState(true);
     dismountPivot();
+    // It is on the ground by now, where the normal no longer follows the body.
+    if (zeroGravityModeOn) adoptNormal(object->up());
 }
 
 void gravitySystem::setPlayerControlState(bool state) {
