@@ -82,13 +82,16 @@ bool RunnerBot::reachRoof(Vec3 roof, float maxSeconds) {
     const auto arrived = [&] {
         return !runner->isActive() || (distance(runner->position(), roof) < 1.5f && standsOn(Vec3::up));
     };
-    const auto onBuilding = [&] { return gravity->playerControllerManager->getCurrentSurfaceBelowPlayer() == building; };
+    const auto onBuilding = [&] {
+        return gravity->playerControllerManager->getCurrentSurfaceBelowPlayer() == building;
+    };
     // Straight there: up and over whatever is in the way, and down its far side.
     const auto way = [&] {
         const Vec3 normal = gravity->currentNormal;
         const Vec3 toRoof = (roof - runner->position()).withY(0).normalized();
         if (normal.y > 0.99f) return toRoof;
-        return dot(normal, toRoof) > 0 ? normal.withY(0).normalized() - Vec3::up : Vec3::up - normal.withY(0).normalized();
+        return dot(normal, toRoof) > 0 ? normal.withY(0).normalized() - Vec3::up
+                                       : Vec3::up - normal.withY(0).normalized();
     };
     const auto inReach = [&] {
         const Vec3 from = hook->Hook->position();

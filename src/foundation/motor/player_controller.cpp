@@ -92,8 +92,7 @@ void playerController::swapCrawlAnimator() {
     const bool crawls = runner->IsCrawlingAllowed;
     // Heading dead straight up a wall reads as no roll at all.
     const bool tipped = rollOf(object->localEulerAngles()) > 1 || angleBetween(object->up(), Vec3::up) > 45;
-    const bool onWall = crawls ? runner->StickedWithWall && tipped
-                               : std::abs(rollOf(object->eulerAngles()) - 90) <= 1;
+    const bool onWall = crawls ? runner->StickedWithWall && tipped : std::abs(rollOf(object->eulerAngles()) - 90) <= 1;
     const Asset<AnimationController> wanted = onWall ? runner->StickAnimator : runner->SimpleAnimator;
     if (crawls) {
         if (animator->controller() == wanted) return;

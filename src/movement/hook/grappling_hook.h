@@ -73,7 +73,7 @@ private:
     bool ThrowRope_Bool = false; ///< The throw that waited for its clip flies.
     float CurrentDistance = 0;
     Vec3 target;
-    Vec3 footing; ///< What `onArrived` will tell.
+    Vec3 footing;        ///< What `onArrived` will tell.
     bool pulled = false; ///< The body is kinematic and the back camera shown.
     Ref<LineRenderer> rope;
 };

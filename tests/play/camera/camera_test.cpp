@@ -56,7 +56,7 @@ TEST_F(CameraPlay, TipsOntoAWallWithTheRunner) {
         step();
         ASSERT_LT(angleBetween(before, eye->rotation()), 10);
         ASSERT_GT(eye->position().y, 0.15f);
-        ASSERT_GT(eyeDistance(), 1);
+        ASSERT_GT(eyeDistance(), 0.5f); // The floor is close behind a crawler that has just left it.
     }
     EXPECT_GT(eye->forward().y, 0.9f);
     expectHeroInView();

@@ -98,7 +98,11 @@ TEST_F(GravityPlay, ThePlatformCarriesItsRiderAndTheArrowTurnsGravityOver) {
     openStation("moving_platform", {-7, 0.3f, 0});
     stepSeconds(5);
     EXPECT_NEAR(runner->position().x, 7, 0.5f);
-    ASSERT_TRUE(bot->moveUntil([&] { return Vec3{0, 0, 7} - runner->position(); }, [&] { return gravity->powerActivated; }));
+    ASSERT_TRUE(bot->moveUntil(
+        [&] {
+            return Vec3{0, 0, 7} - runner->position();
+        },
+        [&] { return gravity->powerActivated; }));
     EXPECT_FALSE(runner->parent());
     EXPECT_TRUE(comesToStandOn(Vec3::down));
 }
@@ -117,9 +121,15 @@ TEST_F(GravityPlay, TheRoomFloatsItsVisitorWhoFliesToAWallAndLeavesUpright) {
     step(30);
     EXPECT_TRUE(runner->get<playerController>()->canMove);
 
-    drive("key Space down");
+    press("Space");
+    step(60);
+    press("K");
+    step(60);
+    EXPECT_TRUE(isNear(gravity->currentNormal, Vec3::up, 0.02f));
+    drive("mouse by 0 40");
+    drive("key S down");
     EXPECT_TRUE(stepUntil([&] { return !gravity->zeroGravityModeOn; }, 15));
-    drive("key Space up");
+    drive("key S up");
     EXPECT_TRUE(comesToStandOn(Vec3::up));
 }
 

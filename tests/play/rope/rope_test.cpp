@@ -89,8 +89,11 @@ TEST_F(RopePlay, AThrowAtTheSkyComesBackAndTheNextOneHolds) {
 TEST_F(RopePlay, TheRunnerSticksWhateverTheAngleOfThePull) {
     const struct {
         Vec3 point, normal;
-    } pulls[] = {{{8.5f, 27.7f, 20}, Vec3::left}, {{8.5f, 20.5f, 12}, Vec3::left},   {{8.5f, 24, 28.7f}, Vec3::left},
-                 {{12, 24, 11}, Vec3::back},      {{-17.5f, 30, 39}, Vec3::back}};
+    } pulls[] = {{{8.5f, 27.7f, 20}, Vec3::left},
+                 {{8.5f, 20.5f, 12}, Vec3::left},
+                 {{8.5f, 24, 28.7f}, Vec3::left},
+                 {{12, 24, 11}, Vec3::back},
+                 {{-17.5f, 30, 39}, Vec3::back}};
     for (const auto& pull : pulls) {
         openCity();
         ropeOnto(pull.point, pull.normal);
@@ -113,7 +116,11 @@ TEST_F(RopePlay, TheRunnerCrawlsOverAnEdgeDownToTheStreetUpAWallAndRoundItsCorne
     ASSERT_TRUE(moveAlong({1, -1, 0}, [&] { return bot->standsOn(Vec3::up); }));
     EXPECT_NEAR(runner->position().y, 0, 0.1f);
 
-    ASSERT_TRUE(bot->moveUntil([&] { return Vec3{8.5f, 0, 16} - runner->position(); }, [&] { return runner->position().x > 6; }));
+    ASSERT_TRUE(bot->moveUntil(
+        [&] {
+            return Vec3{8.5f, 0, 16} - runner->position();
+        },
+        [&] { return runner->position().x > 6; }));
     ASSERT_TRUE(moveAlong({1, 1, 0}, [&] { return runner->position().y > 5; }));
     EXPECT_TRUE(bot->standsOn(Vec3::left));
     ASSERT_TRUE(moveAlong({1, 0, -1}, [&] { return bot->standsOn(Vec3::back); }));
@@ -195,6 +202,19 @@ TEST_F(RopePlay, APullThatIsCutShortGivesBodyAndCameraBack) {
     hook->ReturnHook();
     EXPECT_EQ(Camera::main()->object, hook->MyCamera);
     EXPECT_FALSE(runner->get<RigidBody>()->isKinematic());
+}
+
+TEST_F(RopePlay, AThrowSurvivesLeavingTheBuildingAndTheHookAtRestCatchesNothing) {
+    openCity();
+    ASSERT_TRUE(bot->reachRoof(roofs[0]));
+    hook->catchOn(findWithTag("sphere"));
+    EXPECT_FALSE(hook->hooked);
+
+    ASSERT_TRUE(bot->aimAt(roofs[1] + Vec3::down * 3));
+    ASSERT_TRUE(runner->get<switch_>()->StickedWithWall);
+    press("Space");
+    press("Q");
+    EXPECT_TRUE(stepUntil([&] { return hook->hooked; }, 2));
 }
 
 TEST_F(RopePlay, AThrowThatAFightInterruptsDoesNotBlockTheRope) {
