@@ -1,5 +1,7 @@
 #include "movement/hook/grappling_hook.h"
 
+#include "damage/combat/close_combat_system.h"
+#include "foundation/motor/player_controller.h"
 #include "level/flow/switch.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -11,7 +13,7 @@ COMPONENT(GrapplingHook,
           FIELDS(Hitted, CanChangeAnimator, MyNewBackCam, MyCamera, HookedObject, HookHolder, Hook, HookTravelSpeed,
                  PlayerTravelSpeed, Fired, hooked, MaxDistance, onThrown, onHooked, onArrived, onMissed, OncePressed,
                  target),
-          METHODS(HookButtonPressed, ButtonPressTest, ThrowRopeAnimationTrigger, ReturnHook));
+          METHODS(inputThrow, inputShoot, HookButtonPressed, ButtonPressTest, ThrowRopeAnimationTrigger, ReturnHook));
 
 namespace {
 
@@ -43,6 +45,21 @@ Vec3 GrapplingHook::aimPoint(const RayHit& aim) const {
 
 bool GrapplingHook::wouldHold(const RayHit& aim) const {
     return isHookable(aim) && distance(aim.point, object->position()) < MaxDistance;
+}
+
+bool GrapplingHook::acceptsInput() const {
+    const playerController& motor = *object->get<playerController>();
+    return motor.inputCanBeUsed && !motor.usingDevice && !motor.isDead && !motor.gravityPowerActive &&
+           !motor.lockedCameraActive && !motor.actionActive;
+}
+
+void GrapplingHook::inputThrow() {
+    if (acceptsInput()) ButtonPressTest();
+}
+
+void GrapplingHook::inputShoot() {
+    const Ref<closeCombatSystem> combat = object->get<closeCombatSystem>();
+    if (!combat || !combat->isCurrentPlayerMode()) inputThrow();
 }
 
 void GrapplingHook::HookButtonPressed() {

@@ -32,6 +32,13 @@ public:
     Event<Vec3> onArrived; ///< With the normal of the wall reached; straight up for anything else.
     EventList onMissed;
 
+    /// `ButtonPressTest`, while the player is free to throw.
+    void inputThrow();
+    /// The same for the mouse button and the trigger, which punch instead in close combat.
+    void inputShoot();
+    /// Not while something else has the body or the view.
+    bool acceptsInput() const;
+
     /// Throws at once. Holds only on walls.
     void HookButtonPressed();
     /// Turns toward the aim point and throws when the clip lets go. Holds on walls and on "HookAble".

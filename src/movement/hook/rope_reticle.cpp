@@ -27,7 +27,7 @@ void RopeReticle::onLateFrame() {
     const RayHit aim = hook->castAimRay();
     const Vec3 onScreen = hook->MyCamera->get<Camera>()->worldToScreen(hook->aimPoint(aim));
     holds = hook->wouldHold(aim);
-    mark->setEnabled(!hook->isInUse() && Clock::scale() > 0 && onScreen.z > 0);
+    mark->setEnabled(hook->acceptsInput() && !hook->isInUse() && Clock::scale() > 0 && onScreen.z > 0);
     mark->color = holds ? holdColor : missColor;
 
     Transform& place = *mark->object;

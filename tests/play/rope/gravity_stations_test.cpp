@@ -52,6 +52,7 @@ TEST_F(GravityPlay, ThePowerLiftsAimsLandsOnTheCeilingAndLetsGo) {
     stepSeconds(1.2f);
     EXPECT_NEAR(runner->position().y, 3, 0.4f);
     ASSERT_TRUE(bot->aimAt({0, 12, 2}));
+    EXPECT_FALSE(bot->throwRope());
     press("G");
     ASSERT_TRUE(comesToStandOn(Vec3::down));
     step(30);
