@@ -1,0 +1,243 @@
+#pragma once
+
+#include "game.h"
+#include "platform/physics/ray_hit.h"
+#include "platform/physics/rigid_body.h"
+
+namespace platform {
+class Animator;
+class Camera;
+class Widget;
+} // namespace platform
+
+namespace game {
+
+class gravitySystem;
+class headBob;
+class menuPause;
+class otherPowers;
+class parentAssignedSystem;
+class playerCamera;
+class playerController;
+class playerInputManager;
+class playerWeaponsManager;
+class usingDevicesSystem;
+
+/// Catches ledges in the air, hangs from them and climbs them; clings to walls; and steps down from a floor to hang
+/// from its edge. In third person a clip does the climbing; in first person the body is simply moved.
+class climbLedgeSystem : public Component {
+public:
+    bool climbLedgeActive = false;
+
+    // Left empty, these are taken from the same object or through the motor. Weapons and powers are optional.
+    Ref<playerController> playerControllerManager;
+    Ref<playerInputManager> playerInput;
+    Ref<playerWeaponsManager> weaponsManager;
+    Ref<otherPowers> powersManager;
+    Ref<headBob> headBobManager;
+    Ref<gravitySystem> gravityManager;
+    Ref<Camera> mainCamera;
+    Ref<menuPause> pauseManager;
+    Ref<playerCamera> playerCameraManager;
+    Ref<RigidBody> mainRigidbody;
+    Ref<Animator> animator;
+    Ref<Collider> MainCollider;
+    Ref<usingDevicesSystem> usingDevicesManager;
+
+    bool useEvents = false;
+    EventList eventOnLedgeGrabbed;
+    EventList eventOnLedgeLose;
+    EventList eventOnLedgeClimbed; ///< At every end of a hang, also before `eventOnLedgeLose`.
+    bool showGizmo = false;
+    Color gizmoColor;
+    float gizmoRadius = 0;
+
+    void setClimbLedgeActiveState(bool state) { climbLedgeActive = state; }
+
+    // Catching a ledge.
+
+    LayerMask layerMaskToCheck;
+    Ref<Transform> climbLedgeRayPosition;     ///< Looks for the wall.
+    Ref<Transform> climbLedgeRayDownPosition; ///< Above and ahead; looks down for the wall's top.
+    float climbLedgeRayForwardDistance = 1;
+    float climbLedgeRayDownDistance = 1;
+    bool onlyGrabLedgeIfMovingForward = false; ///< Despite its name, no ledge is caught while a direction is held.
+    bool keepWeaponsOnLedgeDetected = false;
+    bool drawWeaponsAfterClimbLedgeIfPreviouslyCarried = false;
+    bool climbingLedge = false; ///< Hanging from a ledge, or climbing it.
+
+    void activateGrabLedge();
+
+    // Hanging.
+
+    Ref<Transform> holdLedgeZone; ///< Moved to where the feet hang.
+    Vec3 holdOnLedgeOffset;       ///< From the edge to there.
+    std::string holdOnLedgeActionName = "Hold On Ledge";
+    float adjustToHoldOnLedgePositionSpeed = 3;
+    float adjustToHoldOnLedgeRotationSpeed = 10;
+    bool climbIfSurfaceFoundBelowPlayer = false;
+    float raycastRadiusToCheckSurfaceBelowPlayer = 0;
+    bool canJumpWhenHoldLedge = false;
+    float jumpForceWhenHoldLedge = 10;
+    ForceMode jumpForceMode = ForceMode::force;
+
+    void inputJumpOnHoldLedge();
+    void startLoseLedgeAction();
+    /// Ends a hang or a climb where it is, and gives control back.
+    void resumePlayer();
+    void stopAdjustHoldOnLedgeRoutine() { holdAdjustment.stop(); }
+
+    // Climbing.
+
+    Ref<Transform> climbLedgZone; ///< Moved to the top of the ledge.
+    Vec3 climbLedgeTargetPositionOffsetThirdPerson;
+    Vec3 climdLedgeTargetPositionOffsetFirstPerson;
+    int climbLedgeActionID = 1;
+    float timeToClimbLedgeThirdPerson = 2;
+    float timeToClimbLedgeFirstPerson = 1;
+    float climbLedgeSpeedFirstPerson = 1;
+    float handOffset = 0.2f;   ///< How far past the climb zone the right hand lands.
+    float matchStartValue = 0; ///< The share of the clip over which it is steered there.
+    float matchEndValue = 0;
+    Vec3 matchMaskValue;
+    float matchMaskRotationValue = 0;
+    int baseLayerIndex = 0;
+    bool activateClimbAction = false; ///< The hang is over.
+    bool canStartToClimbLedge = false;
+
+    void startClimbLedgeAction();
+    void stopClimbLedgeOnFirstPersonMovementRoutine() { firstPersonClimb.stop(); }
+
+    // Clinging to any wall.
+
+    bool canGrabAnySurfaceOnAir = false;
+    bool useGrabSurfaceAmountLimit = false;
+    int grabSurfaceAmountLimit = 0; ///< Tries between two landings.
+    int currentGrabSurfaceAmount = 0;
+    bool grabbingSurface = false;
+
+    /// Grabs the wall ahead, or lets go of it.
+    void inputGrabSurface();
+
+    // What ledge zones change.
+
+    bool checkForLedgeZonesActive = true;
+    bool checkLedgeZoneDetectedByRaycast = false; ///< Also reads the zone of an object that a ray meets.
+    bool ledgeZoneFound = false;
+    bool avoidPlayerGrabLedge = false;
+    bool canClimbCurrentLedgeZone = true;
+    bool canGrabAnySurfaceOnAirActive = true;
+    bool canCheckForHangFromLedgeOnGround = true;
+
+    void setAvoidPlayerGrabLedgeValue(bool state) { avoidPlayerGrabLedge = state; }
+    void setCanClimbCurrentLedgeZoneState(bool state) { canClimbCurrentLedgeZone = state; }
+    void setCanGrabAnySurfaceOnAirActiveState(bool state) { canGrabAnySurfaceOnAirActive = state; }
+    void setCanCheckForHangFromLedgeOnGroundState(bool state) { canCheckForHangFromLedgeOnGround = state; }
+    void setOnlyHangFromLedgeIfPlayerIsNotMovingValue(bool state) { onlyHangFromLedgeIfPlayerIsNotMoving = state; }
+    void setOnlyHangFromLedgeIfPlayerIsNotMovingOriginalValue();
+    void setLedgeZoneFoundState(bool state);
+    void setNewRaycastDistance(float forwardDistance, float downDistance, Vec3 newCheckDownRaycastOffset);
+    void setOriginalRaycastDistance();
+
+    // Stepping down from a floor: the character is walked over the edge and back to the wall, where it catches on.
+
+    bool checkForHangFromLedgeOnGround = false;
+    Ref<Transform> hangFromLedgeOnGroundRaycastPosition; ///< Ahead of the feet, facing down.
+    float checkForHangFromLedgeOnGroundRaycastDistance = 0;
+    bool onlyHangFromLedgeIfPlayerIsNotMoving = false; ///< Waits for a tap toward the edge.
+    float timeToCancelHangFromLedgeIfNotFound = 3;
+    bool canCancelHangFromLedge = false;
+    bool hasToLookAtLedgePositionOnFirstPerson = false;
+    bool useMaxDistanceToCameraCenter = false;
+    float maxDistanceToCameraCenter = 0; ///< Canvas units.
+    bool useHangFromLedgeIcon = false;
+    Ref<SceneObject> hangFromLedgeIcon;
+    Ref<Widget> hangFromLedgeIconRectTransform;
+    bool useFixedDeviceIconPosition = false;
+    bool surfaceToHangOnGroundFound = false;
+    bool movingTowardSurfaceToHang = false;
+
+    void stopHangFromLedge();
+    void rotateTowardLedgeOnFirstPerson() { restart(firstPersonTurn, turnViewToWall()); }
+    void stopRotateTowardLedgeOnFirstPersonRoutine() { firstPersonTurn.stop(); }
+    void enableOrDisableHangFromLedgeIcon(bool state) { hangFromLedgeIcon->setActive(state); }
+
+    void onStart() override;
+    void onFrame() override;
+    void onStep() override;
+
+private:
+    static constexpr int maxSearchRays = 100;
+    static constexpr float searchStride = 0.05f;
+
+    /// The object that a ray last met, and whether its zone forbids the ledge.
+    struct SeenSurface {
+        Ref<SceneObject> object;
+        bool forbidden = false;
+    };
+
+    void findCollaborators();
+    bool mayUseLedges() const;
+    bool readZone(SeenSurface& seen, Ref<SceneObject> surface);
+    RayHit castAtWall(float height, float length) const;
+    void lookForLedge();
+    void placeHoldZone(int maxRays);
+    void placeClimbZone();
+
+    void freezeBody(bool frozen);
+    void takeHold();
+    void settleOnWall();
+    void rideSurface();
+    void leaveSurface();
+    Sequence adjustToHold();
+    void hang();
+    void climb();
+    Sequence climbInFirstPerson();
+
+    void watchEdge();
+    void lookForEdge();
+    RayHit findFloorEdge() const;
+    void waitForTap();
+    void startSteering();
+    void steer();
+    bool isSteeringCancelled() const;
+    Sequence turnViewToWall();
+    void markEdge();
+    bool placeIcon();
+
+    bool playerOnGround = false;
+    bool firstPersonActive = false;
+    RayHit heldSurface;
+    Vec3 surfaceFoundNormal;
+    SeenSurface surfaceAhead;
+    SeenSurface surfaceBelow;
+    Quat playerTargetRotation;
+    bool carryingWeaponsPreviously = false;
+    Ref<parentAssignedSystem> currentParentAssignedSystem;
+    Ref<Transform> previousParent;
+    float lastTimeHoldOnEdge = 0;
+    float lastTimeLedgeChecked = 0; ///< The end of the last hang.
+    float lastTimClimbLedge = 0;
+    SequenceHandle holdAdjustment;
+    SequenceHandle firstPersonClimb;
+
+    Vec3 checkDownRaycastOffset;
+    float originalClimbLedgeRayForwardDistance = 0;
+    float originalClimbLedgeRayDownDistance = 0;
+    bool originalOnlyHangFromLedgeIfPlayerIsNotMovingValue = false;
+
+    Vec3 surfaceToHangNormal;
+    Vec3 lastMovementDirection;
+    bool movementInputPressed = false;
+    bool previouslyMovingTowardSurfaceToHang = false;
+    bool onAirWhileSearchingLedgeToHang = false;
+    bool ledgeZoneCloseEnoughToScreenCenter = false;
+    bool targetOnScreen = false;
+    bool playerRotatedToLedgeOnFirstPerson = false;
+    float lastTimeVerticalInputPressed = 0;
+    float lastTimeMovingTowardSurfaceToHang = 0;
+    float lastTimeLedgeToHangFound = 0;
+    SequenceHandle firstPersonTurn;
+};
+
+} // namespace game
