@@ -37,7 +37,7 @@ void climbLedgeSystem::takeHold() {
     stopHangFromLedge();
     playerControllerManager->setPlayerVelocityToZero();
     playerControllerManager->currentVelocity = Vec3::zero;
-    playerControllerManager->setFootStepManagerState(false);
+    playerControllerManager->setFootStepManagerState(true);
     headBobManager->stopAllHeadbobMovements();
     playerCameraManager->stopShakeCamera();
     freezeBody(true);
@@ -120,7 +120,7 @@ void climbLedgeSystem::startClimbLedgeAction() {
     stopAdjustHoldOnLedgeRoutine();
     playerControllerManager->setApplyRootMotionAlwaysActiveState(true);
     playerControllerManager->overrideOnGroundAnimatorValue(timeToClimbLedgeThirdPerson + 0.5f);
-    playerControllerManager->setFootStepManagerState(true);
+    playerControllerManager->setFootStepManagerState(false);
     lastTimClimbLedge = Clock::now();
     activateClimbAction = canStartToClimbLedge = true;
 
@@ -167,7 +167,7 @@ void climbLedgeSystem::resumePlayer() {
 
     playerControllerManager->setLastTimeFalling();
     playerControllerManager->setApplyRootMotionAlwaysActiveState(false);
-    playerControllerManager->setFootStepManagerState(true);
+    playerControllerManager->setFootStepManagerState(false);
     headBobManager->pauseHeadBodWithDelay(0.5f);
     freezeBody(false);
     if (!firstPersonActive) animator->setInt("Action ID", 0);
