@@ -17,6 +17,7 @@
 #include "movement/ik/ik_system.h"
 #include "movement/ik/upper_body_rotation_system.h"
 #include "movement/remote/override_element_control_system.h"
+#include "movement/traversal/jetpack_system.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
@@ -37,7 +38,7 @@ RECORD(playerStatesManager::playerControl,
 COMPONENT(playerStatesManager,
           FIELDS(pauseManager, playerManager, playerCameraManager, gravityManager, powersManager, weaponsManager,
                  combatManager, IKSystemManager, usingDevicesManager, headBobManager, grabManager, scannerManager,
-                 overrideElementManager, damageInScreenManager, playersMode, changeModeEnabled, currentPlayerModeText,
+                 overrideElementManager, damageInScreenManager, jetpackSystemManager, playersMode, changeModeEnabled, currentPlayerModeText,
                  currentStateIndex, playerControlList, defaultControlStateName, playerControlModeMenu,
                  currentPlayerControlModeImage, openPlayerModeMenuEnabled, closeMenuWhenModeSelected, useBlurUIPanel,
                  currentControlStateName, canSetRegularModeActive, menuOpened, eventToEnableComponents,

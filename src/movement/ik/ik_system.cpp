@@ -70,21 +70,26 @@ void IKSystem::onIK() {
 
 void IKSystem::easeWeight() { IKWeight = moveToward(IKWeight, IKWeightTargetValue, IKSpeed * Clock::frameTime()); }
 
+void IKSystem::wantTravellingPose(bool wanted) {
+    travellingPoseWanted = wanted;
+    IKWeightTargetValue = wanted ? 1 : 0;
+}
+
 void IKSystem::ziplineState(bool state, const CarriedPose& IKPositions) {
     usingZipline = state;
-    IKWeightTargetValue = state ? 1 : 0;
+    wantTravellingPose(state);
     IKZiplineSettings = state ? IKPositions : CarriedPose{};
 }
 
 void IKSystem::jetpackState(bool state, const LimbPose& IKPositions) {
-    IKWeightTargetValue = state ? 1 : 0;
+    wantTravellingPose(state);
     if (!state) return;
     usingJetpack = true;
     IKJetpackSettings = IKPositions;
 }
 
 void IKSystem::flyingModeState(bool state, const BobbingPose& IKPositions) {
-    IKWeightTargetValue = state ? 1 : 0;
+    wantTravellingPose(state);
     if (!state) return;
     usingFlyingMode = true;
     IKFlyingModeSettings = IKPositions.points();

@@ -198,6 +198,7 @@ public:
 private:
     bool isTravelling() const { return usingZipline || usingJetpack || usingFlyingMode; }
     void easeWeight();
+    void wantTravellingPose(bool wanted);
     void easeTravelling();
     void poseTravelling();
     void poseLimbs(const LimbPose& pose);
@@ -236,6 +237,7 @@ private:
     float headLookSpeed = 0;
     Ref<Transform> headLookTarget;
     Ref<Transform> playerHead;
+    bool travellingPoseWanted = false; ///< False already while one fades out.
     CarriedPose IKZiplineSettings;
     LimbPose IKJetpackSettings;
     LimbPose IKFlyingModeSettings;

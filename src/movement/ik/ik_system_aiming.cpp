@@ -20,7 +20,7 @@ void IKSystem::setCurrentAimModeType(const std::string& newAimModeTypeName) {
 
 void IKSystem::changeArmState(float value) {
     // A travelling pose shares the weight, and must not fade with the arm.
-    IKWeightTargetValue = isTravelling() ? 1 : value;
+    IKWeightTargetValue = travellingPoseWanted ? 1 : value;
     usingArms = currentAimMode != aimMode::weapons;
 }
 

@@ -54,6 +54,19 @@ TEST_F(BodyIK, TheAimingArmStopsShortOfAWallAndSwitchesItselfOff) {
     EXPECT_FALSE(ik->getUsingHands());
 }
 
+TEST_F(BodyIK, LoweringTheArmKeepsATravellingPoseUnlessThatIsFading) {
+    ik->changeArmSide(true);
+    ik->jetpackState(true, {});
+    ik->changeArmState(0);
+    stepSeconds(0.5f);
+    EXPECT_EQ(ik->IKWeight, 1);
+
+    ik->jetpackState(false, {});
+    ik->changeArmState(0);
+    stepSeconds(0.5f);
+    EXPECT_FALSE(ik->usingJetpack);
+}
+
 TEST_F(BodyIK, ABodyStateFadesOutDespiteDisabledAndFreedLimbs) {
     ik->setIKBodyState(true, "No Such State");
     EXPECT_FALSE(ik->IKBodyInfoActive);
@@ -137,7 +150,8 @@ TEST_F(BodyIK, TheSpineBendsBeyondItsDeadZoneUpToItsLimit) {
     upper->enableOrDisableIKUpperBody(true);
 
     for (const auto& [yaw, bend] : {std::pair{0.f, 0.f}, {45.f, 40.f}, {-120.f, -65.f}}) {
-        upper->objectToFollow->setPosition(Vec3{0, 1.3f, 0} + Quat::euler(0, yaw, 0) * Vec3::forward * 50);
+        const Vec3 facing = bone("Hips")->forward().withY(0);
+        upper->objectToFollow->setPosition(Vec3{0, 1.3f, 0} + Quat::euler(0, yaw, 0) * facing * 50);
         stepSeconds(1);
         EXPECT_NEAR(upper->angleH, bend, 4) << yaw;
     }

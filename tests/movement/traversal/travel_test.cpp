@@ -79,6 +79,7 @@ TEST_F(Travel, AZiplineIsRiddenToItsEndAndSpeedsUpToItsLimit) {
     EXPECT_TRUE(motor->canPlayerMove());
     EXPECT_TRUE(stepUntil([&] { return line->movingTransform->position().z < 0.1f; }));
 
+    line->finalPosition->moveBy({0, 20, 0}); // Well clear of the floor, which would brake the throw.
     character->setPosition({});
     stepSeconds(0.5f);
     press("E", 40);
