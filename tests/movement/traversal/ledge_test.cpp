@@ -8,6 +8,8 @@ namespace {
 /// A block three metres high, with its near face at z = 0.6.
 class Ledge : public PlayerOnFloor {
 protected:
+    Ledge() { ledges->setClimbLedgeActiveState(true); }
+
     void hangFromIt() {
         press("Space");
         ASSERT_TRUE(stepUntil([&] { return ledges->climbingLedge; }, 2));
