@@ -22,9 +22,9 @@
 namespace game {
 namespace {
 
-constexpr float regrabDelay = 0.6f;    // Seconds in which to fall clear of the ledge just left.
-constexpr float ledgeWindow = 0.3f;    // A wall that ends within this much above the ray is a ledge.
-constexpr float gripLift = 0.08f;      // From the highest ray that meets the wall to the hands.
+constexpr float regrabDelay = 0.6f; // Seconds in which to fall clear of the ledge just left.
+constexpr float ledgeWindow = 0.3f; // A wall that ends within this much above the ray is a ledge.
+constexpr float gripLift = 0.08f;   // From the highest ray that meets the wall to the hands.
 constexpr float topSearchLift = 0.4f;
 
 } // namespace
@@ -141,8 +141,9 @@ void climbLedgeSystem::placeClimbZone() {
     const Vec3 offset =
         firstPersonActive ? climdLedgeTargetPositionOffsetFirstPerson : climbLedgeTargetPositionOffsetThirdPerson;
     for (int i = 0; i < maxSearchRays; ++i) {
-        const RayHit top = Physics::castRay(start + object->forward() * (i * searchStride),
-                                            -climbLedgeRayDownPosition->up(), climbLedgeRayDownDistance, layerMaskToCheck);
+        const RayHit top =
+            Physics::castRay(start + object->forward() * (i * searchStride), -climbLedgeRayDownPosition->up(),
+                             climbLedgeRayDownDistance, layerMaskToCheck);
         if (top) return climbLedgZone->setPosition(top.point + object->directionToWorld(offset));
     }
 }

@@ -153,7 +153,8 @@ void climbLedgeSystem::startLoseLedgeAction() {
 }
 
 void climbLedgeSystem::inputJumpOnHoldLedge() {
-    if (!climbLedgeActive || !canJumpWhenHoldLedge || !(climbingLedge || grabbingSurface) || activateClimbAction) return;
+    if (!climbLedgeActive || !canJumpWhenHoldLedge || !(climbingLedge || grabbingSurface) || activateClimbAction)
+        return;
     resumePlayer();
     playerControllerManager->useJumpPlatform(object->up() * jumpForceWhenHoldLedge, jumpForceMode);
 }

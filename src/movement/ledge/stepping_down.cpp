@@ -99,7 +99,7 @@ void climbLedgeSystem::startSteering() {
 void climbLedgeSystem::onStep() {
     if (movingTowardSurfaceToHang) {
         // The player's stick is replaced, so the steering must not outlast what allows it.
-        checkForHangFromLedgeOnGround && mayUseLedges() && !isSteeringCancelled() ? steer() : stopHangFromLedge();
+        checkForHangFromLedgeOnGround&& mayUseLedges() && !isSteeringCancelled() ? steer() : stopHangFromLedge();
     } else if (surfaceToHangOnGroundFound && onlyHangFromLedgeIfPlayerIsNotMoving && !playerOnGround) {
         stopHangFromLedge();
     }
