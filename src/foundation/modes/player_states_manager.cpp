@@ -224,6 +224,7 @@ void playerStatesManager::configureView(bool firstPerson) {
     if (grabManager) grabManager->setAimingState(firstPerson);
     configurePowersForView(firstPerson);
     if (damageInScreenManager) damageInScreenManager->pauseOrPlayDamageInScreen(firstPerson);
+    if (jetpackSystemManager) jetpackSystemManager->enableOrDisableJetPackMesh(!firstPerson);
     weaponsManager->getPlayerWeaponsManagerComponents(false);
     weaponsManager->setWeaponsParent(firstPerson, true);
     logInfo(firstPerson ? "Player's view configured as First Person" : "Player's view configured as Third Person");

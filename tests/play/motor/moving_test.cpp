@@ -163,6 +163,17 @@ TEST_F(Yard, ModesCycleAndTheMenuChoosesAControlMode) {
     EXPECT_FALSE(modes->playerControlModeMenu->isActive());
 }
 
+TEST_F(Yard, ASceneCanStartThePlayerInFirstPerson) {
+    openObjects(R"([{"template": "yard/grounds"}, {"template": "managers"},
+        {"template": "player/player", "author": [["Character", "playerStatesManager.setFirstPersonEditor"]]}])");
+    stepSeconds(1);
+    motor = at("Player/Character")->get<playerController>();
+    EXPECT_TRUE(motor->firstPersonActive);
+    EXPECT_FALSE(motor->usingAnimator);
+    press("W", 60);
+    EXPECT_GT(motor->object->position().z, 5);
+}
+
 TEST_F(Yard, TwoPlayersShareTheScreenAndThePause) {
     openScene("two_players");
     stepSeconds(1);
