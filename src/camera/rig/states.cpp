@@ -91,6 +91,7 @@ void playerCamera::deactivateFirstPersonCamera() {
 }
 
 void playerCamera::updatePlayerStatesToView() {
+    if (!playerControllerManager) findCollaborators(); // An authoring call comes before the rig is created.
     playerControllerManager->checkAnimatorIsEnabled(firstPersonActive);
     if (characterStateIconManager) characterStateIconManager->checkCharacterStateIconForViewChange();
     playerControllerManager->setFootStepManagerState(firstPersonActive);
