@@ -19,6 +19,8 @@ public:
     List<Ref<SceneObject>> PlayerTemplate; ///< Fighters by character number.
 
 protected:
+    LevelPhases() = default;
+
     Ref<SceneObject> createFighter(Vec3 position) const;
     void allowJoystick(bool allowed) const;
 };

@@ -4,23 +4,6 @@
 
 namespace game {
 
-/// Captures the mouse while the runner is under way, and frees it for panels and fights.
-class LevelCursor : public Component {
-public:
-    Ref<SceneObject> runner;
-
-    void onLateFrame() override { capture(runner->isActive() && Clock::scale() > 0); }
-    void onDisable() override { capture(false); }
-
-private:
-    static void capture(bool wanted) {
-        if (appSettings().touch) return;
-        if (Input::cursorLocked() != wanted) Input::setCursorLocked(wanted);
-        if (Input::cursorVisible() == wanted) Input::setCursorVisible(!wanted);
-    }
-};
-COMPONENT(LevelCursor, FIELDS(runner));
-
 /// Shows the one wording of a hint that fits the controls in use.
 class HintForControls : public Component {
 public:
