@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(scannerSystem, FIELDS(activated));
+COMPONENT(scannerSystem, FIELDS(scannerModeIsActivated));
 
 } // namespace game

@@ -7,14 +7,14 @@ namespace game {
 /// The scan visor. It cannot be switched on yet.
 class scannerSystem : public Component {
 public:
-    bool activated = false;
+    bool scannerModeIsActivated = false;
 
-    bool isScannerActivated() const { return activated; }
+    bool isScannerActivated() const { return scannerModeIsActivated; }
     void disableScanner() {
-        if (activated) notBuilt("scannerSystem::disableScanner");
+        if (scannerModeIsActivated) notBuilt("scannerSystem::disableScanner");
     }
     void enableOrDisableScannerZoom(bool) {
-        if (activated) notBuilt("scannerSystem::enableOrDisableScannerZoom");
+        if (scannerModeIsActivated) notBuilt("scannerSystem::enableOrDisableScannerZoom");
     }
 };
 

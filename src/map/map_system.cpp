@@ -2,10 +2,10 @@
 
 namespace game {
 
-COMPONENT(mapSystem, FIELDS(mapEnabled, compassEnabled, showMiniMapInGame, mapWindow, compassWindow));
+COMPONENT(mapSystem, FIELDS(mapEnabled, compassEnabled, miniMapWindowEnabledInGame, mapWindow, compassWindow));
 
 void mapSystem::enableOrDisableMiniMap(bool state) {
-    if (mapWindow && (!state || showMiniMapInGame)) mapWindow->setActive(state);
+    if (mapWindow && (!state || miniMapWindowEnabledInGame)) mapWindow->setActive(state);
     if (!state || compassEnabled) enableOrDisableCompass(state);
 }
 

@@ -9,7 +9,7 @@ class mapSystem : public Component {
 public:
     bool mapEnabled = false;
     bool compassEnabled = false;
-    bool showMiniMapInGame = true;
+    bool miniMapWindowEnabledInGame = true;
     Ref<SceneObject> mapWindow;
     Ref<SceneObject> compassWindow;
 

@@ -15,7 +15,7 @@ public:
     Ref<IKDrivingSystem> IKDrivingManager;
     Ref<vehicleCameraController> vehicleCameraManager;
     Ref<Transform> placeToShoot;
-    List<audioSourceInfo> audioSourceInfoList;
+    List<audioSourceInfo> audioSourceList;
     float vehicleRadius = 0;
     int impactDecalIndex = 0;
     bool destroyed = false;
@@ -31,7 +31,7 @@ public:
     Ref<vehicleCameraController> getVehicleCameraController() const { return vehicleCameraManager; }
     Ref<Transform> getPlaceToShoot() const { return placeToShoot; }
     Ref<SoundSource> getAudioSourceElement(const std::string& name) const {
-        return audioSourceInfoList.find([&](const auto& entry) { return entry.audioSourceName == name; }).audioSource;
+        return audioSourceList.find([&](const auto& entry) { return entry.audioSourceName == name; }).audioSource;
     }
     float getVehicleRadius() const { return vehicleRadius; }
     int getDecalImpactIndex() const { return impactDecalIndex; }
