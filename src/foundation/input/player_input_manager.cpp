@@ -93,9 +93,7 @@ void playerInputManager::readAxes() {
         keyboardActive = !usingTouchControls || (allowGamepadInTouchDevice && usingGamepad);
         keyboardActive ? readKeyboardAndMouse() : readTouchControls();
     }
-    const bool hasPadNumber = playerID >= 1 && playerID <= maxPads;
-    if (usingGamepad && hasPadNumber && !useOnlyKeyboard && (!usingKeyBoard || allowKeyboardAndGamepad))
-        addGamepadAxes();
+    if (usingGamepad && !useOnlyKeyboard && (!usingKeyBoard || allowKeyboardAndGamepad)) addGamepadAxes();
 }
 
 void playerInputManager::readKeyboardAndMouse() {
@@ -121,6 +119,7 @@ void playerInputManager::readTouchControls() {
 
 void playerInputManager::addGamepadAxes() {
     if (!keyboardActive) movementAxis = mouseAxis = rawMovementAxis = Vec2::zero;
+    if (playerID < 1 || playerID > maxPads) return; // No pad has that number.
     const Vec2 move = readPair(horizontalXString + playerIDString, verticalYString + playerIDString);
     const Vec2 look = readPair(mouseXString + playerIDString, mouseYString + playerIDString);
     movementAxis += move;

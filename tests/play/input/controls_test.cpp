@@ -119,6 +119,19 @@ TEST_F(Controls, ThePauseStopsTheWorldAndItsSettingsApplyAfterwards) {
     EXPECT_FALSE(oldHero || paused() || Audio::isPaused());
 }
 
+TEST_F(Controls, ThePlayerMenuOpensCyclesAndGivesWayToThePauseKey) {
+    const Ref<SceneObject> controlModes = at(player + "Managers/Canvas/Control Modes");
+    const std::pair<const char*, bool> openAfter[] = {{"RightBracket", false}, {"Tab", true}, {"RightBracket", true},
+                                                      {"LeftBracket", true}, {"Tab", false}, {"Tab", true}, {"Escape", false}};
+    for (const auto& [key, open] : openAfter) {
+        press(key);
+        EXPECT_EQ(controlModes->isActive(), open) << key;
+        EXPECT_EQ(Input::cursorLocked(), !open) << key;
+    }
+    EXPECT_FALSE(paused());
+    EXPECT_GT(yawOfMouseMove(), 1);
+}
+
 TEST_F(Controls, AReboundKeyIsKeptOnlyWhenSavedAndSurvivesARelaunch) {
     const auto rebindJump = [&](const std::string& key) {
         press("Escape");
