@@ -21,6 +21,7 @@ void outlineObjectSystem::storeRenderElements() {
     if (std::exchange(renderElementsStored, true)) return;
     for (Ref<Renderer> renderer : getMeshParent()->getAllInChildren<Renderer>()) {
         if (ignoreParticles && renderer->object->get<ParticleEmitter>()) continue;
+        if (renderer->materialAt(0).shader == Shader::none) continue;
         if (objectsToIgnoreChildren.contains(renderer->object)) continue;
         for (const Asset<Material>& material : renderer->ownMaterials())
             rendererParts.add({material, material->shader});
