@@ -24,7 +24,8 @@ TEST_F(Hud, PartsAreFoundAcrossElementsOfOneName) {
 }
 
 TEST_F(Hud, TheFrameTimeSettlesAlsoWhileTimeStandsStill) {
-    const auto text = make(R"({"components": {"Widget": {}, "Text": {}, "SimpleFPSCounter": {"fpsText": "."}}})")->get<Text>();
+    const auto text =
+        make(R"({"components": {"Widget": {}, "Text": {}, "SimpleFPSCounter": {"fpsText": "."}}})")->get<Text>();
     Clock::setScale(0);
     step();
     EXPECT_EQ(text->text, "1.7 ms (600)");

@@ -121,8 +121,9 @@ TEST_F(Controls, ThePauseStopsTheWorldAndItsSettingsApplyAfterwards) {
 
 TEST_F(Controls, ThePlayerMenuOpensCyclesAndGivesWayToThePauseKey) {
     const Ref<SceneObject> controlModes = at(player + "Managers/Canvas/Control Modes");
-    const std::pair<const char*, bool> openAfter[] = {{"RightBracket", false}, {"Tab", true}, {"RightBracket", true},
-                                                      {"LeftBracket", true}, {"Tab", false}, {"Tab", true}, {"Escape", false}};
+    const std::pair<const char*, bool> openAfter[] = {{"RightBracket", false}, {"Tab", true},  {"RightBracket", true},
+                                                      {"LeftBracket", true},   {"Tab", false}, {"Tab", true},
+                                                      {"Escape", false}};
     for (const auto& [key, open] : openAfter) {
         press(key);
         EXPECT_EQ(controlModes->isActive(), open) << key;
