@@ -10,6 +10,7 @@
 #include "map/map_system.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "movement/ik/head_track.h"
+#include "movement/ik/ik_foot_system.h"
 #include "movement/ik/ik_system.h"
 #include "movement/ik/upper_body_rotation_system.h"
 #include "platform/animation/animator.h"
@@ -161,6 +162,8 @@ void buildPlayer::buildRagdoll(Ref<Animator> anim) const {
 }
 
 void buildPlayer::setUpIK() const {
+    if (const auto feet = player->get<IKFootSystem>())
+        feet->setLegsInfo(hips, rightLowerLeg, leftLowerLeg, rightFoot, leftFoot, rightToes, leftToes);
     if (const auto upperBody = player->get<upperBodyRotationSystem>()) {
         upperBody->spineTransform = spine;
         upperBody->chestTransform = chest;

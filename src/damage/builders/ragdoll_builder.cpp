@@ -17,7 +17,7 @@ COMPONENT(ragdollBuilder,
           FIELDS(animator, totalMass, bonesSettings, assignBonesManually, head, middleSpine, pelvis, leftArm, leftElbow,
                  rightArm, rightElbow, leftHips, leftKnee, leftFoot, rightHips, rightKnee, rightFoot, ragdollAdded,
                  bones),
-          METHODS(getAnimator, createRagdoll, removeRagdoll, enableRagdollColliders, disableRagdollColliders,
+          METHODS(getAnimator, getCharacterBones, createRagdoll, removeRagdoll, enableRagdollColliders, disableRagdollColliders,
                   setRagdollCollidersState));
 
 namespace {
@@ -88,10 +88,7 @@ Ref<SwingTwistJoint> addJoint(const ragdollBuilder::boneParts& part) {
 } // namespace
 
 bool ragdollBuilder::createRagdoll() {
-    if (!animator) {
-        logWarning("WARNING: animator not assigned");
-        return false;
-    }
+    if (!animator) return false;
     if (!assignBonesManually) getCharacterBones();
     if (!checkAllBonesFound()) {
         logWarning(missingBonesWarning);
@@ -104,6 +101,10 @@ bool ragdollBuilder::createRagdoll() {
 }
 
 void ragdollBuilder::getCharacterBones() {
+    if (!animator) {
+        logWarning("WARNING: animator not assigned");
+        return;
+    }
     pelvis = animator->bone(HumanBone::Hips);
     middleSpine = animator->bone(HumanBone::Chest);
     head = animator->bone(HumanBone::Head);

@@ -62,6 +62,8 @@ public:
     List<boneParts> bones;
 
     void getAnimator(Ref<Animator> modelAnimator) { animator = modelAnimator; }
+    /// Fills the bone fields from the animator.
+    void getCharacterBones();
     /// Replaces an earlier one. False when the animator or a bone is missing.
     bool createRagdoll();
     bool removeRagdoll();
@@ -80,7 +82,6 @@ private:
         float swingLimit, scale, mass;
     };
 
-    void getCharacterBones();
     bool checkAllBonesFound() const;
     void findAxes();
     void listBones();

@@ -126,7 +126,9 @@ void health::die(Vec3 fromDirection, Vec3 damagePos) {
 void health::layScorchMark() {
     scorchMarkTemplate->setActive(true);
     scorchMarkTemplate->setParent(nullptr);
-    if (const RayHit hit = Physics::castRay(object->position(), -object->up(), scorchReach, settings.layer))
+    // From just above the feet, since a ray skips the ground that it starts on.
+    const Vec3 from = object->position() + object->up() * scorchLift;
+    if (const RayHit hit = Physics::castRay(from, -object->up(), scorchReach, settings.layer))
         scorchMarkTemplate->setPosition(hit.point + hit.normal * scorchLift);
 }
 

@@ -43,6 +43,7 @@ void ragdollActivator::onStart() {
     if (!playerCOM && IKSystemManager) playerCOM = IKSystemManager->getIKBodyCOM();
     // The body IK may lean the model itself, with no pivot above it.
     if (!playerCOM || playerCOM == characterBody) playerCOM = characterBody->parent();
+    findBodyColliders(); // Anew: an authoring call may have listed those of an earlier model.
     setKinematic(true);
     findBodyParts();
     checkpointManager = findComponent<checkpointSystem>();
