@@ -80,6 +80,20 @@ TEST_F(HealthTest, WeakSpots) {
     }
 }
 
+TEST_F(HealthTest, SmallDamageEventsRunUpToTheirThresholdAndNotForAKill) {
+    for (const auto& [amount, name] : {std::pair{10, "Scratch"}, {20, "Wound"}, {51, "Whole"}, {100, "Whole"}}) {
+        const auto life = makeTarget(R"("useExtraDamageFunctions": true, "extraDamageFunctionList": [
+            {"damageRecived": 500, "damageFunctionCall": [["Leg", "setActive", false]]},
+            {"damageRecived": 50, "damageFunctionCall": [[".", "setName", "Wound"]]},
+            {"damageRecived": 10, "damageFunctionCall": [[".", "setName", "Scratch"]]}])");
+        const auto leg = life->object->find("Leg");
+        life->object->setName("Whole");
+        hit(life->object, amount);
+        EXPECT_EQ(life->object->name(), name);
+        EXPECT_EQ(leg->isActive(), life->dead);
+    }
+}
+
 TEST_F(HealthTest, DamageOverTimeAndRegeneration) {
     const auto life = makeTarget(R"("regenerateHealth": true, "regenerateTime": 5, "regenerateAmount": 20)");
     applyDamage::setDamageTargetOverTimeState(life->object, 1, 2, 10, 0.5f, false);

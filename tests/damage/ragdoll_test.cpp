@@ -2,8 +2,11 @@
 #include "damage/combat/close_combat_system.h"
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "damage/router/apply_damage.h"
+#include "inventory/checkpoint_system.h"
+#include "movement/ik/ik_foot_system.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -116,6 +119,100 @@ TEST_F(RagdollTest, SedationWorksSoonerOnAWeakSpotAndEndsWithDamage) {
     EXPECT_TRUE(stepUntil([&] { return ragdoll->playerState == State::alive; }, 3));
 }
 
+TEST_F(RagdollTest, AMarkedDummyShowsItsWeakSpotsAndDiesOfATapOnTheHead) {
+    const auto marked = spawn("damage/marked_dummy", {3, 0, 0});
+    step(5);
+    const auto skull = marked->get<Animator>()->bone(HumanBone::Head);
+    const Color shown = skull->find("**/Glow")->get<Renderer>()->materials[0]->color;
+    EXPECT_EQ(shown, Color::yellow.withAlpha(0.6f));
+    applyDamage::checkHealth(nullptr, marked, 1, Vec3::back, skull->position(), nullptr, false, true);
+    EXPECT_TRUE(applyDamage::checkIfDead(marked));
+}
+
+TEST_F(RagdollTest, ATimedSedationWaitsLastsAndThenLetsTheBodyRise) {
+    applyDamage::sedateCharacter(dummy, head(), 1, false, false, 4);
+    stepSeconds(0.9f);
+    EXPECT_EQ(ragdoll->playerState, State::alive);
+    stepSeconds(2);
+    life->takeHealth(1);
+    stepSeconds(2);
+    EXPECT_TRUE(life->sedateActive) << "damage does not end this kind";
+    stepSeconds(0.2f);
+    EXPECT_FALSE(life->sedateActive);
+    EXPECT_EQ(ragdoll->playerState, State::fallen);
+    EXPECT_TRUE(stepUntil([&] { return ragdoll->playerState == State::alive; }, 3));
+}
+
+TEST_F(RagdollTest, AFallenBodyIsHurtByHardImpactsButNotTooEarlyOrTooOften) {
+    life->advancedSettings.ragdollCanReceiveDamageOnImpact = ragdoll->ragdollCanReceiveDamageOnImpact = true;
+    ragdoll->minTimeToReceiveDamageOnImpact = ragdoll->minTimToReceiveImpactDamageAgain = 0.5f;
+    ragdoll->minVelocityToReceiveDamageOnImpact = 15;
+    ragdoll->receiveDamageOnImpactMultiplier = 0.5f;
+    ragdoll->damageToFall();
+    const Ref<Collider> ownHips = ragdoll->getRootMotion()->get<Collider>(), rock;
+    struct Impact {
+        float wait, speed;
+        Ref<Collider> with;
+        float left;
+    };
+    for (const Impact& impact : {Impact{0.1f, 20, rock, 100},
+                                 {0.5f, 15, rock, 100},
+                                 {0, 20, ownHips, 100},
+                                 {0, 20, rock, 90},
+                                 {0.3f, 20, rock, 90},
+                                 {0.3f, 40, rock, 70}}) {
+        stepSeconds(impact.wait);
+        life->setImpactReceivedInfo(Vec3::down * impact.speed, impact.with);
+        EXPECT_EQ(life->healthAmount, impact.left);
+    }
+}
+
+TEST_F(RagdollTest, TheCheckpointsChooseHowThePlayerComesBack) {
+    const auto checkpoints = createObject("Checkpoints")->add<checkpointSystem>();
+    checkpoints->currentCheckpointElement = checkpoints;
+    using Choice = checkpointSystem::deathLoadCheckpoint;
+    for (const auto& [choice, body] : {std::pair{Choice::none, Body::blendToAnim}, {Choice::respawn, Body::animated}}) {
+        checkpoints->deathLoackCheckpointType = choice;
+        const auto player = spawn("damage/dummy", {5, 0, 0})->get<ragdollActivator>();
+        player->usedByAI = false;
+        step();
+        player->healthManager->killByButton();
+        stepSeconds(1);
+        player->checkLastCheckpoint();
+        EXPECT_EQ(player->currentState, body);
+        EXPECT_EQ(player->healthManager->healthAmount, 100);
+        EXPECT_EQ(warned("respawnPlayer"), choice == Choice::respawn);
+    }
+}
+
+TEST_F(RagdollTest, AComboEndsWhenItsTimerLandsExactlyOnZero) {
+    const auto boxer = makeBoxer();
+    boxer->kick();
+    boxer->timerCombat = Clock::frameTime();
+    step();
+    EXPECT_EQ(boxer->nkick, 0);
+}
+
+TEST_F(RagdollTest, AComputerCharacterAlternatesOnlyAfterAFirstAttack) {
+    const auto boxer = makeBoxer();
+    boxer->alternateKickAndPunchs = true;
+    boxer->minTimeBetweenAttacks = 0.05f;
+    const auto attackAfter = [&](int frames) {
+        step(frames);
+        boxer->disableCombat();
+        boxer->AIMeleeAttack();
+        return boxer->nkick - boxer->npunch;
+    };
+    EXPECT_EQ(attackAfter(6), 0);
+    boxer->randomAttack = true;
+    const int first = attackAfter(6);
+    ASSERT_NE(first, 0);
+    boxer->randomAttack = false;
+    EXPECT_EQ(attackAfter(1), 0) << "too soon";
+    EXPECT_EQ(attackAfter(6), -first);
+    EXPECT_EQ(attackAfter(6), first);
+}
+
 TEST_F(RagdollTest, CombosStopAtThreePunchesAndFourKicksAndHurt) {
     const auto boxer = makeBoxer();
     const auto mash = [&](void (closeCombatSystem::*blow)()) {
@@ -141,20 +238,31 @@ TEST_F(RagdollTest, CombosStopAtThreePunchesAndFourKicksAndHurt) {
 }
 
 TEST_F(RagdollTest, TheCharacterBuilderMovesEverythingToANewModel) {
-    const auto rebuilt = make(R"({"template": "damage/dummy", "position": [3, 0, 0],
-        "components": {"closeCombatSystem": {}, "buildPlayer": {
-            "player": ".", "currentCharacterModel": "Model", "newCharacterModel": "Hero",
-            "trail": "@damage/limb_trail", "hitCombat": "@damage/limb_trigger"}},
-        "children": [{"name": "Hero", "model": "hero_2", "components": {"Animator": {"enabled": false}}}],
-        "author": [[".", "buildCharacter"]]})");
-    step(5);
-    const auto hero = rebuilt->find("Hero");
-    EXPECT_FALSE(rebuilt->find("Model"));
-    EXPECT_TRUE(rebuilt->get<closeCombatSystem>()->combatLimbList[3].trail);
-    EXPECT_TRUE(applyDamage::getCharacterWeakSpotList(rebuilt)[0]->spotTransform->isInside(hero));
-    rebuilt->get<health>()->killByButton();
-    stepSeconds(3);
-    EXPECT_LT(hero->find("**/Head")->position().y, 0.5f);
+    std::string byHand = R"("assignBonesManually": true)";
+    for (std::string field :
+         {"head", "neck", "chest", "spine", "hips", "leftLowerArm", "leftHand", "rightLowerArm", "rightHand",
+          "leftLowerLeg", "leftFoot", "leftToes", "rightLowerLeg", "rightFoot", "rightToes"})
+        byHand += fmt::format(R"(, "{}": "Hero/**/{:c}{}")", field, std::toupper(field[0]), field.substr(1));
+
+    for (const std::string& bones : {std::string(R"("assignBonesManually": false)"), byHand}) {
+        openObjects(R"([{"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [60, 1, 60]}}},
+            {"template": "damage/dummy", "author": [[".", "buildCharacter"]],
+             "children": [{"name": "Hero", "model": "hero_2", "components": {"Animator": {"enabled": false}}}],
+             "components": {"closeCombatSystem": {}, "IKFootSystem": {"enabled": false}, "buildPlayer": {
+                 "player": ".", "currentCharacterModel": "Model", "newCharacterModel": "Hero",
+                 "trail": "@damage/limb_trail", "hitCombat": "@damage/limb_trigger", )" +
+                    bones + "}}}]");
+        step(5);
+        const auto rebuilt = at("Dummy"), hero = at("Dummy/Hero");
+        EXPECT_FALSE(rebuilt->find("Model"));
+        EXPECT_TRUE(rebuilt->get<closeCombatSystem>()->combatLimbList[3].trail);
+        EXPECT_TRUE(applyDamage::getCharacterWeakSpotList(rebuilt)[0]->spotTransform->isInside(hero));
+        EXPECT_EQ(rebuilt->get<IKFootSystem>()->hips, hero->find("**/Hips"));
+        EXPECT_TRUE(hero->find("**/Hips")->get<RigidBody>()->isKinematic());
+        rebuilt->get<health>()->killByButton();
+        stepSeconds(3);
+        EXPECT_LT(hero->find("**/Head")->position().y, 0.5f);
+    }
 }
 
 } // namespace

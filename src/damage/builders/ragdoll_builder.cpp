@@ -17,8 +17,8 @@ COMPONENT(ragdollBuilder,
           FIELDS(animator, totalMass, bonesSettings, assignBonesManually, head, middleSpine, pelvis, leftArm, leftElbow,
                  rightArm, rightElbow, leftHips, leftKnee, leftFoot, rightHips, rightKnee, rightFoot, ragdollAdded,
                  bones),
-          METHODS(getAnimator, getCharacterBones, createRagdoll, removeRagdoll, enableRagdollColliders, disableRagdollColliders,
-                  setRagdollCollidersState));
+          METHODS(getAnimator, getCharacterBones, createRagdoll, removeRagdoll, enableRagdollColliders,
+                  disableRagdollColliders, setRagdollCollidersState));
 
 namespace {
 
