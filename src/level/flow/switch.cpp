@@ -11,6 +11,7 @@ COMPONENT(switch_, FIELDS(ThrowRopeAnimator, SimpleAnimator, StickAnimator, Stic
                           LeftJoystick, RightJoystick, swithcer_, parent_obj));
 
 void switch_::onTriggerEnter(Ref<Collider> other) {
+    if (!swithcer_) return; // Outside a level there is no fight to start.
     if (!other->object->hasTag("roof_reached") || !other->object->isActive()) return;
     TimeObj->setActive(true);
     time_controller::IsFightStart() = true;
