@@ -9,8 +9,9 @@ RECORD(ActionList::Axes, FIELDS(actionName, Name, actionEnabled, canBeUsedOnPaus
 RECORD(ActionList::multiAxes,
        FIELDS(axesName, axes, screenActionsSceneObject, currentlyActive, multiAxesStringIndex, multiAxesStringList));
 COMPONENT(ActionList, FIELDS(multiAxesList, input, showDebugActions),
-          METHODS(enableAction, disableAction, setMultiAxesEnabledState, addNewAxes, addNewAction, updateMultiAxesList,
-                  updateAxesList, setAllAxesList));
+          METHODS(enablePlayerInputMultiAxes, disablePlayerInputMultiAxes, enableAction, disableAction,
+                  setMultiAxesEnabledState, addNewAxes, addNewAction, updateMultiAxesList, updateAxesList,
+                  setAllAxesList));
 
 void ActionList::pollActions(const std::function<bool(int, const Axes&)>& fires) {
     // By index, since an event may change the list.
@@ -28,6 +29,22 @@ void ActionList::pollActions(const std::function<bool(int, const Axes&)>& fires)
 void ActionList::setMultiAxesEnabledState(bool state) {
     for (multiAxes& group : multiAxesList)
         group.currentlyActive = state;
+}
+
+void ActionList::setPlayerInputActionState(bool state, const std::string& multiAxesInputName,
+                                           const std::string& axesInputName) {
+    for (multiAxes& group : multiAxesList) {
+        if (group.axesName != multiAxesInputName) continue;
+        for (Axes& action : group.axes) {
+            if (action.Name == axesInputName) action.actionEnabled = state;
+        }
+    }
+}
+
+void ActionList::setPlayerInputMultiAxesState(bool state, const std::string& multiAxesInputName) {
+    for (multiAxes& group : multiAxesList) {
+        if (group.axesName == multiAxesInputName) group.currentlyActive = state;
+    }
 }
 
 void ActionList::setActionEnabled(const std::string& name, bool state) {

@@ -38,6 +38,10 @@ public:
 
     void setMultiAxesEnabledState(bool state);
     void setAllActionsEnabledState(int multiAxesListIndex, bool state);
+    void setPlayerInputActionState(bool state, const std::string& multiAxesInputName, const std::string& axesInputName);
+    void setPlayerInputMultiAxesState(bool state, const std::string& multiAxesInputName);
+    void enablePlayerInputMultiAxes(const std::string& name) { setPlayerInputMultiAxesState(true, name); }
+    void disablePlayerInputMultiAxes(const std::string& name) { setPlayerInputMultiAxesState(false, name); }
     /// For event lists: a mode can free a key that another action shares.
     void enableAction(const std::string& name) { setActionEnabled(name, true); }
     void disableAction(const std::string& name) { setActionEnabled(name, false); }

@@ -23,11 +23,10 @@ COMPONENT(playerInputManager, BASE(ActionList), ORDER(-1),
                  rawMovementAxis, allowKeyboardAndGamepad, allowGamepadInTouchDevice, usingGamepad, usingKeyBoard,
                  usingTouchControls, gameManagerPaused),
           METHODS(setPlayerInputEnabledState, pauseOrResumeInput, setInputCurrentlyActiveState, setPlayerID,
-                  enablePlayerInputMultiAxes, disablePlayerInputMultiAxes, setHorizontalMovementOrientationValue,
-                  setVerticalMovementOrientationValue, setHorizontalCameraOrientationValue,
-                  setVerticalCameratOrientationValue, setPressingTouchHorizontalRightInputState,
-                  setPressingTouchHorizontalLeftInputState, setPressingTouchVerticalUpInputState,
-                  setPressingTouchVerticalDownInputState, changeControlsType,
+                  setHorizontalMovementOrientationValue, setVerticalMovementOrientationValue,
+                  setHorizontalCameraOrientationValue, setVerticalCameratOrientationValue,
+                  setPressingTouchHorizontalRightInputState, setPressingTouchHorizontalLeftInputState,
+                  setPressingTouchVerticalUpInputState, setPressingTouchVerticalDownInputState, changeControlsType,
                   enableOrDisableTouchMovementJoystickForButtons, setUsingTouchMovementJoystickState,
                   setOriginalTouchMovementInputState));
 
@@ -152,22 +151,6 @@ bool playerInputManager::checkPlayerInputButtonFromMultiAxesList(int multiAxesIn
                                                                  bool canBeUsedOnPausedGame) {
     return givesInput() && input->checkPlayerInputButtonFromMultiAxesList(multiAxesIndex, axesIndex, type, playerID,
                                                                           canBeUsedOnPausedGame, useOnlyKeyboard);
-}
-
-void playerInputManager::setPlayerInputActionState(bool state, const std::string& multiAxesInputName,
-                                                   const std::string& axesInputName) {
-    for (multiAxes& group : multiAxesList) {
-        if (group.axesName != multiAxesInputName) continue;
-        for (Axes& action : group.axes) {
-            if (action.Name == axesInputName) action.actionEnabled = state;
-        }
-    }
-}
-
-void playerInputManager::setPlayerInputMultiAxesState(bool state, const std::string& multiAxesInputName) {
-    for (multiAxes& group : multiAxesList) {
-        if (group.axesName == multiAxesInputName) group.currentlyActive = state;
-    }
 }
 
 void playerInputManager::overrideInputValues(Vec2 values, bool state) {

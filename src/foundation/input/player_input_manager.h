@@ -105,10 +105,6 @@ public:
     void pauseOrResumeInput(bool state) { inputPaused = state; }
     void setInputCurrentlyActiveState(bool state) { inputCurrentlyActive = state; }
     void setPlayerID(int number) { playerID = number; }
-    void setPlayerInputActionState(bool state, const std::string& multiAxesInputName, const std::string& axesInputName);
-    void setPlayerInputMultiAxesState(bool state, const std::string& multiAxesInputName);
-    void enablePlayerInputMultiAxes(const std::string& name) { setPlayerInputMultiAxesState(true, name); }
-    void disablePlayerInputMultiAxes(const std::string& name) { setPlayerInputMultiAxesState(false, name); }
     void overrideInputValues(Vec2 values, bool state);
     /// Does nothing with touch controls.
     void enableOrDisableActionScreen(const std::string& actionScreenName, bool state);

@@ -1,0 +1,80 @@
+#include "movement/remote/override_camera_controller.h"
+
+#include "foundation/krv_utils.h"
+#include "foundation/scene/game_manager.h"
+#include "movement/remote/override_input_manager.h"
+#include "platform/physics/physics.h"
+#include "platform/render/debug_draw.h"
+
+namespace game {
+
+COMPONENT(overrideCameraController,
+          FIELDS(cameraControllerEnabled, targetToFollow, pivotTransform, cameraTransform, cameraActive, overrideInput,
+                 xLimits, rotationSpeed, cameraRotationSpeedVertical, cameraRotationSpeedHorizontal, layer,
+                 clipCastRadius, backClipSpeed, controllerRadius, reapearInCertainPosition, positionToReapear,
+                 showGizmo, gizmoColor, lookAngle, currentCameraDistance),
+          METHODS(setCameraActiveState, setParentState, resetLocalRotationPosition, resetRotation));
+
+void overrideCameraController::onStart() {
+    findIfMissing(mainGameManager);
+    currentCameraDistance = originalCameraDistance = cameraTransform->localPosition().length();
+}
+
+void overrideCameraController::onFrame() {
+    if (showGizmo) DebugDraw::sphere(object->position(), controllerRadius, gizmoColor);
+    if (!cameraControllerEnabled || !cameraActive || mainGameManager->isGamePaused()) return;
+    object->setPosition(targetToFollow->position());
+    turn(overrideInput->getCustomMovementAxis("mouse"));
+    keepOutOfWalls();
+}
+
+void overrideCameraController::turn(Vec2 mouseAxis) {
+    lookAngle.x = mouseAxis.x * rotationSpeed;
+    lookAngle.y = clamp(lookAngle.y - mouseAxis.y * rotationSpeed, xLimits.x, xLimits.y);
+
+    const Quat currentPivotRotation = Quat::euler(lookAngle.y, 0, 0);
+    pivotTransform->setLocalRotation(
+        slerp(pivotTransform->localRotation(), currentPivotRotation, cameraRotationSpeedVertical * Clock::frameTime()));
+    currentCameraUpRotation =
+        lerp(currentCameraUpRotation, lookAngle.x, cameraRotationSpeedHorizontal * Clock::frameTime());
+    object->turnLocally({0, currentCameraUpRotation, 0});
+}
+
+void overrideCameraController::keepOutOfWalls() {
+    const float target = clamp(freeDistance(), 0, originalCameraDistance);
+    if (target < currentCameraDistance) {
+        currentCameraDistance = target;
+        cameraSpeed = 0;
+    } else {
+        currentCameraDistance =
+            std::min(target, smoothDamp(currentCameraDistance, target, cameraSpeed, backClipSpeed, Clock::frameTime()));
+    }
+    cameraTransform->setLocalPosition(Vec3::back * currentCameraDistance);
+}
+
+float overrideCameraController::freeDistance() const {
+    const List<RayHit> hits =
+        Physics::castSphereAll(pivotTransform->position(), clipCastRadius, -pivotTransform->forward(),
+                               clipCastRadius + originalCameraDistance, layer);
+    const RayHit wall = hits.find([](const RayHit& hit) { return !hit.collider->isTrigger(); });
+    return wall ? -pivotTransform->pointToLocal(wall.point).z : originalCameraDistance;
+}
+
+void overrideCameraController::setCameraActiveState(bool state) {
+    if (!cameraControllerEnabled) return;
+    cameraActive = state;
+    if (state) return;
+    lookAngle = Vec2::zero;
+    currentCameraUpRotation = 0;
+    pivotTransform->setLocalRotation(Quat::identity);
+    object->setRotation(Quat::identity);
+}
+
+void overrideCameraController::setParentState(bool state) {
+    if (!targetToFollow) return;
+    object->setParent(state ? nullptr : targetToFollow);
+    object->setSmoothingLeader(state ? targetToFollow : nullptr);
+    if (state) object->setPosition(targetToFollow->position());
+}
+
+} // namespace game
