@@ -1,4 +1,5 @@
 #include "camera/rig_test.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/widget.h"
 
 namespace game {
@@ -32,10 +33,13 @@ TEST_F(CameraPlay, LooksAroundAndBacksIntoAWall) {
     goTo("Free Camera", {7, 0, -1});
     const float startPitch = pitch();
     const float open = eyeDistance();
+    const auto heroIsDrawn = [&] { return hero->find("Model/Body Mesh")->get<Renderer>()->isVisible(); };
     press("S", 100);
     EXPECT_LT(eyeDistance(), open / 2);
     EXPECT_GT(station->pointToLocal(eye->position()).z, -6.5f);
+    EXPECT_FALSE(heroIsDrawn());
     press("W", 150);
+    EXPECT_TRUE(heroIsDrawn());
     EXPECT_NEAR(eyeDistance(), open, 0.05f);
     EXPECT_NEAR(pitch(), startPitch, 0.5f);
 
