@@ -1,3 +1,4 @@
+#include "platform/scene/pose_smoothing.h"
 #include "platform/scene/probe.h"
 
 namespace platform {
@@ -186,6 +187,24 @@ TEST_F(LifecycleTest, WhatMovesInStepsIsDrawnAtAnEvenPaceWithItsFollower) {
         }
         EXPECT_EQ(mover->position(), truePosition);
     }
+}
+
+TEST_F(LifecycleTest, ACarriedFollowerIsDrawnWithItsLeaderAndACutIsNotSmoothed) {
+    const auto lift = make(R"({"name": "A", "components": {"BusyProbe": {}}})");
+    const auto rider = createObject("Rider", lift), rig = createObject("Rig", lift);
+    rig->setSmoothingLeader(rider);
+    step(2);
+    lift->get<Probe>()->reactions["step"] = [&] { lift->moveBy(Vec3::up); };
+    step();
+    const Vec3 truePosition = lift->position();
+    {
+        const DrawnPoses drawn;
+        EXPECT_LT(rider->position().y, truePosition.y - 0.1f);
+        EXPECT_TRUE(isNear(rig->position(), rider->position()));
+    }
+    appWide<PoseSmoothing>().cut(lift);
+    const DrawnPoses drawn;
+    EXPECT_TRUE(isNear(rig->position(), truePosition));
 }
 
 } // namespace
