@@ -13,23 +13,11 @@ void drawBox(const Bounds& box, Color color) {
             if (!(bits & edge)) DebugDraw::line(corner(bits), corner(bits | edge), color);
 }
 
-void drawSphere(Vec3 center, float radius, Color color) {
-    constexpr float segment = 45; // degrees
-    for (Vec3 axis : {Vec3::right, Vec3::up, Vec3::forward}) {
-        const Quat turn = Quat::angleAxis(segment, axis);
-        Vec3 spoke = Vec3{axis.y, axis.z, axis.x} * radius;
-        for (float angle = 0; angle < 360; angle += segment) {
-            DebugDraw::line(center + spoke, center + turn * spoke, color);
-            spoke = turn * spoke;
-        }
-    }
-}
-
 void drawWaypoints(const List<Ref<Transform>>& waypoints, float radius, Color color) {
     Ref<Transform> previous;
     for (Ref<Transform> waypoint : waypoints) {
         if (!waypoint) continue;
-        drawSphere(waypoint->position(), radius, color);
+        DebugDraw::sphere(waypoint->position(), radius, color);
         if (previous) DebugDraw::line(previous->position(), waypoint->position());
         previous = waypoint;
     }

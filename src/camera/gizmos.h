@@ -7,7 +7,6 @@ namespace game {
 // Outlines made of debug lines.
 
 void drawBox(const Bounds& box, Color color);
-void drawSphere(Vec3 center, float radius, Color color);
 /// A sphere on each waypoint, and a white line to the next.
 void drawWaypoints(const List<Ref<Transform>>& waypoints, float radius, Color color);
 

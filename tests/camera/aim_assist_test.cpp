@@ -1,4 +1,6 @@
 #include "camera/rig_test.h"
+#include "hud/outline_object_system.h"
+#include "platform/ui/widget.h"
 
 namespace game {
 namespace {
@@ -51,6 +53,53 @@ TEST_F(AimAssistTest, EndsWithItsTargetOrAfterATimeUnlessThePlayerAsked) {
     rig->setLookAtTargetState(true, at("Near"));
     stepSeconds(rig->timeToStopAimAssist + 0.1f);
     EXPECT_FALSE(rig->isPlayerLookingAtTarget());
+}
+
+TEST_F(AimAssistTest, PrefersAListedWeakSpotAndOutlinesTheWholeTarget) {
+    const Ref<SceneObject> guard = make(R"({"tag": "enemy", "position": [0.5, 0, 6],
+        "components": {"outlineObjectSystem": {}, "health": {"placeToShoot": "Chest", "settings": {"useHealthSlider": false},
+            "advancedSettings": {"weakSpots": [{"name": "Head", "spotTransform": "Head"}]}}},
+        "children": [{"name": "Chest", "position": [0, 0.4, 0]}, {"name": "Head", "position": [0, 1.7, 0]}]})");
+    rig->useObjectToGrabFoundShader = rig->lookAtBodyPartsOnCharacters = true;
+    EXPECT_EQ(found(), "Chest");
+    EXPECT_FALSE(guard->get<outlineObjectSystem>()->isOutlineActive());
+    rig->bodyPartsToLook = {"Head"};
+    EXPECT_EQ(found(), "Head");
+    rig->inputLookAtTarget();
+    EXPECT_TRUE(guard->get<outlineObjectSystem>()->isOutlineActive());
+}
+
+TEST_F(AimAssistTest, AMarkerCountsWithoutATag) {
+    make(R"({"name": "Lever", "position": [0.5, 0.3, 5], "layer": "Ignore Raycast",
+             "components": {"SphereCollider": {"trigger": true}, "pointToLook": {}}})");
+    step();
+    rig->pointToLookComponentsLayer = LayerMask::only(ignoreRaycastLayer);
+    EXPECT_EQ(found(), "Ahead");
+    rig->searchPointToLookComponents = true;
+    EXPECT_EQ(found(), "Lever");
+}
+
+using SplitScreenAimTest = RigTest;
+
+TEST_F(SplitScreenAimTest, TheFlickAndTheIconWorkOnACameraCanvas) {
+    openScene("two_players");
+    findPlayer();
+    step(30);
+    ASSERT_TRUE(rig->isUsingScreenSpaceCamera());
+    std::vector<Ref<SceneObject>> row;
+    for (float x : {-2, 0, 2}) {
+        row.push_back(make(R"({"tag": "enemy"})"));
+        row.back()->setPosition(eye->pointToWorld({x, 0, 10}));
+    }
+    rig->lookAtTargetSpeed = rig->lookCloserAtTargetSpeed = 0; // So that the icon leaves the middle.
+    rig->inputLookAtTarget();
+    EXPECT_EQ(rig->targetToLook, row[1]);
+    moveMouse(30, 0);
+    step(3);
+    EXPECT_EQ(rig->targetToLook, row[2]);
+    EXPECT_LT(distance(rig->lookAtTargetIcon->get<Widget>()->screenRect().center(),
+                       rig->mainCamera->worldToScreen(row[2]->position()).xy()),
+              2);
 }
 
 } // namespace

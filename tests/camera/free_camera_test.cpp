@@ -1,4 +1,7 @@
 #include "camera/rig_test.h"
+#include "foundation/input/player_input_manager.h"
+#include "movement/gravity/character/gravity_system.h"
+#include "platform/input/input_event.h"
 #include "platform/physics/physics.h"
 
 namespace game {
@@ -164,6 +167,93 @@ TEST_F(FreeCameraTest, TheFieldOfViewChangesInRealTimeDuringBulletTime) {
     step(5);
     EXPECT_EQ(fov(), 60);
     EXPECT_FALSE(rig->isFOVChanging());
+}
+
+TEST_F(FreeCameraTest, AStickTurnsFiftyTimesASecondAndSlowsInBulletTimeOnlyIfAsked) {
+    open();
+    rig->useSmoothCameraRotation = false;
+    rig->playerInput->manualControlActive = true;
+    rig->playerInput->manualMouseHorizontalInput = 0.5f;
+    const float perSecond = 0.5f * rig->thirdPersonHorizontalRotationSpeed * 50;
+    const std::tuple<float, bool, float> cases[] = {{1, true, 1}, {0.25f, true, 1}, {0.25f, false, 0.25f}};
+    for (const auto& [timeScale, regular, share] : cases) {
+        Clock::setScale(timeScale);
+        Clock::setStepTime(0.02f * timeScale);
+        rig->regularMovementOnBulletTime = regular;
+        step(2);
+        const float before = yaw();
+        step(60);
+        EXPECT_NEAR(deltaAngle(before, yaw()), perSecond * share, 0.1f) << timeScale << " " << regular;
+    }
+}
+
+TEST_F(FreeCameraTest, FloatingItPitchesAndRollsTheWholeRig) {
+    open();
+    hero->setPosition({0, 30, 0});
+    rig->gravityManager->setZeroGravityModeOnState(true);
+    step(60);
+    moveMouse(0, 20, 20);
+    step(20);
+    EXPECT_GT(rig->object->forward().y, 0.3f);
+    EXPECT_LT(angleBetween(rig->pivotCameraTransform->localRotation(), Quat::identity), 0.5f);
+
+    const Quat before = rig->object->rotation();
+    press("Comma", 20);
+    step(90);
+    const Quat rolled = rig->object->rotation();
+    EXPECT_LT(angleBetween(rolled * Vec3::forward, before * Vec3::forward), 1);
+    EXPECT_LT(dot(rolled * Vec3::up, before * Vec3::right), -0.2f);
+    step(30);
+    EXPECT_LT(angleBetween(rig->object->rotation(), rolled), 1);
+}
+
+TEST_F(FreeCameraTest, TiltSteersOnlyWhileAimingAndPitchesFromTheCalibratedRest) {
+    settings.touch = true;
+    relaunch();
+    open();
+    rig->setUseAcelerometerState(true);
+    postInput(Tilt{{0, 0, -1}});
+    step(30);
+    const float restPitch = pitch();
+    rig->powersManager->inputAimPower();
+    step(30);
+    ASSERT_TRUE(rig->playerAiming);
+    EXPECT_NEAR(pitch(), restPitch, 0.1f);
+
+    postInput(Tilt{{0.3f, 0, -0.95f}});
+    step(10);
+    EXPECT_GT(yaw(), 2);
+    EXPECT_GT(std::abs(pitch() - restPitch), 2);
+    rig->powersManager->inputAimPower();
+    step(30);
+    EXPECT_EQ(rig->getHorizontalInput(), 0);
+}
+
+TEST_F(FreeCameraTest, GivenBackToItsCharacterItSeeksADirectionAndIgnoresTheMouse) {
+    open();
+    const Vec3 designed = rig->lerpState.camPositionOffset;
+    rig->setOverrideCameraPosition(false);
+    EXPECT_NE(rig->lerpState.camPositionOffset, designed);
+    rig->stopOverride();
+    EXPECT_EQ(rig->mainCameraTransform->localPosition(), designed);
+
+    rig->Rotate(Vec3::right);
+    moveMouse(-50, 0, 240);
+    EXPECT_NEAR(yaw(), 90, 2);
+    rig->startOverride();
+    moveMouse(-50, 0, 10);
+    EXPECT_LT(yaw(), 80);
+}
+
+TEST_F(FreeCameraTest, LeftAloneItSwingsBehindThePlayer) {
+    open();
+    rig->resetCameraRotationAfterTime = true;
+    rig->timeToResetCameraRotation = 1;
+    moveMouse(30, 0, 10);
+    stepSeconds(0.8f);
+    EXPECT_GT(yaw(), 30);
+    stepSeconds(1.2f);
+    EXPECT_NEAR(yaw(), 0, 1);
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 #include "camera/locked/locked_camera_system.h"
 #include "camera/rig_test.h"
 #include "platform/physics/collider.h"
+#include "platform/render/debug_draw.h"
+#include "platform/render/mesh.h"
+#include "platform/render/view.h"
 #include "platform/ui/widget.h"
+#include "vehicles/ik_driving_system.h"
+#include "vehicles/vehicle_hud_manager.h"
 
 #include <gmock/gmock.h>
 
@@ -223,6 +228,90 @@ TEST_F(LockedCameraTest, AnAuthoredCopyHasItsOwnWorkingTriggers) {
     step(5);
     EXPECT_EQ(rig->currentLockedCameraAxisInfo, set->lockedCameraList[1].cameraTransformList[0]);
     EXPECT_TRUE(isNear(eye->position(), {50, 0, 0}));
+}
+
+TEST_F(LockedCameraTest, AFocusBoxHoldsStillWhenThePivotStartsAwayFromThePlayer) {
+    lock(zone(R"("followPlayerPosition": true, "useBoundToFollowPlayer": true, "heightBoundTop": 3,
+        "widthBoundLeft": 1, "widthBoundRight": 1, "depthBoundFront": 1, "depthBoundBackward": 1)"));
+    for (int frame = 0; frame < 4; ++frame) {
+        step(2);
+        EXPECT_TRUE(isNear(pivot(), hero->position() + Vec3::up * 1.5f, 0.02f));
+    }
+}
+
+TEST_F(LockedCameraTest, ASideViewAlongZKeepsItsLineLimitsAndAim) {
+    hero->setPosition({1, 0, 0});
+    lock(zone(R"("use2_5dView": true, "useDefaultZValue2_5d": true, "followPlayerPosition": true,
+        "clampAimDirections": true, "useHorizontalOffsetOnFaceSide": true, "horizontalOffsetOnFaceSide": 2,
+        "horizontalOffsetOnFaceSideSpeed": 0.1)",
+              "[8, 2, 1]"));
+    step(60);
+    EXPECT_TRUE(isNear(pivot(), {0, 0, 2}, 0.05f));
+    rig->setCameraLimit(true, true, 1, 5, false, 0, 0, Vec3::zero, false, 0, 0);
+    step(3);
+    EXPECT_NEAR(pivot().z, 1, 0.01f);
+
+    aimWithCursor();
+    for (const Vec3 corner : {Vec3{0, 3, 3}, Vec3{0, -3, -3}}) {
+        rig->lookCameraDirection->setLocalPosition(corner * 0.6f);
+        step(40);
+        EXPECT_TRUE(isNear(rig->lookCameraPivot->pointToLocal(rig->pointTargetPosition), corner, 0.02f));
+    }
+}
+
+TEST_F(LockedCameraTest, ADrivenVehicleHandsOverItsDriversRig) {
+    const auto view = zone(R"("followPlayerPosition": true)");
+    const Ref<lockedCameraSystem> set = view->cameraParentTransform->get<lockedCameraSystem>();
+    const Ref<SceneObject> car =
+        make(R"({"components": {"IKDrivingSystem": {}, "vehicleHUDManager": {"IKDrivingManager": "."}}})");
+    car->get<IKDrivingSystem>()->currentDriver = hero;
+    for (bool driven : {false, true}) {
+        car->get<vehicleHUDManager>()->isBeingDriven = driven;
+        set->getPlayerSceneObject(car);
+        set->setCameraTransform(view->cameraPosition);
+        EXPECT_EQ(rig->isCameraTypeFree(), !driven);
+    }
+
+    rig->setDrivingState(true);
+    rig->setTargetToFollow(car);
+    car->setPosition({5, 0, 0});
+    step();
+    EXPECT_TRUE(isNear(pivot(), {5, 0, 0}));
+    unlock(zone());
+    EXPECT_TRUE(rig->isCameraTypeFree());
+    EXPECT_FALSE(motor->lockedCameraActive);
+}
+
+TEST_F(LockedCameraTest, AnAuthoredRailIsFollowedDrawnAndRemoved) {
+    const Ref<lockedCameraSystem> set = zone()->cameraParentTransform->get<lockedCameraSystem>();
+    set->addNewCameraZone();
+    set->addNewCameraTransformElememnt(1);
+    const auto view = set->lockedCameraList[1].cameraTransformList[0];
+    set->removeAllCameraTriggers(1, 0);
+    set->addLockedCameraPivot(1, 0);
+    set->addLockedCameraPivot2_5d(1, 0);
+    for (float z : {0, 9, 4}) {
+        set->addWaypoint(1, 0);
+        view->waypointList.last()->setPosition({3, 0, z});
+    }
+    set->removeWaypoint(1, 0, 1, true);
+    view->followPlayerPosition = view->useWaypoints = view->use2_5dView = true;
+    lock(view);
+    step(3);
+    EXPECT_TRUE(isNear(pivot(), {3, 0, -1}, 0.05f));
+
+    DebugDraw::setShown(true);
+    const auto drawn = [&] {
+        step(2);
+        return DebugDraw::shapeFor(rig->mainCamera->view()).positions.size();
+    };
+    const auto byRig = drawn();
+    set->showGizmo = set->showGizmoOnPlaying = set->showWaypointList = view->useBoundToFollowPlayer = true;
+    EXPECT_GT(drawn(), byRig);
+
+    unlock(zone());
+    set->removeCameraZone(1, true);
+    EXPECT_FALSE(view->waypointList[0] || view->lookDirection2_5d);
 }
 
 } // namespace

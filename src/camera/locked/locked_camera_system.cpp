@@ -45,15 +45,21 @@ void rememberDesignedPose(cameraAxis& view, const std::string& groupName) {
     if (view.lockedCameraPivot) view.originalLockedCameraPivotPosition = view.lockedCameraPivot->position();
 }
 
+/// The box's face at the pivot, and in half the colour what lies before and behind that.
 void drawFocusBox(const cameraAxis& view, Color color) {
-    Vec3 below{view.widthBoundLeft, 0, view.depthBoundBackward};
-    Vec3 above{view.widthBoundRight, view.heightBoundTop, view.depthBoundFront};
-    if (!view.moveInXAxisOn2_5d && !view.useTopDownView) {
-        std::swap(below.x, below.z);
-        std::swap(above.x, above.z);
-    }
-    const Vec3 pivot = view.lockedCameraPivot->position();
-    drawBox({pivot - below, pivot + above}, color);
+    const auto draw = [&](float back, float front, Color lines) {
+        Vec3 below{view.widthBoundLeft, 0, back};
+        Vec3 above{view.widthBoundRight, view.heightBoundTop, front};
+        if (!view.moveInXAxisOn2_5d && !view.useTopDownView) {
+            std::swap(below.x, below.z);
+            std::swap(above.x, above.z);
+        }
+        const Vec3 pivot = view.lockedCameraPivot->position();
+        drawBox({pivot - below, pivot + above}, lines);
+    };
+    if (view.depthBoundBackward != 0) draw(view.depthBoundBackward, 0, color * 0.5f);
+    if (view.depthBoundFront != 0) draw(0, view.depthBoundFront, color * 0.5f);
+    draw(0, 0, color);
 }
 
 } // namespace
@@ -126,7 +132,7 @@ void lockedCameraSystem::setCameraTransform(Ref<SceneObject> cameraPosition) {
 
 void lockedCameraSystem::drawAxis(const cameraAxis& view) const {
     const Vec3 axis = view.axis->position();
-    drawSphere(axis, gizmoRadius, gizmoColor);
+    DebugDraw::sphere(axis, gizmoRadius, gizmoColor);
     KRV_Utils::drawGizmoArrow(view.cameraPosition->position(), view.cameraPosition->forward() * gizmoArrowLineLenght,
                               gizmoArrowColor, gizmoArrowLenght, gizmoArrowAngle);
     for (Ref<Transform> trigger : view.triggerTransform) {

@@ -36,9 +36,11 @@ void playerCamera::startFreeAssist(Ref<Transform> objectToLook) {
 
 /// In a locked camera the cursor goes to the target, since the camera cannot.
 void playerCamera::updateFixedTarget(Ref<Transform> objectToLook) {
-    dropTarget();
     lookingAtFixedTarget = false;
-    if (!searchingToTargetOnLockedCamera && !activeLookAtTargetOnLockedCamera) return;
+    checkTargetToLookShader(nullptr);
+    const bool searching = searchingToTargetOnLockedCamera || activeLookAtTargetOnLockedCamera;
+    if (searching || !lookingAtTarget) targetToLook = nullptr;
+    if (!searching) return;
 
     if (currentLockedCameraAxisInfo && currentLockedCameraAxisInfo->useAimAssist) {
         if (objectToLook) {
@@ -88,7 +90,9 @@ void playerCamera::cycleTargets() {
     List<Ref<Transform>>& targets = targetsListToLookTransform;
     targets.removeWhere([](Ref<Transform> target) { return !target; });
     if (++currentTargetToLookIndex >= targets.size()) currentTargetToLookIndex = 0;
-    setLookAtTargetState(true, targets.empty() ? nullptr : targets[currentTargetToLookIndex]);
+    const Ref<Transform> next = targets.empty() ? nullptr : targets[currentTargetToLookIndex];
+    if (next) debugPrint("next target is " + next->name());
+    setLookAtTargetState(true, next);
 }
 
 void playerCamera::checkChangeCurrentTargetToLook() {

@@ -12,10 +12,10 @@ RECORD(playerCamera::lockedCameraTemplatesTypes, FIELDS(Name, lockedCameraTempla
 
 COMPONENT(
     playerCamera,
-    FIELDS(cameraCanBeUsed, cameraCanRotate, usedByAI, regularMovementOnBulletTime, settings, pivotCameraTransform,
-           mainCameraTransform, mainCamera, cameraList, playerControllerSceneObject, targetToFollow, hips,
-           playerControllerManager, playerInput, powersManager, gravityManager, headBobManager, grabObjectsManager,
-           scannerManager, weaponsManager, playerNavMeshManager, characterStateIconManager,
+    FIELDS(cameraCanBeUsed, cameraCanRotate, usedByAI, regularMovementOnBulletTime, showDebugPrint, settings,
+           pivotCameraTransform, mainCameraTransform, mainCamera, cameraList, playerControllerSceneObject,
+           targetToFollow, hips, playerControllerManager, playerInput, powersManager, gravityManager, headBobManager,
+           grabObjectsManager, scannerManager, weaponsManager, playerNavMeshManager, characterStateIconManager,
            setTransparentSurfacesManager, mainGameManager, pauseManager, mainCollider, mainAnimator, maxCheckDist,
            extraCameraCollisionDistance, movementLerpSpeed, onGround, crouching, driving, dead, playerAiming,
            zeroGravityModeOn, freeFloatingModeOn, playerNavMeshEnabled, currentCameraShakeStateName,

@@ -166,6 +166,7 @@ Vec3 playerCamera::getLookDirectionTransformRotationValue(Vec3 forwardDirection)
 }
 
 void playerCamera::aimTopDown(Vec2 input) {
+    // First, or the turn would carry the look point away from where it starts.
     lookCameraParent->setLocalRotation(lockedCameraAxis->localRotation());
     if (!setLookDirection) startTopDownAim();
 

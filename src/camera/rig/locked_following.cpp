@@ -107,6 +107,8 @@ void playerCamera::calcultateClosestWaypoint() {
     closestWaypoint = rail[closestWaypointIndex];
     waypointForward = rail[std::min(closestWaypointIndex + 1, rail.size() - 1)];
     waypointBackward = rail[std::max(closestWaypointIndex - 1, 0)];
+    debugPrint(
+        fmt::format("waypoint {} is closest, at {:.1f} m", closestWaypointIndex, distanceTo(closestWaypointIndex)));
 }
 
 void playerCamera::assignOriginAndTarget() {

@@ -30,6 +30,7 @@ void playerCamera::lockCamera(Shared<cameraAxis> view) {
     currentLockedCameraAxisInfo = view;
     const Shared<cameraAxis> previous = previousLockedCameraAxisInfo;
     if (view == previous) return;
+    debugPrint("locked to " + view->name);
 
     mainCamera->object->setParent(nullptr);
     placeLockedChain(*view);
@@ -112,6 +113,8 @@ void playerCamera::restartFollowing(const cameraAxis& view) {
         newVerticalPosition = lockedCameraPivot->position().y;
         newHorizontalPosition = lockedCameraPivot->position()[alongLine()];
     }
+    // A box that was never built is smaller than the body, and would shake between its two sides.
+    if (view.useBoundToFollowPlayer && focusArea.bounds().size() == Vec3::zero) calculateBoundPosition(false);
     if (view.lookAtPlayerPosition) turnTowardPlayer(1);
     horizontalOffsetOnSide = horizontalOffsetOnSideOnMoving = verticalOffsetOnMove = Vec3::zero;
     checkClosestWaypooints = false;
@@ -135,6 +138,7 @@ void playerCamera::resetLockedInput() {
 
 void playerCamera::freeCamera(Shared<cameraAxis> view) {
     const Shared<cameraAxis> previous = previousLockedCameraAxisInfo;
+    debugPrint("freed from " + previous->name);
     if (driving) {
         moveCameraOntoParent(false, false);
         releaseMotor();

@@ -281,6 +281,10 @@ void playerCamera::addNewLockedCameraTemplateTypeLevel(int cameraIndex) {
     clone(lockedCameraTemplatesTypesList[cameraIndex].lockedCameraTemplate, Vec3::zero, Quat::identity);
 }
 
+void playerCamera::debugPrint(const std::string& text) const {
+    if (showDebugPrint) logInfo(fmt::format("{}: {}", object->name(), text));
+}
+
 void playerCamera::drawGizmos() const {
     for (const cameraStateInfo& state : playerCameraStates) {
         if (!state.showGizmo) continue;
@@ -288,8 +292,8 @@ void playerCamera::drawGizmos() const {
         const Vec3 eye = object->pointToWorld(state.pivotPositionOffset + state.camPositionOffset);
         DebugDraw::line(object->position(), pivot, settings.linesColor);
         DebugDraw::line(pivot, eye, settings.linesColor);
-        drawSphere(pivot, settings.gizmoRadius, state.gizmoColor);
-        drawSphere(eye, settings.gizmoRadius, state.gizmoColor);
+        DebugDraw::sphere(pivot, settings.gizmoRadius, state.gizmoColor);
+        DebugDraw::sphere(eye, settings.gizmoRadius, state.gizmoColor);
     }
     if (isCameraTypeFree()) return;
 

@@ -61,6 +61,7 @@ public:
     bool cameraCanRotate = true;
     bool usedByAI = false; ///< It only stands on its target and turns toward `navMeshCurrentLookPos`.
     bool regularMovementOnBulletTime = true;
+    bool showDebugPrint = false; ///< Logs changes of locked camera, waypoint, target and roll.
     cameraSettings settings;
 
     Ref<Transform> pivotCameraTransform;
@@ -520,6 +521,7 @@ private:
     void placeOnTarget();
     void glideToTarget();
     void drawGizmos() const;
+    void debugPrint(const std::string& text) const;
 
     Vec3 cameraInitialPosition;
     Vec3 offsetInitialPosition;

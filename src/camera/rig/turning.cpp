@@ -99,8 +99,9 @@ void playerCamera::setShotCameraNoise(Vec2 noiseAmount) {
 
 void playerCamera::clampLookAngle(float deltaTimeToUse) {
     if (cameraCanRotate && cameraCanBeUsed && Clock::frameTime() != 0) {
-        const Vec2 wanted{horizontalInput * currentHorizontalRotationSpeed,
-                          verticalInput * currentVerticalRotationSpeed};
+        const Vec2 wanted =
+            Vec2{horizontalInput * currentHorizontalRotationSpeed, verticalInput * currentVerticalRotationSpeed} *
+            (regularMovementOnBulletTime ? 1 : Clock::scale());
         lookAngle = {wanted.x, lookAngle.y - wanted.y};
         if (zeroGravityModeOn) {
             playerLookAngle = wanted;
@@ -203,8 +204,9 @@ void playerCamera::resetCameraRotation() {
 }
 
 void playerCamera::rollByInput(float direction) {
-    if (isCameraTypeFree() && cameraCanBeUsed && zeroGravityModeOn && canRotateForwardOnZeroGravityModeOn)
-        setForwardRotationValue(direction);
+    if (!isCameraTypeFree() || !cameraCanBeUsed || !zeroGravityModeOn || !canRotateForwardOnZeroGravityModeOn) return;
+    setForwardRotationValue(direction);
+    debugPrint(fmt::format("roll target {}", direction));
 }
 
 void playerCamera::changeRotationSpeedValue(float newVerticalRotationValue, float newHorizontalRotationValue) {

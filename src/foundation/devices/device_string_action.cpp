@@ -1,6 +1,6 @@
 #include "foundation/devices/device_string_action.h"
 
-#include "camera/gizmos.h"
+#include "platform/render/debug_draw.h"
 
 namespace game {
 
@@ -39,11 +39,11 @@ void deviceStringAction::checkSetUsingDeviceState(bool state) {
 void deviceStringAction::onFrame() {
     if (!showGizmo) return;
     const auto mark = [&](Ref<Transform> place, Color color) {
-        if (place) drawSphere(place->position(), gizmoRadius, color);
+        if (place) DebugDraw::sphere(place->position(), gizmoRadius, color);
     };
 
     if (!useTransformForStringAction) {
-        drawSphere(object->position() + object->up() * actionOffset, gizmoRadius, gizmoColor);
+        DebugDraw::sphere(object->position() + object->up() * actionOffset, gizmoRadius, gizmoColor);
     } else if (useSeparatedTransformForEveryView) {
         mark(transformForThirdPerson, Color::white);
         mark(transformForFirstPerson, Color::yellow);

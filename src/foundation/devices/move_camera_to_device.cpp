@@ -1,6 +1,5 @@
 #include "foundation/devices/move_camera_to_device.h"
 
-#include "camera/gizmos.h"
 #include "camera/rig/player_camera.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/feedback/head_bob.h"
@@ -153,7 +152,7 @@ void moveCameraToDevice::setCurrentPlayerUseDeviceButtonEnabledState(bool state)
 void moveCameraToDevice::onFrame() {
     if (!showGizmo || !cameraPosition) return;
     const Vec3 place = cameraPosition->position();
-    drawSphere(place, gizmoRadius, Color::yellow);
+    DebugDraw::sphere(place, gizmoRadius, Color::yellow);
     DebugDraw::line(place, object->position());
     KRV_Utils::drawGizmoArrow(place, cameraPosition->forward() * gizmoArrowLineLenght, gizmoArrowColor,
                               gizmoArrowLenght, gizmoArrowAngle);

@@ -1,11 +1,11 @@
 #include "foundation/feedback/external_camera_shake_system.h"
 
-#include "camera/gizmos.h"
 #include "camera/rig/player_camera.h"
 #include "foundation/feedback/external_shake_list_manager.h"
 #include "foundation/feedback/head_bob.h"
 #include "foundation/motor/player_controller.h"
 #include "platform/physics/physics.h"
+#include "platform/render/debug_draw.h"
 
 namespace game {
 
@@ -84,7 +84,7 @@ void externalCameraShakeSystem::getExternalShakeList() {
 }
 
 void externalCameraShakeSystem::onFrame() {
-    if (showGizmo) drawSphere(object->position(), minDistanceToShake, Color::red);
+    if (showGizmo) DebugDraw::sphere(object->position(), minDistanceToShake, Color::red);
 }
 
 } // namespace game

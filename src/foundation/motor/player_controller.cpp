@@ -2,7 +2,6 @@
 
 #include "foundation/motor/player_controller.h"
 
-#include "camera/gizmos.h"
 #include "camera/rig/player_camera.h"
 #include "foundation/feedback/foot_step_manager.h"
 #include "foundation/feedback/head_bob.h"
@@ -117,7 +116,7 @@ void playerController::drawGizmos() const {
     for (const Vec3 offset : {Vec3::zero, secondRaycastOffset}) {
         const Vec3 origin = autoCrouchRayPosition->position() + offset;
         DebugDraw::ray(origin, object->forward() * raycastDistanceToAutoCrouch, gizmoColor);
-        drawSphere(origin, gizmoRadius, gizmoColor);
+        DebugDraw::sphere(origin, gizmoRadius, gizmoColor);
     }
 }
 
