@@ -3,6 +3,8 @@
 #include "level/audio/global_audio_player.h"
 #include "level/enemies/enemy_manager.h"
 #include "level/fighter/player_combat/player_combat.h"
+#include "level/hud/ingame_gui.h"
+#include "level/input/ui_joystick.h"
 #include "level/units/unit_animator.h"
 
 namespace game {
@@ -90,6 +92,7 @@ bool EnemyAI::mayAttack() const {
 void EnemyAI::Death() {
     if (std::exchange(isDead, true)) return;
     interrupt();
+    if (!enableAI) freeControls();
     enableAI = false;
     animator->SetAnimatorBool("isDead", true);
     stop();
@@ -101,6 +104,12 @@ void EnemyAI::Death() {
     DestroyUnit();
     startSequence(animator->FlickerRoutine(2));
     startSequence(stopBlocking());
+}
+
+/// A held enemy that dies never goes down, which is what would end the grab.
+void EnemyAI::freeControls() {
+    if (Joystick) Joystick->get<UIJoystick>()->unfreeze();
+    if (once) ingameguiScript->Make_Ui_Buttons_True();
 }
 
 /// The collider stays upright, and would stand in everyone's way above the body.

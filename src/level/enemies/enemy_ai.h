@@ -58,6 +58,7 @@ private:
     RANGE measureRange();
     void keepDistance(float closeMargin);
     bool mayAttack() const;
+    void freeControls();
     Sequence stopBlocking();
     Sequence breakWeaponAfter(float delay);
     Sequence wakeEnemies();

@@ -12,7 +12,7 @@ void EnemyAI::onTriggerEnter(Ref<Collider> other) {
     if (Is_Equip || isDead || !(holder->hasTag("Knife") || holder->hasTag("Stone")) || holder->children().empty())
         return;
     itemInRange = holder->children()[0];
-    if (Random().index(0, 2) == 0) return;
+    if (Random().index(0, 10) > 4) return;
 
     other->setEnabled(false);
     const Ref<WeaponPickup> pickup = itemInRange->get<WeaponPickup>();

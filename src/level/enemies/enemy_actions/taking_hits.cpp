@@ -82,6 +82,8 @@ void EnemyActions::poseForMagicKick(DIRECTION direction) {
 void EnemyActions::breakFree() {
     brain()->enableAI = true;
     Allowed_Grab = true;
+    once = false;
+    count = 0;
     enemyState = IDLE;
     animator->SetAnimatorTrigger("Idle");
     animator->SetAnimatorTrigger("IDLE_TORV_ENEMY");

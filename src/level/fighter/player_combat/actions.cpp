@@ -21,6 +21,7 @@ void PlayerCombat::OnInputEvent(const std::string& action, BUTTONSTATE button) {
 void PlayerCombat::attackAtRandom(const List<Attack>& attacks, UNITSTATE state) {
     const Attack attack = pickAny(attacks);
     if (!isUsable(attack)) return;
+    Check_For_Grab_Make_Idle_ENEMY();
     CanAttackNext = false;
     doAttack(attack, state, attack->animTrigger);
 }
@@ -77,7 +78,9 @@ void PlayerCombat::tryNamedMove(const std::string& action) {
     } else if (action == "GRABCOMBO") {
         pressGrab();
     } else if (action == "MAGICKICK") {
-        if (canStartMagicKick() && MAGICKICK) doAttack(MAGICKICK, UNITSTATE::MAGICKICK, MAGICKICK->animTrigger);
+        if (!canStartMagicKick() || !MAGICKICK) return;
+        Check_For_Grab_Make_Idle_ENEMY();
+        doAttack(MAGICKICK, UNITSTATE::MAGICKICK, MAGICKICK->animTrigger);
     } else if (action == "runpunch") {
         runAttack(RunningPunch, "Punch");
     } else if (action == "runKick1") {

@@ -23,7 +23,9 @@ void PlayerCombat::doAttack(Attack attack, UNITSTATE state, const std::string& i
     // Only the landing ends a jump kick.
     if (state == JUMPKICK) return;
     callAfter(attack->duration, &PlayerCombat::Ready);
-    if (state != UNITSTATE::MAGICKICK) startSequence(grabReset(attack));
+    if (attack->holdsEnemy()) startSequence(grabReset(attack));
+    if (attack->is(attackNamed::flurry) || attack->is(attackNamed::grabFinish))
+        restart(afterThrow, letGoAfter(attack->duration));
 }
 
 void PlayerCombat::noteAttack(Attack attack, const std::string& input) {

@@ -36,12 +36,18 @@ void PlayerCombat::Check_For_Grab_Make_Idle_ENEMY_PLAYER() {
 }
 
 Sequence PlayerCombat::grabReset(Attack attack) {
-    if (!attack->holdsEnemy()) co_return;
     co_await realSeconds(holdSeconds);
     if (lastAttack != attack || continueGRABCOMBO) co_return;
     // After a missed grab the fighter may be in the air or on its back by now.
     if (state() == IDLE || state() == UNITSTATE::GRABCOMBO) standAtEase();
     letGo();
+}
+
+/// A grab's last blow frees those it floors. It may be cut short, or miss one that joined in late.
+Sequence PlayerCombat::letGoAfter(float delay) {
+    co_await seconds(delay);
+    ingame_gui_Script->Make_Ui_Buttons_True();
+    if (!lastAttack->holdsEnemy()) letGo();
 }
 
 void PlayerCombat::standAtEase() {
@@ -51,7 +57,8 @@ void PlayerCombat::standAtEase() {
 
 void PlayerCombat::letGo() {
     for (const Ref<EnemyAI> enemy : EnemyAI::all()) {
-        if (enemy->isDead || enemy->enableAI) continue;
+        const bool held = !enemy->enableAI || (enemy->once && !enemy->isDown());
+        if (enemy->isDead || !held) continue;
         ingame_gui_Script->Make_Ui_Buttons_True();
         enemy->breakFree();
     }

@@ -228,6 +228,7 @@ private:
     void letGo();
     Sequence regainControl();
     Sequence grabReset(Attack attack);
+    Sequence letGoAfter(float delay);
 
     std::string chooseOneButtonAttack();
     std::string chooseRunMove() const;
@@ -251,6 +252,7 @@ private:
     List<UNITSTATE> DefendStates;   ///< In which the guard may go up.
     List<UNITSTATE> MovementStates; ///< In which the stick turns the fighter.
     SequenceHandle knockDown;
+    SequenceHandle afterThrow;
 };
 
 } // namespace game
