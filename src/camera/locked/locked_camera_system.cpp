@@ -2,11 +2,8 @@
 
 #include "camera/gizmos.h"
 #include "camera/rig/player_camera.h"
-#include "damage/router/apply_damage.h"
 #include "foundation/krv_utils.h"
-#include "foundation/motor/player_controller.h"
 #include "platform/render/debug_draw.h"
-#include "vehicles/vehicle_hud_manager.h"
 
 namespace game {
 
@@ -101,19 +98,6 @@ void lockedCameraSystem::applyStartView(Shared<cameraAxis> view) {
         checkCamerasConfiguration = true;
     }
     view->smoothCameraTransition = view->previoslyUseSmoohtTransitionState;
-}
-
-void lockedCameraSystem::getPlayerSceneObject(Ref<SceneObject> player) {
-    if (!player) return;
-    currentPlayer = player;
-    playerControlerManager = player->get<playerController>();
-    if (!playerControlerManager) {
-        const Ref<vehicleHUDManager> vehicle = applyDamage::getVehicleHUDManager(player);
-        if (!vehicle || !vehicle->isVehicleBeingDriven()) return;
-        currentPlayer = vehicle->getCurrentDriver();
-        playerControlerManager = currentPlayer->get<playerController>();
-    }
-    playerCameraManager = playerControlerManager->playerCameraSceneObject->get<playerCamera>();
 }
 
 void lockedCameraSystem::setCameraTransform(Ref<SceneObject> cameraPosition) {

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "camera/locked/camera_axis.h"
+#include "camera/zones/camera_zone.h"
 #include "game.h"
 
 namespace game {
 
-class playerCamera;
-class playerController;
-
 /// A level's set of locked cameras, in groups. A camera's trigger boxes send `getPlayerSceneObject` with whoever
 /// entered, then `setCameraTransform` with the camera's position node.
-class lockedCameraSystem : public Component {
+class lockedCameraSystem : public CameraZone {
 public:
     using cameraAxis = game::cameraAxis;
 
@@ -46,14 +44,9 @@ public:
     bool showWaypointList = false;
     Color waypointListColor = Color::clear;
 
-    // The player who entered last.
-    Ref<playerCamera> playerCameraManager;
-    Ref<playerController> playerControlerManager;
-    Ref<SceneObject> currentPlayer;
     bool checkCamerasConfiguration = false; ///< A start view has been applied.
 
-    /// For a driven vehicle, takes its driver.
-    void getPlayerSceneObject(Ref<SceneObject> player);
+    void getPlayerSceneObject(Ref<SceneObject> player) { rememberPlayer(player); }
     void setCameraTransform(Ref<SceneObject> cameraPosition);
 
     // Authoring: settings of all cameras at once.

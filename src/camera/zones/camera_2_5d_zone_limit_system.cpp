@@ -2,10 +2,7 @@
 
 #include "camera/gizmos.h"
 #include "camera/rig/player_camera.h"
-#include "damage/router/apply_damage.h"
-#include "foundation/motor/player_controller.h"
 #include "platform/render/debug_draw.h"
-#include "vehicles/vehicle_hud_manager.h"
 
 namespace game {
 
@@ -23,18 +20,6 @@ void camera2_5dZoneLimitSystem::onStart() {
         setCurrentPlayer(player);
         setCameraLimitOnPlayer();
     }
-}
-
-void camera2_5dZoneLimitSystem::setCurrentPlayer(Ref<SceneObject> player) {
-    currentPlayer = player;
-    playerControlerManager = player->get<playerController>();
-    if (!playerControlerManager) {
-        const Ref<vehicleHUDManager> vehicle = applyDamage::getVehicleHUDManager(player);
-        if (!vehicle || !vehicle->isVehicleBeingDriven()) return;
-        currentPlayer = vehicle->getCurrentDriver();
-        playerControlerManager = currentPlayer->get<playerController>();
-    }
-    playerCameraManager = playerControlerManager->playerCameraSceneObject->get<playerCamera>();
 }
 
 void camera2_5dZoneLimitSystem::setCameraLimitOnPlayer() {

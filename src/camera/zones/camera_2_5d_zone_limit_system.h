@@ -1,15 +1,13 @@
 #pragma once
 
+#include "camera/zones/camera_zone.h"
 #include "game.h"
 
 namespace game {
 
-class playerCamera;
-class playerController;
-
 /// A box around this object that a following locked camera may not leave. A trigger box sends it `setCurrentPlayer`
 /// and then `setCameraLimitOnPlayer`; the limits hold until another zone replaces them or the camera goes free.
-class camera2_5dZoneLimitSystem : public Component {
+class camera2_5dZoneLimitSystem : public CameraZone {
 public:
     // Metres from this object. Width runs along the side view's line, and depth across it.
     bool useCameraLimit = true;
@@ -37,12 +35,7 @@ public:
     float gizmoRadius = 0.2f;
     Color depthGizmoColor = Color::white;
 
-    Ref<SceneObject> currentPlayer;
-    Ref<playerController> playerControlerManager;
-    Ref<playerCamera> playerCameraManager;
-
-    /// A driven vehicle stands for its driver.
-    void setCurrentPlayer(Ref<SceneObject> player);
+    void setCurrentPlayer(Ref<SceneObject> player) { rememberPlayer(player); }
     void setCameraLimitOnPlayer();
     void setConfigurationToPlayer() { setCameraLimitOnPlayer(); }
 
