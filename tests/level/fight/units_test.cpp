@@ -120,6 +120,16 @@ TEST_F(FightRules, TheSixthHitFloorsWithoutChangingTheAttack) {
     EXPECT_TRUE(reaches(enemy, WALK));
 }
 
+TEST_F(FightRules, AnEnemyFlooredAgainstAWallStillFallsAndGetsUp) {
+    const Ref<EnemyAI> enemy = addSparringPartner(-29.65f);
+    enemy->KnockbackForce = 5.25f;
+    enemy->KnockdownUpForce = 2.2f;
+    step();
+    enemy->Hit(blowFrom(fighter, 1, true));
+    EXPECT_TRUE(reaches(enemy, KNOCKDOWNGROUNDED, 1.5f));
+    EXPECT_TRUE(reaches(enemy, WALK));
+}
+
 TEST_F(FightRules, AnEnemyDiesOnceAndLeavesTheWayFree) {
     const Ref<EnemyAI> brute = addEnemy("brute", -1.5f);
     int deaths = 0;
