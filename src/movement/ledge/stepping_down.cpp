@@ -99,7 +99,8 @@ void climbLedgeSystem::startSteering() {
 void climbLedgeSystem::onStep() {
     if (movingTowardSurfaceToHang) {
         // The player's stick is replaced, so the steering must not outlast what allows it.
-        checkForHangFromLedgeOnGround&& mayUseLedges() && !isSteeringCancelled() ? steer() : stopHangFromLedge();
+        const bool allowed = checkForHangFromLedgeOnGround && mayUseLedges() && !isSteeringCancelled();
+        allowed ? steer() : stopHangFromLedge();
     } else if (surfaceToHangOnGroundFound && onlyHangFromLedgeIfPlayerIsNotMoving && !playerOnGround) {
         stopHangFromLedge();
     }
