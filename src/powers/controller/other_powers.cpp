@@ -1,5 +1,6 @@
 #include "powers/controller/other_powers.h"
 
+#include "movement/ik/ik_system.h"
 #include "camera/rig/player_camera.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
@@ -55,6 +56,7 @@ void otherPowers::onStart() {
     maxPowerAmount = shootsettings.powerAmount;
     if (settings.powerBar) settings.powerBar->maxValue = maxPowerAmount;
     setEnergy(maxPowerAmount);
+    if (IKSystemManager) IKSystemManager->changeArmSide(aimsettings.aimSide == sideToAim::Right);
 }
 
 void otherPowers::onFrame() {
