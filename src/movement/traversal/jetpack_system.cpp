@@ -91,6 +91,7 @@ void jetpackSystem::getJetpackFuel(float amount) {
 
 void jetpackSystem::burn() {
     playerManager->setPlayerOnGroundState(false);
+    playerManager->setLastTimeFalling(); // A fall hurts by its length, and flying is not falling.
     if (!hudEnabled) return;
     changeFuel(-Clock::frameTime() * jetpackFuelRate);
     if (!canUseJetpack()) startOrStopJetpack(false);
