@@ -89,6 +89,11 @@ void climbLedgeSystem::onFrame() {
     playerOnGround ? watchEdge() : lookForLedge();
 }
 
+void climbLedgeSystem::setClimbLedgeActiveState(bool state) {
+    climbLedgeActive = state;
+    if (!state && (climbingLedge || grabbingSurface)) resumePlayer();
+}
+
 bool climbLedgeSystem::mayUseLedges() const {
     const playerController& motor = *playerControllerManager;
     return climbLedgeActive && !avoidPlayerGrabLedge && !motor.isPlayerDead() && !motor.isPlayerDriving() &&

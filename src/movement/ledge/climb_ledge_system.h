@@ -52,7 +52,8 @@ public:
     Color gizmoColor;
     float gizmoRadius = 0;
 
-    void setClimbLedgeActiveState(bool state) { climbLedgeActive = state; }
+    /// Switching off lets go of whatever is held.
+    void setClimbLedgeActiveState(bool state);
 
     // Catching a ledge.
 

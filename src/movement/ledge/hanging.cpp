@@ -30,7 +30,7 @@ void climbLedgeSystem::freezeBody(bool frozen) {
     mainRigidbody->setKinematic(frozen);
     MainCollider->setTrigger(frozen);
     headBobManager->playOrPauseHeadBob(!frozen);
-    if (!firstPersonActive) animator->setBool("Action Active", frozen);
+    animator->setBool("Action Active", frozen && !firstPersonActive);
 }
 
 void climbLedgeSystem::takeHold() {
@@ -171,7 +171,7 @@ void climbLedgeSystem::resumePlayer() {
     playerControllerManager->setFootStepManagerState(false);
     headBobManager->pauseHeadBodWithDelay(0.5f);
     freezeBody(false);
-    if (!firstPersonActive) animator->setInt("Action ID", 0);
+    animator->setInt("Action ID", 0); // In either view, since a scene may have changed it during the climb.
 
     if (carryingWeaponsPreviously && drawWeaponsAfterClimbLedgeIfPreviouslyCarried)
         weaponsManager->checkIfDrawSingleOrDualWeapon();
