@@ -1,9 +1,9 @@
 #include "powers/controller/other_powers.h"
 
-#include "movement/ik/ik_system.h"
 #include "camera/rig/player_camera.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
+#include "movement/ik/ik_system.h"
 #include "platform/render/line_renderer.h"
 #include "platform/ui/slider.h"
 

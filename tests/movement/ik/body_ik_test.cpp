@@ -1,3 +1,4 @@
+#include "foundation/motor/player_controller.h"
 #include "movement/ik/hands_on_surface_ik_system.h"
 #include "movement/ik/head_track.h"
 #include "movement/ik/ik_foot_system.h"
@@ -103,6 +104,85 @@ TEST_F(BodyIK, HandsTravelToAWeaponAndLetGoOfIt) {
     weapon->handsInfo[0]->handInPositionToAim = false;
     ik->setIKWeaponState(false, weapon, true);
     EXPECT_TRUE(stepUntil([&] { return !ik->usingWeapons; }, 1));
+}
+
+TEST_F(BodyIK, EachHandHoldsOneOfAPairUntilBothHaveFaded) {
+    const auto right = Shared<IKWeaponInfo>::make();
+    const auto left = Shared<IKWeaponInfo>::make();
+    const Vec3 grip{0.25f, 1.25f, 0.3f};
+    right->dualWeaponActive = left->dualWeaponActive = right->usedOnRightHand = true;
+    right->rightHandDualWeaopnInfo.handsInfo = {weaponHand(IKGoal::RightHand, "RightHand", grip, true)};
+    left->leftHandDualWeaponInfo.handsInfo = {weaponHand(IKGoal::LeftHand, "LeftHand", grip.withX(-0.25f), false)};
+    ik->setUsingDualWeaponState(true);
+    ik->setIKWeaponsRightHandSettings(right);
+    ik->setIKWeaponsLeftHandSettings(left);
+    ik->quickDrawWeaponStateDualWeapon(right, true);
+    ik->quickDrawWeaponStateDualWeapon(left, false);
+    step(2);
+    EXPECT_TRUE(isNear(bone("RightHand")->position(), grip, 0.05f));
+    EXPECT_TRUE(isNear(bone("LeftHand")->position(), grip.withX(-0.25f), 0.05f));
+    EXPECT_TRUE(right->rightHandDualWeaopnInfo.handsInPosition && left->leftHandDualWeaponInfo.handsInPosition);
+
+    ik->setUsingDualWeaponState(false);
+    right->rightHandDualWeaopnInfo.handsInfo[0]->targetValue = 0;
+    stepSeconds(0.5f);
+    EXPECT_TRUE(ik->usingWeapons);
+    left->leftHandDualWeaponInfo.handsInfo[0]->targetValue = 0;
+    stepSeconds(0.5f);
+    EXPECT_FALSE(ik->usingWeapons || ik->usingDualWeapon);
+}
+
+TEST_F(BodyIK, ASeatHoldsItsRiderAndLimitsTheSwayByDirection) {
+    const auto seat = Shared<IKDrivingSystem::IKDrivingInformation>::make();
+    const Vec3 wheel{3.2f, 1.2f, 0.3f};
+    seat->vehicleSeatInfo.seatTransform = point({3, 0, 0});
+    seat->IKDrivingPos = {{IKGoal::RightHand, point(wheel)}};
+    seat->useHeadLookPosition = seat->shakePlayerBodyOnCollision = true;
+    seat->headLookPosition = point({8, 1.6f, 4});
+    seat->playerBodyParent = point({});
+    seat->forceDirection = Vec3::one;
+    seat->currentAngularDirection = {50, 50, 50};
+    seat->forceDirectionMaxClamp = {10, 20, 30};
+    character->get<playerController>()->setDrivingState(true, nullptr);
+    ik->setDrivingState(true, seat);
+    stepSeconds(1);
+    EXPECT_TRUE(isNear(bone("RightHand")->position(), wheel, 0.05f));
+    EXPECT_GT(bone("Head")->forward().x, 0.5f);
+    EXPECT_EQ(seat->currentSeatUpRotation, Vec3(30, 20, 10));
+}
+
+TEST_F(BodyIK, ACarriedObjectHoldsTheHands) {
+    const Vec3 handle{0.2f, 1.2f, 0.35f};
+    ik->setGrabedObjectState(true, true,
+                             {{.IKGoal = IKGoal::RightHand, .useHand = true, .handTransform = point(handle)}});
+    step(2);
+    EXPECT_TRUE(isNear(bone("RightHand")->position(), handle, 0.05f));
+}
+
+TEST_F(BodyIK, AShotKicksTheArmAndTheChestWhichBothComeBack) {
+    const auto upper = character->get<upperBodyRotationSystem>();
+    upper->checkShakeUpperBodyRotationRoutine(10, 5);
+    step(5);
+    EXPECT_EQ(upper->currentExtraRotation, 0) << "nothing is aimed yet";
+
+    press("Mouse1", 30);
+    ik->startRecoil(5, 0.2f);
+    upper->checkShakeUpperBodyRotationRoutine(10, 5);
+    step(10);
+    EXPECT_NEAR(ik->currentDist, ik->originalDist - 0.2f, 0.03f);
+    EXPECT_NEAR(upper->currentExtraRotation, 10, 0.5f);
+    step(20);
+    EXPECT_NEAR(ik->currentDist, ik->originalDist, 0.01f);
+    EXPECT_EQ(upper->currentExtraRotation, 0);
+}
+
+TEST_F(BodyIK, TheBackPointMirrorsACameraThatFacesTheCharacter) {
+    const auto tracker = character->get<headTrack>();
+    tracker->lookInOppositeDirectionOutOfRange = true;
+    character->setEulerAngles({0, -140, 0});
+    stepSeconds(2);
+    EXPECT_NEAR(tracker->oppositeCameraTargetToLookParent->localEulerAngles().y, 40, 2);
+    EXPECT_GT(dot(bone("Head")->forward(), character->right()), 0.2f);
 }
 
 TEST_F(BodyIK, AFootRisesOntoAStep) {

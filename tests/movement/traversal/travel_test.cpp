@@ -89,5 +89,24 @@ TEST_F(Travel, AZiplineIsRiddenToItsEndAndSpeedsUpToItsLimit) {
     EXPECT_GT(character->get<RigidBody>()->velocity().z, 3) << "letting go throws the rider on";
 }
 
+TEST_F(Travel, ADisconnectedZiplineCannotBeUsedAndItsCableGrowsWhenConnected) {
+    const auto line = spawn("traversal/zipline")->get<zipline>();
+    line->ziplineConnected = false;
+    character->setPosition({5, 0, 0});
+    step(10);
+    character->setPosition({});
+    step(10);
+    press("E");
+    EXPECT_FALSE(line->usingZipline);
+
+    line->setZiplineConnectedState(true);
+    stepSeconds(1);
+    EXPECT_NEAR(line->middleLinePivot->localScale().z, 6, 0.2f);
+    stepSeconds(4);
+    EXPECT_NEAR(line->middleLinePivot->localScale().z, 20.5f, 0.01f);
+    press("E");
+    EXPECT_TRUE(line->usingZipline);
+}
+
 } // namespace
 } // namespace game
