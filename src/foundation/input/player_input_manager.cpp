@@ -56,9 +56,12 @@ void playerInputManager::onFrame() {
     playerIsDead = playerControllerManager->isPlayerDead();
     if (inputEnabled) {
         gameManagerPaused = input->isGameManagerPaused();
-        pollOwnActions();
+        if (!waitsForGamepad()) pollOwnActions();
         copyInputModes();
-        readAxes();
+        if (waitsForGamepad())
+            movementAxis = mouseAxis = rawMovementAxis = Vec2::zero;
+        else
+            readAxes();
         invertAxes();
     }
     if (overrideInputValuesActive) replaceMovement(overrideInputAxisValue);
@@ -66,6 +69,12 @@ void playerInputManager::onFrame() {
         replaceMovement({manualMovementHorizontalInput, manualMovementVerticalInput});
         mouseAxis = {manualMouseHorizontalInput, manualMouseVerticalInput};
     }
+}
+
+bool playerInputManager::waitsForGamepad() const {
+    if (useOnlyKeyboard || input->isUsingGamepad()) return false;
+    return std::ranges::any_of(input->playerInputManagerList.items,
+                               [](Ref<playerInputManager> other) { return other && other->useOnlyKeyboard; });
 }
 
 void playerInputManager::pollOwnActions() {

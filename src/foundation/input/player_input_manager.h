@@ -136,6 +136,8 @@ public:
 
 private:
     bool givesInput() const { return inputEnabled && !inputPaused && !playerIsDead; }
+    /// No gamepad is plugged in, and the keyboard is another player's.
+    bool waitsForGamepad() const;
     void pollOwnActions();
     void copyInputModes();
     void readAxes();

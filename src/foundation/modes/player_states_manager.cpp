@@ -186,11 +186,13 @@ void playerStatesManager::disablePowers() {
 }
 
 void playerStatesManager::setAllControllerComponentsState(bool state) {
-    setEnabledOn<Collider, playerController, playerCamera, gravitySystem, otherPowers>(object, state);
+    setEnabledOn<Collider, playerController>(object, state);
+    if (playerCameraManager) playerCameraManager->setEnabled(state);
+    setEnabledOn<gravitySystem, otherPowers>(object, state);
     if (const Ref<health> life = object->get<health>()) life->checkIfEnabledStateCanChange(state);
-    setEnabledOn<usingDevicesSystem, closeCombatSystem, ragdollActivator, footStepManager, IKSystem,
-                 playerWeaponsManager, damageInScreen, upperBodyRotationSystem, findObjectivesSystem, AINavMesh>(object,
-                                                                                                                 state);
+    setEnabledOn<usingDevicesSystem, closeCombatSystem, ragdollActivator, footStepManager, IKSystem>(object, state);
+    setEnabledOn<playerWeaponsManager, damageInScreen, upperBodyRotationSystem>(object, state);
+    setEnabledOn<findObjectivesSystem, AINavMesh>(object, state);
     if (state)
         eventToEnableComponents();
     else

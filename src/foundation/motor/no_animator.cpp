@@ -27,7 +27,7 @@ void playerController::chooseNoAnimatorSpeed() {
     float& speed = noAnimatorCurrentMovementSpeed;
     if (running) {
         if (!noAnimatorCanRun || (!ahead && !noAnimatorCanRunBackwards))
-            powersManager->stopRun();
+            powersManager ? powersManager->stopRun() : setRunnningState(false);
         else if (crouching)
             speed = ahead ? noAnimatorRunCrouchMovementSpeed : noAnimatorRunCrouchBackwardMovementSpeed;
         else

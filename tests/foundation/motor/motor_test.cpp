@@ -154,6 +154,10 @@ TEST_F(Motor, EachWayOfMovingReachesItsSpeed) {
     motor->noAnimatorRunMovementSpeed = 1.5f;
     motor->maxVelocityChange = 1;
     EXPECT_NEAR(speed(), 3, 0.1f);
+
+    motor->noAnimatorCanRun = false;
+    motor->noAnimatorWalkMovementSpeed = 1;
+    EXPECT_NEAR(speed(), 2, 0.1f);
 }
 
 TEST_F(Motor, ZeroGravityHoldsTheBodyUpAndMovesItVertically) {
@@ -170,6 +174,43 @@ TEST_F(Motor, ZeroGravityHoldsTheBodyUpAndMovesItVertically) {
     EXPECT_TRUE(isNear(velocity(), {0, 4, 0}, 0.01f));
     motor->setZeroGravityModeOnState(false);
     EXPECT_TRUE(lands());
+}
+
+TEST_F(Motor, TheJetpackLiftsAgainstNoGravityAndSteersAtItsOwnSpeed) {
+    motor->equipJetpack(true, 0.5f, 10, 3);
+    motor->usingJetpack = true;
+    motor->verticalInput = 1;
+    stepSeconds(1);
+    EXPECT_TRUE(isNear(velocity(), {0, 4.9f, 3}, 0.15f));
+    EXPECT_TRUE(!motor->playerOnGround && animator->getBool("OnGround"));
+    EXPECT_FALSE(motor->inputCanBeUsed);
+}
+
+TEST_F(Motor, FlyingLaysTheBodyForwardAndRightsItAtRest) {
+    body->setPosition({0, 5, 0});
+    motor->enableOrDisableFlyingMode(true, 4, 10, 0, 3);
+    motor->verticalInput = 1;
+    stepSeconds(1);
+    EXPECT_TRUE(isNear(velocity(), {0, 0, 4}, 0.15f));
+    EXPECT_TRUE(isNear(body->up(), Vec3::forward, 0.02f));
+    motor->flyModeTurboActive = true;
+    stepSeconds(0.5f);
+    EXPECT_NEAR(velocity().z, 10, 0.3f);
+    motor->verticalInput = 0;
+    stepSeconds(1);
+    EXPECT_TRUE(isNear(body->up(), Vec3::up, 0.02f));
+}
+
+TEST_F(Motor, DashesKeepToTheirCoolDownAndLimit) {
+    motor->airDashEnabled = motor->useDashLimit = motor->resetGravityForceOnDash = true;
+    motor->dashLimit = 2;
+    body->setPosition({0, 100, 0});
+    for (const auto& [wait, dashes] : {std::pair{0.1f, true}, {0.3f, false}, {0.3f, true}, {0.6f, false}}) {
+        stepSeconds(wait);
+        motor->inputAirDash();
+        step(2);
+        EXPECT_EQ(velocity().z > 17, dashes) << Clock::now();
+    }
 }
 
 TEST_F(Motor, EndingASprintRestoresAFifthOfTheSpeed) {

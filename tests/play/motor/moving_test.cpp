@@ -1,9 +1,13 @@
 #include "camera/rig/player_camera.h"
 #include "damage/health/health.h"
+#include "foundation/feedback/foot_step_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/modes/player_states_manager.h"
 #include "foundation/motor/player_controller.h"
 #include "foundation/players/player_characters_manager.h"
+#include "movement/hook/grappling_hook.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
@@ -47,6 +51,36 @@ protected:
     Ref<SceneObject> station;
     Ref<playerController> motor;
 };
+
+TEST_F(Yard, ItFadesInFromBlack) {
+    openScene("yard");
+    const Ref<Image> backdrop = findComponent<menuPause>()->blackBottomImage;
+    step();
+    EXPECT_GT(backdrop->color.a, 0.95f);
+    stepSeconds(0.4f);
+    EXPECT_NEAR(backdrop->color.a, 0.5f, 0.1f);
+    stepSeconds(0.5f);
+    EXPECT_FALSE(backdrop->isEnabled());
+}
+
+TEST_F(Yard, StepsSoundLikeTheGroundAndLeavePrints) {
+    startAt("Devices", {-7, 0, -10});
+    const Ref<footStepManager> steps = motor->stepManager;
+    const auto hears = [&](const std::string& surface) {
+        const List<Asset<SoundClip>> clips =
+            steps->footSteps.find([&](const auto& other) { return other->Name == surface; })->poolSounds;
+        return stepUntil([&] {
+            const bool sounding = steps->leftFootStep->audioSource->isPlaying();
+            return sounding && clips.contains(steps->currentSoundEffect);
+        });
+    };
+    const int printsBefore = steps->footPrints.size();
+    drive("key W down");
+    EXPECT_TRUE(hears("Gravel"));
+    EXPECT_TRUE(hears("Wood"));
+    ASSERT_GE(steps->footPrints.size(), printsBefore + 3);
+    EXPECT_LT(distance(steps->footPrints.last()->position(), motor->object->position()), 1.5f);
+}
 
 TEST_F(Yard, KeysRunTheBodyRelativeToTheViewAndReleaseStopsIt) {
     startAt("Jumps", {0, 0, -14});
@@ -138,6 +172,40 @@ TEST_F(Yard, ADeckIsPassedFromBelowAndDroppedThrough) {
     EXPECT_TRUE(motor->playerOnGround);
 }
 
+TEST_F(Yard, TankControlsTurnOnTheSpotAndBackUp) {
+    startAt("Tank controls", {0, 0, -4});
+    ASSERT_TRUE(motor->isTankModeActive());
+    const Vec3 start = position();
+    ASSERT_TRUE(runUntil("D", [&] { return motor->object->forward().x > 0.9f; }));
+    EXPECT_TRUE(isNear(position(), start, 0.1f));
+
+    const Vec3 heading = motor->object->forward();
+    press("S", 90);
+    EXPECT_LT(dot(position() - start, heading), -1.5f);
+    press("W", 60);
+    EXPECT_GT(dot(position() - start, heading), 1.5f);
+    EXPECT_TRUE(isNear(motor->object->forward(), heading, 0.01f));
+}
+
+TEST_F(Yard, InASideViewATapTurnsThePlayerRightRound) {
+    startAt("Side View", {-6, 0, 0});
+    for (const auto& [key, way] : {std::pair{"D", Vec3::right}, {"A", Vec3::left}}) {
+        press(key, 3);
+        stepSeconds(1);
+        EXPECT_TRUE(isNear(motor->object->forward(), way, 0.1f)) << key;
+    }
+}
+
+TEST_F(Yard, AClickThrowsTheRopeOrPunchesByModeButNeverBoth) {
+    for (const bool combat : {false, true}) {
+        startAt("Jumps", {0, 0, -8});
+        if (combat) press("M");
+        press("Mouse0", 6);
+        EXPECT_EQ(motor->object->get<GrapplingHook>()->isInUse(), !combat);
+        EXPECT_EQ(motor->animator->isInState("Punch 1", 3), combat);
+    }
+}
+
 TEST_F(Yard, ModesCycleAndTheMenuChoosesAControlMode) {
     startAt("Jumps", {0, 0, -8});
     const auto modes = motor->object->get<playerStatesManager>();
@@ -174,6 +242,24 @@ TEST_F(Yard, ASceneCanStartThePlayerInFirstPerson) {
     EXPECT_GT(motor->object->position().z, 5);
 }
 
+TEST_F(Yard, ThirdPersonCanBeAuthoredBackAndAllComponentsSwitchTogether) {
+    openObjects(R"([{"template": "yard/grounds"}, {"template": "managers"}, {"template": "player/player", "author": [
+        ["Character", "playerStatesManager.setFirstPersonEditor"],
+        ["Character", "playerStatesManager.setThirdPersonEditor"]]}])");
+    stepSeconds(1);
+    motor = at("Player/Character")->get<playerController>();
+    EXPECT_TRUE(motor->usingAnimator && !motor->firstPersonActive);
+    EXPECT_GT(distance(motor->mainCameraTransform->position(), motor->head->position()), 2);
+
+    for (const bool on : {false, true}) {
+        motor->object->get<playerStatesManager>()->setAllControllerComponentsState(on);
+        EXPECT_EQ(motor->playerCameraManager->isEnabled(), on);
+        EXPECT_EQ(motor->mainCollider->isEnabled(), on);
+        press("W", 40);
+        EXPECT_EQ(motor->object->position().z > 1, on);
+    }
+}
+
 TEST_F(Yard, TwoPlayersShareTheScreenAndThePause) {
     openScene("two_players");
     stepSeconds(1);
@@ -183,10 +269,16 @@ TEST_F(Yard, TwoPlayersShareTheScreenAndThePause) {
     EXPECT_EQ(players[1]->playerCameraManager->mainCamera->viewport.x, 0.5f);
 
     const auto z = [&](int player) { return players[player]->playerControllerSceneObject->position().z; };
-    drive("pad axis 1 0");
-    stepSeconds(1);
-    press("W", 40);
-    EXPECT_GT(z(0), z(1) + 2);
+    for (const bool padPluggedIn : {false, true}) {
+        if (padPluggedIn) drive("pad axis 1 0");
+        stepSeconds(1);
+        const float lead = z(0) - z(1);
+        press("W", 40);
+        EXPECT_GT(z(0) - z(1), lead + 2);
+        press("Space", 10);
+        EXPECT_TRUE(players[1]->playerControllerManager->playerOnGround);
+        stepSeconds(1);
+    }
     stepSeconds(0.5f);
     const float first = z(0);
     const float second = z(1);
@@ -212,6 +304,10 @@ TEST_F(Yard, PlayersAreCopiedRemovedAndSwapped) {
     EXPECT_EQ(manager->playerList[2]->playerParentSceneObject->name(), "Player 3");
     manager->setCameraConfiguration();
     EXPECT_TRUE(warned("Camera state called 2 Players doesn't assign"));
+    manager->currentNumberOfPlayers = 2; // The third player still has no rectangle.
+    manager->setCameraConfiguration();
+    manager->assignMapSystem();
+    EXPECT_TRUE(warned("There is no map creator in the scene"));
 
     const Vec3 place = manager->playerList[0]->playerControllerSceneObject->position();
     manager->setAsCurrentPlayerActive("Player 3");
