@@ -151,13 +151,18 @@ TEST_F(Yard, JumpDoubleJumpDashAndSlowFall) {
     EXPECT_FALSE(motor->landMark->isActive());
 }
 
-TEST_F(Yard, AHighDropCostsHealth) {
-    startAt("Jumps", {8, 14, 1});
+TEST_F(Yard, AHighDropCostsHealthButADoubleJumpDoesNot) {
+    startAt("Jumps", {8, 16, 1});
     const float before = motor->healthManager->getCurrentHealthAmount();
+    for (const int framesApart : {14, 18, 24}) {
+        doubleJump(framesApart);
+        stepSeconds(2.5f);
+        ASSERT_EQ(motor->healthManager->getCurrentHealthAmount(), before) << framesApart;
+    }
     ASSERT_TRUE(runUntil("S", [&] { return !motor->playerOnGround; }));
     ASSERT_TRUE(lands());
     EXPECT_LT(motor->healthManager->getCurrentHealthAmount(), before - 10);
-    EXPECT_FALSE(motor->isDead);
+    EXPECT_GT(motor->healthManager->getCurrentHealthAmount(), 50);
 }
 
 TEST_F(Yard, ADeckIsPassedFromBelowAndDroppedThrough) {
