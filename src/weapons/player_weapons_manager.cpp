@@ -7,7 +7,7 @@ namespace game {
 
 COMPONENT(playerWeaponsManager,
           FIELDS(weaponsList, playerManager, thirdPersonParent, rightHandTransform, leftHandTransform, weaponsHUD,
-                 weaponsModeActive, drawKeepWeaponWhenModeChanged, drawWeaponWhenResurrect, useEventsOnStateChange,
+ weaponsCamera,                 weaponsModeActive, drawKeepWeaponWhenModeChanged, drawWeaponWhenResurrect, useEventsOnStateChange,
                  evenOnStateEnabled, eventOnStateDisabled, canMove, running),
           METHODS(setWeaponsModeActive, setWeaponList, enableOrDisableWeaponsList));
 

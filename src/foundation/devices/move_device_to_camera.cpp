@@ -99,6 +99,13 @@ void moveDeviceToCamera::setInWorld(bool inWorld) {
     setLayerListState(inWorld);
     usingDevicesManager->setExamineteDevicesCameraState(!inWorld);
     setRigidbodyState(!inWorld);
+    // A trigger that was off has missed the exit of a user who walked away meanwhile.
+    if (inWorld && !userIsInTrigger()) usingDevicesManager->checkTriggerInfo(deviceTrigger, false);
+}
+
+bool moveDeviceToCamera::userIsInTrigger() const {
+    const Vec3 nearest = playerCollider->closestPoint(deviceTrigger->bounds().center());
+    return distance(deviceTrigger->closestPoint(nearest), nearest) < 0.001f;
 }
 
 void moveDeviceToCamera::changeDeviceZoom(bool zoomIn) {

@@ -55,6 +55,7 @@ private:
     void putDown();
     /// True hands the device back to the world.
     void setInWorld(bool inWorld);
+    bool userIsInTrigger() const;
     void easeTo(Vec3 position, Quat rotation);
     Sequence easeDevice();
 

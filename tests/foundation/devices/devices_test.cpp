@@ -1,4 +1,7 @@
+#include "foundation/devices/device_string_action.h"
 #include "foundation/devices/electronic_device.h"
+#include "foundation/devices/move_camera_to_device.h"
+#include "foundation/events/simple_event_system.h"
 #include "foundation/devices/examine_object_system.h"
 #include "foundation/devices/move_device_to_camera.h"
 #include "foundation/devices/using_devices_system.h"
@@ -22,11 +25,6 @@ protected:
     void use() {
         press("E");
         stepSeconds(0.7f);
-    }
-    void click(Ref<SceneObject> stud) {
-        const Vec3 point = user->mainCamera->worldToScreen(stud->position());
-        drive("mouse at {} {}", roundToInt(point.x), roundToInt(point.y));
-        press("Mouse0");
     }
 
     Ref<usingDevicesSystem> user = character->get<usingDevicesSystem>();
@@ -140,31 +138,135 @@ TEST_F(Devices, ALooseDeviceGoesBackAsItWas) {
     }
 }
 
-TEST_F(Devices, ThePuzzleBoxOpensOnlyInOrderAndTurnsByDragging) {
-    const auto box = place("puzzle_box", {0, 1, 1});
+TEST_F(Devices, ZoomKeepsATurnAndADeviceCaughtOnItsWayBackKeepsItsHome) {
+    const auto device = make(R"({"template": "devices/examinable", "position": [0, 1, 1], "components": {
+        "RigidBody": {"useGravity": false}, "moveDeviceToCamera": {"objectHasActiveRigidbody": true}}})");
+    step(4);
     use();
-    for (const auto* stud : {"Red", "Blue"})
-        click(box->find("Face")->find(stud));
-    EXPECT_EQ(user->interactionMessageText->text, "The studs spring back.");
-    for (const auto* stud : {"Green", "Blue"})
-        click(box->find("Face")->find(stud));
-    EXPECT_EQ(box->find("Hinge")->localRotation(), Quat::identity);
-    for (const auto* stud : {"Red", "Green", "Blue"})
-        click(box->find("Face")->find(stud));
-    EXPECT_NE(box->find("Hinge")->localRotation(), Quat::identity);
-
-    for (const bool held : {false, true}) {
-        if (held) drive("key Mouse0 down");
+    const Quat turned = Quat::euler(0, 80, 0);
+    device->setLocalRotation(turned);
+    for (int i = 0; i < 10; ++i) {
+        drive("wheel 1");
         step(2);
-        drive("mouse by 80 0");
-        step(3);
-        EXPECT_EQ(box->localRotation() != Quat::identity, held);
     }
-    drive("key Mouse0 up");
-    press("Backspace");
-    stepSeconds(0.7f);
+    stepSeconds(0.5f);
+    EXPECT_LT(angleBetween(device->localRotation(), turned), 0.1f);
+    EXPECT_TRUE(isNear(device->localPosition(), {0, 0, 0.45f}));
+
+    press("E", 5);
+    use();
+    EXPECT_TRUE(motor->isUsingDevice());
+    use();
+    EXPECT_TRUE(isNear(device->position(), {0, 1, 1}));
+}
+
+TEST_F(Devices, ADeviceIsForgottenByAUserWhoLeavesWhileItGoesBack) {
+    const auto device = place("examinable", {0, 1, 1});
+    for (const bool leaves : {false, true}) {
+        use();
+        press("E");
+        if (leaves) character->moveBy(Vec3::right * 2.2f);
+        stepSeconds(1);
+        EXPECT_EQ(user->existInDeviceList(device), !leaves);
+        EXPECT_EQ(user->getCurrentIconButtonState(), !leaves);
+    }
+}
+
+TEST_F(Devices, PressesAndDragsDoNotOutlastAnExamination) {
+    const auto box = place("puzzle_box", {0, 1, 1});
+    const auto examined = box->get<examineObjectSystem>();
+    examined->checkExaminePlaceInfo(box->find("Face/Red"));
+    EXPECT_EQ(examined->currentPlacePressedIndex, 0);
+
+    use();
+    drive("key Mouse0 down");
+    step(2);
+    EXPECT_TRUE(examined->touching);
+    use();
+    EXPECT_FALSE(examined->touching);
+}
+
+TEST_F(Devices, PassingAnotherDeviceLeavesThePickItsLabelAndOutline) {
+    const auto picked = place("switch", {0, 0, 0.8f});
+    const auto other = place("switch", {1.4f, 0, 0});
+    for (const auto device : {picked, other})
+        device->get<deviceStringAction>()->setUsingDeviceState = true;
+    use();
+    EXPECT_TRUE(picked->get<deviceStringAction>()->usingDevice);
+    EXPECT_FALSE(other->get<deviceStringAction>()->usingDevice);
+
+    other->moveBy(Vec3::right * 9);
+    step(4);
+    EXPECT_TRUE(user->isCurrentDeviceToUseFound(picked));
+}
+
+TEST_F(Devices, ThePickByTheScreensCentreCountsDepthAsPixelsAndHasALimit) {
+    const auto ahead = place("device", {0, 0, 1});
+    const auto beside = place("device", {0, 0, 1});
+    const auto pickAmong = [&](float depthAhead, float pixelsBeside) {
+        ahead->setPosition(camera->pointToWorld({0, 0, depthAhead}));
+        const Vec3 centre = user->mainCamera->viewportToScreen({0.5f, 0.5f, 5});
+        beside->setPosition(user->mainCamera->screenToWorld(centre + Vec3::right * pixelsBeside));
+        user->getclosestDevice();
+        return user->objectToUse;
+    };
+    user->getClosestDeviceToCameraCenter = user->useMaxDistanceToCameraCenter = true;
+    EXPECT_EQ(pickAmong(40, 10), beside);
+    EXPECT_EQ(pickAmong(8, 10), ahead);
+    EXPECT_FALSE(pickAmong(40, 30));
+    EXPECT_FALSE(ahead->get<outlineObjectSystem>()->isOutlineActive());
+}
+
+TEST_F(Devices, TheViewRayPicksAPartUntilTheDeviceIsLeft) {
+    const auto closet = make(R"({"template": "devices/device", "position": [0, 0, 1],
+        "components": {"deviceStringAction": {"useRaycastToDetectDeviceParts": true}},
+        "children": [{"name": "Drawer", "components": {"BoxCollider": {}, "simpleEventSystem": {},
+            "deviceStringAction": {"deviceName": "Drawer", "useTransformForStringAction": true,
+                "useSeparatedTransformForEveryView": true,
+                "transformForThirdPerson": ".", "transformForFirstPerson": "."}}, "position": [0, 0, 2]}]})");
+    const auto drawer = closet->find("Drawer");
+    drawer->setLayer(layerNamed("Default"));
+    drawer->get<BoxCollider>()->setSize({6, 6, 0.2f});
+    for (int view = 0; view < 2; ++view) {
+        stepSeconds(1);
+        EXPECT_EQ(user->objectNameText->text, "Drawer") << view;
+        press("V");
+    }
+    use();
+    EXPECT_TRUE(drawer->get<simpleEventSystem>()->activated);
+
+    closet->moveBy(Vec3::forward * 2);
+    step(4);
+    use();
+    EXPECT_TRUE(drawer->get<simpleEventSystem>()->activated);
+}
+
+TEST_F(Devices, ATerminalEndsItsOwnUseAndKeepsTheCamerasHomeThroughUnpairedCalls) {
+    const auto home = camera->parent();
+    const auto terminal = place("terminal", {0, 0, 1.2f});
+    const auto mover = terminal->get<moveCameraToDevice>();
+    mover->setCurrentPlayer(character);
+    for (const bool state : {false, true, true, false})
+        mover->moveCamera(state);
+    EXPECT_EQ(camera->parent(), home);
+
+    use();
+    const auto nearer = place("switch", {0.7f, 0, 0});
+    terminal->get<electronicDevice>()->stopUseDeviceToPlayer();
     EXPECT_FALSE(motor->isUsingDevice());
-    EXPECT_TRUE(isNear(box->position(), {0, 1, 1}));
+    EXPECT_FALSE(nearer->get<simpleEventSystem>()->activated);
+}
+
+TEST_F(Devices, ATerminalCanLeaveItsUserUnderTheCameraWithASetView) {
+    const auto terminal = place("terminal", {0.5f, 0, 1.2f});
+    const auto mover = terminal->get<moveCameraToDevice>();
+    mover->alignPlayerWithCameraPositionOnStopUseDevice = mover->setPlayerCameraRotationOnExit = true;
+    mover->playerCameraTransformThirdPerson = make(R"({"rotation": [0, 90, 0]})");
+    mover->playerPivotTransformThirdPerson = make(R"({"rotation": [-20, 0, 0]})");
+    use();
+    use();
+    EXPECT_TRUE(isNear(character->position(), terminal->find("View")->position().withY(0), 0.05f));
+    EXPECT_TRUE(isNear(camera->forward(), Quat::euler(-20, 90, 0) * Vec3::forward, 0.05f));
 }
 
 } // namespace

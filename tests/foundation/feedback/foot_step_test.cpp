@@ -71,6 +71,25 @@ TEST_F(FootSteps, ALandingHoldsItsStateAgainstTheMotor) {
     EXPECT_NE(steps->currentFootStepStateName, "Air Landing");
 }
 
+TEST_F(FootSteps, AChainOfDelayedStatesHoldsToItsEnd) {
+    const auto first = Shared<footStepManager::footStepState>::make();
+    *first = {.Name = "Stumble", .setNewStateAfterDelay = true, .newStateDelay = 0.1f, .newStateName = "Air Landing"};
+    steps->footStepStateList.add(first);
+    steps->setFootStepState("Stumble");
+    stepSeconds(0.2f);
+    EXPECT_EQ(steps->currentFootStepStateName, "Air Landing");
+}
+
+TEST_F(FootSteps, ASilentSurfaceKeepsTheBeatWithoutFeet) {
+    steps->footSteps[0]->poolSounds.clear();
+    steps->useFootPrintMaxAmount = false;
+    press("V");
+    drive("key W down");
+    const int prints = printsOver(2);
+    EXPECT_GE(prints, 4);
+    EXPECT_LE(prints, 10);
+}
+
 TEST_F(FootSteps, HiddenFeetAreSwitchedBackOn) {
     steps->changeFootStespType(false);
     steps->enableOrDisableFootStepsComponents(false);

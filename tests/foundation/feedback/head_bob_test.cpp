@@ -69,6 +69,14 @@ TEST_F(HeadBob, StoppingAllMovementsEndsAShake) {
     EXPECT_EQ(events, "()");
 }
 
+TEST_F(HeadBob, TheFadeOfAnEarlierShakeDoesNotCutANewOneShort) {
+    bob->setExternalShakeStateByName("Explosion", 1);
+    stepSeconds(0.5f);
+    bob->setExternalShakeState({.shakeRotationSmooth = 1, .shakeDuration = 2});
+    stepSeconds(1.9f);
+    EXPECT_TRUE(bob->externalShakingActive);
+}
+
 TEST_F(HeadBob, AShakeWeakensWithDistanceAndLeavesItsPresetAlone) {
     const auto source = spawn("devices/quake_switch", {0, 0, 50})->get<externalCameraShakeSystem>();
     source->setCurrentPlayer(character);
