@@ -7,8 +7,8 @@ namespace game {
 
 COMPONENT(playerWeaponsManager,
           FIELDS(weaponsList, playerManager, thirdPersonParent, rightHandTransform, leftHandTransform, weaponsHUD,
- weaponsCamera,                 weaponsModeActive, drawKeepWeaponWhenModeChanged, drawWeaponWhenResurrect, useEventsOnStateChange,
-                 evenOnStateEnabled, eventOnStateDisabled, canMove, running),
+                 weaponsCamera, weaponsModeActive, drawKeepWeaponWhenModeChanged, drawWeaponWhenResurrect,
+                 useEventsOnStateChange, evenOnStateEnabled, eventOnStateDisabled, canMove, running),
           METHODS(setWeaponsModeActive, setWeaponList, enableOrDisableWeaponsList));
 
 bool playerWeaponsManager::needsWeapon(std::string_view operation) const {

@@ -1,6 +1,10 @@
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/events/event_trigger_system.h"
 #include "foundation/feedback/foot_step_manager.h"
+#include "hud/outline_object_system.h"
+#include "platform/render/camera.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/play_test.h"
 
 namespace game {
@@ -8,17 +12,46 @@ namespace {
 
 class DeviceStation : public PlayTest {
 protected:
-    /// At that point of the station, facing +z.
-    void startAt(Vec3 point) {
+    /// At that point of a station, facing +z.
+    void startAt(Vec3 point, const std::string& stationName = "Devices") {
         openScene("yard");
-        station = at("Stations/Devices");
-        character = at("Players/Player 1/Character");
+        station = at("Stations/" + stationName);
+        player = at("Players/Player 1");
+        character = player->find("Character");
+        camera = player->find("**/Main Camera");
+        user = character->get<usingDevicesSystem>();
         character->setPosition(station->pointToWorld(point));
         stepSeconds(2);
     }
+    /// Forward, to that z of the station.
+    void walkTo(float z) {
+        drive("key W down");
+        EXPECT_TRUE(stepUntil([&] { return station->pointToLocal(character->position()).z >= z; })) << z;
+        drive("key W up");
+        step(2);
+    }
+    void pressAndWait(const std::string& key) {
+        press(key);
+        stepSeconds(0.7f);
+    }
+    void click(Ref<SceneObject> stud) {
+        const Vec3 point = user->mainCamera->worldToScreen(stud->position());
+        drive("mouse at {} {}", roundToInt(point.x), roundToInt(point.y));
+        press("Mouse0");
+    }
+    /// The furthest that the camera turns from rest in that time, in degrees.
+    float swayOver(float length) {
+        float most = 0;
+        for (int i = 0; i < length * 60; ++i) {
+            step();
+            most = std::max(most, angleBetween(camera->localRotation(), Quat::identity));
+        }
+        return most;
+    }
+    std::string examineHelp() const { return player->find("**/Examine Help/Label")->get<Text>()->text; }
 
-    Ref<SceneObject> station;
-    Ref<SceneObject> character;
+    Ref<SceneObject> station, player, character, camera;
+    Ref<usingDevicesSystem> user;
 };
 
 TEST_F(DeviceStation, ThePathSoundsEachSurfaceAndEndsInATriggerBox) {
@@ -33,11 +66,146 @@ TEST_F(DeviceStation, ThePathSoundsEachSurfaceAndEndsInATriggerBox) {
     EXPECT_EQ(heard.items, (std::vector<std::string>{"Concrete", "Gravel", "Metal", "Wood", "Grass", "Water"}));
 }
 
+TEST_F(DeviceStation, InFirstPersonTheViewBobsTiltsAndQuakesHarderFromNearby) {
+    startAt({0, 0, -14}, "Head Bob");
+    pressAndWait("V");
+    EXPECT_EQ(swayOver(0.2f), 0);
+    drive("key W down");
+    EXPECT_GT(swayOver(0.6f), 0.2f);
+
+    walkTo(-5.5f);
+    stepSeconds(0.3f);
+    const float fromAfar = swayOver(1.5f);
+    EXPECT_GT(fromAfar, 0.3f);
+    stepSeconds(2.5f);
+    EXPECT_EQ(swayOver(0.2f), 0);
+
+    press("Space");
+    EXPECT_NEAR(swayOver(0.3f), 3, 0.5f);
+    EXPECT_GT(swayOver(2), 4);
+
+    walkTo(-1.5f);
+    drive("key W down");
+    press("Space");
+    walkTo(4.5f);
+    stepSeconds(0.8f);
+    EXPECT_GT(swayOver(1), fromAfar * 1.5f);
+}
+
+TEST_F(DeviceStation, TheNearerDeviceIsOfferedAndTheTerminalHoldsTheView) {
+    startAt({-0.2f, 0, -8});
+    const auto terminal = station->find("Terminal");
+    const auto reticle = player->find("**/Rope Reticle")->get<Image>();
+    const auto home = camera->parent();
+    walkTo(-4.2f);
+    EXPECT_EQ(user->deviceList.size(), 2);
+    EXPECT_TRUE(terminal->get<outlineObjectSystem>()->isOutlineActive());
+    EXPECT_FALSE(station->find("Switch")->get<outlineObjectSystem>()->isOutlineActive());
+    EXPECT_EQ(user->keyText->text + user->objectNameText->text, "[E]Terminal");
+
+    pressAndWait("E");
+    const Vec3 stood = character->position();
+    for (const auto* key : {"S", "Space", "Q", "V", "Mouse1", "G"})
+        press(key, 10);
+    EXPECT_TRUE(isNear(character->position(), stood, 0.02f));
+    EXPECT_TRUE(isNear(camera->position(), terminal->find("View")->position()));
+    EXPECT_FALSE(reticle->isEnabled());
+
+    pressAndWait("E");
+    EXPECT_EQ(camera->parent(), home);
+    EXPECT_TRUE(isNear(camera->localPosition(), {}));
+    EXPECT_TRUE(reticle->isEnabled());
+    press("S", 45);
+    EXPECT_LT(character->position().z, stood.z - 0.5f);
+}
+
+TEST_F(DeviceStation, ThePuzzleBoxOpensOnlyInOrderTurnsZoomsAndGoesBack) {
+    startAt({5, 0, -8});
+    const auto box = station->find("Puzzle Box");
+    const Vec3 home = box->position();
+    const auto opensBy = [&](std::initializer_list<const char*> studs) {
+        for (const auto* stud : studs)
+            click(box->find("Face")->find(stud));
+        return box->find("Hinge")->localRotation() != Quat::identity;
+    };
+    walkTo(-4.3f);
+    pressAndWait("E");
+    EXPECT_FALSE(opensBy({"Red", "Blue"}));
+    EXPECT_EQ(user->interactionMessageText->text, "The studs spring back.");
+    EXPECT_FALSE(opensBy({"Green", "Blue"}));
+    EXPECT_TRUE(opensBy({"Red", "Green", "Blue"}));
+
+    for (const bool held : {false, true}) {
+        if (held) drive("key Mouse0 down");
+        step(2);
+        drive("mouse by 80 0");
+        step(3);
+        EXPECT_EQ(box->localRotation() != Quat::identity, held);
+    }
+    drive("key Mouse0 up");
+    const Vec3 eye = camera->position();
+    drive("wheel 1");
+    stepSeconds(0.5f);
+    EXPECT_TRUE(isNear(box->localPosition(), {0, 0, 0.7f}));
+    EXPECT_TRUE(isNear(camera->position(), eye));
+
+    pressAndWait("Backspace");
+    EXPECT_TRUE(isNear(box->position(), home));
+    EXPECT_TRUE(user->getCurrentIconButtonState());
+}
+
+TEST_F(DeviceStation, APadExaminesTooAndTheHelpNamesItsButtons) {
+    startAt({5, 0, -4.3f});
+    const auto box = station->find("Puzzle Box");
+    const auto pressPad = [&](int button) {
+        for (const auto* state : {"down", "up"}) {
+            drive("pad button {} {}", button, state);
+            stepSeconds(0.4f);
+        }
+    };
+    pressAndWait("E");
+    EXPECT_TRUE(examineHelp().ends_with("[E] Put down")) << examineHelp();
+    pressAndWait("E");
+
+    constexpr int buttonX = 2, buttonY = 3;
+    drive("pad axis 0 0");
+    stepSeconds(2);
+    pressPad(buttonY);
+    EXPECT_TRUE(examineHelp().ends_with("[Y] Put down")) << examineHelp();
+    // The middle stud is not the first.
+    drive("mouse at 640 360");
+    pressPad(buttonX);
+    EXPECT_EQ(user->interactionMessageText->text, "The studs spring back.");
+    EXPECT_EQ(box->parent(), camera);
+    pressPad(buttonY);
+    EXPECT_EQ(box->parent(), station);
+}
+
+TEST_F(DeviceStation, TheTriggerBoxRunsItsEventsInOrderAndOnce) {
+    startAt({0, 0, -9}, "Trigger Box");
+    const auto lit = [&] {
+        std::string shown;
+        for (const auto* part : {"Red/Lit", "Amber/Lit", "Green/Lit", "Gate"})
+            shown += station->find(part)->isActive() ? "1" : "0";
+        return shown;
+    };
+    walkTo(-6.5f);
+    EXPECT_EQ(lit(), "0001");
+    for (const auto* expected : {"1001", "1101", "1111", "1110"})
+        EXPECT_TRUE(stepUntil([&] { return lit() == expected; }, 0.8f)) << expected;
+
+    const auto lamp = station->find("Red/Lit");
+    lamp->setActive(false);
+    press("S", 60);
+    walkTo(6);
+    EXPECT_FALSE(lamp->isActive());
+}
+
 TEST_F(DeviceStation, TheTouchButtonAppearsAtADeviceAndUsesIt) {
     settings.touch = true;
     relaunch();
     startAt({1, 0, -8});
-    const auto button = character->get<usingDevicesSystem>()->touchButton;
+    const auto button = user->touchButton;
     EXPECT_FALSE(button->isActive());
 
     character->moveBy(Vec3::forward * 4);
