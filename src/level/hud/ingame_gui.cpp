@@ -1,14 +1,14 @@
 #include "level/hud/ingame_gui.h"
 
 #include "frontend/ads/ad_requests.h"
+#include "frontend/panels.h"
+#include "frontend/settings/sound_settings.h"
 #include "level/flow/game_data.h"
 #include "level/flow/level_phases.h"
 #include "level/hud/store_item_controller.h"
 #include "level/hud/time_controller.h"
 #include "level/input/joy_stick_handler.h"
 #include "level/units/health_system.h"
-#include "platform/audio/audio.h"
-#include "platform/render/camera.h"
 #include "platform/services/ads.h"
 #include "platform/storage/preferences.h"
 
@@ -29,13 +29,6 @@ void drainCoolDown(Image& overlay, bool& waiting, float length) {
     waiting = false;
     overlay.setAlpha(0);
     overlay.takesHits = false;
-}
-
-/// The stored "yes" means muted.
-void toggleMute(const std::string& key, SoundGroup group) {
-    const bool muted = Preferences::getString(key) != "yes";
-    Preferences::setString(key, muted ? "yes" : "no");
-    Audio::setMuted(group, muted);
 }
 
 } // namespace
@@ -65,8 +58,7 @@ void IngameGui::onStart() {
     Preferences::setDefaultInt("next_btn_counter", 0);
     store_controller = findWithTag("store_item_controller")->get<store_item_controller>();
     level_no = game_data::Instance()->level_no;
-    Audio::setMuted(SoundGroup::music, Preferences::getString("Music") == "yes");
-    Audio::setMuted(SoundGroup::effects, Preferences::getString("Sound") == "yes");
+    applyStoredMutes();
 }
 
 void IngameGui::onFrame() {
@@ -133,18 +125,14 @@ void IngameGui::back_of_store_ingame() {
     store_panel->setActive(false);
 }
 
-void IngameGui::playClick() {
-    if (const auto camera = Camera::main()) camera->object->send("Click");
-}
-
 void IngameGui::music_clicked(Ref<SceneObject> button_clicked) {
     playClick();
-    toggleMute("Music", SoundGroup::music);
+    flipMuted(SoundGroup::music);
     button_clicked->send("sprite_swap");
 }
 
 void IngameGui::sound_clicked(Ref<SceneObject> sound_btnClicked) {
-    toggleMute("Sound", SoundGroup::effects);
+    flipMuted(SoundGroup::effects);
     sound_btnClicked->send("sprite_swap2");
 }
 

@@ -145,7 +145,6 @@ public:
     void onFrame() override;
 
 private:
-    static void playClick();
     std::string fightTimeText() const;
     void openStore();
     void setStickTakesHits(bool takesHits);

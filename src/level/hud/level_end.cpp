@@ -1,7 +1,10 @@
 #include "level/hud/ingame_gui.h"
 
 #include "frontend/menu/main_menu_1.h"
+#include "frontend/panels.h"
 #include "frontend/prompts/links.h"
+#include "frontend/prompts/rate_us_check.h"
+#include "frontend/prompts/share.h"
 #include "level/flow/game_data.h"
 #include "level/flow/game_manager.h"
 #include "level/flow/level_analytics.h"
@@ -87,8 +90,8 @@ void IngameGui::yes_or_no(int temp) {
     Preferences::setInt("yes_no_rate_us", temp);
     if (temp == 1)
         check_is_heyzap_avail();
-    else
-        notBuilt("rate_us_check::Do_Rate_Us_Things");
+    else if (const auto rateButton = findComponent<rate_us_check>())
+        rateButton->Do_Rate_Us_Things();
 }
 
 void IngameGui::rate_us_pressed() {
@@ -107,7 +110,7 @@ void IngameGui::share_game() {
     share_added_coins->setActive(true);
 }
 
-void IngameGui::simple_share() { notBuilt("Share::share_game"); }
+void IngameGui::simple_share() { findComponent<Share>()->share_game(); }
 
 void IngameGui::share_add_coins() { addLevelCoins(100); }
 

@@ -79,7 +79,7 @@ void Ads::setConsent(bool consent) {
     if (isRunning()) mediation().startNetworks();
 }
 
-bool Ads::mayShowAds() { return serviceSettings().adsEnabled; }
+bool Ads::mayShowAds() { return isRunning() && serviceSettings().adsEnabled; }
 
 AdEvents& Ads::events() { return mediation().events; }
 

@@ -25,7 +25,8 @@ struct Ads {
     static bool hasConsentAnswer();
     static void setConsent(bool consent);
 
-    /// When false, no banner or interstitial is shown and no house ad asked for. The player may still choose a video.
+    /// False until `start`, and with ads switched off: then no banner or interstitial is shown and no house ad asked
+    /// for. The player may still choose a video.
     static bool mayShowAds();
     static AdEvents& events();
 

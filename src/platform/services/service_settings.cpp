@@ -6,10 +6,10 @@ namespace platform {
 
 ENUM(ServiceSettings::Connection, detect, online, offline);
 RECORD(HttpLimits, FIELDS(seconds, bytes));
-RECORD(ServiceSettings::AppCode, FIELDS(code, host, moreGamesPrefix));
-RECORD(ServiceSettings, FIELDS(appId, gameTitle, connection, httpLimits, countryHost, localAdLinkHost, globalAdLinkHost,
-                               appCodes, storePagePrefix, iosStorePagePrefix, rateLink, moreGamesLink, privacyLink,
-                               adPrivacyLink, adsEnabled, networkBanners, furtherAdNetwork));
+RECORD(ServiceSettings::AppCode, FIELDS(code, host, moreGamesPrefix, globalMoreGamesPrefix));
+RECORD(ServiceSettings, FIELDS(appId, gameTitle, touchMeansIos, connection, httpLimits, countryHost, localAdLinkHost,
+                               globalAdLinkHost, appCodes, storePagePrefix, iosStorePagePrefix, rateLink, moreGamesLink,
+                               privacyLink, adPrivacyLink, adsEnabled, networkBanners, adNetworks, furtherAdNetwork));
 
 namespace {
 

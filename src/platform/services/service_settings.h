@@ -21,10 +21,12 @@ struct ServiceSettings {
         std::string code;
         std::string host;            ///< Serves this code's native house ads.
         std::string moreGamesPrefix; ///< Of the numbered pages that hold a more-games address.
+        std::string globalMoreGamesPrefix;
     };
 
     std::string appId; ///< This app's package id in the stores.
     std::string gameTitle;
+    bool touchMeansIos = false; ///< Otherwise a touch platform is taken for Android.
 
     Connection connection = Connection::detect;
     HttpLimits httpLimits;
@@ -43,6 +45,7 @@ struct ServiceSettings {
 
     bool adsEnabled = true;
     bool networkBanners = true;
+    List<std::string> adNetworks; ///< The names by which an interstitial can be asked of one network.
     std::string furtherAdNetwork; ///< The name of one more network that can be asked for.
 };
 

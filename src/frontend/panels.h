@@ -1,0 +1,23 @@
+#pragma once
+
+// What the menus' components have in common. Lists by number may have empty entries, which are skipped.
+
+#include "game.h"
+
+namespace game {
+
+/// Asks the main camera's `playFX` for the sound of a button.
+void playClick();
+
+void hideAll(const List<Ref<SceneObject>>& objects);
+/// Hides all, then shows that entry, if the list has it.
+void showOnly(const List<Ref<SceneObject>>& objects, int index);
+/// For objects that a scene may leave out.
+void setActiveIfPresent(Ref<SceneObject> object, bool active);
+void switchPanels(Ref<SceneObject> from, Ref<SceneObject> to);
+
+/// Browsing the numbers 1 to `count`, round and round.
+constexpr int numberAfter(int number, int count) { return number >= count ? 1 : number + 1; }
+constexpr int numberBefore(int number, int count) { return number <= 1 ? count : number - 1; }
+
+} // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game.h"
+
+namespace game {
+
+/// Recommends the game through the device's share sheet, on Android only. One to a scene.
+class Share : public Component {
+public:
+    void share_game();
+};
+
+} // namespace game

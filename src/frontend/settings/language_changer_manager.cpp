@@ -1,0 +1,114 @@
+#include "frontend/settings/language_changer_manager.h"
+
+#include "frontend/ads/read_date.h"
+#include "platform/data/content.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/xml.h"
+#include "platform/ui/text.h"
+
+#include <charconv>
+
+namespace game {
+
+namespace {
+
+struct Language {
+    std::map<int, std::string> name; ///< By its number; empty when the file does not give one.
+    std::map<std::string, std::string> texts;
+};
+
+/// Reading stops at the first thing that is wrong, and keeps what came before.
+Language readLanguage(const std::string& file) {
+    Language language;
+    const auto stop = [&](std::string_view reason) {
+        logWarning(fmt::format("Language file {}: {}", file, reason));
+        return language;
+    };
+    if (!findContent(file)) return stop("it is missing");
+    const XmlDocument document = parseXml(readContent(file));
+    const std::string id = document.root.attribute("ID").value_or("");
+    int number = 0;
+    if (document.root.name != "Language" || std::from_chars(id.data(), id.data() + id.size(), number).ec != std::errc())
+        return stop("it has no root \"Language\" with an \"ID\"");
+    language.name[number] = document.root.attribute("LANG").value_or("");
+    for (const XmlElement& entry : document.root.children) {
+        const std::optional<std::string> key = entry.attribute("key");
+        if (!key) return stop("an entry has no key");
+        if (!language.texts.emplace(*key, entry.text).second) return stop(fmt::format("{:?} is repeated", *key));
+    }
+    return document.error.empty() ? language : stop(document.error);
+}
+
+} // namespace
+
+COMPONENT(Language_Changer_Manager, ORDER(-1), FIELDS(languageFiles, Current_Language_Number),
+          METHODS(language_has_been_changed));
+
+void Language_Changer_Manager::onCreate() {
+    ClassWide& kept = appWide<ClassWide>();
+    if (std::exchange(kept.objCreated, true)) return destroy(object);
+    kept.instance = this;
+    Scenes::keep(object);
+    language_has_been_changed();
+}
+
+void Language_Changer_Manager::language_has_been_changed() {
+    Current_Language_Number = Preferences::getInt("language_selected");
+    Language language;
+    if (languageFiles.hasIndex(Current_Language_Number))
+        language = readLanguage(languageFiles[Current_Language_Number]);
+    lang_dictionary = std::move(language.name);
+    key_text_dictionary = std::move(language.texts);
+}
+
+std::string Language_Changer_Manager::GetText(const std::string& key) {
+    Current_Language_Number = Preferences::getInt("language_selected");
+    const auto entry = key_text_dictionary.find(key);
+    if (lang_dictionary.contains(Current_Language_Number) && entry != key_text_dictionary.end()) return entry->second;
+    return debugBuild ? "Undefined" : key;
+}
+
+std::string translated(const std::string& key) {
+    const Ref<Language_Changer_Manager> languages = Language_Changer_Manager::instance();
+    return languages ? languages->GetText(key) : key;
+}
+
+/// Translates its object's text whenever it is shown. What was typed into the scene is the key.
+class Langauge_Changer_UI_Text : public Component {
+public:
+    std::string temp;
+    bool save_orignal_word = false;
+
+    void onEnable() override {
+        Text& label = *object->get<Text>();
+        if (!std::exchange(save_orignal_word, true)) temp = label.text;
+        label.text = translated(temp);
+    }
+};
+
+COMPONENT(Langauge_Changer_UI_Text, FIELDS(temp, save_orignal_word));
+
+/// Spares a scene from marking its labels one by one. A label that code fills must not be typed as a key.
+class TranslatedTexts : public Component {
+public:
+    /// An authoring call: makes every text below translate itself if it is a key of that language file.
+    void markKeysOf(const std::string& file) {
+        const Language language = readLanguage(file);
+        for (const Ref<Text> label : object->getAllInChildren<Text>(Search::includeHidden))
+            if (language.texts.contains(label->text)) label->object->getOrAdd<Langauge_Changer_UI_Text>();
+    }
+};
+
+COMPONENT(TranslatedTexts, METHODS(markKeysOf));
+
+/// On the button that opens the language panel.
+class lang_button_on_off : public Component {
+public:
+    void onStart() override {
+        if (inExcludedCountry()) object->setActive(false);
+    }
+};
+
+COMPONENT(lang_button_on_off);
+
+} // namespace game

@@ -1,0 +1,93 @@
+#include "frontend/panels.h"
+#include "frontend/store/coins.h"
+#include "level/hud/store_item_controller.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+/// What a buy button of the store offers.
+class purchase_meta : public Component {
+public:
+    Ref<Text> text_label; ///< For the price; optional.
+    int number_of_items = 0;
+    int price = 0;
+
+    void onStart() override {
+        if (text_label) text_label->text = std::to_string(price);
+    }
+};
+
+COMPONENT(purchase_meta, FIELDS(text_label, number_of_items, price));
+
+/// The coin store's panel. In a level, time stands still while it is open.
+class store_selection : public Component {
+public:
+    bool is_game_play = false;
+    // Copies of the stored values.
+    int total_coins = 0;
+    int total_medi_pack = 0;
+    int total_power_pack = 0;
+    int total_Butt_Kicks = 0;
+    int previous_num = -1;
+
+    void buy_medic_pack(Ref<SceneObject> button) { buy("Player_Medic", button); }
+    void buy_power_pack(Ref<SceneObject> button) { buy("Intant_Power_Kill", button); }
+    void buy_Butt_Kick(Ref<SceneObject> button) { buy("Butt_Kicks", button); }
+
+    void back_pressed() {
+        object->setActive(false);
+        playClick();
+    }
+
+    // For the tabs of a store with several pages. This one has a single page, so they turn none.
+    void button_item_clicked(int) { playClick(); }
+    void open_power(int) { playClick(); }
+    void open_medic(int) { playClick(); }
+    void disable_All() {}
+    void open(int) {}
+    void dis_all_panels() {}
+
+    void onStart() override {
+        is_game_play = static_cast<bool>(findWithTag("Player"));
+        opened();
+    }
+
+    void onEnable() override {
+        opened();
+        previous_num = 1;
+    }
+
+    void onDisable() override { Clock::setScale(1); }
+
+private:
+    void opened() {
+        if (is_game_play) Clock::setScale(0);
+        refresh();
+    }
+
+    void refresh() {
+        total_coins = storedCoins();
+        total_medi_pack = Preferences::getInt("Player_Medic");
+        total_power_pack = Preferences::getInt("Intant_Power_Kill");
+        total_Butt_Kicks = Preferences::getInt("Butt_Kicks");
+        refreshCounters();
+        if (is_game_play) findComponent<store_item_controller>()->calculate_variable_values();
+    }
+
+    void buy(const std::string& itemKey, Ref<SceneObject> button) {
+        const Ref<purchase_meta> offer = button->get<purchase_meta>();
+        if (offer && pay(offer->price) == Payment::paid) {
+            Preferences::addToInt(itemKey, offer->number_of_items);
+            refresh();
+        }
+        playClick();
+    }
+};
+
+COMPONENT(store_selection,
+          FIELDS(is_game_play, total_coins, total_medi_pack, total_power_pack, total_Butt_Kicks, previous_num),
+          METHODS(buy_medic_pack, buy_power_pack, buy_Butt_Kick, back_pressed, button_item_clicked, open_power,
+                  open_medic, disable_All, open, dis_all_panels));
+
+} // namespace game
