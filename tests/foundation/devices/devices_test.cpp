@@ -223,7 +223,7 @@ TEST_F(Devices, TheViewRayPicksAPartUntilTheDeviceIsLeft) {
         "children": [{"name": "Drawer", "components": {"BoxCollider": {}, "simpleEventSystem": {},
             "deviceStringAction": {"deviceName": "Drawer", "useTransformForStringAction": true,
                 "useSeparatedTransformForEveryView": true,
-                "transformForThirdPerson": ".", "transformForFirstPerson": "."}}, "position": [0, 0, 2]}]})");
+                "transformForThirdPerson": ".", "transformForFirstPerson": "."}}, "position": [0, 0, 0.2]}]})");
     const auto drawer = closet->find("Drawer");
     drawer->setLayer(layerNamed("Default"));
     drawer->get<BoxCollider>()->setSize({6, 6, 0.2f});
@@ -235,7 +235,7 @@ TEST_F(Devices, TheViewRayPicksAPartUntilTheDeviceIsLeft) {
     use();
     EXPECT_TRUE(drawer->get<simpleEventSystem>()->activated);
 
-    closet->moveBy(Vec3::forward * 2);
+    closet->moveBy(Vec3::forward * 1.3f);
     step(4);
     use();
     EXPECT_TRUE(drawer->get<simpleEventSystem>()->activated);

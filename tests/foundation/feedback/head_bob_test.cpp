@@ -1,5 +1,6 @@
 #include "foundation/feedback/external_camera_shake_system.h"
 #include "foundation/feedback/head_bob.h"
+#include "support/camera_sway.h"
 #include "support/player_on_floor.h"
 
 namespace game {
@@ -7,14 +8,8 @@ namespace {
 
 class HeadBob : public PlayerOnFloor {
 protected:
-    /// The furthest that the camera turns from rest in that time, in degrees.
     float swayOver(float length) {
-        float most = 0;
-        for (int i = 0; i < length * 60; ++i) {
-            step();
-            most = std::max(most, angleBetween(camera->localRotation(), Quat::identity));
-        }
-        return most;
+        return cameraSway(camera, length, [this] { step(); });
     }
     void countShakeEvents() {
         EventList atStart, atEnd;

@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/camera_sway.h"
 #include "support/play_test.h"
 
 namespace game {
@@ -39,14 +40,8 @@ protected:
         drive("mouse at {} {}", roundToInt(point.x), roundToInt(point.y));
         press("Mouse0");
     }
-    /// The furthest that the camera turns from rest in that time, in degrees.
     float swayOver(float length) {
-        float most = 0;
-        for (int i = 0; i < length * 60; ++i) {
-            step();
-            most = std::max(most, angleBetween(camera->localRotation(), Quat::identity));
-        }
-        return most;
+        return cameraSway(camera, length, [this] { step(); });
     }
     std::string examineHelp() const { return player->find("**/Examine Help/Label")->get<Text>()->text; }
 

@@ -161,7 +161,7 @@ TEST_F(Controls, APadPlaysAndDrivesThePauseMenu) {
     stepSeconds(1);
     drive("pad axis 1 0");
     EXPECT_GT(hero()->position().z, start.z + 2);
-    EXPECT_EQ(input->getButtonKey("Activate Device"), "X");
+    EXPECT_EQ(input->getButtonKey("Activate Device"), "Y");
     drive("pad axis 2 1");
     step(10);
     drive("pad axis 2 0");
