@@ -212,7 +212,8 @@ void overrideElementControlSystem::checkCharacterMesh(bool state) {
     if (!hidePlayerWhileControlling) return;
     if (!firstPerson) {
         playerControllerManager->setCharacterMeshSceneObjectState(!state);
-        if (jetpackManager && playerControllerManager->jetPackEquiped) jetpackManager->enableOrDisableJetPackMesh(!state);
+        if (jetpackManager && playerControllerManager->jetPackEquiped)
+            jetpackManager->enableOrDisableJetPackMesh(!state);
         weaponsManager->enableOrDisableWeaponsMesh(!state);
         gravityManager->setGravityArrowState(!state);
         stepManager->enableOrDisableFootStepsComponents(!state);

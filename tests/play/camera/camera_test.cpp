@@ -187,6 +187,38 @@ TEST_F(CameraPlay, TopDownAimsByCursorAndTurnsByKeys) {
     EXPECT_NEAR(yaw(), 45, 3);
 }
 
+TEST_F(CameraPlay, ASideViewStopsAtItsLimit) {
+    goTo("Side View", {0, 0, 0});
+    drive("key D down");
+    ASSERT_TRUE(stepUntil([&] { return place().x > 8.5f; }));
+    EXPECT_NEAR(station->pointToLocal(eye->position()).x, 5, 0.1f);
+    expectHeroInView();
+}
+
+TEST_F(CameraPlay, ARoofOverheadFadesAndReturns) {
+    goTo("Top Down", {0, 0, -6});
+    const auto roofOpacity = [&] { return station->find("Roof")->get<Renderer>()->materialAt(0).color.a; };
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return place().z > 4; }));
+    EXPECT_EQ(roofOpacity(), 0.2f);
+    drive("key W up");
+    press("S", 130);
+    EXPECT_EQ(roofOpacity(), 1);
+}
+
+TEST_F(CameraPlay, APadStartsAFlyThroughThatEndsInItsEvent) {
+    goTo("Fly Through", {0, 0, -11});
+    const Ref<SceneObject> tour = station->find("Tour Camera");
+    press("W", 45);
+    ASSERT_TRUE(tour->isActive());
+    for (const Vec3 point : {Vec3{3, 6, -7}, {9, 6, -1}, {0, 9, 13}}) {
+        ASSERT_TRUE(stepUntil([&] { return distance(station->pointToLocal(tour->position()), point) < 0.3f; }));
+        EXPECT_LT(angleBetween(tour->forward(), station->find("Focus")->position() - tour->position()), 15);
+    }
+    EXPECT_TRUE(stepUntil([&] { return station->find("Lamp")->isActive(); }));
+    EXPECT_FALSE(tour->isActive());
+}
+
 TEST_F(CameraPlay, LocksOnAndFlicksToTheNextTarget) {
     goTo("Free Camera", {0, 0, -3});
     for (const char* name : {"Middle target", "Right target"}) {

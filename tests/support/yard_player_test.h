@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/render/camera.h"
+#include "support/play_test.h"
+
+namespace game {
+
+/// The yard's player, at one of its stations or on a bare floor.
+class YardPlayerTest : public PlayTest {
+protected:
+    /// `objects` are added to the scene, written as in its list. The player faces +z from the origin.
+    void openFloor(const std::string& objects) {
+        openObjects(R"([{"template": "managers"}, {"template": "yard/player", "name": "Player"},
+            {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [60, 1, 60]}}}, )" +
+                    objects + "]");
+        findPlayer(at("Player"));
+        step(30);
+    }
+    void openStation(const std::string& name, Vec3 place) {
+        openScene("yard");
+        findPlayer(at("Players/Player 1"));
+        station = at("Stations/" + name);
+        hero->setPosition(station->pointToWorld(place));
+        stepSeconds(1.5f);
+    }
+    void click(Vec3 worldPoint) {
+        const Vec3 point = eye->get<Camera>()->worldToScreen(worldPoint);
+        drive("mouse at {} {}", point.x, point.y);
+        press("Mouse0");
+    }
+
+    Ref<SceneObject> hero;
+    Ref<SceneObject> eye;
+    Ref<SceneObject> station;
+
+private:
+    void findPlayer(Ref<SceneObject> player) {
+        hero = player->find("Character");
+        eye = player->find("**/Main Camera");
+    }
+};
+
+} // namespace game
