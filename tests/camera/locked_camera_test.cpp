@@ -96,6 +96,20 @@ TEST_F(LockedCameraTest, ACutDuringTheGlideBackKeepsItLocked) {
     EXPECT_TRUE(isNear(eye->position(), {0, 2, -8}));
 }
 
+TEST_F(LockedCameraTest, AimingBegunDuringTheGlideBackEndsUpAsFreeAiming) {
+    const auto outside = zone();
+    outside->smoothCameraTransition = true;
+    lock(zone());
+    unlock(outside);
+    press("Mouse1");
+    step(60);
+    EXPECT_EQ(rig->currentStateName, "Aim Right");
+    EXPECT_LT(distance(at("Player/Managers/Canvas/Aim Cursor")->position().xy(), {640, 360}), 1);
+    const float before = yaw();
+    moveMouse(-30, 0, 10);
+    EXPECT_LT(deltaAngle(before, yaw()), -20);
+}
+
 TEST_F(LockedCameraTest, LookAtLimitsHoldOnBothSides) {
     lock(zone(R"("lookAtPlayerPosition": true, "useRotationLimits": true, "rotationLimitsX": [-5, 10],
                  "rotationLimitsY": [-30, 30])"));
@@ -144,6 +158,14 @@ TEST_F(LockedCameraTest, AWallsGravityRollsTheAimAndMovesTheCamera) {
     EXPECT_TRUE(isNear(rig->lockedCameraAxis->localPosition(), {2, 0, -8}));
     EXPECT_TRUE(isNear(rig->lookCameraParent->up(), Vec3::right));
     EXPECT_TRUE(isNear(eye->up(), Vec3::up));
+
+    const std::tuple<float, float, float> rolls[] = {
+        {0, 0, 0}, {30, -30, -30}, {135, 45, -135}, {178, 0, 178}, {-30, 30, 30}, {-135, -45, 135}};
+    for (const auto& [tilt, frameRoll, aimRoll] : rolls) {
+        rig->setLockedMainCameraTransformRotation(Quat::euler(0, 0, -tilt) * Vec3::up);
+        EXPECT_NEAR(deltaAngle(frameRoll, rig->lockedMainCameraTransform->eulerAngles().z), 0, 0.1f) << tilt;
+        EXPECT_NEAR(deltaAngle(aimRoll, rig->lookCameraParent->localEulerAngles().z), 0, 0.1f) << tilt;
+    }
 }
 
 TEST_F(LockedCameraTest, SideViewAimSnaps) {

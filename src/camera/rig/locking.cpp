@@ -5,6 +5,7 @@
 #include "foundation/motor/player_controller.h"
 #include "movement/point_and_click/player_nav_mesh_system.h"
 #include "platform/scene/pose_smoothing.h"
+#include "platform/ui/widget.h"
 #include "vehicles/vehicle_hud_manager.h"
 #include "weapons/player_weapons_manager.h"
 
@@ -241,6 +242,15 @@ Sequence playerCamera::glideOntoParent(bool toLocked) {
         camera->setLocalPose(lerp(position, Vec3::zero, t), slerp(rotation, Quat::identity, t));
     }
     endTransition(toLocked);
+    if (toLocked) co_return;
+
+    // Aiming that began or ended on the way took the camera for locked.
+    if (lookingAtPoint) setLookAtTargetState(false, nullptr);
+    if (currentStateName != defaultLockedCameraStateName) co_return;
+    if (aimingInThirdPerson)
+        activateAiming(powersManager->aimsettings.aimSide);
+    else
+        deactivateAiming();
 }
 
 void playerCamera::endTransition(bool toLocked) {
@@ -250,6 +260,7 @@ void playerCamera::endTransition(bool toLocked) {
     } else {
         cameraType = typeOfCamera::free;
         cameraCurrentlyLocked = false;
+        if (currentLockedCameraCursor) currentLockedCameraCursor->setOffset(Vec2::zero); // A free camera aims ahead.
     }
 }
 
