@@ -159,8 +159,8 @@ TEST_F(LockedCameraTest, AWallsGravityRollsTheAimAndMovesTheCamera) {
     EXPECT_TRUE(isNear(rig->lookCameraParent->up(), Vec3::right));
     EXPECT_TRUE(isNear(eye->up(), Vec3::up));
 
-    const std::tuple<float, float, float> rolls[] = {
-        {0, 0, 0}, {30, -30, -30}, {135, 45, -135}, {178, 0, 178}, {-30, 30, 30}, {-135, -45, 135}};
+    const std::tuple<float, float, float> rolls[] = {{0, 0, 0},     {30, -30, -30}, {135, 45, -135},
+                                                     {178, 0, 178}, {-30, 30, 30},  {-135, -45, 135}};
     for (const auto& [tilt, frameRoll, aimRoll] : rolls) {
         rig->setLockedMainCameraTransformRotation(Quat::euler(0, 0, -tilt) * Vec3::up);
         EXPECT_NEAR(deltaAngle(frameRoll, rig->lockedMainCameraTransform->eulerAngles().z), 0, 0.1f) << tilt;
