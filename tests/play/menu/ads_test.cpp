@@ -1,0 +1,180 @@
+#include "menu_test.h"
+
+#include "frontend/ads/get_data_from_server.h"
+#include "platform/input/input.h"
+#include "platform/services/ads.h"
+#include "platform/ui/ui.h"
+#include "support/loopback_server.h"
+
+#include <set>
+
+namespace game {
+namespace {
+
+const std::string poster = "House Ads/Interstitial/Poster";
+const std::string banner = "House Ads/Banner/Card";
+
+class ServedMenu : public MenuTest {
+protected:
+    ServedMenu() {
+        ServiceSettings& services = serviceSettings();
+        services.countryHost = services.localAdLinkHost = services.appCodes[0].host = server.url();
+    }
+
+    /// Picture n is n pixels wide.
+    void servePictures(const std::string& folder, int count) {
+        for (int n = 1; n <= count; ++n)
+            server.serve(fmt::format("{}{}.jpg", folder, n), Texture(n, 1, Color::red).encodePng());
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(MenuTest, HouseAdsStandInAndAVideoDoublesTheCoins) {
+    openMenu(0);
+    std::set<std::string> games;
+    for (int i = 0; i < 8; ++i, stepSeconds(3))
+        games.insert(label(banner + "/Name"));
+    EXPECT_GT(games.size(), 1u);
+    EXPECT_TRUE(showing(banner));
+
+    playFirstLevel();
+    EXPECT_FALSE(showing(banner));
+    press("Escape");
+    ASSERT_TRUE(showing(poster));
+    EXPECT_FALSE(canTap(poster + "/Close"));
+    stepSeconds(2);
+    press("Escape");
+    EXPECT_TRUE(!showing(poster) && showing("Pause"));
+    press("Escape");
+
+    at("Game")->send("game_ended", true);
+    stepSeconds(2);
+    choose(poster + "/Close");
+    choose("Success/Offers/Double");
+    stepSeconds(5);
+    EXPECT_EQ(coins(), 40);
+    choose("Doubled/Answers/OK");
+    EXPECT_FALSE(showing("Success/Offers/Double"));
+    tap("Canvas/Success/Ways/Next");
+    awaitScene("main_menu");
+    EXPECT_TRUE(showing("Levels/Strip/Content/Level 2/Open"));
+    EXPECT_EQ(label("Coins/Value"), "40");
+    EXPECT_EQ(Clock::scale(), 1);
+    EXPECT_FALSE(Input::cursorLocked());
+}
+
+TEST_F(MenuTest, OnAPhoneOnlyAWatchedVideoPaysAndSharingDoesNot) {
+    settings.touch = true;
+    relaunch();
+    openMenu(0);
+    choose("Title/Choices/Video");
+    press("Escape");
+    choose("Title/Choices/Tools/Share");
+    EXPECT_EQ(Input::clipboard(), "Try this game as a challenge " + serviceSettings().rateLink);
+    EXPECT_EQ(coins(), 0);
+    choose("Title/Choices/Video");
+    stepSeconds(5);
+    choose("Reward/Answers/OK");
+    EXPECT_TRUE(coins() >= 10 && coins() <= 20);
+    EXPECT_EQ(label("Coins/Value"), std::to_string(coins()));
+}
+
+TEST_F(MenuTest, OfflineNoAdShowsAndPrivacySlidesOutAndBack) {
+    serviceSettings().connection = ServiceSettings::Connection::offline;
+    serviceSettings().privacyLink = "https://example.org/privacy";
+    openMenu();
+    Ads::showInterstitial();
+    EXPECT_FALSE(showing(banner) || showing(poster));
+    const std::string privacy = "Title/Slot/Tray/Privacy";
+    EXPECT_FALSE(canTap(privacy));
+    choose("Title/Choices/Tools/Info");
+    choose(privacy);
+    EXPECT_EQ(lastOpened(), "https://example.org/privacy");
+    choose("Title/Choices/Tools/Info");
+    EXPECT_FALSE(canTap(privacy));
+}
+
+TEST_F(ServedMenu, DownloadedAdsReplaceTheBuiltInOnesButNeverWithThisApp) {
+    server.serve("/json/", R"({"country_code":"NO","country_name":"Norway"})");
+    std::string links;
+    for (int n = 1; n <= 8; ++n)
+        links += fmt::format("market://details?id=game{},\r\n", n);
+    server.serve("/inst/inst_links.html", links);
+    server.serve("/korvane/native/native_links_korvane.html",
+                 "market://details?id=a,market://details?id=org.example.korvane\nhttps://example.org/c,"
+                 "file:///etc/passwd,market://details?id=e\nA,Self,C,D");
+    servePictures("/inst/", 8);
+    servePictures("/korvane/native/", 5);
+    openMenu();
+    EXPECT_EQ(Preferences::getString("which_country"), "Norway");
+
+    std::map<std::string, std::string> openedByName;
+    for (int i = 0; i < 40; ++i, stepSeconds(3)) {
+        const int before = Browser::opened().size();
+        const std::string name = label(banner + "/Name");
+        at("Canvas/" + banner)->get<Button>()->click();
+        openedByName[name] = Browser::opened().size() > before ? lastOpened() : "refused";
+    }
+    EXPECT_EQ(openedByName,
+              (std::map<std::string, std::string>{{"A", "market://details?id=a"},
+                                                  {"Pebble Putt", "market://details?id=org.example.pebbleputt"},
+                                                  {"C", "https://example.org/c"},
+                                                  {"D", "refused"},
+                                                  {"", "market://details?id=e"}}));
+
+    // Each further picture pairs with its link, and there are never more than four.
+    for (int i = 0; i < 6; ++i) {
+        Ads::showInterstitial();
+        const int picture = at("Canvas/" + poster)->get<Image>()->picture->width;
+        choose(poster + "/Open");
+        EXPECT_EQ(lastOpened(), fmt::format("market://details?id=game{}", picture));
+        findAdsObject()->check_more_inst_images();
+        step(30);
+    }
+    EXPECT_EQ(Get_Data_From_Server::counters().inst_counter, 4);
+}
+
+TEST_F(ServedMenu, ABadServerNeitherStallsNorFaults) {
+    server.serve("/json/", "oops", 500);
+    server.stall("/inst/inst_links.html");
+    server.serve("/korvane/native/native_links_korvane.html", std::string(4'000'000, '\xff') + ",=,==");
+    server.serve("/korvane/native/1.jpg", "no picture");
+    server.serve("/korvane/native/2.jpg", std::string(9'000'000, 'x'));
+    launch();
+    EXPECT_EQ(Preferences::getString("which_country"), "Pakistan");
+    EXPECT_TRUE(showing("Title") && !showing("Title/Choices/Tools/Language"));
+    EXPECT_FALSE(Preferences::has("language_selected"));
+    Ads::showInterstitial();
+    choose(poster + "/Open");
+    EXPECT_EQ(lastOpened(), "market://details?id=org.example.tincomet");
+}
+
+TEST_F(MenuTest, TheDojosSparePartsWork) {
+    Preferences::setInt("total_coins", 900);
+    Preferences::setInt("levels_unlocked", 25);
+    openScene("dojo");
+    step(10);
+    const std::string shelf = "Spare Parts/Shelf/";
+    press("Tab");
+    step(30);
+    for (int i = 0; i < 2; ++i)
+        tap(shelf + "Stores/Button(Clone)[1]");
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(Preferences::getInt("medic_pack_count"), 4);
+
+    tap(shelf + "Tabs/Ads");
+    tap(shelf + "Ads/Top");
+    EXPECT_EQ(lastOpened(), serviceSettings().moreGamesLink);
+    tap(shelf + "Ads/Static");
+    EXPECT_TRUE(lastOpened().starts_with("market://details?id=org.example."));
+
+    tap(shelf + "Tabs/Scrolls");
+    stepSeconds(30);
+    EXPECT_NEAR(at(shelf + "Scrolls/Snapping/Content")->get<Widget>()->offset().x, -400, 0.5f);
+    EXPECT_NEAR(at(shelf + "Scrolls/Touching/Content")->get<Widget>()->offset().x, -792, 1);
+    EXPECT_TRUE(shown(shelf + "Scrolls/Missions/Mission 2/Open") && shown(shelf + "Scrolls/Missions/Mission 3/Locked"));
+}
+
+} // namespace
+} // namespace game
