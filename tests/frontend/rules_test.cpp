@@ -3,7 +3,6 @@
 #include "frontend/prompts/links.h"
 #include "frontend/settings/language_changer_manager.h"
 #include "frontend/store/coins.h"
-#include "platform/animation/animator.h"
 #include "platform/data/date_time.h"
 #include "platform/services/ads.h"
 #include "platform/services/service_settings.h"
@@ -109,15 +108,6 @@ TEST_F(FrontEnd, AMissingRankKeepsTheEarnedPoints) {
     step();
     EXPECT_EQ(Preferences::getInt("current_rank"), 1);
     EXPECT_EQ(Preferences::getInt("rank_value"), 42);
-}
-
-TEST_F(FrontEnd, APreviewedHeroRunsToItsTarget) {
-    openObjects(R"([{"name": "Exit", "position": [0, 0, 5]}, {"name": "Hero", "model": "hero_1", "components": {
-        "Animator": {"controller": "front/preview"}, "character_selection_player_movement": {"target": "/Exit"}}}])");
-    at("Hero")->send("run_away_next");
-    stepSeconds(0.5f);
-    EXPECT_NEAR(at("Hero")->position().z, 2.5f, 0.1f);
-    EXPECT_TRUE(at("Hero")->get<Animator>()->isInState("Run"));
 }
 
 TEST_F(FrontEnd, AFailedMoreGamesFetchIsTriedAgainInTheNextScene) {

@@ -174,6 +174,10 @@ TEST_F(MenuTest, TheDojosSparePartsWork) {
     EXPECT_NEAR(at(shelf + "Scrolls/Snapping/Content")->get<Widget>()->offset().x, -400, 0.5f);
     EXPECT_NEAR(at(shelf + "Scrolls/Touching/Content")->get<Widget>()->offset().x, -792, 1);
     EXPECT_TRUE(shown(shelf + "Scrolls/Missions/Mission 2/Open") && shown(shelf + "Scrolls/Missions/Mission 3/Locked"));
+
+    tap(shelf + "Tabs/Sprint");
+    stepSeconds(1);
+    EXPECT_NEAR(at("Sprint/Sprinter")->localPosition().z, 5, 0.2f);
 }
 
 } // namespace
