@@ -163,6 +163,8 @@ TEST_F(LevelTest, AFirstWinUnlocksAndPaysByLevelWhileAReplayPaysLittle) {
 }
 
 TEST_F(LevelTest, TheSecondWinAsksForARatingAndSharingPaysOnce) {
+    settings.touch = true; // Only a phone can share.
+    relaunch();
     Preferences::setInt("yes_no_rate_us", -1);
     game_data::Instance()->set_level_no(2);
     startLevel(2);
