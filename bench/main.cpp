@@ -1,0 +1,88 @@
+// Prints the figures of docs/performance.md beside their budgets. A miss is marked, and is no error.
+
+#include "crowd.h"
+#include "level.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+namespace bench {
+namespace {
+
+/// Between them they have every district, and level 11 has the longest and fullest waves.
+constexpr int levels[] = {1, 2, 3, 11, 21};
+
+void show(std::string_view name, double value, std::string_view unit, std::string_view remark = "") {
+    fmt::print("  {:<58}{:>10.{}f} {:<3}{}\n", name, value, value < 100 ? 2 : 0, unit, remark);
+    std::fflush(stdout);
+}
+
+void showAtMost(std::string_view name, double value, std::string_view unit, double budget) {
+    show(name, value, unit, fmt::format(" at most {}{}", budget, value <= budget ? "" : "  MISSED"));
+}
+
+void showAtLeast(std::string_view name, double value, std::string_view unit, double budget) {
+    show(name, value, unit, fmt::format(" at least {}{}", budget, value >= budget ? "" : "  MISSED"));
+}
+
+double peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void reportLevels() {
+    for (const int level : levels) {
+        fmt::print("Level {}, without drawing\n", level);
+        const LevelSpeed speed = measureSpeed(level);
+        showAtMost("load", speed.loadMs, "ms", 500);
+        showAtLeast("runner phase, against real time", speed.runnerSpeed, "x", 20);
+        showAtLeast(fmt::format("fight with {} enemies, against real time", speed.mostEnemies), speed.fightSpeed, "x",
+                    20);
+        showAtMost(fmt::format("worst frame ({})", speed.worstFrame), speed.worstFrameMs, "ms", 8);
+        showAtMost("most resident memory so far", peakResidentMegabytes(), "MB", 200);
+    }
+}
+
+void reportCrowd() {
+    fmt::print("A crowd, for one second of game time\n");
+    const double bare = bareBulletCost(200);
+    const double few = walkerCost(50), some = walkerCost(200), many = walkerCost(400);
+    show("bare Bullet, 200 capsules with 8 rays each", bare, "ms");
+    show("50 characters", few, "ms");
+    show("200 characters", some, "ms");
+    show("400 characters", many, "ms");
+    showAtMost("200 characters against bare Bullet", some / bare, "x", 4);
+    showAtMost("cost of one character among 400 against one among 50", (many / 400) / (few / 50), "x", 1.3);
+}
+
+void reportDrawing() {
+    for (const int level : levels) {
+        fmt::print("Level {}, the fullest drawing\n", level);
+        const DrawingLoad most = measureDrawing(level);
+        showAtMost("draw calls", most.drawCalls, "", 150);
+        showAtMost("triangles", most.triangles, "", 100'000);
+    }
+}
+
+} // namespace
+} // namespace bench
+
+int main(int argc, char** argv) {
+    std::string only;
+    CLI::App parser("Measures the game's speed, memory and drawing load.");
+    parser.add_option("only", only, "One group of figures")->check(CLI::IsMember({"levels", "crowd", "drawing"}));
+    CLI11_PARSE(parser, argc, argv);
+
+    try {
+        // The levels come first, since the peak of memory can only rise.
+        if (only.empty() || only == "levels") bench::reportLevels();
+        if (only.empty() || only == "crowd") bench::reportCrowd();
+        if (only.empty() || only == "drawing") bench::reportDrawing();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
