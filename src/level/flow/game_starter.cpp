@@ -23,7 +23,7 @@ void game_starter::onCreate() {
     level_start_panel->setActive(true);
 
     const int level = game_data::Instance()->level_no;
-    const Ref<SceneObject> layout = chooseLevelTemplate(level);
+    const Ref<SceneObject> layout = loadTemplate(chooseLevelTemplate(level));
     clone(layout, Vec3::zero, layout->rotation());
     clone(loadNamedResource("InputManager"), Vec3::zero, Quat::identity);
     showHints();
@@ -31,7 +31,7 @@ void game_starter::onCreate() {
     requestAds(level);
 }
 
-Ref<SceneObject> game_starter::chooseLevelTemplate(int level) const {
+std::string game_starter::chooseLevelTemplate(int level) const {
     constexpr int lastLevelWithItsOwn = 3, specialLevel = 21;
     if (level == specialLevel) return levels.last();
     return levels[level > lastLevelWithItsOwn ? Random().index(0, levels.size() - 1) : level];

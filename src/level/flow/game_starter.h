@@ -9,7 +9,8 @@ namespace game {
 class game_starter : public LevelPhases {
 public:
     Ref<SceneObject> level_start_panel;
-    List<Ref<SceneObject>> levels; ///< Templates. Levels 1 to 3 take their own index, level 21 the last.
+    /// Templates, by name so that only the chosen one is loaded. Levels 1 to 3 take their own index, level 21 the last.
+    List<std::string> levels;
     Ref<SceneObject> info;         ///< Optional: a hint for every level's start.
     Ref<SceneObject> JoySTicksMovingPlayer;
 
@@ -23,7 +24,7 @@ public:
     void onStart() override;
 
 private:
-    Ref<SceneObject> chooseLevelTemplate(int level) const;
+    std::string chooseLevelTemplate(int level) const;
     void showHints();
     void requestAds(int level);
 

@@ -33,6 +33,7 @@ std::shared_ptr<SoundClip> SoundClip::readFile(const std::string& path) {
     clip->name = std::filesystem::path(path).stem();
     clip->channels = file.channels();
     clip->sampleRate = file.samplerate();
+    clip->samples.reserve(file.frames() * file.channels());
     // Read as floats: compressed files overshoot full scale, which would wrap around in 16 bits.
     std::vector<float> block(8192);
     while (const sf_count_t count = file.read(block.data(), std::ssize(block)))

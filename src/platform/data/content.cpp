@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -56,11 +55,13 @@ std::optional<std::string> findContent(const std::string& file) {
 }
 
 std::string readContent(const std::string& file) {
-    std::ifstream stream(findContent(file).value_or(""), std::ios::binary);
-    if (!stream) throw ContentError(file + ": there is no such file");
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    const std::string path = findContent(file).value_or("");
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) throw ContentError(file + ": there is no such file");
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), size)) throw ContentError(file + ": cannot be read");
+    return bytes;
 }
 
 List<std::string> listContent(const std::string& folder, const std::string& ending) {

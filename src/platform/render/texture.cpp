@@ -21,6 +21,12 @@ using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 SdlSurface owned(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
+/// Shares the texture's pixels.
+SdlSurface surfaceOver(const Texture& texture) {
+    return owned(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.pixels.data()), texture.width,
+                                                    texture.height, 32, 4 * texture.width, SDL_PIXELFORMAT_RGBA32));
+}
+
 /// Only the formats that we use: pictures also come from the network.
 SdlSurface read(std::string_view bytes, int svgWidth, int svgHeight) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -87,6 +93,7 @@ Texture::Texture(int width, int height, Color fill) : width(width), height(heigh
     checkSize(width, height);
     const auto bytes = bytesOf(fill);
     pixels.resize(4 * static_cast<std::size_t>(width) * height);
+    if (fill == Color::clear) return;
     for (std::size_t i = 0; i < pixels.size(); i += 4)
         std::memcpy(&pixels[i], bytes.data(), 4);
 }
@@ -94,14 +101,11 @@ Texture::Texture(int width, int height, Color fill) : width(width), height(heigh
 Asset<Texture> Texture::decode(std::string_view bytes, int svgWidth, int svgHeight) {
     const SdlSurface file = read(bytes, svgWidth, svgHeight);
     if (!file || std::min(file->w, file->h) < 1 || std::max(file->w, file->h) > maxSide) return nullptr;
-    const SdlSurface rgba = owned(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return nullptr;
 
-    const auto texture = Asset<Texture>::make(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        const char* row = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;
-        std::memcpy(&texture->pixels[offsetOf(*texture, 0, y)], row, 4 * rgba->w);
-    }
+    const auto texture = Asset<Texture>::make(file->w, file->h);
+    const SdlSurface target = surfaceOver(*texture);
+    SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE); // Alpha is copied, not applied.
+    if (!target || SDL_BlitSurface(file.get(), nullptr, target.get(), nullptr) != 0) return nullptr;
     return texture;
 }
 
@@ -114,8 +118,7 @@ std::optional<std::string> Texture::fileOf(const std::string& name) {
 }
 
 std::string Texture::encodePng() const {
-    SdlSurface surface = owned(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width,
-                                                                  height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32));
+    SdlSurface surface = surfaceOver(*this);
     if (surface && isOpaque(*this)) surface = owned(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
     std::string bytes;
     SDL_RWops stream = appendingTo(bytes);
