@@ -118,9 +118,11 @@ LevelSpeed measureSpeed(int level) {
 DrawingLoad measureDrawing(int level) {
     constexpr int framesPerDrawing = 15;
     FreshApp app({.screenWidth = 320, .screenHeight = 180});
+    Stopwatch watch;
     openLevel(app, level);
+    Window::capture();
 
-    DrawingLoad most;
+    DrawingLoad most{.firstDrawingMs = watch.lap()};
     LevelPlayer(app, [&] {
         if (Clock::frame() % framesPerDrawing != 0) return;
         Window::capture();

@@ -16,6 +16,7 @@ struct LevelSpeed {
 };
 
 struct DrawingLoad {
+    double firstDrawingMs = 0; ///< From the start of the load. It unpacks the pictures that it shows.
     int drawCalls = 0;
     int triangles = 0;
 };

@@ -14,7 +14,7 @@ namespace {
 constexpr int levels[] = {1, 2, 3, 11, 21};
 
 void show(std::string_view name, double value, std::string_view unit, std::string_view remark = "") {
-    fmt::print("  {:<58}{:>10.{}f} {:<3}{}\n", name, value, value < 100 ? 2 : 0, unit, remark);
+    fmt::print("  {:<58}{:>10.{}f} {:<3}{}\n", name, value, value < 100 && !unit.empty() ? 2 : 0, unit, remark);
     std::fflush(stdout);
 }
 
@@ -61,6 +61,7 @@ void reportDrawing() {
     for (const int level : levels) {
         fmt::print("Level {}, the fullest drawing\n", level);
         const DrawingLoad most = measureDrawing(level);
+        show("load and first drawing", most.firstDrawingMs, "ms");
         showAtMost("draw calls", most.drawCalls, "", 150);
         showAtMost("triangles", most.triangles, "", 100'000);
     }

@@ -17,12 +17,19 @@ namespace {
 
 constexpr int maxSide = 8192;
 
+bool isFittingSize(int width, int height) { return std::min(width, height) >= 1 && std::max(width, height) <= maxSide; }
+
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 SdlSurface owned(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
+void requireUnpacked(const Texture& texture) {
+    if (!texture.packedPng.empty()) throwFault("this picture can only be drawn");
+}
+
 /// Shares the texture's pixels.
 SdlSurface surfaceOver(const Texture& texture) {
+    requireUnpacked(texture);
     return owned(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.pixels.data()), texture.width,
                                                     texture.height, 32, 4 * texture.width, SDL_PIXELFORMAT_RGBA32));
 }
@@ -57,6 +64,7 @@ bool isOpaque(const Texture& texture) {
 }
 
 std::size_t offsetOf(const Texture& texture, int x, int y) {
+    requireUnpacked(texture);
     if (x < 0 || x >= texture.width) throwBadIndex(x, texture.width);
     if (y < 0 || y >= texture.height) throwBadIndex(y, texture.height);
     return 4 * (static_cast<std::size_t>(y) * texture.width + x);
@@ -85,7 +93,7 @@ RECORD(TargetSize, FIELDS(width, height));
 ASSET(Texture, LOADER(loadTexture));
 
 void Texture::checkSize(int width, int height) {
-    if (width < 1 || height < 1 || width > maxSide || height > maxSide)
+    if (!isFittingSize(width, height))
         throwFault(fmt::format("a picture cannot be {} by {} pixels", width, height));
 }
 
@@ -100,13 +108,27 @@ Texture::Texture(int width, int height, Color fill) : width(width), height(heigh
 
 Asset<Texture> Texture::decode(std::string_view bytes, int svgWidth, int svgHeight) {
     const SdlSurface file = read(bytes, svgWidth, svgHeight);
-    if (!file || std::min(file->w, file->h) < 1 || std::max(file->w, file->h) > maxSide) return nullptr;
+    if (!file || !isFittingSize(file->w, file->h)) return nullptr;
 
     const auto texture = Asset<Texture>::make(file->w, file->h);
     const SdlSurface target = surfaceOver(*texture);
     SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE); // Alpha is copied, not applied.
     if (!target || SDL_BlitSurface(file.get(), nullptr, target.get(), nullptr) != 0) return nullptr;
     return texture;
+}
+
+Asset<Texture> Texture::onlyToDraw(std::string_view bytes) {
+    // The signature and the start of the first chunk, which goes on with the width and the height.
+    constexpr std::string_view pngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    std::uint32_t sides[2];
+    if (!bytes.starts_with(pngStart) || bytes.size() < pngStart.size() + sizeof sides) return decode(bytes);
+    std::memcpy(sides, &bytes[pngStart.size()], sizeof sides);
+
+    const auto texture = Asset<Texture>::make();
+    texture->width = static_cast<int>(SDL_SwapBE32(sides[0]));
+    texture->height = static_cast<int>(SDL_SwapBE32(sides[1]));
+    texture->packedPng = bytes;
+    return isFittingSize(texture->width, texture->height) ? texture : nullptr;
 }
 
 std::optional<std::string> Texture::fileOf(const std::string& name) {

@@ -20,6 +20,19 @@ TEST_F(ResourcesTest, APictureSurvivesPngAndDamagedBytesGiveNothing) {
         EXPECT_FALSE(Texture::decode(bad));
 }
 
+TEST_F(ResourcesTest, APictureOnlyToDrawKnowsItsSizeWithoutBeingUnpacked) {
+    std::string png = Texture(300, 2, Color::red).encodePng();
+    const Asset<Texture> packed = Texture::onlyToDraw(png);
+    EXPECT_EQ(std::pair(packed->width, packed->height), std::pair(300, 2));
+    EXPECT_TRUE(packed->pixels.empty());
+    EXPECT_ANY_THROW(packed->pixel(0, 0));
+
+    EXPECT_FALSE(Texture::onlyToDraw(png.substr(0, 20)));
+    constexpr int widthAt = 16;
+    png[widthAt] = '\xff';
+    EXPECT_FALSE(Texture::onlyToDraw(png));
+}
+
 TEST_F(ResourcesTest, PicturesLoadByNameWithTheTopRowFirst) {
     writeContent("art/pictures/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
                                              <rect width="8" height="4" fill="#00f"/></svg>)");

@@ -55,8 +55,9 @@ public:
 
 private:
     void readImage(const tinygltf::Image& image) {
-        images.push_back(Texture::decode({reinterpret_cast<const char*>(image.image.data()), image.image.size()}));
+        images.push_back(Texture::onlyToDraw({reinterpret_cast<const char*>(image.image.data()), image.image.size()}));
         if (!images.back()) throw ContentError(fmt::format("image {} cannot be read", images.size() - 1));
+        images.back()->preload();
     }
 
     Asset<Texture> texture(int index) const {

@@ -29,6 +29,13 @@ Vec3 placedNormal(Vec3 normal, const Mat4& place) {
     return turned / (std::max(turned.length(), 1e-20f) * (isMirror(place) ? -1 : 1));
 }
 
+std::vector<std::uint8_t> copyOfPixels(const Texture& texture) {
+    if (texture.packedPng.empty()) return texture.pixels;
+    const Asset<Texture> unpacked = Texture::decode(texture.packedPng);
+    if (!unpacked) throwFault("a picture is damaged");
+    return std::move(unpacked->pixels);
+}
+
 template <class Uploaded, class Source>
 Uploaded& uploadOnce(const Source& source) {
     if (!source.uploaded) source.uploaded = std::make_shared<Uploaded>(source);
@@ -60,11 +67,11 @@ UploadedMesh::UploadedMesh(const Mesh& mesh) {
 }
 
 UploadedTexture::UploadedTexture(const Texture& texture) {
-    if (texture.pixels.empty() || std::ssize(texture.pixels) != 4L * texture.width * texture.height)
+    std::vector<std::uint8_t> pixels = copyOfPixels(texture);
+    if (pixels.empty() || std::ssize(pixels) != 4L * texture.width * texture.height)
         throwFault("a picture's pixels do not match its size");
 
     // Premultiplied, so that filtering does not bleed the colour of clear pixels into their neighbours.
-    std::vector<std::uint8_t> pixels = texture.pixels;
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
         if (alpha == 255) continue;
@@ -119,3 +126,7 @@ void countDraw(std::size_t corners) {
 bool isMirror(const Mat4& place) { return dot(place.column(0), cross(place.column(1), place.column(2))) < 0; }
 
 } // namespace platform::gl
+
+void platform::Texture::preload() const {
+    if (!appSettings().headless) gl::uploaded(*this);
+}
