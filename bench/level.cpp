@@ -17,6 +17,9 @@ namespace {
 
 using namespace game;
 
+/// With it, level 11 draws the one district that no level has by number.
+constexpr std::uint64_t seed = 1;
+
 bool isShown(const std::string& path) { return objectAtPath(path)->isActive(); }
 bool inFight() { return isShown("Fight"); }
 bool isWon() { return isShown("Canvas/Success"); }
@@ -89,7 +92,7 @@ struct FrameTotal {
 
 LevelSpeed measureSpeed(int level) {
     LevelSpeed speed;
-    FreshApp app;
+    FreshApp app({.seed = seed});
     Stopwatch watch;
     openLevel(app, level);
     speed.loadMs = watch.lap();
@@ -117,7 +120,7 @@ LevelSpeed measureSpeed(int level) {
 
 DrawingLoad measureDrawing(int level) {
     constexpr int framesPerDrawing = 15;
-    FreshApp app({.screenWidth = 320, .screenHeight = 180});
+    FreshApp app({.screenWidth = 320, .screenHeight = 180, .seed = seed});
     Stopwatch watch;
     openLevel(app, level);
     Window::capture();

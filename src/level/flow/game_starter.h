@@ -11,7 +11,7 @@ public:
     Ref<SceneObject> level_start_panel;
     /// Templates, by name so that only the chosen one is loaded. Levels 1 to 3 take their own index, level 21 the last.
     List<std::string> levels;
-    Ref<SceneObject> info;         ///< Optional: a hint for every level's start.
+    Ref<SceneObject> info; ///< Optional: a hint for every level's start.
     Ref<SceneObject> JoySTicksMovingPlayer;
 
     void start_the_game();

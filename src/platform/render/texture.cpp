@@ -93,8 +93,7 @@ RECORD(TargetSize, FIELDS(width, height));
 ASSET(Texture, LOADER(loadTexture));
 
 void Texture::checkSize(int width, int height) {
-    if (!isFittingSize(width, height))
-        throwFault(fmt::format("a picture cannot be {} by {} pixels", width, height));
+    if (!isFittingSize(width, height)) throwFault(fmt::format("a picture cannot be {} by {} pixels", width, height));
 }
 
 Texture::Texture(int width, int height, Color fill) : width(width), height(height) {

@@ -19,7 +19,7 @@ struct Texture : Resource {
     /// draws into a texture stays on the graphics card and does not show here: see `Camera::capture`.
     std::vector<std::uint8_t> pixels;
     std::string packedPng; ///< In place of `pixels`: see `onlyToDraw`.
-    bool repeats = false; ///< In flat drawings. On meshes every texture does.
+    bool repeats = false;  ///< In flat drawings. On meshes every texture does.
 
     Texture() = default;
     Texture(int width, int height, Color fill = Color::clear);
