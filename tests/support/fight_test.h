@@ -2,11 +2,20 @@
 
 #include "level/enemies/enemy_ai.h"
 #include "level/fighter/player_combat/player_combat.h"
+#include "level/input/ui_joystick.h"
 #include "level/units/health_system.h"
 #include "support/fighter_bot.h"
 #include "support/play_test.h"
 
 namespace game {
+
+/// Nothing that a move takes away for a while is still missing: time, buttons, stick, or the enemies' wits.
+inline bool isNothingLocked(Ref<PlayerCombat> fighter) {
+    const bool anyHeld = EnemyAI::all().any([](Ref<EnemyAI> enemy) { return !enemy->enableAI || enemy->isDown(); });
+    return !anyHeld && fighter->playerState->currentState == UNITSTATE::IDLE && Clock::scale() == 1 &&
+           findObject("Fight Controls/Buttons") && fighter->CanAttack && fighter->Can_Get_Hit &&
+           !fighter->stick()->Stop_JoyStick_During_Grab;
+}
 
 /// The first fighter alone in the practice arena, at the origin and facing right, which is -x.
 class FightTest : public PlayTest {

@@ -34,6 +34,8 @@ void PlayerMovement::onEnable() {
 void PlayerMovement::onDisable() {
     InputManager::onInputEvent().unsubscribe(this);
     InputManager::onDirectionInputEvent().unsubscribe(this);
+    // Nothing else brakes the body, which would glide on through the win pose.
+    if (rb && object->isActive()) rb->setVelocity(Vec3::up * rb->velocity().y);
 }
 
 void PlayerMovement::onStart() {

@@ -17,6 +17,8 @@ public:
     void Player_Voice_WaveEnd();
 
     void onStart() override;
+    /// A swing that is cut short by the end of a wave never puts the weapon away.
+    void onDisable() override { Hide_Weapon(); }
 };
 
 /// Names the trigger with which an item is picked up.

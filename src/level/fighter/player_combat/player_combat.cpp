@@ -41,11 +41,13 @@ void PlayerCombat::onEnable() {
     // Hiding the fighter between waves ended the sequences and clips that would have put these right.
     if (playerState && (state() == KNOCKDOWN || state() == STANDUP) && !knockDown.isRunning()) setState(IDLE);
     CanAttack = CanAttackNext = Can_Get_Hit = true;
+    if (Joystick) stick()->unfreeze();
 }
 
 void PlayerCombat::onDisable() {
     InputManager::onInputEvent().unsubscribe(this);
     InputManager::onDirectionInputEvent().unsubscribe(this);
+    clearQueue();
 }
 
 void PlayerCombat::onStart() {

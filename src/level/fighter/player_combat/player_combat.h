@@ -236,6 +236,7 @@ private:
     void powerKick();
     void dashAt(Ref<EnemyAI> target);
     void dash();
+    Vec3 dashGoal() const;
 
     Sequence breakWeaponAfter(float delay);
 
@@ -243,6 +244,8 @@ private:
     Sequence loseAfterDying();
 
     bool isNearEnough(Ref<EnemyAI> enemy) const;
+    /// One at a time: an enemy that lost its turn would never be woken.
+    bool isShoving() const { return Enemy_Near_Player && (Move_Towards_Front || Move_Towards_Back); }
     void startShove(Ref<EnemyAI> enemy);
     void shoveEnemy();
     Sequence wakeShovedEnemy();

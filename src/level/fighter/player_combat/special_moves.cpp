@@ -125,12 +125,23 @@ void PlayerCombat::dashAt(Ref<EnemyAI> target) {
 
 void PlayerCombat::dash() {
     if (Clock::scale() == 0) return;
-    object->setPosition(moveToward(object->position(), Dest_Pos->position(), dashPerFrame));
-    if (distance(object->position(), Dest_Pos->position()) >= dashTolerance) return;
+    const Vec3 goal = dashGoal();
+    object->setPosition(moveToward(object->position(), goal, dashPerFrame));
+    if (distance(object->position(), goal) >= dashTolerance) return;
     IS_Allow_Move = false;
     if (Enemy_Selected && !isFacingTarget(Enemy_Selected)) turnAround();
     Enemy_Selected = nullptr;
     doAttack(RunningKick, ATTACK, "Kick");
+}
+
+/// With the fighter's back to a wall, the place in front of the enemy may lie beyond that.
+Vec3 PlayerCombat::dashGoal() const {
+    const Ref<CapsuleCollider> capsule = object->get<CapsuleCollider>();
+    const Vec3 way = Dest_Pos->position() - object->position();
+    const RayHit wall = Physics::castRay(object->position() + capsule->center(), way.normalized(),
+                                       way.length() + capsule->radius(), LayerMask::only(EnvironmentLayer));
+    if (!wall) return Dest_Pos->position();
+    return object->position() + way.normalized() * std::max(wall.distance - capsule->radius(), 0.f);
 }
 
 void PlayerCombat::turnAround() {

@@ -9,7 +9,7 @@ namespace game {
 using enum UNITSTATE;
 
 void PlayerCombat::Move_Enemy_Both_Sides() {
-    if (state() != HIT || !Active_EnemiesMorethanONE(findAllWithTag("Enemy"))) return;
+    if (state() != HIT || isShoving() || !Active_EnemiesMorethanONE(findAllWithTag("Enemy"))) return;
     const Ref<EnemyAI> enemy = EnemyAI::all().find([&](Ref<EnemyAI> other) { return isNearEnough(other); });
     if (!enemy) return;
     Enemy_Near_Player = enemy->object;
@@ -17,7 +17,7 @@ void PlayerCombat::Move_Enemy_Both_Sides() {
 }
 
 void PlayerCombat::onContactEnter(const Contact& contact) {
-    if (!contact.object->hasTag("areaRestrict") || state() != KNOCKDOWN) return;
+    if (!contact.object->hasTag("areaRestrict") || state() != KNOCKDOWN || isShoving()) return;
     if (!EnemyNotThere_Before(findAllWithTag("Enemy"))) return;
     const Ref<EnemyAI> enemy = EnemyAI::first();
     if (!enemy || !isNearEnough(enemy)) return;
