@@ -18,7 +18,8 @@ int storedNumber(const std::string& key, int highest) {
 
 } // namespace
 
-COMPONENT(game_data, FIELDS(ist_clip_size, ist_damage, zoom, level_no), METHODS(set_ist_character_no, set_ist_weapon_no, set_level_no));
+COMPONENT(game_data, FIELDS(ist_clip_size, ist_damage, zoom, level_no),
+          METHODS(set_ist_character_no, set_ist_weapon_no, set_level_no));
 
 int game_data::get_ist_character_no() const { return storedNumber("character_sel_1", characterCount); }
 

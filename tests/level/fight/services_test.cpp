@@ -8,6 +8,7 @@
 #include "level/input/ui_joystick.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/selectable.h"
 #include "support/fight_test.h"
 
 namespace game {
@@ -54,6 +55,19 @@ TEST_F(FightServices, TheStickComesToTheThumbButNotUnderTheButtons) {
     stepSeconds(2);
     EXPECT_TRUE(isNear(place(), stopped, 0.05f));
     EXPECT_TRUE(isNear(stick->position(), {400, 300, 0}));
+}
+
+TEST_F(FightServices, EachDirectionPressMovesAMenusSelectionByOneButton) {
+    openArena(R"(, {"template": "ui/canvas", "name": "Menu", "children": [{
+        "template": "ui/button", "name": "$name", "with": {"at": [0, "$y"]},
+        "components": {"UIButtonEvents": {"selectOnStart": "$first"}},
+        "each": [{"name": "One", "y": 100, "first": true}, {"name": "Two", "y": 0, "first": false},
+                 {"name": "Three", "y": -100, "first": false}]}]})");
+    for (const auto& [key, selected] : {std::pair{"S", "Two"}, {"W", "One"}, {"DownArrow", "Two"}, {"S", "Three"}}) {
+        press(key);
+        step(3);
+        EXPECT_EQ(Selection::current()->name(), selected) << key;
+    }
 }
 
 TEST_F(FightServices, PositionedSoundsKeepTheirPauseAndLeaveNothingBehind) {

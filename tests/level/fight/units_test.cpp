@@ -100,6 +100,24 @@ TEST_F(FightRules, BeingKnockedIntoAWallShovesOnlyAnEnemyThatIsNear) {
     EXPECT_LT(enemy->object->position().x, 27);
 }
 
+TEST_F(FightRules, AFighterPinnedByTwoEnemiesShovesOneRoundToItsBack) {
+    const Ref<EnemyAI> first = addSparringPartner(-1.9f);
+    const Ref<EnemyAI> second = addSparringPartner(-1.1f);
+    first->Allow_Cross_Wall_Enemy = second->Allow_Cross_Wall_Enemy = true;
+    first->walkSpeed = 0;
+    step(5);
+    second->ATTACK();
+    fighter->Hit(blowFrom(first));
+    fighter->Hit(blowFrom(second));
+    EXPECT_FALSE(second->enableAI);
+
+    first->distance = 1;
+    fighter->Hit(blowFrom(first));
+    ASSERT_TRUE(stepUntil([&] { return second->enableAI; }, 2)) << "a blow in between must not leave it frozen";
+    EXPECT_GT(second->object->position().x, place().x + 0.5f);
+    EXPECT_LT(place().length(), 1) << "it goes round the fighter";
+}
+
 TEST_F(FightRules, TheSixthHitFloorsWithoutChangingTheAttack) {
     const Ref<EnemyAI> enemy = addSparringPartner(-3);
     const auto blow = blowFrom(fighter);

@@ -203,6 +203,41 @@ TEST_F(FightPlay, PowerKickDashesAtAnEnemyBehindForOneItem) {
     EXPECT_NEAR(Camera::main()->fieldOfView, 32, 0.01f);
 }
 
+TEST_F(FightPlay, PowerKickWithTheBackToAWallStaysInTheArena) {
+    openArena();
+    fighter->object->setPosition({29.6f, 0, 0});
+    const Ref<EnemyAI> enemy = addSparringPartner(28.8f);
+    enemy->walkBackwardSpeed = 0;
+    stepSeconds(1.5f);
+    bot->press("Power Kick");
+    step(2);
+    EXPECT_LT(place().x, 29.7f);
+    EXPECT_EQ(nextDamageTo(enemy, 0.5f), 20);
+}
+
+TEST_F(FightPlay, TheDojoShowsTheLastActionsAndOffersOtherViews) {
+    openScene("dojo");
+    step(10);
+    for (int i = 0; i < 12; ++i)
+        press(i < 11 ? "J" : "K");
+    press("O");
+    const List<Ref<SceneObject>> icons = findObject("Inputs")->children();
+    EXPECT_EQ(icons.size(), 10);
+    EXPECT_EQ(icons[0]->name(), "Kick") << "the flurry has no icon";
+
+    for (const char* view : {"Orbit", "Chase", "Tilt"}) {
+        press("C");
+        stepSeconds(1.5f);
+        const Ref<SceneObject> camera = findObject(view);
+        ASSERT_TRUE(camera) << view;
+        const Vec3 toFighter = findWithTag("Player")->position() + Vec3::up - camera->position();
+        EXPECT_GT(dot(camera->forward(), toFighter.normalized()), 0.9f) << view;
+        EXPECT_EQ(Camera::all().size(), 2);
+    }
+    press("C");
+    EXPECT_EQ(Camera::all().size(), 1);
+}
+
 TEST_F(FightPlay, BreaksACrateAndEatsItsDrop) {
     openArena(R"(, {"template": "fight/items/crate", "position": [-1.4, 0, 0]})");
     healthOf(fighter).SubstractHealth(50);
@@ -242,12 +277,8 @@ TEST_F(FightPlay, MashingTheButtonsNeverLocksAnyoneUp) {
             step(Random().index(0, 14));
         }
         bot->steer(Vec2::zero);
-        ASSERT_TRUE(stepUntil([&] {
-            const bool anyHeld = EnemyAI::all().any([](Ref<EnemyAI> enemy) { return !enemy->enableAI; });
-            return !anyHeld && state() == IDLE && Clock::scale() == 1 && isShown("Buttons") && fighter->CanAttack &&
-                   fighter->Can_Get_Hit && !fighter->stick()->Stop_JoyStick_During_Grab;
-        })) << "round "
-            << round << ", after " << fighter->lastAttack->animTrigger;
+        ASSERT_TRUE(stepUntil([&] { return isNothingLocked(fighter); }))
+            << "round " << round << ", after " << fighter->lastAttack->animTrigger;
     }
 }
 

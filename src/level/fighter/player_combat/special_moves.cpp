@@ -139,7 +139,7 @@ Vec3 PlayerCombat::dashGoal() const {
     const Ref<CapsuleCollider> capsule = object->get<CapsuleCollider>();
     const Vec3 way = Dest_Pos->position() - object->position();
     const RayHit wall = Physics::castRay(object->position() + capsule->center(), way.normalized(),
-                                       way.length() + capsule->radius(), LayerMask::only(EnvironmentLayer));
+                                         way.length() + capsule->radius(), LayerMask::only(EnvironmentLayer));
     if (!wall) return Dest_Pos->position();
     return object->position() + way.normalized() * std::max(wall.distance - capsule->radius(), 0.f);
 }
