@@ -94,7 +94,8 @@ void playerController::swapCrawlAnimator() {
     const bool onWall = crawls ? runner->StickedWithWall && tipped : std::abs(rollOf(object->eulerAngles()) - 90) <= 1;
     const Asset<AnimationController> wanted = onWall ? runner->StickAnimator : runner->SimpleAnimator;
     if (crawls) {
-        if (animator->controller() == wanted) return;
+        // A landing from the rope starts the crawl before its speed is set.
+        if (animator->controller() == wanted && (!onWall || OnceInStick)) return;
         moveSpeedMultiplier = animSpeedMultiplier = onWall ? crawlMultiplier : uprightMultiplier;
     } else if (mainRigidbody->velocity() != Vec3::zero || (onWall ? OnceInStick : OnceInSimple)) {
         return;

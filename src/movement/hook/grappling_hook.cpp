@@ -50,7 +50,7 @@ bool GrapplingHook::wouldHold(const RayHit& aim) const {
 bool GrapplingHook::acceptsInput() const {
     const playerController& motor = *object->get<playerController>();
     return motor.inputCanBeUsed && !motor.usingDevice && !motor.isDead && !motor.gravityPowerActive &&
-           !motor.lockedCameraActive && !motor.actionActive;
+           !motor.lockedCameraActive && !motor.actionActive && !motor.isPlayerAiming();
 }
 
 void GrapplingHook::inputThrow() {
@@ -116,15 +116,15 @@ void GrapplingHook::drawRope() { rope->points = {HookHolder->position(), Hook->p
 
 void GrapplingHook::onFrame() {
     // Only the pull pitches the body: on the ground that would drive the capsule into the floor, and along it.
-    if ((RotatePlayer || Fired) && !hooked && !isOnWall())
-        turnAlong(projectOnPlane(target - object->position(), object->up()), object->up());
+    if ((RotatePlayer || Fired) && !hooked && !isOnWall()) faceTarget();
     if (isFlying()) fly();
     if (hooked) pull();
     if (ThrowRope_Bool || Fired) drawRope();
 }
 
-void GrapplingHook::turnAlong(Vec3 direction, Vec3 up) {
-    object->setRotation(Quat::look(turnToward(object->forward(), direction, turnSpeed * Clock::frameTime()), up));
+void GrapplingHook::faceTarget() {
+    const Vec3 way = projectOnPlane(target - object->position(), object->up());
+    object->setRotation(Quat::look(turnToward(object->forward(), way, turnSpeed * Clock::frameTime()), object->up()));
 }
 
 void GrapplingHook::fly() {
@@ -146,16 +146,20 @@ void GrapplingHook::catchOn(Ref<SceneObject> held) {
     if (!isFlying()) return;
     hooked = true;
     HookedObject = held;
+    pullRotation = object->rotation();
     CanChangeAnimator = true;
     onHooked();
 }
 
 void GrapplingHook::pull() {
     setPulled(true);
-    turnAlong(target - object->position(), Vec3::up);
+    // The roll turns at the same rate, or the body would flip upright in one frame as it leaves a wall.
+    pullRotation = turnToward(pullRotation, Quat::look(target - object->position()),
+                              turnSpeed * radiansToDegrees * Clock::frameTime());
+    object->setRotation(pullRotation);
     Hook->setParent(HookedObject);
     object->setPosition(moveToward(object->position(), target, PlayerTravelSpeed * Clock::frameTime()));
-    if (distance(object->position(), target) >= arrivalDistance) return;
+    if (distanceLeft() >= arrivalDistance) return;
     ReturnHook();
     onArrived(footing);
 }

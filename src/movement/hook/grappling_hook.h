@@ -56,6 +56,7 @@ public:
     /// Whether `ButtonPressTest` would hold there.
     bool wouldHold(const RayHit& aim) const;
     bool isInUse() const { return OncePressed || Fired || hooked; }
+    float distanceLeft() const { return distance(object->position(), target); }
 
     void onStart() override;
     void onFrame() override;
@@ -70,7 +71,7 @@ private:
     void playThrow();
     void showRope();
     void drawRope();
-    void turnAlong(Vec3 direction, Vec3 up);
+    void faceTarget();
     void fly();
     void pull();
     void setPulled(bool state);
@@ -81,6 +82,7 @@ private:
     float CurrentDistance = 0;
     Vec3 target;
     Vec3 footing;        ///< What `onArrived` will tell.
+    Quat pullRotation;   ///< Kept apart from the body's, which gravity tips back toward the wall that it left.
     bool pulled = false; ///< The body is kinematic and the back camera shown.
     Ref<LineRenderer> rope;
 };

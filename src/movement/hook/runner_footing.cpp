@@ -1,5 +1,8 @@
 #include "camera/rig/player_camera.h"
+#include "level/flow/switch.h"
 #include "movement/gravity/character/gravity_system.h"
+#include "movement/hook/grappling_hook.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
 
 namespace game {
@@ -9,8 +12,9 @@ namespace game {
 class RunnerFooting : public Component {
 public:
     Ref<gravitySystem> gravity;
+    Ref<GrapplingHook> hook;
     float turnSpeed = 3.5f; ///< Turns a second.
-    float viewPitch = 20;   ///< Degrees down toward the surface, after a pull.
+    float viewPitch = 30;   ///< Degrees down toward the surface, after a pull.
     /// Metres a second. A jump over the top of a wall gets this fast only when it is well above the roof.
     float lostFallSpeed = 14;
     float lostDistance = 10; ///< A wall within this still catches the fall.
@@ -18,23 +22,47 @@ public:
     void standOn(Vec3 normal);
 
     void onFrame() override;
+    void onDisable() override {
+        if (hook) hook->CanChangeAnimator = true;
+    }
 
 private:
+    void levelView();
+    Sequence landCrawling();
     bool isLost() const;
+
+    SequenceHandle landing;
 };
 
-COMPONENT(RunnerFooting, FIELDS(gravity, turnSpeed, viewPitch, lostFallSpeed, lostDistance), METHODS(standOn));
+COMPONENT(RunnerFooting, FIELDS(gravity, hook, turnSpeed, viewPitch, lostFallSpeed, lostDistance), METHODS(standOn));
 
 void RunnerFooting::standOn(Vec3 normal) {
-    // The view takes over from the upright camera of the pull. Tipped from there, forward is up the wall.
+    levelView();
+    gravity->checkRotateToSurfaceWithoutParent(normal, turnSpeed);
+    if (angleBetween(normal, Vec3::up) > 45) restart(landing, landCrawling());
+}
+
+/// Puts the player's view upright behind the runner. Tipped from there, forward is up the wall.
+void RunnerFooting::levelView() {
     playerCamera& view = *gravity->playerCameraManager;
     view.object->setRotation(Quat::look(object->forward().withY(0)));
     view.setLookAngleValue({0, viewPitch});
     view.pivotCameraTransform->setLocalEulerAngles({viewPitch, 0, 0});
-    gravity->checkRotateToSurfaceWithoutParent(normal, turnSpeed);
+}
+
+/// The capsule loses touch with the wall as it turns, so the motor would stand the runner up first and crawl later.
+Sequence RunnerFooting::landCrawling() {
+    constexpr float settleSeconds = 0.25f;
+    co_await seconds(0.4f / turnSpeed); // Any sooner, and the head would dip into the wall.
+    if (hook->isInUse()) co_return;
+    hook->CanChangeAnimator = false;
+    object->get<Animator>()->setController(object->get<switch_>()->StickAnimator);
+    co_await seconds(0.6f / turnSpeed + settleSeconds);
+    hook->CanChangeAnimator = true;
 }
 
 void RunnerFooting::onFrame() {
+    if (hook->hooked) levelView(); // The pull's camera glides into it.
     if (isLost()) gravity->checkRotateToSurfaceWithoutParent(gravity->getRegularGravity(), turnSpeed);
 }
 

@@ -159,7 +159,10 @@ void overrideElementControlSystem::stopCurrentOverrideControl() {
         return;
     }
     stopOverride();
-    if (currentOverrideInputManager->destroyObjectOnStopOverride) currentOverrideInputManager->eventToDestroy();
+    if (!currentOverrideInputManager->destroyObjectOnStopOverride) return;
+    // It will be gone before the camera is back, when it would have hidden its panel.
+    currentOverrideInputManager->checkActivateActionScreen(false);
+    currentOverrideInputManager->eventToDestroy();
 }
 
 void overrideElementControlSystem::leaveVehicle() {

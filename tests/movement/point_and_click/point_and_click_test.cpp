@@ -1,6 +1,8 @@
 #include "foundation/motor/player_controller.h"
 #include "movement/point_and_click/player_nav_mesh_system.h"
 #include "movement/point_and_click/point_and_click_element.h"
+#include "platform/render/line_renderer.h"
+#include "platform/ui/text.h"
 #include "support/yard_player_test.h"
 
 namespace game {
@@ -94,6 +96,32 @@ TEST_F(PointAndClick, AJumpLinkLeadsOntoALedge) {
     click({-5, 1, 12});
     ASSERT_TRUE(arrives());
     EXPECT_TRUE(isNear(hero->position(), {-5, 1, 12}, 0.7f));
+}
+
+TEST_F(PointAndClick, AnOnOffDeviceOffersToCancelOnceItIsStarted) {
+    open();
+    element->useOnOffDeviceState = true;
+    clickElement();
+    ASSERT_TRUE(arrives());
+    tap(walker->startUseDeviceButton->path());
+    EXPECT_FALSE(walker->startUseDeviceButton->isActive());
+    EXPECT_EQ(walker->stopToUseDeviceButtonText->text, "Cancel");
+    step(60);
+    tap(walker->stopToUseDeviceButton->path());
+    EXPECT_TRUE(walker->startUseDeviceButton->isActive());
+}
+
+TEST_F(PointAndClick, APressOnABodyLeadsBelowItAndOneOutOfReachStopsShort) {
+    open(R"({"position": [-6, 3, 4], "components": {"BoxCollider": {}, "RigidBody": {"kinematic": true}}},
+        {"position": [0, 2, 10], "components": {"BoxCollider": {"size": [6, 4, 6]}}})");
+    click({-6, 3.5f, 4});
+    ASSERT_TRUE(arrives());
+    EXPECT_TRUE(isNear(hero->position(), {-6, 0, 4}, 0.8f));
+
+    click({0, 4, 10});
+    stepSeconds(4);
+    EXPECT_EQ(walker->lineRenderer->startColor, Color::yellow);
+    EXPECT_EQ(hero->get<playerController>()->navMeshMoveInput, Vec3::zero);
 }
 
 } // namespace

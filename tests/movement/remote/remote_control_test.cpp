@@ -107,5 +107,57 @@ TEST_F(RemoteControl, AWallPullsTheCameraInAtOnceAndItEasesOut) {
     EXPECT_NEAR(rig->currentCameraDistance, 4.5f, 0.05f);
 }
 
+TEST_F(RemoteControl, TheBrakeHoldsOnlyWhenPressedOnTheGround) {
+    take(crate);
+    const auto roller = remote->currentCharacter->get<overrideController>();
+    press("Space", 20);
+    drive("key C down");
+    step(2);
+    EXPECT_FALSE(roller->braking);
+    drive("key C up");
+    stepSeconds(2);
+
+    press("D", 40);
+    const float speed = roller->currentSpeed;
+    press("C", 25);
+    EXPECT_LT(roller->currentSpeed, speed / 4);
+}
+
+TEST_F(RemoteControl, ThePlayerComesBackFromAnObjectThatLettingGoDestroys) {
+    const Ref<SceneObject> drone = make(R"({"template": "remote/roller", "position": [4, 0.5, 6], "components": {
+        "SphereCollider": {}, "objectToOverrideSystem": {},
+        "overrideInputManager": {"destroyObjectOnStopOverride": true, "eventToDestroy": [[".", "destroy"]]}}})");
+    step();
+    take(drone);
+    press("Backspace");
+    awaitReturn();
+    EXPECT_FALSE(drone);
+    EXPECT_FALSE(at("Player/Managers/Canvas/Remote Prop Help")->isActive());
+    step(5);
+    press("Space", 20);
+    EXPECT_GT(hero->position().y, 0.5f);
+}
+
+TEST_F(RemoteControl, AFirstPersonBodyIsShownWhileTheCameraIsAway) {
+    press("V");
+    step(30);
+    const Ref<SceneObject> body = hero->get<playerController>()->characterMeshSceneObject;
+    ASSERT_FALSE(body->isActive());
+    take(crate);
+    EXPECT_TRUE(body->isActive());
+    press("Backspace");
+    ASSERT_TRUE(stepUntil([&] { return !remote->playerComponentsPaused; }));
+    EXPECT_FALSE(body->isActive());
+}
+
+TEST_F(RemoteControl, ControlAtTheStartNeedsNoFlight) {
+    const Ref<SceneObject> other = make(R"({"template": "yard/player", "position": [9, 0, 0], "overrides": {"Character":
+        {"components": {"overrideElementControlSystem": {"startControllingCharacter": true}}}}})");
+    const auto control = other->getInChildren<overrideElementControlSystem>();
+    control->characterToControlAtStart = crate;
+    step(2);
+    EXPECT_TRUE(control->usingOverride);
+}
+
 } // namespace
 } // namespace game

@@ -4,6 +4,7 @@
 #include "movement/hook/grappling_hook.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/ui/image.h"
 #include "support/play_test.h"
 #include "support/runner_bot.h"
 
@@ -225,6 +226,59 @@ TEST_F(RopePlay, AThrowThatAFightInterruptsDoesNotBlockTheRope) {
     runner->setActive(true);
     step(30);
     ropeOnto({8.5f, 20, 20}, Vec3::left);
+}
+
+TEST_F(RopePlay, NeitherViewNorBodyJumpsAndTheRunnerLandsCrawlingAtFullSpeed) {
+    openCity();
+    ASSERT_TRUE(bot->aimAt({8.5f, 21, 20}));
+    Vec3 eye = hook->MyCamera->position();
+    bot->afterFrame = [&] {
+        const Vec3 now = Camera::main()->object->position();
+        EXPECT_LT(distance(std::exchange(eye, now), now), 0.8f); // The pull alone is 0.47 m a frame.
+    };
+    ASSERT_TRUE(bot->throwRope());
+    step(10);
+    for (int frame = 0; frame < 40; ++frame, step())
+        ASSERT_TRUE(crawls()) << frame;
+    const float landed = runner->position().y;
+    press("W", 60);
+    EXPECT_GT(runner->position().y, landed + 3);
+
+    bot->afterFrame = nullptr;
+    ASSERT_TRUE(bot->aimAt({-8.5f, 28, 45}));
+    Vec3 up = runner->up();
+    bot->afterFrame = [&] { EXPECT_LT(angleBetween(std::exchange(up, runner->up()), runner->up()), 25); };
+    ASSERT_TRUE(bot->throwRope());
+}
+
+TEST_F(RopePlay, TheDirectThrowFliesAtOnceAndHoldsOnlyOnWalls) {
+    for (const std::string tag : {"sphere", "HookAble"}) {
+        openCity();
+        ASSERT_TRUE(bot->aimAt({8.5f, 24, 20}));
+        hook->castAimRay().object->setTag(tag);
+        hook->HookButtonPressed();
+        step(2);
+        EXPECT_GT(distance(hook->Hook->position(), runner->position()), 3);
+        ASSERT_TRUE(stepUntil([&] { return !hook->isInUse(); }));
+        EXPECT_TRUE(comesToStandOn(tag == "sphere" ? Vec3::left : Vec3::up));
+    }
+}
+
+TEST_F(RopePlay, TheReticleHidesAndTheRopeRestsWhileAimingOrUsingADevice) {
+    openCity();
+    const Ref<Image> reticle = at("Player/Managers/Canvas/Rope Reticle")->get<Image>();
+    const std::function<void()> toggles[] = {
+        [&] { press("Mouse1"); },
+        [&, inUse = false]() mutable { runner->get<playerController>()->setUsingDeviceState(inUse = !inUse); }};
+    for (const auto& toggle : toggles) {
+        toggle();
+        step(20);
+        EXPECT_FALSE(reticle->isEnabled());
+        EXPECT_FALSE(bot->throwRope());
+        toggle();
+        step(60);
+        EXPECT_TRUE(reticle->isEnabled());
+    }
 }
 
 } // namespace

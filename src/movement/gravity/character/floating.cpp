@@ -107,7 +107,7 @@ Sequence gravitySystem::teleport(Vec3 position, float speed, Vec3 normal, float 
     float elapsed = 0;
     for (bool reached = false; !reached;) {
         elapsed += Clock::frameTime();
-        pivot->setPose(lerp(pivot->position(), position, clamp01(elapsed / duration)),
+        pivot->setPose(lerp(pivot->position(), position, elapsed < duration ? elapsed / duration : 1),
                        lerp(from, to, elapsed * turnRate(turnSpeed)));
         reached = (angleBetween(object->up(), normal) < 1 && distance(pivot->position(), position) < 0.2f) ||
                   elapsed > duration + graceSeconds;

@@ -172,7 +172,8 @@ void gravitySystem::lift() {
 void gravitySystem::searchSurface() {
     RayHit hit;
     if (searchingNewSurfaceBelow) {
-        hit = Physics::castRay(object->position(), -object->up(), 0.6f, layer);
+        // From above the feet: a fast fall can reach the surface between two frames, and a ray skips what it starts on.
+        hit = Physics::castRay(object->position() + object->up() * 0.1f, -object->up(), 0.7f, layer);
     } else {
         driveFlight();
         const Vec3 pivot = pivotCameraTransform->position();
