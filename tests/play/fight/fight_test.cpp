@@ -46,6 +46,15 @@ TEST_F(FightPlay, WalksStepsRunsAndJumpKicksWithTheCameraFollowing) {
     EXPECT_EQ(poseOf(fighter), "Stand");
 }
 
+TEST_F(FightPlay, EnemiesReachAFighterAtTheBackEdge) {
+    openArena();
+    press("W", 90);
+    const Ref<EnemyAI> enemy = addSparringPartner(-8);
+    stepSeconds(0.2f);
+    enemy->ZSpread = 1.1f;
+    EXPECT_TRUE(stepUntil([&] { return enemy->range == RANGE::ATTACKRANGE; }));
+}
+
 TEST_F(FightPlay, ChainsLandEveryBlowAndFloorWithTheLast) {
     openArena();
     const Ref<EnemyAI> enemy = addSparringPartner(-3);

@@ -2,6 +2,7 @@
 
 #include "level/enemies/enemy_ai.h"
 #include "level/fighter/player_combat/player_combat.h"
+#include "level/fighter/player_movement.h"
 #include "level/hud/ingame_gui.h"
 #include "level/hud/store_item_controller.h"
 #include "level/input/ui_joystick.h"
@@ -138,8 +139,9 @@ void PlayerCombat::dash() {
 Vec3 PlayerCombat::dashGoal() const {
     const Ref<CapsuleCollider> capsule = object->get<CapsuleCollider>();
     const Vec3 way = Dest_Pos->position() - object->position();
-    const RayHit wall = Physics::castRay(object->position() + capsule->center(), way.normalized(),
-                                         way.length() + capsule->radius(), LayerMask::only(EnvironmentLayer));
+    const RayHit wall =
+        Physics::castRay(object->position() + capsule->center(), way.normalized(), way.length() + capsule->radius(),
+                         object->get<PlayerMovement>()->CollisionLayer);
     if (!wall) return Dest_Pos->position();
     return object->position() + way.normalized() * std::max(wall.distance - capsule->radius(), 0.f);
 }
