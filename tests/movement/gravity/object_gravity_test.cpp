@@ -125,5 +125,15 @@ TEST_F(ObjectGravity, ARoomSwitchesWhatIsInsideAndSkipsWhatHasNoBody) {
     EXPECT_LT(crate->velocity().y, -5);
 }
 
+TEST_F(ObjectGravity, ACornerIsAddedBesideTheOneThatItFollows) {
+    const Ref<zeroGravityRoomSystem> room = makeRoom();
+    room->addRoomPoint(1);
+    EXPECT_EQ(room->roomPointsList[2]->localPosition(), Vec3(12, 0, 2));
+    EXPECT_EQ(room->roomPointsList.last()->name(), "7");
+    room->removeAllRoomPoints();
+    room->addRoomPoint();
+    EXPECT_EQ(room->object->find("1")->localPosition(), Vec3::zero);
+}
+
 } // namespace
 } // namespace game

@@ -53,7 +53,8 @@ TEST_F(GravityPlay, ThePowerLiftsAimsLandsOnTheCeilingAndLetsGo) {
     EXPECT_NEAR(runner->position().y, 3, 0.4f);
     ASSERT_TRUE(bot->aimAt({0, 12, 2}));
     EXPECT_FALSE(bot->throwRope());
-    press("G");
+    press("G", 25);
+    EXPECT_TRUE(isNear(runner->find("**/Hips")->position(), runner->position() + runner->up(), 0.3f));
     ASSERT_TRUE(comesToStandOn(Vec3::down));
     step(30);
     EXPECT_NEAR(runner->position().y, 12, 0.1f);
