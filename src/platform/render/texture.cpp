@@ -1,5 +1,6 @@
 #include "platform/render/texture.h"
 
+#include "platform/animation/model.h"
 #include "platform/data/listing.h"
 
 #include <SDL_image.h>
@@ -76,6 +77,7 @@ std::array<std::uint8_t, 4> bytesOf(Color color) {
 }
 
 std::shared_ptr<Resource> loadTexture(const std::string& name) {
+    if (const Model::Node* node = Model::nodeNamedBy(name)) return node->materials[0]->texture.resource;
     if (name.starts_with("targets/")) {
         const auto size = loadRecord<TargetSize>(name + ".json");
         return std::make_shared<Texture>(size.width, size.height, Color::black);

@@ -47,7 +47,17 @@ void addEffect(Look& look, const Material& material) {
     } else if (material.shader == Shader::rim) {
         look.effect = {material.getFloat("_RimPower", 2), material.getFloat("_ClipPower")};
         look.effectColor = lightOf(material.getColor("_RimColor", material.color));
+    } else if (material.has("_DiffuseAmount")) {
+        look.features |= petrifying;
+        look.effect = {material.getFloat("_DiffuseAmount")};
     }
+}
+
+void addDyes(Look& look, const Material& material) {
+    if (!material.has("_SkinColor")) return;
+    look.features |= dyed;
+    look.dyes = {lightOf(material.getColor("_SkinColor")), lightOf(material.getColor("_HairColor")),
+                 lightOf(material.getColor("_EyeColor"))};
 }
 
 } // namespace
@@ -60,6 +70,7 @@ Look Look::of(const Material& material, bool drawsDots) {
     look.emission = lightOf(material.emission, clamp01(material.gloss));
     addTextures(look, material);
     addEffect(look, material);
+    addDyes(look, material);
     return look;
 }
 

@@ -12,6 +12,7 @@ struct Look {
     const Texture* emissionTexture = nullptr;
     const Texture* dissolveTexture = nullptr;
     std::array<float, 4> tiling{}, emission{}, effect{}, effectColor{};
+    std::array<std::array<float, 4>, 3> dyes{}; ///< What the picture's red, green and blue stand for.
     bool throughWalls = false;
 
     static Look of(const Material& material, bool drawsDots);

@@ -63,7 +63,9 @@ constexpr std::pair<Feature, const char*> macros[] = {{skinned, "SKINNED"},
                                                       {worldTiled, "WORLD_TILED"},
                                                       {glowOnly, "GLOW_ONLY"},
                                                       {smoothed, "SMOOTHED"},
-                                                      {marksGlow, "MARKS_GLOW"}};
+                                                      {marksGlow, "MARKS_GLOW"},
+{petrifying, "STONE"},
+{dyed, "DYED"}};
 
 constexpr std::pair<Unit, const char*> samplers[] = {{mainUnit, "mainMap"},
                                                      {emissionUnit, "emissionMap"},
@@ -114,7 +116,7 @@ Program link(Stage stage, unsigned features) {
     for (auto [unit, sampler] : samplers)
         glUniform1i(place(sampler), unit);
     return {name,           place("bones"), place("tiling"), place("emission"), place("effect"), place("effectColor"),
-            place("toClip")};
+            place("dyes"), place("toClip")};
 }
 
 } // namespace

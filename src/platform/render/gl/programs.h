@@ -32,12 +32,14 @@ enum Feature : unsigned {
     glowOnly = 1 << 19,
     smoothed = 1 << 20,
     marksGlow = 1 << 21,
+    petrifying = 1 << 22,
+    dyed = 1 << 23,
 };
 
 /// A linked program and the places of its uniforms (-1, which GL ignores, for those it lacks).
 struct Program {
     GLuint name;
-    GLint bones, tiling, emission, effect, effectColor, toClip;
+    GLint bones, tiling, emission, effect, effectColor, dyes, toClip;
 };
 
 /// Compiles each variant of the shaders when it is first used.

@@ -9,8 +9,9 @@ uniform sampler2D emissionMap;
 uniform sampler2D noiseMap;
 uniform highp sampler2DShadow shadowMap;
 uniform vec4 emission;    // w: gloss
-uniform vec4 effect;      // outline: width; dissolve: amount; rim: power, clip
+uniform vec4 effect;      // outline: width; dissolve: amount; rim: power, scan lines; stone: flesh left
 uniform vec4 effectColor;
+uniform vec4 dyes[3];
 
 out vec4 pixel;
 
@@ -90,11 +91,27 @@ float hazeAmount(float away) {
     return 1.0 - exp(-thickness * thickness * 1.6 / (thickness + 0.6));
 }
 
+// Stone spreads in patches as `flesh` falls from 1 to 0, and keeps a trace of the picture as if it were carved.
+vec3 petrified(vec3 albedo, float flesh) {
+    float patches = texture(noiseMap, surfaceUv * 2.0).r;
+    float grain = texture(noiseMap, surfaceUv * 17.0).r;
+    float carving = sqrt(dot(albedo, vec3(0.3, 0.5, 0.2)));
+    vec3 stone = vec3(0.36, 0.37, 0.38) * (0.4 + 0.45 * carving + 0.25 * patches + 0.3 * grain);
+    return mix(stone, albedo, saturated((flesh * 1.1 - patches) * 10.0));
+}
+
 void main() {
     vec4 base = surfaceColor;
 #ifdef TEXTURED
     vec4 texel = texture(mainMap, surfaceUv, sharpen);
     base *= vec4(linear(texel.rgb / max(texel.a, 1e-3)), texel.a);
+#endif
+#ifdef DYED
+    float grey = min(base.r, min(base.g, base.b));
+    base.rgb = grey + mat3(dyes[0].rgb, dyes[1].rgb, dyes[2].rgb) * (base.rgb - grey);
+#endif
+#ifdef STONE
+    base.rgb = petrified(base.rgb, effect.x);
 #endif
 #ifdef DOTTED
     base.a *= ramp(0.5, 0.16, distance(surfaceUv, vec2(0.5)));
@@ -133,7 +150,8 @@ void main() {
 #ifdef RIM
     float edge = pow(1.0 - abs(dot(normal, toEye)) * 0.999, effect.x);
     glow += effectColor.rgb * (0.3 + 2.0 * edge);
-    base.a *= (0.3 + 0.7 * edge) * step(effect.y, fract(worldPosition.y * 12.0));
+    float scanLine = step(0.6, fract(worldPosition.y * effect.y * 0.1));
+    base.a *= (0.3 + 0.7 * edge) * (1.0 - 0.8 * scanLine);
 #endif
     // Lit windows carry further through the haze than the walls around them.
     float hazed = hazeAmount(away);
