@@ -13,7 +13,7 @@ class UIHUDHealthBar : public Component {
 public:
     Ref<Text> nameField;
     Ref<Image> playerPortrait;
-    Ref<Slider> HpSlider;
+    Ref<Slider> HpSlider; ///< The fighter needs none where it fills a "health_bar" itself.
     bool isPlayer = false;
 
     void onEnable() override { HealthSystem::onHealthChange().subscribe(this, &UIHUDHealthBar::show); }
@@ -27,13 +27,23 @@ public:
     }
 
 private:
+    /// An enemy is already tagged "dead" when its last loss is reported.
+    bool isAbout(Ref<SceneObject> unit) const {
+        return isPlayer ? unit->hasTag("Player") : unit->hasTag("Enemy") || unit->hasTag("dead");
+    }
+
     void show(float share, Ref<SceneObject> unit) {
-        if (!unit->hasTag(isPlayer ? "Player" : "Enemy")) return;
+        if (!isAbout(unit) || !HpSlider) return;
+        if (!isPlayer && share >= 1) return; // A newcomer reports before it has a name.
         HpSlider->setValue(share);
         if (isPlayer) return;
         HpSlider->object->setActive(true);
         nameField->text = unit->get<EnemyActions>()->enemyName;
-        if (share == 0) callAfter(2, &UIHUDHealthBar::HideOnDestroy);
+        if (share == 0) callAfter(2, &UIHUDHealthBar::hideUnlessTakenOver);
+    }
+
+    void hideUnlessTakenOver() {
+        if (HpSlider->value() == 0) HideOnDestroy();
     }
 
     void HideOnDestroy() {
