@@ -46,6 +46,10 @@ COMPONENT(Allow_Power_Punch, FIELDS(Text));
 
 /// The same, and only against one last enemy that is in view.
 class ExtraPowerButtonHandler : public Allow_Power_Punch {
+public:
+    Ref<Renderer> mesh; ///< Not read: the enemy's own decides.
+
+private:
     bool isAllowed() const override {
         const auto enemies = findAllWithTag("Enemy");
         if (enemies.size() != 1) return false;
@@ -53,6 +57,6 @@ class ExtraPowerButtonHandler : public Allow_Power_Punch {
         return !enemy->isDead && Allow_Power_Punch::isAllowed() && enemy->mesh->isVisible();
     }
 };
-COMPONENT(ExtraPowerButtonHandler, BASE(Allow_Power_Punch));
+COMPONENT(ExtraPowerButtonHandler, BASE(Allow_Power_Punch), FIELDS(mesh));
 
 } // namespace game

@@ -47,4 +47,15 @@ private:
 COMPONENT(air_strike_movement, FIELDS(player_trans, start_pos, final_pos, can_move, call_destruction),
           METHODS(make_runable));
 
+/// Lets a scene say what an air strike does to this object, which is tagged "interactive_sound" or "enemy_soldier".
+class AirStrikeListener : public Component {
+public:
+    EventList onCalledIn;
+    EventList onStruck;
+
+    void play_request_air_support() { onCalledIn(); }
+    void die_with_air_strike() { onStruck(); }
+};
+COMPONENT(AirStrikeListener, FIELDS(onCalledIn, onStruck), METHODS(play_request_air_support, die_with_air_strike));
+
 } // namespace game

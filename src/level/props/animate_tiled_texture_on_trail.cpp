@@ -46,7 +46,8 @@ Sequence AnimateTiledTextureOnTrail::showCells() {
 void AnimateTiledTextureOnTrail::showCell(int index) {
     const Vec2 cell{1.0f / _columns, 1.0f / _rows};
     const Vec2 corner{index % _columns * cell.x, repeat(1 - index / _columns * cell.y, 1)};
-    _materialInstance->offset = corner + (cell - _textureSize) / 2 + _offset;
+    const Vec2 fromBottom = corner + (cell - _textureSize) / 2 + _offset;
+    _materialInstance->offset = {fromBottom.x, 1 - _textureSize.y - fromBottom.y};
 }
 
 bool AnimateTiledTextureOnTrail::hasEvents(const char* attempt) const {

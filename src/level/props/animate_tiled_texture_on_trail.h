@@ -5,13 +5,13 @@
 
 namespace game {
 
-/// Plays a sprite sheet on its renderer. A play begins with the second row, and ends with the first.
+/// Plays a sprite sheet on its renderer. Row 1 is the top one, where a play begins, and row 0 the bottom one.
 class AnimateTiledTextureOnTrail : public Component {
 public:
     int _columns = 2;
     int _rows = 2;
     Vec2 _scale = Vec2::one;
-    Vec2 _offset;
+    Vec2 _offset; ///< With y up.
     Vec2 _buffer; ///< A margin inside each cell.
     float _framesPerSecond = 10;
     bool _playOnce = false;

@@ -43,4 +43,12 @@ private:
 COMPONENT(LevelInit, FIELDS(createAudioPlayer, createInputManager, createUI, createGameCamera, playMusic, LevelMusic,
                             showMenuAtStart));
 
+/// Removes the menus that a `LevelInit` made once a scene without one opens: they would lie over the rest of the game.
+class KeptWhileBoutsLast : public Component {
+    void onFrame() override {
+        if (!findComponent<LevelInit>()) destroy(object);
+    }
+};
+COMPONENT(KeptWhileBoutsLast);
+
 } // namespace game

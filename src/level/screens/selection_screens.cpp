@@ -37,6 +37,7 @@ public:
             const auto entry = item->getOrAdd<UILevelItem>();
             entry->levelData = level;
             entry->selectOnStart = &level == &levelData[0];
+            if (entry->selectOnStart) Selection::set(item);
             item->getInChildren<Text>()->text = level.levelTitle;
             const auto image = item->getAllInChildren<Image>().last();
             image->picture = level.levelSprite;
@@ -51,11 +52,12 @@ public:
     bool Selected = false;
     Ref<SceneObject> PlayerTemplate;
     Asset<Texture> HUDPortrait;
+    Ref<SceneObject> mark; ///< Shown while it is the selected one.
 
     void onPointerClick(const Pointer&) override;
-    void onFrame() override { object->setLocalScale(Vec3::one * (Selected ? 1.1f : 1)); }
+    void onFrame() override { mark->setActive(Selected); }
 };
-COMPONENT(UICharSelectionPortrait, FIELDS(Selected, PlayerTemplate, HUDPortrait));
+COMPONENT(UICharSelectionPortrait, FIELDS(Selected, PlayerTemplate, HUDPortrait, mark));
 
 /// Chooses among the portraits below it, by the actions "Left" and "Right" or by clicks.
 class UICharSelection : public UISceneLoader {
@@ -81,6 +83,20 @@ private:
 };
 COMPONENT(UICharSelection, BASE(UISceneLoader), METHODS(SelectPlayer));
 
+/// Makes the fighter that was chosen on the character screen, where this object stands.
+class ChosenFighterSpawn : public Component {
+public:
+    Ref<SceneObject> untilChosen;
+    Ref<SceneObject> mark; ///< Optional: goes with the fighter, so that the scene has something to refer to.
+
+    void onCreate() override {
+        const Ref<SceneObject> chosen = appWide<GlobalGameSettings>().Player1Template;
+        const auto fighter = clone(chosen ? chosen : untilChosen, object->position(), object->rotation());
+        if (mark) mark->setParent(fighter);
+    }
+};
+COMPONENT(ChosenFighterSpawn, FIELDS(untilChosen, mark));
+
 void UICharSelectionPortrait::onPointerClick(const Pointer&) {
     object->getInParents<UICharSelection>()->SelectPlayer(this);
 }
@@ -99,6 +115,7 @@ public:
         InputManager::onInputEvent().subscribe(this, [this](const std::string&, BUTTONSTATE state) {
             if (state == BUTTONSTATE::PRESS) leave();
         });
+        leaving = false; // The screen outlives the scene that it left last time.
         subtext->text = hasNextLevel() ? TextNextLevel : TextRestart;
     }
     void onDisable() override { InputManager::onInputEvent().unsubscribe(this); }

@@ -56,9 +56,21 @@ void EnemyWaveSystem::onUnitDestroy(Ref<SceneObject> unit) {
 
     const Ref<BoxCollider> barrier = EnemyWaves[currentWave].AreaCollider;
     if (!EnemyWaves.hasIndex(++currentWave)) return void(startSequence(completeLevel()));
-    if (barrier) barrier->object->setActive(false);
-    if (const auto pointer = findComponent<HandPointer>()) pointer->ActivateHandPointer();
+    if (barrier) restart(pointing, openWayOn(barrier->object));
     startWave();
+}
+
+Sequence EnemyWaveSystem::openWayOn(Ref<SceneObject> barrier) {
+    barrier->setActive(false);
+    const auto pointer = findComponent<HandPointer>();
+    const Ref<SceneObject> fighter = findWithTag("Player");
+    if (!pointer || !fighter) co_return;
+    pointer->ActivateHandPointer();
+    const float line = barrier->position().x;
+    const bool startSide = fighter->position().x > line;
+    while (fighter && (fighter->position().x > line) == startSide && EnemyWaves.hasIndex(currentWave))
+        co_await nextFrame();
+    pointer->DeActivateHandPointer();
 }
 
 Sequence EnemyWaveSystem::completeLevel() {

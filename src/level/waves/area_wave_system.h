@@ -37,8 +37,11 @@ public:
 private:
     void startWave();
     void onUnitDestroy(Ref<SceneObject> unit);
+    /// Lifts the barrier, and shows the hand pointer until the fighter has passed its place.
+    Sequence openWayOn(Ref<SceneObject> barrier);
     Sequence completeLevel();
 
+    SequenceHandle pointing;
     int kills = 0;
 };
 

@@ -10,9 +10,7 @@ using Events = std::vector<std::string>;
 
 class ProgressTest : public LevelTest {
 protected:
-    void addAdsObject() {
-        Scenes::keep(make(R"({"tag": "ads_obj", "components": {"Get_Data_From_Server": {}}})"));
-    }
+    void addAdsObject() { Scenes::keep(make(R"({"tag": "ads_obj", "components": {"Get_Data_From_Server": {}}})")); }
     /// Each as "name level".
     static Events levelEvents() {
         Events events;

@@ -139,7 +139,8 @@ const Program& MeshPainter::use(const Look& look, unsigned moreFeatures) {
     if (look.features & dyed) glUniform4fv(program.dyes, look.dyes.size(), look.dyes[0].data());
     if (look.texture) bind(mainUnit, *look.texture, true);
     if (look.emissionTexture) bind(emissionUnit, *look.emissionTexture, true);
-    if (look.features & (dissolving | petrifying)) bind(noiseUnit, look.dissolveTexture ? *look.dissolveTexture : noise, true);
+    if (look.features & (dissolving | petrifying))
+        bind(noiseUnit, look.dissolveTexture ? *look.dissolveTexture : noise, true);
 
     setEnabled(GL_CULL_FACE, !(look.features & twoSided));
     glCullFace(look.features & hull ? GL_FRONT : GL_BACK);

@@ -64,8 +64,8 @@ constexpr std::pair<Feature, const char*> macros[] = {{skinned, "SKINNED"},
                                                       {glowOnly, "GLOW_ONLY"},
                                                       {smoothed, "SMOOTHED"},
                                                       {marksGlow, "MARKS_GLOW"},
-{petrifying, "STONE"},
-{dyed, "DYED"}};
+                                                      {petrifying, "STONE"},
+                                                      {dyed, "DYED"}};
 
 constexpr std::pair<Unit, const char*> samplers[] = {{mainUnit, "mainMap"},
                                                      {emissionUnit, "emissionMap"},
@@ -115,7 +115,7 @@ Program link(Stage stage, unsigned features) {
     glUseProgram(name);
     for (auto [unit, sampler] : samplers)
         glUniform1i(place(sampler), unit);
-    return {name,           place("bones"), place("tiling"), place("emission"), place("effect"), place("effectColor"),
+    return {name,          place("bones"), place("tiling"), place("emission"), place("effect"), place("effectColor"),
             place("dyes"), place("toClip")};
 }
 
