@@ -55,7 +55,7 @@ TEST_F(DojoPlay, AnAirStrikeFellsTheWaveAndTheHandPointsPastItsBarrier) {
     stepSeconds(0.4f);
     EXPECT_FALSE(at("Practice/Barrier 1")->isActive());
     EXPECT_EQ(findAllWithTag("Enemy").size(), 2);
-    EXPECT_FLOAT_EQ(hud("Progress/Fill")->get<Image>()->fillAmount(), 0.2f);
+    EXPECT_FLOAT_EQ(hud("Progress/Fill")->get<Image>()->fillAmount(), 0.25f);
 
     EXPECT_TRUE(enemyBar->isActive() && enemyBar->get<Slider>()->value() == 0);
     EXPECT_NE(hud("Enemy Health/Name")->get<Text>()->text, "");
