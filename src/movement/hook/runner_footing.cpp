@@ -29,17 +29,26 @@ public:
 private:
     void levelView();
     Sequence landCrawling();
+    Sequence lookAheadOnceUpright();
     bool isLost() const;
 
     SequenceHandle landing;
+    SequenceHandle lookingAhead;
 };
 
 COMPONENT(RunnerFooting, FIELDS(gravity, hook, turnSpeed, viewPitch, lostFallSpeed, lostDistance), METHODS(standOn));
 
+namespace {
+
+bool isWall(Vec3 normal) { return angleBetween(normal, Vec3::up) > 45; }
+
+} // namespace
+
 void RunnerFooting::standOn(Vec3 normal) {
     levelView();
     gravity->checkRotateToSurfaceWithoutParent(normal, turnSpeed);
-    if (angleBetween(normal, Vec3::up) > 45) restart(landing, landCrawling());
+    if (isWall(normal)) restart(landing, landCrawling());
+    restart(lookingAhead, lookAheadOnceUpright());
 }
 
 /// Puts the player's view upright behind the runner. Tipped from there, forward is up the wall.
@@ -59,6 +68,20 @@ Sequence RunnerFooting::landCrawling() {
     object->get<Animator>()->setController(object->get<switch_>()->StickAnimator);
     co_await seconds(0.6f / turnSpeed + settleSeconds);
     hook->CanChangeAnimator = true;
+}
+
+/// The view that suits a crawl would show nothing but the roof, and the next building is above the horizon.
+Sequence RunnerFooting::lookAheadOnceUpright() {
+    constexpr float degreesPerSecond = 80;
+    while (isWall(gravity->getCurrentRotatingNormal()))
+        co_await nextFrame();
+    const Ref<playerCamera> view = gravity->playerCameraManager;
+    for (float left = viewPitch; left > 0 && view->lookAngle.y > 0 && !hook->isInUse();) {
+        const float step = degreesPerSecond * Clock::frameTime();
+        left -= step;
+        view->lookAngle.y -= step;
+        co_await nextFrame();
+    }
 }
 
 void RunnerFooting::onFrame() {

@@ -251,6 +251,14 @@ TEST_F(RopePlay, NeitherViewNorBodyJumpsAndTheRunnerLandsCrawlingAtFullSpeed) {
     ASSERT_TRUE(bot->throwRope());
 }
 
+TEST_F(RopePlay, TheViewLiftsToTheHorizonAsTheRunnerComesOverTheEdge) {
+    openCity();
+    ropeOnto({8.5f, 24, 20}, Vec3::left);
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return runner->position().x > 11.5f; }));
+    EXPECT_NEAR(hook->MyCamera->forward().y, 0, 0.15f);
+}
+
 TEST_F(RopePlay, TheDirectThrowFliesAtOnceAndHoldsOnlyOnWalls) {
     for (const std::string tag : {"sphere", "HookAble"}) {
         openCity();
