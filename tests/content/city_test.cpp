@@ -9,12 +9,11 @@ protected:
     District() {
         openObjects(fmt::format(R"([
             {{"template": "city/district_{}"}},
-            {{"template": "city/fight_buildings"}},
             {{"name": "Camera", "tag": "MainCamera", "components": {{"Camera": {{}}}}}}])",
                                 GetParam()));
     }
 
-    static Ref<SceneObject> building(int number) { return at(fmt::format("Fight buildings/Building {}", number)); }
+    static Ref<SceneObject> building(int number) { return at(fmt::format("District/Course/Building[{}]", number - 1)); }
     /// The middle of a roof of the course; 0 is the start.
     static Vec3 roof(int number) {
         return (number == 0 ? at("District/Streets/Start") : building(number)->find("Roof"))->position();
@@ -28,6 +27,7 @@ TEST_P(District, ALevelRopeFromEachRoofMeetsTheNextFightBuilding) {
         const RayHit hit = Physics::castLine(hand, target);
         ASSERT_TRUE(hit) << next;
         EXPECT_EQ(hit.collider->object, building(next)) << next;
+        EXPECT_LT(hit.distance, 55) << next; // The rope is 60 m long.
         EXPECT_EQ(hit.collider->object->tag(), "sphere");
         EXPECT_NEAR(Physics::castRay(roof(next) + Vec3::up, Vec3::down).distance, 1, 1e-3f) << next;
     }

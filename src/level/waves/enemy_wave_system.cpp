@@ -18,7 +18,7 @@ COMPONENT(EnemyWave_System,
           FIELDS(LEVELS, Enemy_Templates, current_LevelNumber, currentWave, EnemySpawnPos_RoofBoxRing, TimeObj,
                  AudioPlayer, Level_Complete_Bar, Joystick, ingameguiScript, PlayerSwitcher, OFFOnWIN_Objs,
                  totalEnemiesInThis_Wave, totalEnemiesLeft_IN_Wave, totalEnemies_This_Level, totalEnemies_Left_InLevel,
-                 enemies_Spawned, obj_Enemy),
+                 enemies_Spawned, obj_Enemy, onWaveCleared),
           METHODS(Check_For_EnemySpawn, SPAWN_ENEMY, Switch_Player, make_game_win, SetEnemyTactics,
                   Move_Towards_Point));
 
@@ -80,6 +80,7 @@ void EnemyWave_System::onUnitDestroy(Ref<SceneObject>) {
 }
 
 void EnemyWave_System::endWave() {
+    onWaveCleared();
     if (currentWave + 1 < waves().size()) {
         enemies_Spawned = 0;
         beginWave(currentWave + 1);

@@ -33,6 +33,7 @@ public:
     Ref<IngameGui> ingameguiScript;
     Ref<SceneObject> PlayerSwitcher;
     List<Ref<SceneObject>> OFFOnWIN_Objs;
+    EventList onWaveCleared;
 
     int totalEnemiesInThis_Wave = 0;
     int totalEnemiesLeft_IN_Wave = 0;
