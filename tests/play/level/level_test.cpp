@@ -20,7 +20,7 @@ TEST_F(LevelTest, ItWaitsFrozenBehindTheStartPanelAndThenRunsInTheChosenSkin) {
     press("W", 30);
     EXPECT_GT(distance(runner->position(), start), 2);
     EXPECT_TRUE(Input::cursorLocked());
-    EXPECT_TRUE(shown("Canvas/HUD/Roof Hint/Keys") && shown("Canvas/HUD/Runner Hints/Move Hint"));
+    EXPECT_TRUE(shown("Canvas/HUD/Roof Hint/Rope/Keys") && shown("Canvas/HUD/Runner Hints/Move Hint"));
     EXPECT_EQ(runner->find("Model/Body Mesh")->get<MeshRenderer>()->mesh, Asset<Mesh>::load("hero_3#Body Mesh"));
 }
 

@@ -1,0 +1,58 @@
+#include "support/level_test.h"
+
+#include "platform/ui/widget.h"
+
+namespace game {
+namespace {
+
+using Guidance = LevelTest;
+
+TEST_F(Guidance, ABeginnerWhoOnlyClicksAndHoldsForwardReachesTheFirstFight) {
+    for (int level : {1, 2, 3, 21}) {
+        relaunch();
+        startLevel(level);
+        step(30);
+        press("Mouse0");
+        ASSERT_TRUE(stepUntil([] { return shown("Canvas/HUD/Roof Hint/Climb"); }, 4)) << level;
+        drive("key W down");
+        ASSERT_TRUE(stepUntil(inFight, 8)) << level;
+        step();
+        EXPECT_EQ(shown("Canvas/HUD/Fight/Fight Hint"), level == 1);
+    }
+}
+
+TEST_F(Guidance, ThePointerShowsTheShorterTurnToABeaconThatIsOutOfView) {
+    startLevel(1);
+    const auto badge = at("Canvas/HUD/Runner Hints/Beacon Pointer/Badge");
+    const Vec3 head = at("Rooftops/Runner/Character")->position() + Vec3::up;
+    const float middle = badge->parent()->get<Widget>()->screenRect().center().x;
+    for (float yaw : {100, 165, -165, -100, 0}) {
+        ASSERT_TRUE(RunnerBot(*world).aimAt(head + Quat::euler(0, yaw, 0) * (nextRoof() - head)));
+        ASSERT_EQ(badge->isActive(), yaw != 0) << yaw;
+        if (yaw == 0) continue;
+        EXPECT_EQ(badge->position().x<middle, yaw> 0) << yaw;
+    }
+}
+
+TEST_F(Guidance, AFallIntoTheStreetLeadsBackIntoPlay) {
+    startLevel(1);
+    at("Rooftops/Runner/Character")->setPosition({0, 50, -20});
+    stepSeconds(5);
+    ASSERT_LT(at("Rooftops/Runner/Character")->position().y, 1);
+    EXPECT_TRUE(runToNextFight());
+}
+
+TEST_F(LevelTest, TheFirstGroupAlreadyComesFromTheLevelsOwnGang) {
+    for (const auto& [level, leastHealth, mostHealth] : {std::tuple{1, 0, 40}, {24, 40, 1000}}) {
+        relaunch();
+        startLevel(level);
+        jumpToNextFight();
+        ASSERT_TRUE(findWithTag("Enemy"));
+        for (const Ref<SceneObject> enemy : findAllWithTag("Enemy"))
+            EXPECT_THAT(enemy->get<HealthSystem>()->MaxHp,
+                        testing::AllOf(testing::Ge(leastHealth), testing::Le(mostHealth)));
+    }
+}
+
+} // namespace
+} // namespace game
