@@ -1,6 +1,7 @@
 #include "frontend/store/coins.h"
 
 #include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 #include <charconv>
@@ -49,18 +50,19 @@ public:
 ENUM(show_values::value_type, coins, medic, power, buttkick);
 COMPONENT(show_values, FIELDS(type, text, coins_count, medic, power, buttkick), METHODS(show));
 
-/// On a price's label: colours it while the player cannot afford it.
+/// On a button with a price for its label: greys it while the player cannot afford that.
 class PriceTag : public Component {
 public:
-    Color tooDear{1, 0.52f, 0.5f};
+    Color affordable;
+    Color tooDear;
 
     void onLateFrame() override {
-        Text& label = *object->get<Text>();
-        label.color = priceOn(label).value_or(0) > storedCoins() ? tooDear : Color::white;
+        const bool dear = priceOn(*object->getInChildren<Text>()).value_or(0) > storedCoins();
+        object->get<Image>()->color = dear ? tooDear : affordable;
     }
 };
 
-COMPONENT(PriceTag, FIELDS(tooDear));
+COMPONENT(PriceTag, FIELDS(affordable, tooDear));
 
 int storedCoins() { return Preferences::getInt("total_coins"); }
 
