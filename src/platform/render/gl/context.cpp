@@ -19,7 +19,9 @@ void require(bool succeeded) {
 }
 
 SDL_Window* openWindow() {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft");
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
+    SDL_DisableScreenSaver();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
