@@ -3,7 +3,9 @@
 #include "frontend/prompts/links.h"
 #include "frontend/settings/language_changer_manager.h"
 #include "frontend/store/coins.h"
+#include "platform/audio/sound_clip.h"
 #include "platform/data/date_time.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/services/ads.h"
 #include "platform/services/service_settings.h"
 #include "platform/storage/preferences.h"
@@ -52,6 +54,7 @@ TEST_F(FrontEnd, ABrokenLanguageFileKeepsWhatCameBeforeTheFlaw) {
 TEST_F(FrontEnd, TheGateOpensOnItsDateOutsideTheExcludedCountryAndStaysOpen) {
     const DateTime::Parts today = DateTime::nowUniversal().parts();
     int requests = 0;
+    serviceSettings().secondsBetweenInterstitials = 0;
     Ads::start();
     Ads::events().On_Show_Custom_Interstitial.subscribe(make("{}")->add<links>(), [&] { ++requests; });
     const std::tuple<int, std::string, bool> steps[] = {
@@ -86,6 +89,86 @@ TEST_F(FrontEnd, CurveAnimatorsFinishWhileTimeIsFrozen) {
             EXPECT_TRUE(isNear(panel->localPosition(), Vec3::zero) && isNear(panel->localScale(), Vec3::one)) << type;
             panel->setActive(false);
         }
+    }
+}
+
+TEST_F(FrontEnd, ASoundDrivenPopUpStrikesOnceAtThreeTenthsOfItsSound) {
+    const int strikeFrame = static_cast<int>(0.3f * Asset<SoundClip>::load("win")->length() * 60);
+    for (const auto& [type, reveals] : {std::pair{"popup_scaling", true}, {"popup_scaling_disable", false}}) {
+        const auto popUp = make(fmt::format(R"({{
+            "children": [{{"name": "Next"}}],
+            "components": {{"SoundSource": {{}}, "{}": {{"curve": [[0, 0], [1, 1]], "next_obj": ["Next"],
+                "is_sound_depended": true, "hit_sound": "win", "sound_end_effect": "@effects/dust"}}}}}})",
+                                            type));
+        step(strikeFrame - 2);
+        const int before = findAllComponents<ParticleEmitter>().size();
+        step(4);
+        const int after = findAllComponents<ParticleEmitter>().size();
+        step(4);
+        EXPECT_GT(after, before) << type;
+        EXPECT_EQ(findAllComponents<ParticleEmitter>().size(), after) << type;
+        stepSeconds(5);
+        EXPECT_EQ(popUp->find("Next")->isActive(), reveals) << type;
+    }
+}
+
+TEST_F(FrontEnd, ACountdownRunsInRealTimeAndStartsAgainInFull) {
+    Clock::setScale(0);
+    const auto timer = make(R"({"components": {"Image": {}, "timer_counter": {"counter_text": "Count"}},
+                                "children": [{"name": "Count", "components": {"Text": {}}}]})");
+    for (int showing = 0; showing < 2; ++showing) {
+        timer->setActive(true);
+        std::string counted;
+        for (step(10); timer->isActive() && counted.size() < 9; step(60))
+            counted += timer->getInChildren<Text>()->text;
+        EXPECT_EQ(counted, "54321");
+    }
+}
+
+TEST_F(FrontEnd, EachStoreHasItsOwnLinks) {
+    const std::tuple<const char*, bool, std::string> cases[] = {
+        {"android", false, "a b b"}, {"amazon", false, "e f "}, {"amazon", true, "id1 id2 id2"}};
+    settings.touch = true;
+    for (const auto& [store, ios, expected] : cases) {
+        relaunch();
+        serviceSettings().touchMeansIos = ios;
+        serviceSettings().iosStorePagePrefix = "id";
+        make(fmt::format(R"({{"components": {{"links": {{"plate_form": "{}", "android_app_link": "a",
+            "android_more_games": "b", "ios_rate_app": "1", "ios_more_app": "2", "amazon_app_link": "e",
+            "amazon_more_games": "f"}}}}}})",
+                         store));
+        step();
+        const links::Addresses& all = links::all();
+        EXPECT_EQ(all.rate_us_link + " " + all.more_games_link + " " + all.more_games_link1, expected);
+    }
+}
+
+TEST_F(FrontEnd, TheCountryIsLookedUpAgainOnlyWhileItIsTheExcludedOne) {
+    LoopbackServer server;
+    serviceSettings().countryHost = server.url();
+    make(R"({"components": {"infinite_object": {}, "GeoData": {}}})");
+    step(10);
+    EXPECT_TRUE(inExcludedCountry());
+    for (const auto& [reply, stored] : {std::pair{"too,few", "Pakistan"}, {"a,b,c,d,Peru", "Peru"}, {"a,b,c,d,Chad", "Peru"}}) {
+        server.serve("/json/", reply);
+        openScene("theme");
+        step(10);
+        EXPECT_EQ(Preferences::getString("which_country"), stored);
+    }
+}
+
+TEST_F(FrontEnd, AVerticalScrollCentresItsButtonAndComesBackFromPastItsEnds) {
+    const auto scroll = make(R"({
+        "components": {"SnappingScroll": {"Scroll_Type": "VERTICAL", "panel": "List", "bttn": ["List/Row *"],
+                                          "unlocked_level": "List/Row 2"}},
+        "children": [{"name": "List", "components": {"Widget": {}}, "children": [
+            {"name": "Row ${n}", "components": {"Widget": {"offset": [0, "$y"]}},
+             "each": [{"n": 1, "y": 0}, {"n": 2, "y": -100}, {"n": 3, "y": -200}]}]}]})");
+    const Ref<Widget> list = scroll->find("List")->get<Widget>();
+    for (const auto& [from, to] : {std::pair<float, float>{0, 100}, {150, 150}, {300, 200}, {-80, 0}}) {
+        list->setOffset({0, from});
+        stepSeconds(2);
+        EXPECT_NEAR(list->offset().y, to, 2) << from;
     }
 }
 

@@ -11,6 +11,7 @@ namespace game {
 class Custom_Interstitial : public Component {
 public:
     Ref<SceneObject> TimerImageObj;
+    Ref<SceneObject> openButton;      ///< Optional. Hidden when the link would lead nowhere.
     Ref<Image> inst_bg;               ///< Its object is the panel.
     List<Asset<Texture>> inst_images; ///< The scene's own entries give way to downloaded ones.
     List<std::string> links;
@@ -22,9 +23,11 @@ public:
         constexpr int fullSet = 5;
         const int held = Get_Data_From_Server::counters().inst_counter;
         random_number_for_links = held == fullSet ? Random().index(1, fullSet) : held;
-        if (!inst_images.hasIndex(random_number_for_links)) return;
+        if (!inst_images.hasIndex(random_number_for_links) || !links.hasIndex(random_number_for_links)) return;
         takeDownloaded(random_number_for_links);
+        requested = true;
         setActiveIfPresent(TimerImageObj, true);
+        setActiveIfPresent(openButton, Browser::canShow(links[random_number_for_links]));
         inst_bg->picture = inst_images[random_number_for_links];
         inst_bg->object->setActive(true);
     }
@@ -45,9 +48,10 @@ public:
     }
 
     void onStart() override {
+        server_obj = findAdsObject();
+        if (requested) return; // A level asks for its interstitial while it is being created.
         random_number_for_links = Get_Data_From_Server::counters().inst_random_no;
         close_btn();
-        server_obj = findAdsObject();
     }
 
     void onDisable() override { Ads::events().On_Show_Custom_Interstitial.unsubscribe(this); }
@@ -59,9 +63,11 @@ private:
         links[entry] = server_obj->get_inst_link(entry);
         inst_images[entry] = server_obj->get_inst_image(entry);
     }
+
+    bool requested = false;
 };
 
-COMPONENT(Custom_Interstitial, FIELDS(TimerImageObj, inst_bg, inst_images, links, server_obj, random_number_for_links),
+COMPONENT(Custom_Interstitial, FIELDS(TimerImageObj, openButton, inst_bg, inst_images, links, server_obj, random_number_for_links),
           METHODS(Show_Custom_Interstitial, close_btn, open_game, open_privacy));
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "platform/services/ads.h"
 #include "platform/services/browser.h"
 #include "platform/services/http.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -60,6 +61,7 @@ private:
         if (!hasEntry(rand)) return;
         icon->picture = game_images[rand];
         game_name->text = game_names[rand];
+        if (const auto card = icon->object->getInParents<Button>()) card->setEnabled(Browser::canShow(games_links[rand]));
     }
 };
 

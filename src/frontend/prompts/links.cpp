@@ -1,6 +1,8 @@
 #include "frontend/prompts/links.h"
 
 #include "frontend/device.h"
+#include "frontend/prompts/share.h"
+#include "platform/services/ads.h"
 #include "platform/services/browser.h"
 
 namespace game {
@@ -41,31 +43,34 @@ void openStorePage(const std::string& packageId) {
     onIos() ? Browser::open(iosStorePage(packageId)) : Browser::openStorePage(packageId);
 }
 
-/// Hides a button that would lead nowhere.
+/// Hides a button or a dialog that would lead nowhere.
 class NeedsLink : public Component {
 public:
-    enum class Link { rate, moreGames, privacy, adPrivacy, share };
+    enum class Link { rate, privacy, adPrivacy, share, video };
 
     Link link = Link::rate;
+    EventList onHidden;
 
-    void onStart() override {
-        if (!leadsSomewhere()) object->setActive(false);
+    void onEnable() override {
+        if (leadsSomewhere()) return;
+        object->setActive(false);
+        onHidden();
     }
 
 private:
     bool leadsSomewhere() const {
         switch (link) {
-        case Link::rate: return !links::all().rate_us_link.empty();
-        case Link::moreGames: return !links::all().more_games_link.empty();
-        case Link::privacy: return !links::all().privacy_link.empty();
-        case Link::adPrivacy: return !serviceSettings().adPrivacyLink.empty();
-        case Link::share: return onAndroid();
+        case Link::rate: return Browser::canShow(links::all().rate_us_link);
+        case Link::privacy: return Browser::canShow(links::all().privacy_link);
+        case Link::adPrivacy: return Browser::canShow(serviceSettings().adPrivacyLink);
+        case Link::share: return Share::isPossible();
+        case Link::video: return Ads::isRewardedVideoAvailable();
         }
         return false;
     }
 };
 
-ENUM(NeedsLink::Link, rate, moreGames, privacy, adPrivacy, share);
-COMPONENT(NeedsLink, FIELDS(link));
+ENUM(NeedsLink::Link, rate, privacy, adPrivacy, share, video);
+COMPONENT(NeedsLink, FIELDS(link, onHidden));
 
 } // namespace game

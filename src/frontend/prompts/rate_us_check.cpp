@@ -21,7 +21,7 @@ COMPONENT(rate_us_check, FIELDS(text, icon, SecondIcon, more_Games, SecondIconMo
 
 void rate_us_check::onStart() {
     Do_Rate_Us_Things();
-    if (offeredLink().empty()) object->setActive(false);
+    if (!Browser::canShow(offeredLink())) object->setActive(false);
 }
 
 void rate_us_check::Do_Rate_Us_Things() {

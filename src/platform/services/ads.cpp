@@ -1,5 +1,6 @@
 #include "platform/services/ads.h"
 
+#include "platform/scene/clock.h"
 #include "platform/services/http.h"
 #include "platform/services/placeholder_video.h"
 #include "platform/services/service_settings.h"
@@ -51,6 +52,7 @@ struct Mediation {
     int bannerNetwork = -1; ///< The one whose banner is loading or on screen.
     int bannerRequests = 0; ///< Tells the late answer to a request that was given up from the present one's.
     bool bannerOnScreen = false;
+    float nextInterstitialAt = 0; ///< Real time.
 };
 
 Mediation& mediation() { return appWide<Mediation>(); }
@@ -84,14 +86,16 @@ bool Ads::mayShowAds() { return isRunning() && serviceSettings().adsEnabled; }
 AdEvents& Ads::events() { return mediation().events; }
 
 void Ads::showInterstitial(const std::string& preferredNetwork) {
-    if (!mayShowAds()) return;
+    if (!mayShowAds() || Clock::realNow() < mediation().nextInterstitialAt) return;
     const auto& networks = mediation().networks;
     const int first = mediation().find(&AdNetwork::hasInterstitial);
+    if (first < 0 && !Http::isOnline()) return;
+    mediation().nextInterstitialAt = Clock::realNow() + serviceSettings().secondsBetweenInterstitials;
     if (first >= 0) {
         const auto preferred = networks.find(
             [&](const auto& network) { return network->name() == preferredNetwork && network->hasInterstitial(); });
         (preferred ? preferred : networks[first])->showInterstitial();
-    } else if (Http::isOnline()) {
+    } else {
         events().On_Show_Custom_Interstitial();
     }
 }

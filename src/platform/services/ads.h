@@ -30,7 +30,7 @@ struct Ads {
     static bool mayShowAds();
     static AdEvents& events();
 
-    /// From the network of that name if it has one ready, otherwise from any.
+    /// From the network of that name if it has one ready, otherwise from any. The settings space them out.
     static void showInterstitial(const std::string& preferredNetwork = "");
 
     static void showBanner();

@@ -19,12 +19,20 @@ std::string trimmed(std::string_view text) {
     return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(blanks) + 1 - first));
 }
 
+bool isWebAddress(const std::string& address) { return hasScheme(address, {"http", "https"}); }
+bool isStoreAddress(const std::string& address) { return hasScheme(address, {"market", "amzn", "itms-apps"}); }
+
 } // namespace
+
+bool Browser::canShow(std::string_view url) {
+    const std::string address = trimmed(url);
+    return isWebAddress(address) || (appSettings().touch && isStoreAddress(address));
+}
 
 bool Browser::open(std::string_view url) {
     const std::string address = trimmed(url);
     if (address.empty()) return false;
-    if (!hasScheme(address, {"http", "https", "market", "amzn", "itms-apps"})) {
+    if (!isWebAddress(address) && !isStoreAddress(address)) {
         logWarning(fmt::format("Not opened, since it is no web or store address: {:?}", address));
         return false;
     }

@@ -13,6 +13,9 @@ struct Browser {
     static bool open(std::string_view url);
     static bool openStorePage(const std::string& packageId);
 
+    /// Whether the address would lead somewhere on this device: a desktop has no app that answers a store's scheme.
+    static bool canShow(std::string_view url);
+
     /// Every address opened so far.
     static const List<std::string>& opened();
 };

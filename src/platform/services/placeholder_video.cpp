@@ -1,5 +1,6 @@
 #include "platform/services/placeholder_video.h"
 
+#include "platform/services/http.h"
 #include "platform/ui/image.h"
 
 namespace platform {
@@ -21,6 +22,8 @@ void PlaceholderVideo::close(bool completed) {
 void PlaceholderVideo::report(bool completed) {
     if (onClosed) std::exchange(onClosed, nullptr)(completed);
 }
+
+bool PlaceholderNetwork::hasRewardedVideo() const { return !card && Http::isOnline(); }
 
 void PlaceholderNetwork::showRewardedVideo(std::function<void(bool)> onClosed) {
     card = clone(loadTemplate("services/placeholder_video"));

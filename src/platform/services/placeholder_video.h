@@ -30,7 +30,7 @@ private:
 class PlaceholderNetwork : public AdNetwork {
 public:
     std::string name() const override { return "placeholder"; }
-    bool hasRewardedVideo() const override { return !card; }
+    bool hasRewardedVideo() const override;
     void showRewardedVideo(std::function<void(bool completed)> onClosed) override;
 
 private:

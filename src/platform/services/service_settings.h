@@ -26,6 +26,7 @@ struct ServiceSettings {
 
     std::string appId; ///< This app's package id in the stores.
     std::string gameTitle;
+    std::string sharePluginClass; ///< Names the way of sharing: see sharing.h.
     bool touchMeansIos = false; ///< Otherwise a touch platform is taken for Android.
 
     Connection connection = Connection::detect;
@@ -44,6 +45,7 @@ struct ServiceSettings {
     std::string adPrivacyLink;
 
     bool adsEnabled = true;
+    float secondsBetweenInterstitials = 0; ///< Of real time. Requests that come sooner are dropped.
     bool networkBanners = true;
     List<std::string> adNetworks; ///< The names by which an interstitial can be asked of one network.
     std::string furtherAdNetwork; ///< The name of one more network that can be asked for.

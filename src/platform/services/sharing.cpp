@@ -4,10 +4,15 @@
 #include "platform/scene/log.h"
 
 namespace platform {
+namespace {
 
-void shareText(const std::string& heading, const std::string& subject, const std::string& text) {
+void shareByClipboard(const std::string& heading, const std::string& subject, const std::string& text) {
     Input::setClipboard(text);
     logInfo(fmt::format("Copied to the clipboard for sharing: {}, {}", heading, subject));
 }
+
+} // namespace
+
+SharePlugin findSharePlugin(const std::string& name) { return name == "clipboard" ? shareByClipboard : nullptr; }
 
 } // namespace platform

@@ -4,8 +4,10 @@
 
 namespace platform {
 
-/// Offers a text to other apps. A desktop has no share sheet to show the heading and subject on, so there the text
-/// goes to the clipboard.
-void shareText(const std::string& heading, const std::string& subject, const std::string& text);
+/// Offers a text to other apps.
+using SharePlugin = void (*)(const std::string& heading, const std::string& subject, const std::string& text);
+
+/// Null for an unknown name. There is one, "clipboard", which has no share sheet to show the heading and subject on.
+SharePlugin findSharePlugin(const std::string& name);
 
 } // namespace platform

@@ -31,6 +31,7 @@ struct ScriptedNetwork : AdNetwork {
 class Mediation : public PlayTest {
 protected:
     Mediation() {
+        serviceSettings().secondsBetweenInterstitials = 0;
         Ads::events().On_Show_Custom_Interstitial.subscribe(listener, [this] { log += "house interstitial;"; });
         Ads::events().On_Show_Custom_Banner.subscribe(listener, [this] { log += "house banner;"; });
         Ads::events().On_Hide_Custom_Banner.subscribe(listener, [this] { log += "house hides;"; });
@@ -94,6 +95,15 @@ TEST_F(Mediation, AnInterstitialComesFromTheNamedNetworkThenFromAny) {
     first->stocked = false;
     Ads::showInterstitial("second");
     EXPECT_EQ(happened(), "second interstitial;first interstitial;first interstitial;house interstitial;");
+}
+
+TEST_F(Mediation, InterstitialsAreSpacedOutInRealTime) {
+    serviceSettings().secondsBetweenInterstitials = 2.5f;
+    Ads::start();
+    Clock::setScale(0);
+    for (int second = 0; second < 5; ++second, step(60))
+        Ads::showInterstitial();
+    EXPECT_EQ(happened(), "house interstitial;house interstitial;");
 }
 
 TEST_F(Mediation, AFailedBannerPassesToTheNextNetworkAndThenToTheHouse) {

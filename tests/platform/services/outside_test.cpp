@@ -38,6 +38,6 @@ TEST_F(Outside, AnalyticsAddsALineForEachEventAcrossRuns) {
 }
 
 TEST_F(Outside, SharingCopiesTheText) {
-    shareText("Heading", "Subject", "Try this");
+    findSharePlugin("clipboard")("Heading", "Subject", "Try this");
     EXPECT_EQ(Input::clipboard(), "Try this");
 }

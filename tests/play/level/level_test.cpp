@@ -1,3 +1,4 @@
+#include "frontend/prompts/links.h"
 #include "support/level_test.h"
 
 #include "platform/audio/audio.h"
@@ -165,6 +166,7 @@ TEST_F(LevelTest, AFirstWinUnlocksAndPaysByLevelWhileAReplayPaysLittle) {
 TEST_F(LevelTest, TheSecondWinAsksForARatingAndSharingPaysOnce) {
     settings.touch = true; // Only a phone can share.
     relaunch();
+    links::all().rate_us_link = "https://example.org/rate";
     Preferences::setInt("yes_no_rate_us", -1);
     game_data::Instance()->set_level_no(2);
     startLevel(2);

@@ -2,6 +2,7 @@
 
 #include "frontend/ads/get_data_from_server.h"
 #include "platform/input/input.h"
+#include "platform/render/window.h"
 #include "platform/services/ads.h"
 #include "platform/ui/ui.h"
 #include "support/loopback_server.h"
@@ -17,8 +18,15 @@ const std::string banner = "House Ads/Banner/Card";
 class ServedMenu : public MenuTest {
 protected:
     ServedMenu() {
+        becomeAPhone();
+        serviceSettings().secondsBetweenInterstitials = 0;
+        useHost(server.url());
+    }
+
+    static void useHost(const std::string& host) {
         ServiceSettings& services = serviceSettings();
-        services.countryHost = services.localAdLinkHost = services.appCodes[0].host = server.url();
+        services.countryHost = services.localAdLinkHost = services.appCodes[0].host = host;
+        services.appCodes[0].moreGamesPrefix = host + "/more";
     }
 
     /// Picture n is n pixels wide.
@@ -42,15 +50,13 @@ TEST_F(MenuTest, HouseAdsStandInAndAVideoDoublesTheCoins) {
     EXPECT_FALSE(showing(banner));
     press("Escape");
     ASSERT_TRUE(showing(poster));
-    EXPECT_FALSE(canTap(poster + "/Close"));
-    stepSeconds(2);
     press("Escape");
     EXPECT_TRUE(!showing(poster) && showing("Pause"));
     press("Escape");
 
     at("Game")->send("game_ended", true);
     stepSeconds(2);
-    choose(poster + "/Close");
+    EXPECT_FALSE(showing(poster)); // Too soon after the last.
     choose("Success/Offers/Double");
     stepSeconds(5);
     EXPECT_EQ(coins(), 40);
@@ -65,19 +71,44 @@ TEST_F(MenuTest, HouseAdsStandInAndAVideoDoublesTheCoins) {
 }
 
 TEST_F(MenuTest, OnAPhoneOnlyAWatchedVideoPaysAndSharingDoesNot) {
-    settings.touch = true;
-    relaunch();
+    becomeAPhone();
     openMenu(0);
-    choose("Title/Choices/Video");
+    choose("Title/Choices/Offers/Video");
     press("Escape");
     choose("Title/Choices/Tools/Share");
     EXPECT_EQ(Input::clipboard(), "Try this game as a challenge " + serviceSettings().rateLink);
     EXPECT_EQ(coins(), 0);
-    choose("Title/Choices/Video");
+    choose("Title/Choices/Offers/Video");
     stepSeconds(5);
     choose("Reward/Answers/OK");
     EXPECT_TRUE(coins() >= 10 && coins() <= 20);
     EXPECT_EQ(label("Coins/Value"), std::to_string(coins()));
+    EXPECT_FALSE(showing("Title/Choices/Offers/Video"));
+}
+
+TEST_F(MenuTest, OnePressOfAnythingLikelyClosesTheInterstitialAndDoesNoMore) {
+    serviceSettings().secondsBetweenInterstitials = 0;
+    Preferences::setInt("levels_unlocked", 2);
+    openMenu();
+    goToLevels();
+    tap("Canvas/Levels/Strip/Content/Level 2/Open");
+    awaitScene("1");
+    const std::pair<const char*, const char*> presses[] = {
+        {"key Return", ""},   {"key Escape", ""},   {"key Mouse0", ""},    {"pad button 0", ""},
+        {"pad button 1", ""}, {"pad button 7", ""}, {"touch 0", " 20 20"}};
+    drive("mouse at 20 20");
+    for (const auto& [control, place] : presses) {
+        ASSERT_TRUE(showing(poster)) << control;
+        for (const char* edge : {"down", "up"}) {
+            drive("{} {}{}", control, edge, place);
+            step(2);
+        }
+        EXPECT_TRUE(!showing(poster) && !showing("House Ads/Interstitial/Backdrop") && showing("Start")) << control;
+        EXPECT_EQ(Clock::scale(), 0) << control;
+        Ads::showInterstitial();
+        step();
+    }
+    EXPECT_EQ(lastOpened(), "");
 }
 
 TEST_F(MenuTest, OfflineNoAdShowsAndPrivacySlidesOutAndBack) {
@@ -85,7 +116,7 @@ TEST_F(MenuTest, OfflineNoAdShowsAndPrivacySlidesOutAndBack) {
     serviceSettings().privacyLink = "https://example.org/privacy";
     openMenu();
     Ads::showInterstitial();
-    EXPECT_FALSE(showing(banner) || showing(poster));
+    EXPECT_FALSE(showing(banner) || showing(poster) || showing("Title/Choices/Offers/Video"));
     const std::string privacy = "Title/Slot/Tray/Privacy";
     EXPECT_FALSE(canTap(privacy));
     choose("Title/Choices/Tools/Info");
@@ -127,7 +158,7 @@ TEST_F(ServedMenu, DownloadedAdsReplaceTheBuiltInOnesButNeverWithThisApp) {
     for (int i = 0; i < 6; ++i) {
         Ads::showInterstitial();
         const int picture = at("Canvas/" + poster)->get<Image>()->picture->width;
-        choose(poster + "/Open");
+        choose(poster + "/Ways/Open");
         EXPECT_EQ(lastOpened(), fmt::format("market://details?id=game{}", picture));
         findAdsObject()->check_more_inst_images();
         step(30);
@@ -146,8 +177,35 @@ TEST_F(ServedMenu, ABadServerNeitherStallsNorFaults) {
     EXPECT_TRUE(showing("Title") && !showing("Title/Choices/Tools/Language"));
     EXPECT_FALSE(Preferences::has("language_selected"));
     Ads::showInterstitial();
-    choose(poster + "/Open");
+    choose(poster + "/Ways/Open");
     EXPECT_EQ(lastOpened(), "market://details?id=org.example.tincomet");
+}
+
+TEST_F(ServedMenu, AServerThatIsDownLeavesTheBuiltInAds) {
+    useHost(LoopbackServer().url());
+    openMenu();
+    EXPECT_EQ(Preferences::getString("which_country"), "Pakistan");
+    choose(banner);
+    EXPECT_TRUE(lastOpened().starts_with("market://details?id=org.example."));
+    playFirstLevel();
+}
+
+TEST_F(ServedMenu, GarbageThatGetsThroughCanBeStoredAndDrawn) {
+    const std::string garbage = std::string("\xc3\0<b>{}%s\xd8", 11) + std::string(5000, '\xf0');
+    std::string list;
+    for (int piece = 0; piece < 10; ++piece)
+        list += garbage + ",";
+    for (const char* path : {"/json/", "/inst/inst_links.html", "/korvane/native/native_links_korvane.html"})
+        server.serve(path, list);
+    servePictures("/korvane/native/", 5);
+    server.serveRaw("/inst/1.jpg", garbage);
+    openMenu();
+    EXPECT_TRUE(label(banner + "/Name").starts_with('\xc3'));
+    Window::capture();
+    tryLine("tap \"Canvas/" + banner + "\"");
+    EXPECT_EQ(lastOpened(), "");
+    relaunch();
+    EXPECT_EQ(coins(), 10);
 }
 
 TEST_F(MenuTest, TheDojosSparePartsWork) {

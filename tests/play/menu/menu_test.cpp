@@ -1,10 +1,11 @@
 #include "menu_test.h"
 
-#include "frontend/settings/language_changer_manager.h"
+#include "frontend/menu/main_menu_1.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_source.h"
 #include "platform/data/content.h"
 #include "platform/render/renderer.h"
+#include "platform/services/ads.h"
 #include "platform/storage/xml.h"
 #include "platform/ui/ui.h"
 
@@ -35,13 +36,14 @@ TEST_F(MenuTest, OnlyTheFirstStartAsksForConsentAndLanguage) {
 }
 
 TEST_F(MenuTest, TheLanguageChangesAtOnceSurvivesARestartAndReachesTheLevel) {
+    becomeAPhone();
     launch();
     choose("Languages/List/Arabic");
     EXPECT_EQ(label("Title/Choices/Play/Label"), "العب");
     choose("Title/Choices/Tools/Language");
     choose("Languages/List/German");
     EXPECT_EQ(label("Title/Choices/Play/Label"), "SPIELEN");
-    EXPECT_EQ(label("Title/Choices/Rate/Label"), "BEWERTEN");
+    EXPECT_EQ(label("Title/Choices/Offers/Rate/Label"), "BEWERTEN");
     relaunch();
     launch();
     EXPECT_EQ(label("Title/Choices/Play/Label"), "SPIELEN");
@@ -104,6 +106,18 @@ TEST_F(MenuTest, SlidersSetTheVolumesAndSwitchesSilenceForGood) {
     choose("Settings/Rows/Music/Switch");
     EXPECT_EQ(label("Settings/Rows/Music/Switch/Label"), "ON");
     EXPECT_FALSE(Audio::isMuted(SoundGroup::music));
+}
+
+TEST_F(MenuTest, APairOfButtonsSwitchesTheSoundToo) {
+    openMenu();
+    const auto menu = findComponent<main_menu_1>();
+    menu->Sound_On_Btn = createObject("On");
+    menu->Sound_Off_Btn = createObject("Off");
+    for (const bool muted : {true, false}) {
+        muted ? menu->Sound_OFF_Clicked() : menu->Sound_ONN_Clicked();
+        EXPECT_EQ(Audio::isMuted(SoundGroup::effects), muted);
+        EXPECT_TRUE(shown("Off") == muted && shown("On") != muted);
+    }
 }
 
 TEST_F(MenuTest, ABoughtHeroRunsAndFights) {
@@ -228,8 +242,9 @@ TEST_F(MenuTest, KeysAloneAndAPadAloneLeadIntoALevel) {
 }
 
 TEST_F(MenuTest, QuittingAsksOnceAndANoTurnsRatingIntoMoreGames) {
+    becomeAPhone();
     openMenu();
-    choose("Title/Choices/Rate");
+    choose("Title/Choices/Offers/Rate");
     EXPECT_EQ(lastOpened(), serviceSettings().rateLink);
     choose("Title/Choices/Tools/Quit");
     EXPECT_FALSE(world->isQuitting());
@@ -238,10 +253,33 @@ TEST_F(MenuTest, QuittingAsksOnceAndANoTurnsRatingIntoMoreGames) {
 
     relaunch();
     launch();
-    EXPECT_EQ(label("Title/Choices/Rate/Label"), "MORE GAMES");
-    choose("Title/Choices/Rate");
+    EXPECT_EQ(label("Title/Choices/Offers/Rate/Label"), "MORE GAMES");
+    choose("Title/Choices/Offers/Rate");
     EXPECT_EQ(lastOpened(), serviceSettings().moreGamesLink);
     tap("Canvas/Title/Choices/Tools/Quit");
+    EXPECT_TRUE(world->isQuitting());
+}
+
+TEST_F(MenuTest, ADesktopOffersWebLinksButNoStoreAddress) {
+    openMenu();
+    Ads::showInterstitial();
+    EXPECT_FALSE(showing("Title/Choices/Offers/Rate") || showing("House Ads/Interstitial/Poster/Ways/Open"));
+    press("Escape");
+    tryLine(R"(tap "Canvas/House Ads/Banner/Card")");
+    EXPECT_EQ(lastOpened(), "");
+    choose("Title/Choices/Tools/Quit");
+    tap("Canvas/Question/Answers/Yes");
+    EXPECT_TRUE(world->isQuitting());
+
+    relaunch();
+    serviceSettings().rateLink = "https://example.org/rate";
+    launch();
+    EXPECT_TRUE(showing("Title/Choices/Offers/Rate"));
+    choose("Title/Choices/Tools/Quit");
+    choose("Rate/Answers/Rate");
+    EXPECT_EQ(lastOpened(), "https://example.org/rate");
+    EXPECT_EQ(Preferences::getInt("rate_us_pressed"), 1);
+    tap("Canvas/Rate/Answers/Quit");
     EXPECT_TRUE(world->isQuitting());
 }
 

@@ -27,6 +27,11 @@ protected:
         step(30);
     }
 
+    void becomeAPhone() {
+        settings.touch = true;
+        relaunch();
+    }
+
     void launch() {
         openScene("preloading");
         step();
