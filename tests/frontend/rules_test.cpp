@@ -149,7 +149,8 @@ TEST_F(FrontEnd, TheCountryIsLookedUpAgainOnlyWhileItIsTheExcludedOne) {
     make(R"({"components": {"infinite_object": {}, "GeoData": {}}})");
     step(10);
     EXPECT_TRUE(inExcludedCountry());
-    for (const auto& [reply, stored] : {std::pair{"too,few", "Pakistan"}, {"a,b,c,d,Peru", "Peru"}, {"a,b,c,d,Chad", "Peru"}}) {
+    for (const auto& [reply, stored] :
+         {std::pair{"too,few", "Pakistan"}, {"a,b,c,d,Peru", "Peru"}, {"a,b,c,d,Chad", "Peru"}}) {
         server.serve("/json/", reply);
         openScene("theme");
         step(10);

@@ -61,7 +61,8 @@ private:
         if (!hasEntry(rand)) return;
         icon->picture = game_images[rand];
         game_name->text = game_names[rand];
-        if (const auto card = icon->object->getInParents<Button>()) card->setEnabled(Browser::canShow(games_links[rand]));
+        if (const auto card = icon->object->getInParents<Button>())
+            card->setEnabled(Browser::canShow(games_links[rand]));
     }
 };
 

@@ -27,7 +27,7 @@ struct ServiceSettings {
     std::string appId; ///< This app's package id in the stores.
     std::string gameTitle;
     std::string sharePluginClass; ///< Names the way of sharing: see sharing.h.
-    bool touchMeansIos = false; ///< Otherwise a touch platform is taken for Android.
+    bool touchMeansIos = false;   ///< Otherwise a touch platform is taken for Android.
 
     Connection connection = Connection::detect;
     HttpLimits httpLimits;

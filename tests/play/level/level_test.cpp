@@ -1,5 +1,5 @@
-#include "frontend/prompts/links.h"
 #include "support/level_test.h"
+#include "frontend/prompts/links.h"
 
 #include "platform/audio/audio.h"
 #include "platform/render/renderer.h"

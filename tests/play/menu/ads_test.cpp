@@ -94,7 +94,7 @@ TEST_F(MenuTest, OnePressOfAnythingLikelyClosesTheInterstitialAndDoesNoMore) {
     tap("Canvas/Levels/Strip/Content/Level 2/Open");
     awaitScene("1");
     const std::pair<const char*, const char*> presses[] = {
-        {"key Return", ""},   {"key Escape", ""},   {"key Mouse0", ""},    {"pad button 0", ""},
+        {"key Return", ""},   {"key Escape", ""},   {"key Mouse0", ""},   {"pad button 0", ""},
         {"pad button 1", ""}, {"pad button 7", ""}, {"touch 0", " 20 20"}};
     drive("mouse at 20 20");
     for (const auto& [control, place] : presses) {
