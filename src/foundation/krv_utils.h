@@ -34,12 +34,6 @@ struct KRV_Utils {
     static void dropObject(Ref<SceneObject> currentPlayer, Ref<SceneObject> objectToDrop);
 };
 
-/// For a reference to one of the scene's managers, which a template cannot set.
-template <class T>
-void findIfMissing(Ref<T>& reference) {
-    if (!reference) reference = findComponent<T>();
-}
-
 /// -1, 0 or 1 for each component.
 constexpr Vec2 signsOf(Vec2 v) {
     const auto signOrZero = [](float value) { return value == 0 ? 0 : sign(value); };

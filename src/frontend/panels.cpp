@@ -1,25 +1,12 @@
 #include "frontend/panels.h"
 
+#include "common/showing.h"
 #include "platform/render/camera.h"
 
 namespace game {
 
 void playClick() {
     if (const auto camera = Camera::main()) camera->object->send("Click");
-}
-
-void hideAll(const List<Ref<SceneObject>>& objects) {
-    for (const Ref<SceneObject> object : objects)
-        setActiveIfPresent(object, false);
-}
-
-void showOnly(const List<Ref<SceneObject>>& objects, int index) {
-    hideAll(objects);
-    if (objects.hasIndex(index)) setActiveIfPresent(objects[index], true);
-}
-
-void setActiveIfPresent(Ref<SceneObject> object, bool active) {
-    if (object) object->setActive(active);
 }
 
 void switchPanels(Ref<SceneObject> from, Ref<SceneObject> to) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the menus' components have in common. Lists by number may have empty entries, which are skipped.
+// What the menus' components have in common.
 
 #include "game.h"
 
@@ -8,12 +8,6 @@ namespace game {
 
 /// Asks the main camera's `playFX` for the sound of a button.
 void playClick();
-
-void hideAll(const List<Ref<SceneObject>>& objects);
-/// Hides all, then shows that entry, if the list has it.
-void showOnly(const List<Ref<SceneObject>>& objects, int index);
-/// For objects that a scene may leave out.
-void setActiveIfPresent(Ref<SceneObject> object, bool active);
 void switchPanels(Ref<SceneObject> from, Ref<SceneObject> to);
 
 /// Browsing the numbers 1 to `count`, round and round.

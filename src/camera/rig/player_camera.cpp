@@ -4,6 +4,7 @@
 
 #include "camera/gizmos.h"
 #include "camera/see_through/set_transparent_surfaces.h"
+#include "common/references.h"
 #include "foundation/feedback/head_bob.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/krv_utils.h"
@@ -27,12 +28,6 @@ namespace {
 
 /// The rig stands at a character's feet, so on a dead body it goes this far below the hips.
 constexpr Vec3 belowHips = Vec3::down / 1.5f;
-
-/// Unless it is set already, looks under `holder`.
-template <class T>
-void findUnder(Ref<SceneObject> holder, Ref<T>& collaborator) {
-    if (!collaborator) collaborator = holder->getInChildren<T>(Search::includeHidden);
-}
 
 /// Zones and other triggers are not in the camera's way.
 RayHit firstSolid(const List<RayHit>& hits) {
@@ -71,21 +66,12 @@ void playerCamera::onCreate() {
 
 void playerCamera::findCollaborators() {
     const Ref<SceneObject> player = playerControllerSceneObject;
-    findUnder(player, playerControllerManager);
-    findUnder(player, playerInput);
-    findUnder(player, powersManager);
-    findUnder(player, gravityManager);
-    findUnder(player, grabObjectsManager);
-    findUnder(player, scannerManager);
-    findUnder(player, weaponsManager);
-    findUnder(player, playerNavMeshManager);
-    findUnder(player, characterStateIconManager);
-    findUnder(player, mainCollider);
-    findUnder(player, mainAnimator);
-    findUnder(object, headBobManager);
-    findUnder(object, setTransparentSurfacesManager);
-    if (!usedByAI && player->parent()) findUnder(player->parent(), pauseManager);
-    if (!mainGameManager) mainGameManager = findComponent<gameManager>();
+    fillFromTree(player, playerControllerManager, playerInput, powersManager, gravityManager, grabObjectsManager,
+                 scannerManager, weaponsManager, playerNavMeshManager, characterStateIconManager, mainCollider,
+                 mainAnimator);
+    fillFromTree(object, headBobManager, setTransparentSurfacesManager);
+    if (!usedByAI && player->parent()) fillFromTree(player->parent(), pauseManager);
+    fillFromScene(mainGameManager);
 }
 
 void playerCamera::rememberDesignedValues() {

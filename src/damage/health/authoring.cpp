@@ -1,3 +1,4 @@
+#include "common/references.h"
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
 #include "platform/animation/animator.h"
@@ -76,7 +77,7 @@ void health::removeDamageReceiversFromRagdoll() {
 }
 
 void health::getImpactListInfo() {
-    if (!impactDecalManager) impactDecalManager = findComponent<decalManager>();
+    fillFromScene(impactDecalManager);
     if (!impactDecalManager) return;
     impactDecalList.clear();
     for (const auto& surface : impactDecalManager->impactListInfo)

@@ -1,5 +1,6 @@
 #include "foundation/devices/move_device_to_camera.h"
 
+#include "common/showing.h"
 #include "foundation/devices/examine_object_system.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/feedback/head_bob.h"
@@ -31,9 +32,7 @@ void moveDeviceToCamera::onStart() {
     originalRotation = objectHasActiveRigidbody ? deviceTransform->rotation() : deviceTransform->localRotation();
 
     setLayerList();
-    if (useListOfDisabledObjects)
-        for (const auto hidden : disabledObjectList)
-            hidden->setActive(false);
+    if (useListOfDisabledObjects) setAllActive(disabledObjectList, false);
 
     originalDistanceFromCamera = distanceFromCamera;
     if (activateExaminateObjectSystem) examineObjectManager = object->get<examineObjectSystem>();

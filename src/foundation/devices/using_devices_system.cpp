@@ -1,6 +1,7 @@
 #include "foundation/devices/using_devices_system.h"
 
 #include "camera/rig/player_camera.h"
+#include "common/references.h"
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "foundation/devices/device_string_action.h"
 #include "foundation/menu/menu_pause.h"
@@ -39,8 +40,7 @@ COMPONENT(usingDevicesSystem,
                   removeCurrentVehicle, setExamineteDevicesCameraState));
 
 void usingDevicesSystem::onStart() {
-    if (!grabObjectsManager) grabObjectsManager = object->get<grabObjects>();
-    if (!ragdollManager) ragdollManager = object->get<ragdollActivator>();
+    fillFrom(object, grabObjectsManager, ragdollManager);
     if (iconButtonRectTransform) originalDeviceIconPosition = iconButtonRectTransform->offset();
     enableOrDisableTouchButton(false);
     if (!usedByAI) usingScreenSpaceCamera = pauseManager->getMainCanvas()->isDrawnByCamera();

@@ -1,6 +1,7 @@
 #include "foundation/feedback/external_camera_shake_system.h"
 
 #include "camera/rig/player_camera.h"
+#include "common/references.h"
 #include "foundation/feedback/external_shake_list_manager.h"
 #include "foundation/feedback/head_bob.h"
 #include "foundation/motor/player_controller.h"
@@ -76,7 +77,7 @@ void externalCameraShakeSystem::setCurrentPlayer(Ref<SceneObject> player) {
 }
 
 void externalCameraShakeSystem::getExternalShakeList() {
-    if (!externalShakeManager) externalShakeManager = findComponent<externalShakeListManager>();
+    fillFromScene(externalShakeManager);
     if (!externalShakeManager) return;
     nameList.clear();
     for (const auto& preset : externalShakeManager->externalShakeInfoList)

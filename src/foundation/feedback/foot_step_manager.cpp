@@ -1,5 +1,6 @@
 #include "foundation/feedback/foot_step_manager.h"
 
+#include "common/pick_any.h"
 #include "foundation/feedback/foot_step_surface_system.h"
 #include "foundation/motor/player_controller.h"
 #include "platform/physics/physics.h"
@@ -43,7 +44,7 @@ int mainTextureAt(const TerrainCollider& terrain, Vec3 position) {
 Asset<SoundClip> nextClip(footStepManager::footStepsLayer& surface) {
     const int count = surface.poolSounds.size();
     if (count == 0) return nullptr;
-    if (surface.randomPool) return surface.poolSounds[Random().index(0, count)];
+    if (surface.randomPool) return pickAny(surface.poolSounds);
     surface.poolIndex = (surface.poolIndex + 1) % count;
     return surface.poolSounds[surface.poolIndex];
 }

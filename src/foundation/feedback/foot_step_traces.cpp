@@ -1,5 +1,6 @@
 #include "foundation/feedback/foot_step_manager.h"
 
+#include "common/references.h"
 #include "damage/router/apply_damage.h"
 #include "devices/effects/fade_object.h"
 #include "devices/noise_mesh_system.h"
@@ -71,7 +72,7 @@ void footStepManager::sendNoise(Vec3 position) {
 
     if (state->useNoiseDetection)
         applyDamage::sendNoiseSignal(state->noiseRadius, position, noiseDetectionLayer, showNoiseDetectionGizmo);
-    if (!noiseMeshManager) noiseMeshManager = findComponent<noiseMeshSystem>();
+    fillFromScene(noiseMeshManager);
     if (noiseMeshManager)
         noiseMeshManager->addNoiseMesh(state->noiseRadius, position + Vec3::up, state->noiseExpandSpeed);
 }

@@ -1,5 +1,6 @@
 #include "foundation/feedback/head_bob.h"
 
+#include "common/references.h"
 #include "foundation/feedback/external_shake_list_manager.h"
 #include "foundation/motor/player_controller.h"
 
@@ -148,7 +149,7 @@ void headBob::setCurrentExternalCameraShakeSystemEvents(EventList eventAtStart, 
 }
 
 void headBob::setShakeInManagerList(int index) {
-    if (!externalShakeManager) externalShakeManager = findComponent<externalShakeListManager>();
+    fillFromScene(externalShakeManager);
     if (externalShakeManager) externalShakeManager->setShakeInManagerList(*externalShakeInfoList[index], index);
 }
 

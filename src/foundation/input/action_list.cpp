@@ -1,6 +1,6 @@
 #include "foundation/input/action_list.h"
 
-#include "foundation/krv_utils.h"
+#include "common/references.h"
 
 namespace game {
 
@@ -59,7 +59,7 @@ void ActionList::setAllActionsEnabledState(int multiAxesListIndex, bool state) {
 }
 
 bool ActionList::findCatalogue() {
-    findIfMissing(input);
+    fillFromScene(input);
     return bool(input);
 }
 

@@ -1,7 +1,7 @@
 // Keeping the catalogue between runs.
 
+#include "common/references.h"
 #include "foundation/input/input_manager.h"
-#include "foundation/krv_utils.h"
 #include "foundation/scene/game_manager.h"
 #include "foundation/touch/touch_button_listener.h"
 #include "platform/storage/record_file.h"
@@ -40,7 +40,7 @@ Catalogue parseCatalogue(std::string_view bytes) {
 } // namespace
 
 void inputManager::getGameManagerSettings() {
-    findIfMissing(mainGameManager);
+    fillFromScene(mainGameManager);
     gameManager& scene = *mainGameManager;
     saveFileFolderName = scene.saveInputFileFolderName;
     saveFileName = scene.withVersion(scene.saveInputFileName) + scene.fileExtension;

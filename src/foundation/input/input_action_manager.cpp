@@ -1,5 +1,6 @@
 #include "foundation/input/input_action_manager.h"
 
+#include "common/references.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/krv_utils.h"
 
@@ -41,6 +42,6 @@ Vec2 inputActionManager::getPlayerRawMovementAxis() {
 
 void inputActionManager::getInputManager() { input = findComponent<inputManager>(); }
 
-void inputActionManager::setInputManager() { findIfMissing(input); }
+void inputActionManager::setInputManager() { fillFromScene(input); }
 
 } // namespace game

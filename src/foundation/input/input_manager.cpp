@@ -1,7 +1,7 @@
 #include "foundation/input/input_manager.h"
 
+#include "common/references.h"
 #include "foundation/input/player_input_manager.h"
-#include "foundation/krv_utils.h"
 #include "foundation/menu/input_menu_link.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/players/player_characters_manager.h"
@@ -58,11 +58,10 @@ void inputManager::onStart() {
 }
 
 void inputManager::findCollaborators() {
-    findIfMissing(mainGameManager);
-    findIfMissing(charactersManager);
+    fillFromScene(mainGameManager, charactersManager);
     if (!pauseManager && charactersManager && !charactersManager->playerList.empty())
         pauseManager = charactersManager->getPauseManagerFromPlayerByIndex(0);
-    findIfMissing(pauseManager);
+    fillFromScene(pauseManager);
     if (playerInputManagerList.empty()) playerInputManagerList = findAllComponents<playerInputManager>();
 }
 

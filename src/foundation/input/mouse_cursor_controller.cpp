@@ -1,5 +1,6 @@
 #include "foundation/input/mouse_cursor_controller.h"
 
+#include "common/references.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/krv_utils.h"
 #include "platform/input/input.h"
@@ -13,7 +14,7 @@ COMPONENT(mouseCursorController,
           METHODS(showOrHideCursor, resetCursorPosition));
 
 void mouseCursorController::onStart() {
-    findIfMissing(input);
+    fillFromScene(input);
     resetCursorPosition();
 }
 

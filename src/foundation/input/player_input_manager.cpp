@@ -1,5 +1,7 @@
 #include "foundation/input/player_input_manager.h"
 
+#include "common/references.h"
+#include "common/showing.h"
 #include "foundation/krv_utils.h"
 #include "foundation/motor/player_controller.h"
 #include "foundation/touch/touch_joystick.h"
@@ -34,16 +36,12 @@ namespace {
 
 Vec2 readPair(const std::string& x, const std::string& y) { return {Input::axis(x), Input::axis(y)}; }
 
-void showIfSet(Ref<SceneObject> object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 } // namespace
 
-void playerInputManager::onCreate() { findIfMissing(input); }
+void playerInputManager::onCreate() { fillFromScene(input); }
 
 void playerInputManager::onStart() {
-    findIfMissing(input);
+    fillFromScene(input);
     if (useOnlyKeyboard) playerControllerManager->setPlayerID(0);
     playerID = playerControllerManager->getPlayerID();
     playerIDString = std::to_string(playerID);
@@ -170,12 +168,12 @@ void playerInputManager::overrideInputValues(Vec2 values, bool state) {
 void playerInputManager::enableOrDisableActionScreen(const std::string& actionScreenName, bool state) {
     if (usingTouchControls) return;
     for (const screenActionInfo& screen : screenActionInfoList) {
-        if (screen.screenActionName == actionScreenName) showIfSet(screen.screenActionsSceneObject, state);
+        if (screen.screenActionName == actionScreenName) setActiveIfPresent(screen.screenActionsSceneObject, state);
     }
 }
 
 void playerInputManager::changeControlsType(bool state) {
-    showIfSet(touchPanel, state);
+    setActiveIfPresent(touchPanel, state);
     if (touchCameraControl) touchCameraControl->object->setActive(state);
     enableOrDisableTouchMovementJoystickForButtons(state);
 }
@@ -183,8 +181,8 @@ void playerInputManager::changeControlsType(bool state) {
 void playerInputManager::enableOrDisableTouchMovementJoystickForButtons(bool state) {
     if (touchMovementControl) touchMovementControl->object->setActive(state && usingTouchMovementJoystick);
     const bool showsButtons = state && !usingTouchMovementJoystick;
-    showIfSet(horizontalTouchMovementButtons, showsButtons && useHorizontaTouchMovementButtons);
-    showIfSet(verticalTouchMovementButtons, showsButtons && useVerticalTouchMovementButtons);
+    setActiveIfPresent(horizontalTouchMovementButtons, showsButtons && useHorizontaTouchMovementButtons);
+    setActiveIfPresent(verticalTouchMovementButtons, showsButtons && useVerticalTouchMovementButtons);
 }
 
 void playerInputManager::setOriginalTouchMovementInputState() {

@@ -1,7 +1,8 @@
 #include "foundation/menu/input_menu_link.h"
 
+#include "common/references.h"
+#include "common/showing.h"
 #include "foundation/input/input_manager.h"
-#include "foundation/krv_utils.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/touch/touch_button_listener.h"
 #include "weapons/time_bullet.h"
@@ -27,7 +28,7 @@ void InputMenuLink::connect(Ref<inputManager> manager) {
 }
 
 void InputMenuLink::openRebinding() {
-    findIfMissing(input);
+    fillFromScene(input);
     // There is one menu for all players.
     input->editInputMenu->setActive(true);
     input->setEditInputMenuOpenedState(true);
@@ -56,12 +57,10 @@ void InputMenuLink::inputBulletTime() {
 }
 
 void InputMenuLink::onLateFrame() {
-    findIfMissing(input);
+    fillFromScene(input);
     if (capturePrompt) capturePrompt->setActive(input->editingInput);
-    for (const Ref<SceneObject> widget : touchOnly)
-        widget->setActive(input->isUsingTouchControls());
-    for (const Ref<SceneObject> widget : withoutTouch)
-        widget->setActive(!input->isUsingTouchControls());
+    setAllActive(touchOnly, input->isUsingTouchControls());
+    setAllActive(withoutTouch, !input->isUsingTouchControls());
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "foundation/menu/menu_pause.h"
 
 #include "camera/rig/player_camera.h"
+#include "common/references.h"
 #include "foundation/input/input_manager.h"
-#include "foundation/krv_utils.h"
 #include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
 #include "foundation/touch/edit_control_position.h"
@@ -63,11 +63,7 @@ void toggleHelp(Key key, Ref<SceneObject> page, bool& shown) {
 
 } // namespace
 
-void menuPause::findManagers() {
-    findIfMissing(mainGameManager);
-    findIfMissing(input);
-    findIfMissing(timeManager);
-}
+void menuPause::findManagers() { fillFromScene(mainGameManager, input, timeManager); }
 
 void menuPause::reloadStart() {
     findManagers();

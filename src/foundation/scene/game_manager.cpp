@@ -1,7 +1,7 @@
 #include "foundation/scene/game_manager.h"
 
 #include "camera/rig/player_camera.h"
-#include "foundation/krv_utils.h"
+#include "common/references.h"
 #include "foundation/players/player_characters_manager.h"
 #include "foundation/touch/touch_joystick.h"
 #include "platform/physics/physics.h"
@@ -90,7 +90,7 @@ Quat gameManager::restoreCameraOrientation() {
 }
 
 void gameManager::setCharactersManagerPauseState(bool state) {
-    findIfMissing(charactersManager);
+    fillFromScene(charactersManager);
     if (charactersManager) charactersManager->setCharactersManagerPauseState(state);
 }
 

@@ -1,6 +1,6 @@
 #include "foundation/touch/edit_control_position.h"
 
-#include "foundation/krv_utils.h"
+#include "common/references.h"
 #include "foundation/scene/game_manager.h"
 #include "foundation/touch/touch_button_listener.h"
 #include "foundation/touch/touch_joystick.h"
@@ -57,7 +57,7 @@ void editControlPosition::changeButtonsState(bool state) {
 }
 
 std::string editControlPosition::getDataPath() {
-    findIfMissing(mainGameManager);
+    fillFromScene(mainGameManager);
     return mainGameManager->folderPath(mainGameManager->getTouchControlsPositionFolderName());
 }
 

@@ -1,7 +1,7 @@
 // House ads that show only what the scene holds.
 
+#include "common/showing.h"
 #include "frontend/ads/get_data_from_server.h"
-#include "frontend/panels.h"
 #include "frontend/prompts/links.h"
 #include "platform/services/browser.h"
 #include "platform/ui/image.h"

@@ -1,5 +1,5 @@
+#include "common/showing.h"
 #include "frontend/ads/get_data_from_server.h"
-#include "frontend/panels.h"
 #include "platform/services/ads.h"
 #include "platform/services/browser.h"
 #include "platform/services/http.h"

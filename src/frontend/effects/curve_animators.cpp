@@ -1,6 +1,7 @@
 // Slides, fades and pop-ups for panels. They also run while time is frozen, by a fixed step a frame.
 
-#include "frontend/panels.h"
+#include "common/references.h"
+#include "common/showing.h"
 #include "level/units/effects.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/audio/sound_source.h"
@@ -120,9 +121,7 @@ public:
     Color target_color;
     Ref<Graphic> this_image; ///< The object's own, unless set.
 
-    void onCreate() override {
-        if (!this_image) this_image = object->get<Graphic>();
-    }
+    void onCreate() override { fillFrom(object, this_image); }
 
 protected:
     void fadeBetween(float fromAlpha, float toAlpha) {

@@ -1,4 +1,4 @@
-#include "frontend/panels.h"
+#include "common/showing.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

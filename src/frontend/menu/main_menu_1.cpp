@@ -1,5 +1,6 @@
 #include "frontend/menu/main_menu_1.h"
 
+#include "common/showing.h"
 #include "frontend/ads/ad_requests.h"
 #include "frontend/ads/read_date.h"
 #include "frontend/panels.h"

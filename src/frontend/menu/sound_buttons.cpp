@@ -1,5 +1,6 @@
 #include "frontend/menu/main_menu_1.h"
 
+#include "common/showing.h"
 #include "frontend/panels.h"
 #include "frontend/settings/sound_settings.h"
 

@@ -1,8 +1,8 @@
 // Ways to the maker's other games.
 
+#include "common/showing.h"
 #include "frontend/ads/get_data_from_server.h"
 #include "frontend/device.h"
-#include "frontend/panels.h"
 #include "frontend/prompts/links.h"
 #include "frontend/scene_loads.h"
 #include "platform/services/browser.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/panels.h"
+#include "common/showing.h"
 #include "game.h"
 
 namespace game {

@@ -1,4 +1,6 @@
+#include "common/showing.h"
 #include "frontend/game_manager1.h"
+#include "frontend/panels.h"
 #include "frontend/selection/characer_selection_env.h"
 #include "frontend/store/coins.h"
 #include "level/flow/game_data.h"

@@ -1,5 +1,6 @@
 #include "frontend/selection/characer_selection_env.h"
 
+#include "common/references.h"
 #include "level/units/effects.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_source.h"
@@ -21,7 +22,7 @@ public:
     Ref<SoundSource> AS;
 
     void onStart() override {
-        if (!capsule) capsule = object->get<CapsuleCollider>();
+        fillFrom(object, capsule);
         if (!animator) animator = object->getInChildren<Animator>();
         AS = object->get<SoundSource>();
     }

@@ -1,4 +1,4 @@
-#include "frontend/panels.h"
+#include "common/showing.h"
 #include "frontend/selection/weapon_keys.h"
 #include "frontend/store/coins.h"
 #include "platform/storage/preferences.h"

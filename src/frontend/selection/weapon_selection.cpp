@@ -1,3 +1,4 @@
+#include "common/showing.h"
 #include "frontend/panels.h"
 #include "frontend/selection/weapon_keys.h"
 #include "frontend/store/coins.h"

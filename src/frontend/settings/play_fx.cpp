@@ -1,5 +1,5 @@
+#include "common/pick_any.h"
 #include "frontend/game_manager1.h"
-#include "level/units/pick_any.h"
 #include "platform/audio/sound_source.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "frontend/settings/sound_settings.h"
 
+#include "common/references.h"
 #include "frontend/game_manager1.h"
 #include "frontend/settings/language_changer_manager.h"
 #include "platform/audio/sound_source.h"
@@ -106,7 +107,7 @@ public:
 
     /// At every showing, since the language or another panel's button may have changed meanwhile.
     void onEnable() override {
-        if (!image_com) image_com = object->get<Image>();
+        fillFrom(object, image_com);
         show(groupFor(isMusic));
     }
 

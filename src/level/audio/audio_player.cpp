@@ -1,10 +1,10 @@
 #include "level/audio/audio_player.h"
 
+#include "common/pick_any.h"
 #include "frontend/game_manager1.h"
 #include "level/audio/global_audio_player.h"
 #include "level/props/time_to_live.h"
 #include "level/screens/game_settings.h"
-#include "level/units/pick_any.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "level/fighter/player_movement.h"
 
+#include "common/references.h"
 #include "level/audio/global_audio_player.h"
 #include "level/fighter/player_combat/player_combat.h"
 #include "level/input/ui_joystick.h"
@@ -40,9 +41,7 @@ void PlayerMovement::onDisable() {
 
 void PlayerMovement::onStart() {
     if (!animator) animator = object->getInChildren<UnitAnimator>();
-    if (!rb) rb = object->get<RigidBody>();
-    if (!playerState) playerState = object->get<UnitState>();
-    if (!capsule) capsule = object->get<CapsuleCollider>();
+    fillFrom(object, rb, playerState, capsule);
     if (!animator) logWarning("No animator found inside " + object->name());
     if (!rb) logWarning("No Rigidbody component found on " + object->name());
     if (!playerState) logWarning("No UnitState component found on " + object->name());

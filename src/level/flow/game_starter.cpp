@@ -1,5 +1,6 @@
 #include "level/flow/game_starter.h"
 
+#include "common/showing.h"
 #include "frontend/ads/ad_requests.h"
 #include "frontend/ads/get_data_from_server.h"
 #include "level/flow/game_data.h"

@@ -15,9 +15,4 @@ Ref<SceneObject> LevelPhases::createFighter(Vec3 position) const {
 
 void LevelPhases::allowJoystick(bool allowed) const { Joy_Stick->get<Joy_Stick_Handler>()->Can_Use_Joystick = allowed; }
 
-void setAllActive(const List<Ref<SceneObject>>& objects, bool active) {
-    for (Ref<SceneObject> object : objects)
-        object->setActive(active);
-}
-
 } // namespace game

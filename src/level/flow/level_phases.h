@@ -25,6 +25,4 @@ protected:
     void allowJoystick(bool allowed) const;
 };
 
-void setAllActive(const List<Ref<SceneObject>>& objects, bool active);
-
 } // namespace game

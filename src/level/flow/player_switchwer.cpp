@@ -1,5 +1,6 @@
 #include "level/flow/player_switchwer.h"
 
+#include "common/showing.h"
 #include "level/fighter/player_combat/player_combat.h"
 #include "level/flow/game_data.h"
 #include "level/flow/switch.h"

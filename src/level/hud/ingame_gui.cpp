@@ -1,10 +1,10 @@
 #include "level/hud/ingame_gui.h"
 
+#include "common/showing.h"
 #include "frontend/ads/ad_requests.h"
 #include "frontend/panels.h"
 #include "frontend/settings/sound_settings.h"
 #include "level/flow/game_data.h"
-#include "level/flow/level_phases.h"
 #include "level/hud/store_item_controller.h"
 #include "level/hud/time_controller.h"
 #include "level/input/joy_stick_handler.h"

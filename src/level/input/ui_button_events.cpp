@@ -1,5 +1,6 @@
 #include "level/input/ui_button_events.h"
 
+#include "common/references.h"
 #include "level/audio/global_audio_player.h"
 #include "platform/ui/selectable.h"
 
@@ -21,12 +22,12 @@ constexpr std::pair<std::string_view, Vec2> arrows[] = {
 void UIButtonEvents::onEnable() {
     menuOpenTime = Clock::now();
     InputManager::onInputEvent().subscribe(this, &UIButtonEvents::OnInputEvent);
-    if (!inputManager) inputManager = findComponent<InputManager>();
+    fillFromScene(inputManager);
     if (selectOnStart) Selection::set(object);
 }
 
 void UIButtonEvents::onFrame() {
-    if (!inputManager) inputManager = findComponent<InputManager>();
+    fillFromScene(inputManager);
     const bool usesKeys = inputManager && inputManager->inputType != INPUTTYPE::TOUCHSCREEN;
     if (usesKeys && selectOnStart && !Selection::current()) Selection::set(object);
 }

@@ -1,5 +1,6 @@
 #include "level/input/ui_joystick.h"
 
+#include "common/references.h"
 #include "level/input/input_manager.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void UIJoystick::unfreeze() {
 }
 
 void UIJoystick::onFrame() {
-    if (!inputmanager) inputmanager = findComponent<InputManager>();
+    fillFromScene(inputmanager);
     if (!returnToStartPos) return;
 
     // The knob takes seconds to come to rest, and must: a fighter that was busy at the release hears the zero later.

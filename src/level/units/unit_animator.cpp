@@ -1,5 +1,6 @@
 #include "level/units/unit_animator.h"
 
+#include "common/references.h"
 #include "level/audio/global_audio_player.h"
 #include "level/cameras/cam_shake.h"
 #include "level/enemies/enemy_ai.h"
@@ -36,7 +37,7 @@ std::string projectileOf(const std::string& weaponName) {
 } // namespace
 
 void UnitAnimator::onCreate() {
-    if (!animator) animator = object->get<Animator>();
+    fillFrom(object, animator);
     isplayer = unit() && unit()->hasTag("Player");
     currentDirection = DIRECTION::Right;
 }

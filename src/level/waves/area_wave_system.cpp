@@ -1,10 +1,10 @@
 #include "level/waves/area_wave_system.h"
 
+#include "common/showing.h"
 #include "level/cameras/cam_slow_motion_delay.h"
 #include "level/cameras/camera_follow.h"
 #include "level/enemies/enemy_actions/enemy_actions.h"
 #include "level/enemies/enemy_manager.h"
-#include "level/flow/level_phases.h"
 #include "level/hud/ingame_gui.h"
 #include "level/input/ui_joystick.h"
 #include "level/screens/hand_pointer.h"

@@ -1,5 +1,6 @@
 #include "level/waves/enemy_wave_system.h"
 
+#include "common/showing.h"
 #include "level/enemies/enemy_actions/enemy_actions.h"
 #include "level/enemies/enemy_manager.h"
 #include "level/fighter/player_movement.h"

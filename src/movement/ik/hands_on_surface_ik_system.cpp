@@ -1,8 +1,8 @@
 #include "movement/ik/hands_on_surface_ik_system.h"
 
+#include "common/references.h"
 #include "damage/combat/close_combat_system.h"
 #include "foundation/motor/player_controller.h"
-#include "movement/collaborators.h"
 #include "movement/ik/ik_system.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"

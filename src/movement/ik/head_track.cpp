@@ -1,8 +1,8 @@
 #include "movement/ik/head_track.h"
 
 #include "camera/rig/player_camera.h"
+#include "common/references.h"
 #include "foundation/motor/player_controller.h"
-#include "movement/collaborators.h"
 #include "movement/ik/head_track_target.h"
 #include "movement/ik/ik_system.h"
 #include "platform/animation/animator.h"

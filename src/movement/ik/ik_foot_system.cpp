@@ -1,7 +1,7 @@
 #include "movement/ik/ik_foot_system.h"
 
+#include "common/references.h"
 #include "foundation/motor/player_controller.h"
-#include "movement/collaborators.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
 

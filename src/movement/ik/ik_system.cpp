@@ -1,8 +1,8 @@
 #include "movement/ik/ik_system.h"
 
 #include "camera/gizmos.h"
+#include "common/references.h"
 #include "foundation/motor/player_controller.h"
-#include "movement/collaborators.h"
 #include "platform/animation/animator.h"
 #include "powers/controller/other_powers.h"
 #include "weapons/player_weapons_manager.h"

@@ -1,7 +1,7 @@
 #include "movement/ik/upper_body_rotation_system.h"
 
+#include "common/references.h"
 #include "foundation/motor/player_controller.h"
-#include "movement/collaborators.h"
 
 namespace game {
 namespace {

@@ -3,12 +3,12 @@
 #include "movement/ledge/climb_ledge_system.h"
 
 #include "camera/rig/player_camera.h"
+#include "common/references.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/feedback/head_bob.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
-#include "movement/collaborators.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "movement/ledge/ledge_zone_system.h"
 #include "platform/animation/animator.h"

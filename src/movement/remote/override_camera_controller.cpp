@@ -1,6 +1,6 @@
 #include "movement/remote/override_camera_controller.h"
 
-#include "foundation/krv_utils.h"
+#include "common/references.h"
 #include "foundation/scene/game_manager.h"
 #include "movement/remote/override_input_manager.h"
 #include "platform/physics/physics.h"
@@ -16,7 +16,7 @@ COMPONENT(overrideCameraController,
           METHODS(setCameraActiveState, setParentState, resetLocalRotationPosition, resetRotation));
 
 void overrideCameraController::onStart() {
-    findIfMissing(mainGameManager);
+    fillFromScene(mainGameManager);
     currentCameraDistance = originalCameraDistance = cameraTransform->localPosition().length();
 }
 

@@ -1,16 +1,15 @@
 #include "movement/remote/override_element_control_system.h"
 
 #include "camera/rig/player_camera.h"
+#include "common/references.h"
 #include "damage/router/apply_damage.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/feedback/foot_step_manager.h"
 #include "foundation/feedback/head_bob.h"
-#include "foundation/krv_utils.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/modes/player_states_manager.h"
 #include "foundation/motor/player_controller.h"
 #include "map/map_system.h"
-#include "movement/collaborators.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "movement/remote/object_to_override_system.h"
 #include "movement/remote/override_camera_controller.h"
@@ -46,7 +45,7 @@ COMPONENT(overrideElementControlSystem,
 void overrideElementControlSystem::onCreate() {
     fillFrom(object, playerControllerManager, devicesManager, statesManager, jetpackManager, weaponsManager,
              gravityManager, stepManager);
-    findIfMissing(input);
+    fillFromScene(input);
 }
 
 void overrideElementControlSystem::onFrame() {

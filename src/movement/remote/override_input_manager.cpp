@@ -1,7 +1,7 @@
 #include "movement/remote/override_input_manager.h"
 
+#include "common/references.h"
 #include "foundation/input/player_input_manager.h"
-#include "foundation/krv_utils.h"
 #include "foundation/motor/player_controller.h"
 #include "movement/remote/override_camera_controller.h"
 #include "movement/remote/override_element_control_system.h"
@@ -16,7 +16,7 @@ COMPONENT(overrideInputManager, BASE(ActionList),
           METHODS(setPreOverrideControlState, setPlayerInfo, setCustomInputEnabledState, checkActivateActionScreen,
                   stopOverride));
 
-void overrideInputManager::onStart() { findIfMissing(input); }
+void overrideInputManager::onStart() { fillFromScene(input); }
 
 void overrideInputManager::onFrame() {
     if (!inputEnabled) return;

@@ -1,7 +1,7 @@
 #include "movement/traversal/fly_system.h"
 
+#include "common/references.h"
 #include "foundation/motor/player_controller.h"
-#include "movement/collaborators.h"
 #include "movement/ik/ik_system.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "movement/traversal/jetpack_system.h"
 
+#include "common/references.h"
 #include "foundation/motor/player_controller.h"
-#include "movement/collaborators.h"
 #include "movement/ik/ik_system.h"
 #include "platform/animation/clip_player.h"
 #include "platform/render/particle_emitter.h"

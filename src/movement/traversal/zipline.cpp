@@ -1,11 +1,11 @@
 #include "movement/traversal/zipline.h"
 
+#include "common/references.h"
 #include "foundation/devices/electronic_device.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
-#include "movement/collaborators.h"
 #include "movement/ik/ik_system.h"
 #include "platform/physics/physics.h"
 #include "platform/render/debug_draw.h"

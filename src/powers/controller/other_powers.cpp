@@ -1,6 +1,7 @@
 #include "powers/controller/other_powers.h"
 
 #include "camera/rig/player_camera.h"
+#include "common/references.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "movement/ik/ik_system.h"
@@ -35,18 +36,9 @@ ENUM(otherPowers::sideToAim, Left, Right);
 
 /// Collaborators that the scene leaves out are taken from the character and its siblings.
 void otherPowers::onCreate() {
-    const auto complete = [player = object->parent() ? object->parent() : object]<class T>(Ref<T>& reference) {
-        if (!reference) reference = player->getInChildren<T>(Search::includeHidden);
-    };
-    complete(pauseManager);
-    complete(playerControllerManager);
-    complete(playerCameraManager);
-    complete(gravityManager);
-    complete(IKSystemManager);
-    complete(upperBodyRotationManager);
-    complete(weaponsManager);
-    complete(grabObjectsManager);
-    complete(scannerSystemManager);
+    const Ref<SceneObject> player = object->parent() ? object->parent() : object;
+    fillFromTree(player, pauseManager, playerControllerManager, playerCameraManager, gravityManager, IKSystemManager,
+                 upperBodyRotationManager, weaponsManager, grabObjectsManager, scannerSystemManager);
 }
 
 void otherPowers::onStart() {

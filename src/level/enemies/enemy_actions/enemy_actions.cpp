@@ -1,10 +1,10 @@
 #include "level/enemies/enemy_actions/enemy_actions.h"
 
+#include "common/pick_any.h"
 #include "level/enemies/enemy_ai.h"
 #include "level/enemies/enemy_manager.h"
 #include "level/fighter/player_movement.h"
 #include "level/hud/ingame_gui.h"
-#include "level/units/pick_any.h"
 #include "level/units/unit_animator.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 // Which attack a pressed action starts.
 
+#include "common/pick_any.h"
 #include "level/enemies/enemy_ai.h"
 #include "level/enemies/enemy_manager.h"
 #include "level/fighter/player_combat/player_combat.h"
-#include "level/units/pick_any.h"
 #include "level/units/unit_animator.h"
 
 namespace game {

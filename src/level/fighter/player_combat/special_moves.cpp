@@ -1,12 +1,12 @@
 // The one-button attack with its cut-ins, the magic kick and the power kick.
 
+#include "common/pick_any.h"
 #include "level/enemies/enemy_ai.h"
 #include "level/fighter/player_combat/player_combat.h"
 #include "level/fighter/player_movement.h"
 #include "level/hud/ingame_gui.h"
 #include "level/hud/store_item_controller.h"
 #include "level/input/ui_joystick.h"
-#include "level/units/pick_any.h"
 #include "level/units/unit_animator.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
