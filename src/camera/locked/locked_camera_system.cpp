@@ -52,7 +52,7 @@ void drawFocusBox(const cameraAxis& view, Color color) {
             std::swap(above.x, above.z);
         }
         const Vec3 pivot = view.lockedCameraPivot->position();
-        drawBox({pivot - below, pivot + above}, lines);
+        DebugDraw::box({pivot - below, pivot + above}, lines);
     };
     if (view.depthBoundBackward != 0) draw(view.depthBoundBackward, 0, color * 0.5f);
     if (view.depthBoundFront != 0) draw(0, view.depthBoundFront, color * 0.5f);
@@ -123,7 +123,7 @@ void lockedCameraSystem::drawAxis(const cameraAxis& view) const {
         if (!trigger) continue;
         DebugDraw::line(axis, trigger->position());
         if (showFloorTriggersCubes)
-            drawBox(Bounds::around(trigger->position(), trigger->localScale()), floorTriggersCubesColor);
+            DebugDraw::box(Bounds::around(trigger->position(), trigger->localScale()), floorTriggersCubesColor);
     }
     if (showWaypointList) drawWaypoints(view.waypointList, gizmoRadius, waypointListColor);
 

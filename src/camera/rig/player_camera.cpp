@@ -285,13 +285,13 @@ void playerCamera::drawGizmos() const {
 
     if (currentLockedCameraAxisInfo->useWaypoints)
         drawWaypoints({originWaypoint, targetWaypoint}, settings.gizmoRadius, settings.linesColor);
-    if (currentLockedCameraAxisInfo->useBoundToFollowPlayer) drawBox(focusArea.bounds(), settings.linesColor);
+    if (currentLockedCameraAxisInfo->useBoundToFollowPlayer) DebugDraw::box(focusArea.bounds(), settings.linesColor);
     if (useCameraLimit) {
         Vec3 below{depthLimitBackward, heightLimitLower, depthLimitBackward};
         Vec3 above{depthLimitFront, heightLimitUpper, depthLimitFront};
         below[alongLine()] = widthLimitLeft;
         above[alongLine()] = widthLimitRight;
-        drawBox({currentCameraLimitPosition - below, currentCameraLimitPosition + above}, settings.linesColor);
+        DebugDraw::box({currentCameraLimitPosition - below, currentCameraLimitPosition + above}, settings.linesColor);
     }
 }
 

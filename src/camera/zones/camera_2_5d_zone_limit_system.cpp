@@ -1,6 +1,5 @@
 #include "camera/zones/camera_2_5d_zone_limit_system.h"
 
-#include "camera/gizmos.h"
 #include "camera/rig/player_camera.h"
 #include "platform/render/debug_draw.h"
 
@@ -32,7 +31,7 @@ void camera2_5dZoneLimitSystem::setCameraLimitOnPlayer() {
 
 void camera2_5dZoneLimitSystem::onFrame() {
     if (!showGizmo) return;
-    drawBox(Bounds::around(object->position(), Vec3::one * gizmoRadius), gizmoColor);
+    DebugDraw::box(Bounds::around(object->position(), Vec3::one * gizmoRadius), gizmoColor);
     if (useWidthLimit) {
         for (const float height : {heightLimitUpper, -heightLimitLower})
             DebugDraw::line(gizmoPoint(-widthLimitLeft, height, 0), gizmoPoint(widthLimitRight, height, 0), gizmoColor);
@@ -54,7 +53,7 @@ Vec3 camera2_5dZoneLimitSystem::gizmoPoint(float along, float height, float acro
 void camera2_5dZoneLimitSystem::drawDepthBox(float depth) const {
     const Vec3 corner = gizmoPoint(-widthLimitLeft, -heightLimitLower, 0);
     const Vec3 opposite = gizmoPoint(widthLimitRight, heightLimitUpper, depth);
-    drawBox({minEach(corner, opposite), maxEach(corner, opposite)}, depthGizmoColor);
+    DebugDraw::box({minEach(corner, opposite), maxEach(corner, opposite)}, depthGizmoColor);
 }
 
 } // namespace game

@@ -1,9 +1,9 @@
 #include "movement/ik/ik_system.h"
 
-#include "camera/gizmos.h"
 #include "common/references.h"
 #include "foundation/motor/player_controller.h"
 #include "platform/animation/animator.h"
+#include "platform/render/debug_draw.h"
 #include "powers/controller/other_powers.h"
 #include "weapons/player_weapons_manager.h"
 
@@ -139,7 +139,7 @@ void IKSystem::holdCarriedObject() {
 
 void IKSystem::drawGizmos() const {
     for (const Ref<Transform>& hand : {rightHandIKPos, leftHandIKPos})
-        if (hand) drawBox(Bounds::around(hand->position(), Vec3::one * 0.1f), Color::yellow);
+        if (hand) DebugDraw::box(Bounds::around(hand->position(), Vec3::one * 0.1f), Color::yellow);
 }
 
 } // namespace game

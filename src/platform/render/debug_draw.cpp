@@ -50,6 +50,15 @@ void DebugDraw::sphere(Vec3 center, float radius, Color color) {
     }
 }
 
+void DebugDraw::box(const Bounds& box, Color color) {
+    const auto corner = [&](int bits) {
+        return box.min + scaled(box.size(), {float(bits & 1), float(bits >> 1 & 1), float(bits >> 2)});
+    };
+    for (int bits = 0; bits < 8; ++bits)
+        for (int edge : {1, 2, 4})
+            if (!(bits & edge)) line(corner(bits), corner(bits | edge), color);
+}
+
 Mesh DebugDraw::shapeFor(const View& view) {
     Mesh mesh;
     for (const DebugLines::Line& line : appWide<DebugLines>().lines) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/color.h"
+#include "platform/math/shapes.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ struct DebugDraw {
     }
     /// Three circles about the world's axes.
     static void sphere(Vec3 center, float radius, Color color = Color::white);
+    static void box(const Bounds& box, Color color = Color::white);
 
     /// The present lines as triangles.
     static Mesh shapeFor(const View& view);

@@ -4,23 +4,6 @@
 
 namespace game {
 
-namespace {
-
-void drawBox(Vec3 center, Vec3 size, Color color) {
-    for (int axis = 0; axis < 3; ++axis) {
-        for (int edge = 0; edge < 4; ++edge) {
-            Vec3 corner = size / -2;
-            corner[(axis + 1) % 3] *= edge & 1 ? -1 : 1;
-            corner[(axis + 2) % 3] *= edge & 2 ? -1 : 1;
-            Vec3 along;
-            along[axis] = size[axis];
-            DebugDraw::ray(center + corner, along, color);
-        }
-    }
-}
-
-} // namespace
-
 /// By the even-odd rule: a ray from a point inside crosses the outline an odd number of times.
 bool zeroGravityRoomSystem::ContainsPoint(Vec2 point) const {
     bool inside = false;
@@ -77,11 +60,11 @@ void zeroGravityRoomSystem::drawShape() {
     for (int i = 0; i < roomPointsList.size(); ++i) {
         const Vec3 corner = roomPointsList[i]->position();
         DebugDraw::line(corner, roomPointsList[(i + 1) % roomPointsList.size()]->position(), linesColor);
-        if (useHandleForWaypoints) drawBox(corner, markSize, gizmoLabelColor);
+        if (useHandleForWaypoints) DebugDraw::box(Bounds::around(corner, markSize), gizmoLabelColor);
     }
     for (const Ref<Transform>& height : {lowestPointPosition, highestPointPoisition})
-        if (height) drawBox(height->position(), markSize, gizmoLabelColor);
-    drawBox(roomCenter, centerGizmoScale, roomCenterColor);
+        if (height) DebugDraw::box(Bounds::around(height->position(), markSize), gizmoLabelColor);
+    DebugDraw::box(Bounds::around(roomCenter, centerGizmoScale), roomCenterColor);
 }
 
 } // namespace game
