@@ -2,6 +2,7 @@
 
 #include "camera/rig/player_camera.h"
 #include "camera/see_through/set_transparent_surfaces.h"
+#include "common/poses.h"
 #include "foundation/motor/player_controller.h"
 #include "movement/point_and_click/player_nav_mesh_system.h"
 #include "platform/scene/pose_smoothing.h"
@@ -10,15 +11,6 @@
 #include "weapons/player_weapons_manager.h"
 
 namespace game {
-namespace {
-
-void copyLocalPose(Ref<Transform> to, Ref<Transform> from) {
-    to->setLocalPose(from->localPosition(), from->localRotation());
-}
-
-void copyPose(Ref<Transform> to, Ref<Transform> from) { to->setPose(from->position(), from->rotation()); }
-
-} // namespace
 
 void playerCamera::setCameraToFreeOrLocked(typeOfCamera state, Shared<cameraAxis> lockedCameraInfo) {
     if (state == typeOfCamera::locked)

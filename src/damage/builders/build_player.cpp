@@ -1,5 +1,6 @@
 #include "damage/builders/build_player.h"
 
+#include "common/poses.h"
 #include "damage/builders/attach.h"
 #include "damage/builders/ragdoll_builder.h"
 #include "damage/combat/close_combat_system.h"
@@ -57,8 +58,7 @@ void buildPlayer::buildCharacter() {
         logWarning(missingBonesWarning);
         return;
     }
-    if (assignBonesManually)
-        newCharacterModel->setPose(currentCharacterModel->position(), currentCharacterModel->rotation());
+    if (assignBonesManually) copyPose(newCharacterModel, currentCharacterModel);
 
     swapModels();
     attachParts();

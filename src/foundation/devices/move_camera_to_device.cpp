@@ -1,6 +1,7 @@
 #include "foundation/devices/move_camera_to_device.h"
 
 #include "camera/rig/player_camera.h"
+#include "common/poses.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/feedback/head_bob.h"
 #include "foundation/krv_utils.h"
@@ -115,22 +116,15 @@ void moveCameraToDevice::bringLookTarget() {
     const Vec3 place = deviceEnabled ? Vec3::zero : headTrackManager->getOriginalHeadTrackTargetPosition();
     target->setParent(deviceEnabled ? cameraPosition : headTrackManager->getHeadTrackTargetParent());
     if (smoothCameraMovement)
-        restart(headTrackTargetRoutine, easeInto(target, place));
+        restart(headTrackTargetRoutine, easeLocalPose(target, place, Quat::identity, cameraMovementSpeed));
     else
         target->setLocalPosition(place);
 }
 
 Sequence moveCameraToDevice::easeCamera() {
     movingCamera = true;
-    co_await easeInto(mainCamera->object, Vec3::zero);
+    co_await easeLocalPose(mainCamera->object, Vec3::zero, Quat::identity, cameraMovementSpeed);
     movingCamera = false;
-}
-
-Sequence moveCameraToDevice::easeInto(Ref<Transform> moved, Vec3 target) {
-    const Vec3 position = moved->localPosition();
-    const Quat rotation = moved->localRotation();
-    co_await ease(cameraMovementSpeed,
-                  [&](float t) { moved->setLocalPose(lerp(position, target, t), lerp(rotation, Quat::identity, t)); });
 }
 
 void moveCameraToDevice::stopMovement() {

@@ -59,8 +59,6 @@ private:
     void bringCameraToParent();
     void bringLookTarget();
     Sequence easeCamera();
-    /// To that local position, unrotated.
-    Sequence easeInto(Ref<Transform> moved, Vec3 target);
 
     Ref<Transform> cameraParentTransform;
     Ref<headTrack> headTrackManager;

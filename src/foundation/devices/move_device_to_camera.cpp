@@ -1,5 +1,6 @@
 #include "foundation/devices/move_device_to_camera.h"
 
+#include "common/poses.h"
 #include "common/showing.h"
 #include "foundation/devices/examine_object_system.h"
 #include "foundation/devices/using_devices_system.h"
@@ -120,11 +121,7 @@ void moveDeviceToCamera::easeTo(Vec3 position, Quat rotation) {
 }
 
 Sequence moveDeviceToCamera::easeDevice() {
-    const Vec3 position = deviceTransform->localPosition();
-    const Quat rotation = deviceTransform->localRotation();
-    co_await ease(cameraMovementSpeed, [&](float t) {
-        deviceTransform->setLocalPose(lerp(position, devicePositionTarget, t), lerp(rotation, deviceRotationTarget, t));
-    });
+    co_await easeLocalPose(deviceTransform, devicePositionTarget, deviceRotationTarget, cameraMovementSpeed);
     if (!deviceEnabled) setInWorld(true);
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/feedback/head_bob.h"
 
 #include "camera/rig/player_camera.h"
+#include "common/poses.h"
 #include "foundation/feedback/external_shake_list_manager.h"
 
 namespace game {
@@ -123,11 +124,7 @@ Sequence headBob::turnTo(Quat target, float speed) {
 }
 
 Sequence headBob::returnToRest() {
-    const Vec3 position = object->localPosition();
-    const Quat rotation = object->localRotation();
-    co_await ease(resetSpeed, [&](float t) {
-        object->setLocalPose(lerp(position, initialTargetPos, t), lerp(rotation, Quat::euler(initialTargetEul), t));
-    });
+    co_await easeLocalPose(object, initialTargetPos, Quat::euler(initialTargetEul), resetSpeed);
     headBobPaused = false;
 }
 

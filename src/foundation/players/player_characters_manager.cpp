@@ -1,6 +1,7 @@
 #include "foundation/players/player_characters_manager.h"
 
 #include "camera/rig/player_camera.h"
+#include "common/poses.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
@@ -87,7 +88,7 @@ void playerCharactersManager::setAsCurrentPlayerActive(const std::string& player
 
     const Shared<playerInfo> next = currentPlayeraInfoActive;
     const Ref<SceneObject> standing = previous->playerControllerSceneObject;
-    next->playerControllerSceneObject->setPose(standing->position(), standing->rotation());
+    copyPose(next->playerControllerSceneObject, standing);
     next->playerCameraSceneObject->setRotation(previous->playerCameraSceneObject->rotation());
     next->playerParentSceneObject->setActive(true);
 }

@@ -1,7 +1,7 @@
 // The main menu's ways out of the game: quitting, rating, sharing and links.
 
-#include "frontend/menu/main_menu_1.h"
 #include "common/showing.h"
+#include "frontend/menu/main_menu_1.h"
 #include "frontend/panels.h"
 #include "frontend/prompts/links.h"
 #include "frontend/prompts/share.h"

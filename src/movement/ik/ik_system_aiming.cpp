@@ -1,5 +1,6 @@
 // The arm and the head of a character that aims a power.
 
+#include "common/poses.h"
 #include "movement/ik/ik_system.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
@@ -31,7 +32,7 @@ void IKSystem::disableArmsState() {
 
 void IKSystem::changeArmSide(bool value) {
     if (const Ref<Transform> hand = value ? rightHandIKPos : leftHandIKPos) {
-        currentHandIKPos->setPose(hand->position(), hand->rotation());
+        copyPose(currentHandIKPos, hand);
         currentHand = value ? IKGoal::RightHand : IKGoal::LeftHand;
         currentElbowIKPos->setPosition((value ? rightElbowIKPos : leftElbowIKPos)->position());
         currenElbow = value ? IKHint::RightElbow : IKHint::LeftElbow;

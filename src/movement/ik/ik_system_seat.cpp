@@ -1,5 +1,6 @@
 // A rider on a vehicle's seat.
 
+#include "common/poses.h"
 #include "movement/ik/ik_system.h"
 #include "platform/animation/animator.h"
 
@@ -18,7 +19,7 @@ void IKSystem::poseRider() {
         animator->setIKHint(hint.knee, hint.position->position(), 1);
 
     const Ref<Transform> place = seat.vehicleSeatInfo.seatTransform;
-    object->setPose(place->position(), place->rotation());
+    copyPose(object, place);
 
     if (seat.useSteerDirection && seat.steerDirecion) {
         animator->setLookAtPosition(seat.steerDirecion->position() + seat.steerDirecion->forward());
