@@ -52,6 +52,7 @@ protected:
             press("Mouse0");
         } else {
             walkTo(control);
+            if (control->object->get<Slider>()) return nudge(arrows[3]);
             GetParam() == "keys" ? press("Return") : push("pad button 0 down", "pad button 0 up");
         }
         step(30);
@@ -84,6 +85,7 @@ TEST_P(OneDevice, WorksEveryPanel) {
     serviceSettings().privacyLink = "https://example.org/privacy";
     Preferences::setInt("total_coins", 200);
     Preferences::setInt("levels_unlocked", 3);
+    Preferences::setFloat("music_value", 0.1f);
     openScene("preloading");
     step(2);
     use("Consent/Accept");
@@ -92,7 +94,7 @@ TEST_P(OneDevice, WorksEveryPanel) {
                              "Title/Choices/Tools/Settings",
                              "Settings/Rows/Sound/Switch",
                              "Settings/Rows/Music/Switch",
-                             "Settings/Back",
+                             "Settings/Rows/Music/Slider", "Settings/Back",
                              "Title/Choices/Tools/Info",
                              "Title/Slot/Tray/Privacy",
                              "Shop",
@@ -114,6 +116,7 @@ TEST_P(OneDevice, WorksEveryPanel) {
     EXPECT_EQ(coins(), 200 - 20 - 120 - 40 - 15);
     EXPECT_EQ(Preferences::getInt("language_selected"), 3);
     EXPECT_EQ(Preferences::getString("Sound") + Preferences::getString("Music"), "yesyes");
+    EXPECT_GT(Preferences::getFloat("music_value"), 0.11f);
     EXPECT_EQ(lastOpened(), "https://example.org/privacy");
 
     stepSeconds(4);
@@ -125,6 +128,12 @@ TEST_P(OneDevice, WorksEveryPanel) {
     use("Start/Start");
     EXPECT_EQ(game_data::Instance()->level_no, 3);
     EXPECT_EQ(Clock::scale(), 1);
+
+    relaunch();
+    launch();
+    use("Title/Choices/Tools/Quit");
+    use("Question/Answers/No");
+    EXPECT_TRUE(world->isQuitting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, OneDevice, testing::Values("mouse", "touch", "keys", "pad"),

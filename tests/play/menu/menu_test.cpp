@@ -201,12 +201,17 @@ TEST_F(MenuTest, TheNewestLevelSlidesIntoViewAndLoads) {
     const std::string cards = "Levels/Strip/Content/";
     for (int visit = 0; visit < 2; ++visit) {
         goToLevels();
-        EXPECT_NEAR(at("Canvas/" + cards + "Level 12")->get<Widget>()->screenRect().center().x, 422, 1);
+        EXPECT_NEAR(at("Canvas/" + cards + "Level 12")->get<Widget>()->screenRect().center().x, 490, 1);
         if (visit > 0) break;
         choose("Levels/Back");
         choose("Characters/Back");
     }
     EXPECT_FALSE(canTap(cards + "Level 13/Open"));
+    for (const char* line : {"touch 0 down 500 340", "touch 0 move 600 340", "touch 0 move 800 340", "touch 0 up 800 340"}) {
+        driveLine(line);
+        step(30);
+    }
+    ASSERT_TRUE(showing("Levels")); // A drag that began on a card does not press it.
     tap("Canvas/" + cards + "Level 11/Open");
     int framesHeld = 0;
     ASSERT_TRUE(stepUntil([&] {
