@@ -207,7 +207,8 @@ TEST_F(MenuTest, TheNewestLevelSlidesIntoViewAndLoads) {
         choose("Characters/Back");
     }
     EXPECT_FALSE(canTap(cards + "Level 13/Open"));
-    for (const char* line : {"touch 0 down 500 340", "touch 0 move 600 340", "touch 0 move 800 340", "touch 0 up 800 340"}) {
+    for (const char* line :
+         {"touch 0 down 500 340", "touch 0 move 600 340", "touch 0 move 800 340", "touch 0 up 800 340"}) {
         driveLine(line);
         step(30);
     }
