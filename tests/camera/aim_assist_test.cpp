@@ -1,6 +1,6 @@
-#include "camera/rig_test.h"
 #include "hud/outline_object_system.h"
 #include "platform/ui/widget.h"
+#include "support/rig_test.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
-#include "camera/rig_test.h"
 #include "foundation/input/player_input_manager.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "platform/input/input_event.h"
 #include "platform/physics/physics.h"
+#include "support/rig_test.h"
 
 namespace game {
 namespace {

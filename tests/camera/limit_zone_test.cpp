@@ -1,5 +1,5 @@
-#include "camera/rig_test.h"
 #include "camera/zones/camera_2_5d_zone_limit_system.h"
+#include "support/rig_test.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "camera/locked/locked_camera_system.h"
-#include "camera/rig_test.h"
 #include "platform/physics/collider.h"
 #include "platform/render/debug_draw.h"
 #include "platform/render/mesh.h"
 #include "platform/render/view.h"
 #include "platform/ui/widget.h"
+#include "support/rig_test.h"
 #include "vehicles/ik_driving_system.h"
 #include "vehicles/vehicle_hud_manager.h"
 

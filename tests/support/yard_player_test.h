@@ -16,12 +16,13 @@ protected:
         findPlayer(at("Player"));
         step(30);
     }
-    void openStation(const std::string& name, Vec3 place) {
+    /// Stands the player at `place` in that station's own space, facing its far end.
+    void openStation(const std::string& name, Vec3 place, float secondsToSettle = 1.5f) {
         openScene("yard");
         findPlayer(at("Players/Player 1"));
         station = at("Stations/" + name);
         hero->setPosition(station->pointToWorld(place));
-        stepSeconds(1.5f);
+        stepSeconds(secondsToSettle);
     }
     void click(Vec3 worldPoint) {
         const Vec3 point = eye->get<Camera>()->worldToScreen(worldPoint);

@@ -1,6 +1,6 @@
-#include "camera/rig_test.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/widget.h"
+#include "support/rig_test.h"
 
 namespace game {
 namespace {

@@ -7,8 +7,8 @@
 #include "movement/hook/grappling_hook.h"
 #include "platform/animation/animator.h"
 #include "platform/render/line_renderer.h"
-#include "support/play_test.h"
 #include "support/runner_bot.h"
+#include "support/yard_player_test.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,24 +17,19 @@ namespace {
 
 using State = ragdollActivator::healthState;
 
-class DamageYard : public PlayTest {
+class DamageYard : public YardPlayerTest {
 protected:
     /// Stands the player at a station's entrance. All that follows is keys and mouse.
     void enter(const std::string& stationName) {
-        openScene("yard");
-        station = at("Stations/" + stationName);
-        character = at("Players/Player 1/Character");
-        camera = at("Players/Player 1")->find("**/Main Camera");
-        life = character->get<health>();
-        ragdoll = character->get<ragdollActivator>();
-        character->setPosition(station->pointToWorld({0, 0, -13}));
-        stepSeconds(1);
+        openStation(stationName, {0, 0, -13}, 1);
+        life = hero->get<health>();
+        ragdoll = hero->get<ragdollActivator>();
     }
     void TearDown() override { EXPECT_EQ(drive("stats")["warnings"], 0); }
 
     /// Runs at a point of the station until within `reach` of it, or dead.
     void runTo(Vec3 place, float reach = 0.5f) {
-        const auto way = [&] { return (station->pointToWorld(place) - character->position()).withY(0); };
+        const auto way = [&] { return (station->pointToWorld(place) - hero->position()).withY(0); };
         EXPECT_TRUE(RunnerBot(*world).moveUntil(way, [&] { return way().length() < reach || life->dead; }));
     }
     void stepUpTo(Ref<SceneObject> target) {
@@ -46,7 +41,7 @@ protected:
             press(key, 6);
     }
     void finishCombo() {
-        EXPECT_TRUE(stepUntil([&] { return !character->get<closeCombatSystem>()->fighting; }));
+        EXPECT_TRUE(stepUntil([&] { return !hero->get<closeCombatSystem>()->fighting; }));
         step(10);
     }
     /// Steps until all are up again, with no jump in their poses, and gives the animator states that were seen.
@@ -79,7 +74,6 @@ protected:
         EXPECT_TRUE(stepUntil([&] { return ragdoll->canMove; }));
     }
 
-    Ref<SceneObject> station, character, camera;
     Ref<health> life;
     Ref<ragdollActivator> ragdoll;
 };
@@ -87,7 +81,7 @@ protected:
 TEST_F(DamageYard, CombosWearADummyDownUntilItDrops) {
     enter("Sparring");
     const auto dummy = station->find("Dummy");
-    const auto& limbs = character->get<closeCombatSystem>()->combatLimbList;
+    const auto& limbs = hero->get<closeCombatSystem>()->combatLimbList;
     const auto trails = [&] {
         return std::ranges::count_if(limbs.items, [](auto& limb) { return limb.trail->isEnabled(); });
     };
@@ -95,7 +89,7 @@ TEST_F(DamageYard, CombosWearADummyDownUntilItDrops) {
     stepUpTo(dummy);
     mash("Mouse0", 3);
     EXPECT_EQ(trails(), 2);
-    EXPECT_FALSE(character->get<GrapplingHook>()->isInUse());
+    EXPECT_FALSE(hero->get<GrapplingHook>()->isInUse());
     finishCombo();
     EXPECT_LE(dummy->get<health>()->healthAmount, 70);
     mash("F", 4);
@@ -139,7 +133,7 @@ TEST_F(DamageYard, AKickedBarrelSetsOffTheOthersAndFloorsTheBystanders) {
     EXPECT_TRUE(rise.contains("Get Up From Back") && rise.contains("Get Up From Belly"));
     EXPECT_TRUE(stepUntil([&] { return !barrels[0] && !barrels[1] && !barrels[2]; }));
     EXPECT_NEAR(at("Scorch")->position().y, 0.03f, 0.005f);
-    EXPECT_FALSE(character->get<playerController>()->crouching) << "it ducked under the debris";
+    EXPECT_FALSE(hero->get<playerController>()->crouching) << "it ducked under the debris";
 }
 
 TEST_F(DamageYard, AcidBurnsAndThePoolHeals) {
@@ -155,7 +149,7 @@ TEST_F(DamageYard, TheBladeKillsAndTheMenuBringsThePlayerBack) {
     runIntoTheBlade();
     EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::ragdolled);
     stepSeconds(1);
-    EXPECT_LT(angleBetween(camera->forward(), ragdoll->getRootMotion()->position() - camera->position()), 30);
+    EXPECT_LT(angleBetween(eye->forward(), ragdoll->getRootMotion()->position() - eye->position()), 30);
     takeGetUpButton();
     runTo({0, 0, 3});
     EXPECT_EQ(life->healthAmount, 100);
@@ -167,16 +161,16 @@ TEST_F(DamageYard, TheFirstPersonCameraDropsAtDeathAndComesBack) {
     enter("Hazards");
     press("V");
     stepSeconds(1);
-    const float eyeHeight = camera->position().y;
+    const float eyeHeight = eye->position().y;
     runIntoTheBlade();
     stepSeconds(1);
-    EXPECT_LT(camera->position().y, 0.8f);
+    EXPECT_LT(eye->position().y, 0.8f);
     takeGetUpButton();
     stepSeconds(0.5f);
     runTo({0, 0, 3});
     stepSeconds(1);
     EXPECT_FALSE(life->dead) << "it got up against the blade";
-    EXPECT_NEAR(camera->position().y, eyeHeight, 0.05f);
+    EXPECT_NEAR(eye->position().y, eyeHeight, 0.05f);
 }
 
 TEST_F(DamageYard, TheDeathMenuComesWhenItsTimerLandsExactlyOnZero) {
@@ -190,13 +184,13 @@ TEST_F(DamageYard, AHighFallCostsHealth) {
     enter("High fall");
     for (const Vec3 corner : {Vec3{4, 0, -9.5f}, {4, 0, 8.5f}, {8, 0, 8.5f}, {8, 0, -9.5f}})
         runTo(corner);
-    EXPECT_NEAR(character->position().y, 16, 0.1f);
+    EXPECT_NEAR(hero->position().y, 16, 0.1f);
     EXPECT_EQ(life->healthAmount, 100);
     runTo({3, 0, -9.5f});
     ASSERT_TRUE(stepUntil([&] { return life->healthAmount < 100; }, 3));
     EXPECT_GT(life->healthAmount, 50);
     EXPECT_TRUE(stepUntil([&] { return ragdoll->canMove; }));
-    EXPECT_NEAR(character->position().y, 0, 0.2f);
+    EXPECT_NEAR(hero->position().y, 0, 0.2f);
 }
 
 } // namespace

@@ -6,28 +6,23 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/camera_sway.h"
-#include "support/play_test.h"
+#include "support/yard_player_test.h"
 
 namespace game {
 namespace {
 
-class DeviceStation : public PlayTest {
+class DeviceStation : public YardPlayerTest {
 protected:
     /// At that point of a station, facing +z.
     void startAt(Vec3 point, const std::string& stationName = "Devices") {
-        openScene("yard");
-        station = at("Stations/" + stationName);
+        openStation(stationName, point, 2);
         player = at("Players/Player 1");
-        character = player->find("Character");
-        camera = player->find("**/Main Camera");
-        user = character->get<usingDevicesSystem>();
-        character->setPosition(station->pointToWorld(point));
-        stepSeconds(2);
+        user = hero->get<usingDevicesSystem>();
     }
     /// Forward, to that z of the station.
     void walkTo(float z) {
         drive("key W down");
-        EXPECT_TRUE(stepUntil([&] { return station->pointToLocal(character->position()).z >= z; })) << z;
+        EXPECT_TRUE(stepUntil([&] { return station->pointToLocal(hero->position()).z >= z; })) << z;
         drive("key W up");
         step(2);
     }
@@ -35,17 +30,13 @@ protected:
         press(key);
         stepSeconds(0.7f);
     }
-    void click(Ref<SceneObject> stud) {
-        const Vec3 point = user->mainCamera->worldToScreen(stud->position());
-        drive("mouse at {} {}", roundToInt(point.x), roundToInt(point.y));
-        press("Mouse0");
-    }
+    void click(Ref<SceneObject> stud) { YardPlayerTest::click(stud->position()); }
     float swayOver(float length) {
-        return cameraSway(camera, length, [this] { step(); });
+        return cameraSway(eye, length, [this] { step(); });
     }
     std::string examineHelp() const { return player->find("**/Examine Help/Label")->get<Text>()->text; }
 
-    Ref<SceneObject> station, player, character, camera;
+    Ref<SceneObject> player;
     Ref<usingDevicesSystem> user;
 };
 
@@ -55,7 +46,7 @@ TEST_F(DeviceStation, ThePathSoundsEachSurfaceAndEndsInATriggerBox) {
     List<std::string> heard;
     drive("key W down");
     EXPECT_TRUE(stepUntil([&] {
-        heard.addOnce(character->get<footStepManager>()->currentSurfaceName);
+        heard.addOnce(hero->get<footStepManager>()->currentSurfaceName);
         return finish->eventTriggered;
     }));
     EXPECT_EQ(heard.items, (std::vector<std::string>{"Concrete", "Gravel", "Metal", "Wood", "Grass", "Water"}));
@@ -91,7 +82,7 @@ TEST_F(DeviceStation, TheNearerDeviceIsOfferedAndTheTerminalHoldsTheView) {
     startAt({-0.2f, 0, -8});
     const auto terminal = station->find("Terminal");
     const auto reticle = player->find("**/Rope Reticle")->get<Image>();
-    const auto home = camera->parent();
+    const auto home = eye->parent();
     walkTo(-4.2f);
     EXPECT_EQ(user->deviceList.size(), 2);
     EXPECT_TRUE(terminal->get<outlineObjectSystem>()->isOutlineActive());
@@ -99,19 +90,19 @@ TEST_F(DeviceStation, TheNearerDeviceIsOfferedAndTheTerminalHoldsTheView) {
     EXPECT_EQ(user->keyText->text + user->objectNameText->text, "[E]Terminal");
 
     pressAndWait("E");
-    const Vec3 stood = character->position();
+    const Vec3 stood = hero->position();
     for (const auto* key : {"S", "Space", "Q", "V", "Mouse1", "G"})
         press(key, 10);
-    EXPECT_TRUE(isNear(character->position(), stood, 0.02f));
-    EXPECT_TRUE(isNear(camera->position(), terminal->find("View")->position()));
+    EXPECT_TRUE(isNear(hero->position(), stood, 0.02f));
+    EXPECT_TRUE(isNear(eye->position(), terminal->find("View")->position()));
     EXPECT_FALSE(reticle->isEnabled());
 
     pressAndWait("E");
-    EXPECT_EQ(camera->parent(), home);
-    EXPECT_TRUE(isNear(camera->localPosition(), {}));
+    EXPECT_EQ(eye->parent(), home);
+    EXPECT_TRUE(isNear(eye->localPosition(), {}));
     EXPECT_TRUE(reticle->isEnabled());
     press("S", 45);
-    EXPECT_LT(character->position().z, stood.z - 0.5f);
+    EXPECT_LT(hero->position().z, stood.z - 0.5f);
 }
 
 TEST_F(DeviceStation, ThePuzzleBoxOpensOnlyInOrderTurnsZoomsAndGoesBack) {
@@ -138,11 +129,11 @@ TEST_F(DeviceStation, ThePuzzleBoxOpensOnlyInOrderTurnsZoomsAndGoesBack) {
         EXPECT_EQ(box->localRotation() != Quat::identity, held);
     }
     drive("key Mouse0 up");
-    const Vec3 eye = camera->position();
+    const Vec3 viewpoint = eye->position();
     drive("wheel 1");
     stepSeconds(0.5f);
     EXPECT_TRUE(isNear(box->localPosition(), {0, 0, 0.7f}));
-    EXPECT_TRUE(isNear(camera->position(), eye));
+    EXPECT_TRUE(isNear(eye->position(), viewpoint));
 
     pressAndWait("Backspace");
     EXPECT_TRUE(isNear(box->position(), home));
@@ -171,7 +162,7 @@ TEST_F(DeviceStation, APadExaminesTooAndTheHelpNamesItsButtons) {
     drive("mouse at 640 360");
     pressPad(buttonX);
     EXPECT_EQ(user->interactionMessageText->text, "The studs spring back.");
-    EXPECT_EQ(box->parent(), camera);
+    EXPECT_EQ(box->parent(), eye);
     pressPad(buttonY);
     EXPECT_EQ(box->parent(), station);
 }
@@ -203,7 +194,7 @@ TEST_F(DeviceStation, TheTouchButtonAppearsAtADeviceAndUsesIt) {
     const auto button = user->touchButton;
     EXPECT_FALSE(button->isActive());
 
-    character->moveBy(Vec3::forward * 4);
+    hero->moveBy(Vec3::forward * 4);
     step(10);
     const std::string point = fmt::format("{} {}", roundToInt(button->position().x), roundToInt(button->position().y));
     for (const auto* phase : {"down", "up"}) {

@@ -12,20 +12,16 @@
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "support/play_test.h"
+#include "support/yard_player_test.h"
 
 namespace game {
 namespace {
 
-class Yard : public PlayTest {
+class Yard : public YardPlayerTest {
 protected:
-    /// Stands the player at `place` in a station, facing its far end.
     void startAt(const std::string& stationName, Vec3 place) {
-        openScene("yard");
-        station = at("Stations/" + stationName);
-        motor = at("Players/Player 1/Character")->get<playerController>();
-        motor->object->setPosition(station->pointToWorld(place));
-        stepSeconds(1);
+        openStation(stationName, place, 1);
+        motor = hero->get<playerController>();
     }
 
     Vec3 position() const { return station->pointToLocal(motor->object->position()); }
@@ -48,7 +44,6 @@ protected:
         press("Space");
     }
 
-    Ref<SceneObject> station;
     Ref<playerController> motor;
 };
 

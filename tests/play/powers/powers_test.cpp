@@ -3,20 +3,14 @@
 #include "foundation/motor/player_controller.h"
 #include "platform/render/line_renderer.h"
 #include "powers/controller/other_powers.h"
-#include "support/play_test.h"
+#include "support/yard_player_test.h"
 
 namespace game {
 namespace {
 
-class PowerStations : public PlayTest {
+class PowerStations : public YardPlayerTest {
 protected:
-    void startAt(const std::string& stationName, Vec3 place) {
-        openScene("yard");
-        station = at("Stations/" + stationName);
-        hero = at("Players/Player 1/Character");
-        hero->setPosition(station->pointToWorld(place));
-        stepSeconds(1);
-    }
+    void startAt(const std::string& stationName, Vec3 place) { openStation(stationName, place, 1); }
     void runAhead() {
         drive("key W down");
         drive("key LeftShift down");
@@ -29,9 +23,6 @@ protected:
         return hero->getAllInChildren<TrailRenderer>().any([](auto trail) { return trail->pointCount() > 0; });
     }
     float height() const { return hero->position().y; }
-
-    Ref<SceneObject> station;
-    Ref<SceneObject> hero;
 };
 
 TEST_F(PowerStations, AHeldRunGoesRoundTheLoopAndTurnsBackWhereTheLastWallEnds) {
