@@ -4,6 +4,7 @@
 
 #include "camera/gizmos.h"
 #include "camera/see_through/set_transparent_surfaces.h"
+#include "common/first_solid.h"
 #include "common/references.h"
 #include "foundation/feedback/head_bob.h"
 #include "foundation/input/player_input_manager.h"
@@ -28,11 +29,6 @@ namespace {
 
 /// The rig stands at a character's feet, so on a dead body it goes this far below the hips.
 constexpr Vec3 belowHips = Vec3::down / 1.5f;
-
-/// Zones and other triggers are not in the camera's way.
-RayHit firstSolid(const List<RayHit>& hits) {
-    return hits.find([](const RayHit& hit) { return !hit.collider->isTrigger(); });
-}
 
 } // namespace
 

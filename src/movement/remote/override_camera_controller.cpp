@@ -1,5 +1,6 @@
 #include "movement/remote/override_camera_controller.h"
 
+#include "common/first_solid.h"
 #include "common/references.h"
 #include "foundation/scene/game_manager.h"
 #include "movement/remote/override_input_manager.h"
@@ -56,7 +57,7 @@ float overrideCameraController::freeDistance() const {
     const List<RayHit> hits =
         Physics::castSphereAll(pivotTransform->position(), clipCastRadius, -pivotTransform->forward(),
                                clipCastRadius + originalCameraDistance, layer);
-    const RayHit wall = hits.find([](const RayHit& hit) { return !hit.collider->isTrigger(); });
+    const RayHit wall = firstSolid(hits);
     return wall ? -pivotTransform->pointToLocal(wall.point).z : originalCameraDistance;
 }
 
