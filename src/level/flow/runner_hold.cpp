@@ -12,6 +12,8 @@ public:
     Ref<playerInputManager> runner;
     Ref<menuPause> pauseSwitch;
 
+    // A level opens behind its start panel, and a click made while it loaded arrives in the first frame.
+    void onStart() override { setUnderWay(false); }
     // Late, so that the press which closes a panel does not also jump or throw the rope.
     void onLateFrame() override { setUnderWay(runner->isLive() && Clock::scale() > 0); }
     void onDisable() override { setUnderWay(false); }

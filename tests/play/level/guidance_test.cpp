@@ -1,5 +1,6 @@
 #include "support/level_test.h"
 
+#include "movement/hook/grappling_hook.h"
 #include "platform/ui/widget.h"
 
 namespace game {
@@ -19,6 +20,12 @@ TEST_F(Guidance, ABeginnerWhoOnlyClicksAndHoldsForwardReachesTheFirstFight) {
         step();
         EXPECT_EQ(shown("Canvas/HUD/Fight/Fight Hint"), level == 1);
     }
+}
+
+TEST_F(Guidance, AClickWhileTheLevelLoadsThrowsNoRope) {
+    drive("key Mouse0 down");
+    openLevel(1);
+    EXPECT_FALSE(findComponent<GrapplingHook>()->isInUse());
 }
 
 TEST_F(Guidance, ThePointerShowsTheShorterTurnToABeaconThatIsOutOfView) {
