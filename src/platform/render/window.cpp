@@ -5,17 +5,27 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 namespace platform {
 namespace {
 
-struct Screen {
+class Screen {
+public:
     void show() {
-        SDL_Window* window = gl::Context::get().window;
-        if (!window || SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;
-        const gl::Sheet& picture = gl::painter().drawFrame(false);
+        const gl::Context& context = gl::Context::get();
+        if (!context.window || SDL_GetWindowFlags(context.window) & SDL_WINDOW_MINIMIZED) return;
+        const auto begin = std::chrono::steady_clock::now();
+        const gl::Sheet& picture = gl::painter().drawFrame(context.software ? governor.quality() : gl::Quality{});
         gl::copy(picture, 0, picture.width, picture.height);
-        SDL_GL_SwapWindow(window);
+        SDL_GL_SwapWindow(context.window);
+        // A driven run waits for its frames, so it gains nothing from a coarser picture.
+        if (!appSettings().driven)
+            governor.noteFrame(std::chrono::duration<float>(std::chrono::steady_clock::now() - begin).count());
     }
+
+private:
+    gl::QualityGovernor governor;
 };
 
 PHASE_TASK(drawing, 0, Screen, show);

@@ -1,6 +1,7 @@
 #include "platform/render/gl/context.h"
 
 #include "platform/scene/app.h"
+#include "platform/scene/log.h"
 
 #define EGL_NO_X11
 #include <EGL/egl.h>
@@ -22,6 +23,8 @@ SDL_Window* openWindow() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft");
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
     SDL_DisableScreenSaver();
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
+        logInfo("There is no display: the game runs, but nobody can see it.");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -130,7 +130,7 @@ void MeshPainter::drawCopies(const Copies& copies, unsigned lighting) {
 }
 
 const Program& MeshPainter::use(const Look& look, unsigned moreFeatures) {
-    if (look.features & (unlit | hull)) moreFeatures &= ~(shadowed | lamplit | marksGlow);
+    if (look.features & (unlit | hull)) moreFeatures &= ~(shadowed | hardShadows | lamplit | marksGlow);
     const Program& program = programs.use(Stage::surface, look.features | moreFeatures);
     glUniform4fv(program.tiling, 1, look.tiling.data());
     glUniform4fv(program.emission, 1, look.emission.data());

@@ -6,7 +6,14 @@
 namespace platform::gl {
 namespace {
 
-constexpr int shadowSide = 2048;
+/// Keeps `surface` when it already is as asked.
+const Surface& fit(std::optional<Surface>& surface, Vec2 size, int samples) {
+    const int width = std::max(roundToInt(size.x), 1);
+    const int height = std::max(roundToInt(size.y), 1);
+    if (!surface || surface->width != width || surface->height != height || surface->samples != samples)
+        surface.emplace(width, height, samples);
+    return *surface;
+}
 
 /// Limits drawing, and clearing, to a share of the surface. Returns its size in pixels.
 Vec2 confine(const Surface& surface, Rect share) {
@@ -62,44 +69,47 @@ bool isSeen(const FlatDrawing& drawing, const View& view) {
 
 Painter& painter() { return appWide<Painter>(); }
 
-const Sheet& Painter::drawFrame(bool bestQuality) {
+const Sheet& Painter::drawFrame(const Quality& wanted) {
     appWide<FrameCosts>().drawCalls = appWide<FrameCosts>().triangles = 0;
-    const int width = std::max(appSettings().screenWidth, 1);
-    const int height = std::max(appSettings().screenHeight, 1);
-    const int samples = bestQuality || !context.software ? bestSamples() : 0;
-    if (!screen || screen->width != width || screen->height != height || screen->samples != samples)
-        screen.emplace(width, height, samples);
+    startPicture(wanted);
+    const Vec2 size{static_cast<float>(appSettings().screenWidth), static_cast<float>(appSettings().screenHeight)};
+    const Surface& whole = fit(screen, size, samples());
+    // A canvas shown through a camera is part of the scene, and its text must stay sharp.
+    const bool shrinks =
+        quality.sceneScale < 1 && std::ranges::count(flats, FlatSpace::camera, &FlatDrawing::space) == 0;
+    const Surface& scene = shrinks ? fit(shrunkScene, size * quality.sceneScale, samples()) : whole;
 
-    startPicture();
-    clearWhole(*screen);
+    clearWhole(scene);
     for (Ref<Camera> camera : Camera::all()) {
         if (camera->target) {
             drawInto(*camera->target, *camera);
         } else {
-            drawCamera(*camera, *screen);
+            drawCamera(*camera, scene);
         }
     }
-    drawFlats(FlatSpace::overlay, nullptr, confine(*screen, {0, 0, 1, 1}), *screen);
-    return screen->resolve();
+    if (shrinks) copy(scene.resolve(), whole.framebuffer, whole.width, whole.height);
+    drawFlats(FlatSpace::overlay, nullptr, confine(whole, {0, 0, 1, 1}), whole);
+    return whole.resolve();
 }
 
-Asset<Texture> Painter::captureFrame() { return readBack(drawFrame(true)); }
+Asset<Texture> Painter::captureFrame() { return readBack(drawFrame({})); }
 
 void Painter::drawTarget(const Camera& camera, const Texture& target) {
-    startPicture();
+    startPicture({});
     drawInto(target, camera);
 }
 
 Asset<Texture> Painter::capture(const Camera& camera, int width, int height) {
     Texture::checkSize(width, height);
-    startPicture();
-    const Surface surface(width, height, bestSamples());
+    startPicture({});
+    const Surface surface(width, height, samples());
     clearWhole(surface);
     drawCamera(camera, surface);
     return readBack(surface.resolve());
 }
 
-void Painter::startPicture() {
+void Painter::startPicture(const Quality& wanted) {
+    quality = wanted;
     flats = collectFlatDrawings();
     meshPainter.startPicture();
 }
@@ -107,7 +117,7 @@ void Painter::startPicture() {
 /// Through a surface of its own, so that a camera may see the screen on which its picture is shown.
 void Painter::drawInto(const Texture& target, const Camera& camera) {
     UploadedTexture& texture = uploaded(target);
-    if (!texture.surface) clearWhole(texture.surface.emplace(target.width, target.height, bestSamples()));
+    if (!texture.surface) clearWhole(texture.surface.emplace(target.width, target.height, samples()));
     drawCamera(camera, *texture.surface);
 
     const Sheet& picture = texture.surface->resolve();
@@ -124,16 +134,17 @@ void Painter::drawCamera(const Camera& camera, const Surface& surface) {
     if (size.x == 0 || size.y == 0) return;
     const View view = camera.viewFor(size.x / size.y);
     const Atmosphere air = Sky::current();
-    const View sun = sunView(view, air, shadowSide);
+    const View sun = sunView(view, air, quality.shadowSide);
     const DrawList list(view, camera.shadows && air.shadowDistance > 0 ? &sun : nullptr);
 
     const bool outdoors = camera.clear == Camera::Clear::sky;
+    const bool finished = outdoors && !quality.plain;
     ViewBlock block(view, air);
-    unsigned lighting = (block.addLamps(view) ? +lamplit : 0) | (outdoors ? +marksGlow : 0);
+    unsigned lighting = (block.addLamps(view) ? +lamplit : 0) | (finished ? +marksGlow : 0);
     if (!list.casters.empty()) {
         drawShadowMap(list, sun, air);
-        block.addShadows(sun, shadowSide);
-        lighting |= shadowed;
+        block.addShadows(sun, quality.shadowSide);
+        lighting |= shadowed | (quality.plain ? +hardShadows : 0);
         confine(surface, camera.viewport);
     }
 
@@ -142,15 +153,16 @@ void Painter::drawCamera(const Camera& camera, const Surface& surface) {
     meshPainter.drawSolid(list.solid, lighting);
     if (outdoors) drawSky();
     drawSeeThrough(list, view, lighting, surface);
-    if (outdoors) filters.finish(surface);
+    if (finished) filters.finish(surface);
     drawDebugLines(view);
     drawFlats(FlatSpace::camera, &camera, size, surface);
 }
 
 void Painter::drawShadowMap(const DrawList& list, const View& sun, const Atmosphere& air) {
-    if (!shadowMap) shadowMap.emplace(shadowSide, shadowSide, GL_DEPTH_COMPONENT16);
+    const int side = quality.shadowSide;
+    if (!shadowMap || shadowMap->width != side) shadowMap.emplace(side, side, GL_DEPTH_COMPONENT16);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowMap->framebuffer);
-    glViewport(0, 0, shadowSide, shadowSide);
+    glViewport(0, 0, side, side);
     glDisable(GL_SCISSOR_TEST);
     clear(GL_DEPTH_BUFFER_BIT);
     use(ViewBlock(sun, air));

@@ -4,6 +4,7 @@
 #include "platform/render/gl/context.h"
 #include "platform/render/gl/flat_painter.h"
 #include "platform/render/gl/mesh_painter.h"
+#include "platform/render/gl/quality.h"
 #include "platform/render/gl/view_block.h"
 
 namespace platform::gl {
@@ -12,13 +13,13 @@ namespace platform::gl {
 class Painter {
 public:
     /// Draws every camera and overlay, and returns the screen's picture, bottom row first.
-    const Sheet& drawFrame(bool bestQuality);
+    const Sheet& drawFrame(const Quality& wanted);
     Asset<Texture> captureFrame();
     void drawTarget(const Camera& camera, const Texture& target);
     Asset<Texture> capture(const Camera& camera, int width, int height);
 
 private:
-    void startPicture();
+    void startPicture(const Quality& wanted);
     void drawInto(const Texture& target, const Camera& camera);
     void drawCamera(const Camera& camera, const Surface& surface);
     void drawShadowMap(const DrawList& list, const View& sun, const Atmosphere& air);
@@ -27,7 +28,7 @@ private:
     void drawDebugLines(const View& view);
     void drawFlats(FlatSpace space, const Camera* camera, Vec2 size, const Surface& surface);
     void use(const ViewBlock& block);
-    int bestSamples() const { return std::min(context.maxSamples, 4); }
+    int samples() const { return std::min(context.maxSamples, quality.samples); }
 
     const Context& context = Context::get();
     Programs programs;
@@ -37,7 +38,11 @@ private:
     Buffer viewBuffer;
     std::optional<Sheet> shadowMap;
     std::optional<Surface> screen;
-    std::vector<FlatDrawing> flats; ///< Of the picture being drawn.
+    std::optional<Surface> shrunkScene;
+
+    // Of the picture being drawn.
+    Quality quality;
+    std::vector<FlatDrawing> flats;
 };
 
 Painter& painter();

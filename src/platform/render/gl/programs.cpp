@@ -65,7 +65,8 @@ constexpr std::pair<Feature, const char*> macros[] = {{skinned, "SKINNED"},
                                                       {smoothed, "SMOOTHED"},
                                                       {marksGlow, "MARKS_GLOW"},
                                                       {petrifying, "STONE"},
-                                                      {dyed, "DYED"}};
+                                                      {dyed, "DYED"},
+                                                      {hardShadows, "HARD_SHADOWS"}};
 
 constexpr std::pair<Unit, const char*> samplers[] = {{mainUnit, "mainMap"},
                                                      {emissionUnit, "emissionMap"},

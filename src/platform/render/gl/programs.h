@@ -34,6 +34,7 @@ enum Feature : unsigned {
     marksGlow = 1 << 21,
     petrifying = 1 << 22,
     dyed = 1 << 23,
+    hardShadows = 1 << 24,
 };
 
 /// A linked program and the places of its uniforms (-1, which GL ignores, for those it lacks).

@@ -15,10 +15,8 @@ uniform vec4 dyes[3];
 
 out vec4 pixel;
 
-// 1 in full sun. A tent filter three texels wide, from four filtered taps; fades out at the map's border.
-float sunlight(vec3 normal, float facing) {
-    vec3 lifted = worldPosition + normal * toSun.w * (2.6 - 1.4 * facing);
-    vec3 at = (worldToShadow * vec4(lifted, 1.0)).xyz;
+// A tent filter three texels wide, from four filtered taps.
+float softShadow(vec3 at) {
     float side = float(textureSize(shadowMap, 0).x);
     vec2 corner = floor(at.xy * side + 0.5);
     vec2 within = at.xy * side + 0.5 - corner;
@@ -29,8 +27,20 @@ float sunlight(vec3 normal, float facing) {
                 textureLod(shadowMap, vec3(high.x, low.y, at.z), 0.0) * highWeight.x * lowWeight.y +
                 textureLod(shadowMap, vec3(low.x, high.y, at.z), 0.0) * lowWeight.x * highWeight.y +
                 textureLod(shadowMap, vec3(high.x, high.y, at.z), 0.0) * highWeight.x * highWeight.y;
+    return ramp(1.0, 15.0, lit);
+}
+
+// 1 in full sun; shadows fade out at the map's border.
+float sunlight(vec3 normal, float facing) {
+    vec3 lifted = worldPosition + normal * toSun.w * (2.6 - 1.4 * facing);
+    vec3 at = (worldToShadow * vec4(lifted, 1.0)).xyz;
+#ifdef HARD_SHADOWS
+    float lit = textureLod(shadowMap, at, 0.0);
+#else
+    float lit = softShadow(at);
+#endif
     vec3 outward = abs(at * 2.0 - 1.0);
-    return mix(ramp(1.0, 15.0, lit), 1.0, ramp(0.85, 1.0, max(outward.x, max(outward.y, outward.z))));
+    return mix(lit, 1.0, ramp(0.85, 1.0, max(outward.x, max(outward.y, outward.z))));
 }
 
 vec3 lamplight(vec3 normal) {
