@@ -12,8 +12,13 @@ namespace {
 
 constexpr std::string_view blanks = " \t\r";
 
-std::map<std::string, Driver::Command>& allCommands() {
-    static std::map<std::string, Driver::Command> commands;
+struct KnownCommand {
+    int wordCount;
+    Driver::Command run;
+};
+
+std::map<std::string, KnownCommand>& allCommands() {
+    static std::map<std::string, KnownCommand> commands;
     return commands;
 }
 
@@ -24,6 +29,12 @@ Number parseNumber(const std::string& word) {
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(static_cast<double>(value)))
         throw std::invalid_argument(fmt::format("\"{}\" is not a fitting number", word));
     return value;
+}
+
+void refuseSurplus(CommandWords words, int count) {
+    for (int i = 0; i < count; ++i)
+        words.word();
+    if (!words.empty()) throw std::invalid_argument("there are too many arguments; one with blanks goes in quotes");
 }
 
 /// A scene that fails to load leaves nothing to play, so it ends the run where a bad line does not.
@@ -68,7 +79,9 @@ Ref<SceneObject> CommandWords::object() {
 
 std::string CommandWords::rest() { return empty() ? "" : std::string(std::exchange(remaining, {})); }
 
-bool Driver::addCommand(const char* name, Command command) { return allCommands().emplace(name, command).second; }
+bool Driver::addCommand(const char* name, int wordCount, Command command) {
+    return allCommands().emplace(name, KnownCommand{wordCount, command}).second;
+}
 
 Json Driver::execute(std::string_view line) {
     try {
@@ -77,8 +90,9 @@ Json Driver::execute(std::string_view line) {
         const auto command = allCommands().find(name);
         if (command == allCommands().end())
             throw std::invalid_argument(fmt::format("there is no command \"{}\"", name));
+        if (command->second.wordCount != anyWords) refuseSurplus(words, command->second.wordCount);
         Json answer = {{"ok", true}};
-        command->second(*this, words, answer);
+        command->second.run(*this, words, answer);
         return answer;
     } catch (const SceneFailure& failure) {
         throw failure.error;

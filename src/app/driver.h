@@ -36,7 +36,11 @@ public:
     /// Fills `answer`, or throws an exception whose message becomes the answer's "error".
     using Command = void (*)(Driver& driver, CommandWords& words, Json& answer);
 
-    static bool addCommand(const char* name, Command command);
+    /// For a command whose last argument is the rest of the line.
+    static constexpr int anyWords = -1;
+
+    /// A line with more than `wordCount` words after the name is refused before the command runs.
+    static bool addCommand(const char* name, int wordCount, Command command);
 
     explicit Driver(World& world) : world(world) {}
 
@@ -58,10 +62,11 @@ public:
 
 } // namespace platform
 
-/// DRIVER_COMMAND("prefs") { answer["prefs"] = ...; }
-#define DRIVER_COMMAND(name) PLATFORM_DRIVER_COMMAND(name, PLATFORM_UNIQUE(command))
-#define PLATFORM_DRIVER_COMMAND(name, function)                                                                        \
+/// DRIVER_COMMAND("prefs", 0) { answer["prefs"] = ...; }
+#define DRIVER_COMMAND(name, wordCount) PLATFORM_DRIVER_COMMAND(name, wordCount, PLATFORM_UNIQUE(command))
+#define PLATFORM_DRIVER_COMMAND(name, wordCount, function)                                                             \
     static void function(::platform::Driver&, ::platform::CommandWords&, ::platform::Json&);                           \
-    [[maybe_unused]] static const bool PLATFORM_UNIQUE(added) = ::platform::Driver::addCommand(name, function);        \
+    [[maybe_unused]] static const bool PLATFORM_UNIQUE(added) =                                                        \
+        ::platform::Driver::addCommand(name, wordCount, function);                                                     \
     static void function([[maybe_unused]] ::platform::Driver& driver,                                                  \
                          [[maybe_unused]] ::platform::CommandWords& words, [[maybe_unused]] ::platform::Json& answer)

@@ -36,7 +36,7 @@ void postPadButton(int number, bool down) {
 
 } // namespace
 
-DRIVER_COMMAND("key") {
+DRIVER_COMMAND("key", 2) {
     const std::string name = words.word();
     const Key key = keyNamed(name);
     if (key == Key::None) throw std::runtime_error(fmt::format("there is no key \"{}\"", name));
@@ -47,7 +47,7 @@ DRIVER_COMMAND("key") {
         postInput(KeyChange{key, down});
 }
 
-DRIVER_COMMAND("mouse") {
+DRIVER_COMMAND("mouse", 3) {
     const bool relative = words.choice({"at", "by"}) == 1;
     const Vec2 point = readPoint(words);
     if (!relative) return postInput(MouseMove{point, {}});
@@ -56,16 +56,16 @@ DRIVER_COMMAND("mouse") {
         {clamp(position.x, 0, appSettings().screenWidth), clamp(position.y, 0, appSettings().screenHeight)}, point});
 }
 
-DRIVER_COMMAND("wheel") { postInput(WheelTurn{words.number()}); }
+DRIVER_COMMAND("wheel", 1) { postInput(WheelTurn{words.number()}); }
 
-DRIVER_COMMAND("touch") {
+DRIVER_COMMAND("touch", 4) {
     constexpr TouchPhase phases[] = {TouchPhase::began, TouchPhase::moved, TouchPhase::ended};
     const int fingerId = words.integer();
     const TouchPhase phase = phases[words.choice({"down", "move", "up"})];
     postInput(FingerChange{fingerId, phase, readPoint(words)});
 }
 
-DRIVER_COMMAND("pad") {
+DRIVER_COMMAND("pad", 3) {
     if (words.choice({"button", "axis"}) == 0) {
         const int button = readIndex(words, padButtonCount);
         postPadButton(button, readDown(words));

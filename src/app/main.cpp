@@ -98,7 +98,9 @@ int main(int argc, char** argv) {
         if (const auto options = readOptions(argc, argv)) run(*options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        logInfo(error.what());
+        std::string reason = error.what();
+        std::ranges::replace(reason, '\n', ' '); // It may quote a name or a key.
+        logInfo(reason);
         return EXIT_FAILURE;
     }
 }

@@ -1,4 +1,4 @@
 #include "app/driver.h"
 #include "platform/storage/preferences.h"
 
-DRIVER_COMMAND("prefs") { answer["prefs"] = platform::Json::parse(platform::Preferences::toJson()); }
+DRIVER_COMMAND("prefs", 0) { answer["prefs"] = platform::Json::parse(platform::Preferences::toJson()); }

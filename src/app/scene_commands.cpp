@@ -37,15 +37,15 @@ std::string hashOfPoses() {
 
 } // namespace
 
-DRIVER_COMMAND("step") {
+DRIVER_COMMAND("step", 1) {
     const int frames = words.integer();
     if (frames < 0) throw std::invalid_argument("time does not run backwards");
     driver.step(frames);
 }
 
-DRIVER_COMMAND("quit") { quitApp(); }
+DRIVER_COMMAND("quit", 0) { quitApp(); }
 
-DRIVER_COMMAND("find") {
+DRIVER_COMMAND("find", 1) {
     constexpr std::string_view byTag = "tag:";
     const std::string wanted = words.word();
     Json& objects = answer["objects"] = Json::array();
@@ -60,7 +60,7 @@ DRIVER_COMMAND("find") {
         objects.push_back(describe(*component->object, writeFields(*type, component.get())));
 }
 
-DRIVER_COMMAND("stats") {
+DRIVER_COMMAND("stats", 0) {
     const auto& costs = appWide<FrameCosts>();
     answer.update({{"scene", Scenes::currentName()},
                    {"frame", Clock::frame()},
@@ -76,7 +76,7 @@ DRIVER_COMMAND("stats") {
                    {"triangles", costs.triangles}});
 }
 
-DRIVER_COMMAND("set") {
+DRIVER_COMMAND("set", Driver::anyWords) {
     const Ref<SceneObject> object = words.object();
     const std::string type = words.word();
     const std::string field = words.word();
@@ -88,7 +88,7 @@ DRIVER_COMMAND("set") {
     if (component && component->isLive()) component->onFieldsChanged();
 }
 
-DRIVER_COMMAND("call") {
+DRIVER_COMMAND("call", Driver::anyWords) {
     const Ref<SceneObject> object = words.object();
     const std::string type = words.word();
     Json written = Json::array({".", type + "." + words.word()});

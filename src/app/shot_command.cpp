@@ -4,7 +4,7 @@
 
 namespace platform {
 
-DRIVER_COMMAND("shot") {
+DRIVER_COMMAND("shot", 1) {
     const std::string file = words.word();
     if (!Files::write(file, Window::capture()->encodePng())) throw std::runtime_error("cannot write " + file);
 }

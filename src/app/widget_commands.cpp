@@ -30,7 +30,7 @@ void postPress(Vec2 point, bool down) {
 
 } // namespace
 
-DRIVER_COMMAND("widgets") {
+DRIVER_COMMAND("widgets", 0) {
     const HitMap map;
     Json& widgets = answer["widgets"] = Json::array();
     for (const Ref<SceneObject> object : map.targets()) {
@@ -47,7 +47,7 @@ DRIVER_COMMAND("widgets") {
     }
 }
 
-DRIVER_COMMAND("tap") {
+DRIVER_COMMAND("tap", 1) {
     const Ref<SceneObject> object = words.object();
     if (!object->isActive()) throw std::runtime_error(object->path() + " is hidden");
     const std::optional<Vec2> point = HitMap().reach(object);

@@ -35,9 +35,9 @@ TEST_F(DriverTest, SetsCallsAndFinds) {
 }
 
 TEST_F(DriverTest, ABadLineIsRefusedAndTheRunGoesOn) {
-    for (const char* line : {"", "dance", "step", "step many", "step -1", "find Nonesuch", "set \"A b", "set X Y z 1",
-                             "set \"A b\" Drifter speed 1", "set \"A b[1]\" Drifter speed {", "\xff\xfe",
-                             "call \"A b[1]\" Drifter setSpeed"}) {
+    for (const char* line : {"", "dance", "step", "step many", "step -1", "step 1 2", "quit now", "find Nonesuch",
+                             "set \"A b", "set X Y z 1", "set \"A b\" Drifter speed 1",
+                             "set \"A b[1]\" Drifter speed {", "\xff\xfe", "call \"A b[1]\" Drifter setSpeed"}) {
         std::istringstream commands(std::string(line) + "\nstats\n");
         std::stringstream answers;
         Driver(*world).serve(commands, answers);
