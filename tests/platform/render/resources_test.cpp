@@ -1,4 +1,5 @@
 #include "platform/render/renderer.h"
+#include "platform/storage/files.h"
 #include "support/game_test.h"
 
 namespace platform {
@@ -39,6 +40,11 @@ TEST_F(ResourcesTest, PicturesLoadByNameWithTheTopRowFirst) {
     const auto flag = Asset<Texture>::load("flag");
     EXPECT_TRUE(flag->pixel(4, 1) == Color::blue);
     EXPECT_EQ(flag->pixel(4, 6).a, 0);
+
+    writeContent("art/pictures/photo.jpg", *Files::read(testFile("platform/render/data/red_over_blue.jpg")));
+    const auto photo = Asset<Texture>::load("photo");
+    EXPECT_GT(photo->pixel(8, 2).r, 0.9f);
+    EXPECT_GT(photo->pixel(8, 13).b, 0.9f);
     EXPECT_THROW(Asset<Texture>::load("missing"), ContentError);
 }
 

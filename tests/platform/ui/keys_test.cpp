@@ -76,6 +76,21 @@ TEST_F(Keys, ArrowsWalkThePanelInFrontAndLeaveTheHudAlone) {
     EXPECT_EQ(eventsOf("HUD/Block"), "") << "the confirming press is used up";
 }
 
+TEST_F(Keys, TheStickWalksTooAndANamedNeighbourWinsWhileItIsUsable) {
+    openCanvas(R"(
+        {"template": "ui/button", "name": "Top", "with": {"at": [0, 100]}, "components": {"Button": {"down": "../Low"}}},
+        {"template": "ui/button", "name": "Middle"},
+        {"template": "ui/button", "name": "Low", "with": {"at": [0, -100]}})");
+    const auto pushDownFromTop = [&] {
+        part<Button>("Top")->select();
+        play({"pad axis 1 1", "pad axis 1 0"});
+        return selected();
+    };
+    EXPECT_EQ(pushDownFromTop(), "Low");
+    part<Button>("Low")->interactable = false;
+    EXPECT_EQ(pushDownFromTop(), "Middle");
+}
+
 TEST_F(Keys, ConfirmingWithNothingSelectedPressesTheMainButton) {
     openCanvas(game);
     press("Escape");
