@@ -1,6 +1,8 @@
 #include "platform/animation/clip.h"
 
+#include "platform/animation/clip_set.h"
 #include "platform/animation/samples.h"
+#include "platform/data/values.h"
 #include "platform/scene/scene_object.h"
 
 namespace platform {
@@ -41,6 +43,16 @@ Stride rootPoseAt(const AnimationClip& clip, float time) {
 
 Stride rootMotionBetween(const AnimationClip& clip, float fromTime, float toTime) {
     return rootPoseAt(clip, fromTime).inverse().then(rootPoseAt(clip, toTime));
+}
+
+Argument sentArgument(const ClipEvent& event) {
+    const auto lend = []<class T>(const T& value) -> Argument {
+        if constexpr (std::is_same_v<T, std::monostate>)
+            return {};
+        else
+            return argumentOf(value);
+    };
+    return std::visit(lend, event.argument);
 }
 
 } // namespace
@@ -86,14 +98,11 @@ void AnimationClip::collectEvents(ClipSpan span, std::vector<const ClipEvent*>& 
     if (!forward) std::reverse(found.begin() + firstFound, found.end());
 }
 
-void sendClipEvent(SceneObject& receiver, const ClipEvent& event) {
-    const auto send = [&]<class T>(const T& argument) {
-        if constexpr (std::is_same_v<T, std::monostate>)
-            receiver.send(event.call);
-        else
-            receiver.send(event.call, argument);
-    };
-    std::visit(send, event.argument);
+void checkClipEvent(const ClipEvent& event) {
+    if (!isAnsweredByAnyType(event.call, sentArgument(event)))
+        throw ContentError(fmt::format("no component lists a method that takes the event \"{}\"", event.call));
 }
+
+void sendClipEvent(SceneObject& receiver, const ClipEvent& event) { receiver.send(event.call, sentArgument(event)); }
 
 } // namespace platform

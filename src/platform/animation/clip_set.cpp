@@ -93,6 +93,7 @@ ClipEvent readEvent(const Json& source) {
         event.argument = argument.get<int>();
     else if (!argument.is_null())
         event.argument = argument.get<float>();
+    checkClipEvent(event);
     return event;
 }
 

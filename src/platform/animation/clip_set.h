@@ -18,6 +18,8 @@ using RawClips = std::vector<AnimationClip>;
 
 RawClips readGltfClips(const std::string& file);
 RawClips readWrittenClips(const std::string& file);
+/// Throws ContentError when no kind of component could answer the event, as after a misspelling.
+void checkClipEvent(const ClipEvent& event);
 /// Takes "loop" and "events", which both kinds of file write alike.
 void readLoopAndEvents(const Json& source, AnimationClip& clip);
 

@@ -79,12 +79,19 @@ List<std::string> listContent(const std::string& folder, const std::string& endi
 }
 
 Json parseJson(std::string_view text, const std::string& source) {
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
+    std::vector<std::set<std::string>> openKeys;
+    const auto check = [&](int depth, Json::parse_event_t event, Json& parsed) {
         if (depth > deepestJson) throw ContentError(source + ": it is nested too deeply");
+        if (event == Json::parse_event_t::object_start) openKeys.emplace_back();
+        if (event == Json::parse_event_t::object_end) openKeys.pop_back();
+        // The parser would silently drop the first of the two values.
+        if (event == Json::parse_event_t::key && !openKeys.back().insert(parsed.get<std::string>()).second)
+            throw ContentError(
+                fmt::format("{}: the key {} is written twice in the same braces", source, parsed.dump()));
         return true;
     };
     try {
-        return Json::parse(text, limitDepth, true, true);
+        return Json::parse(text, check, true, true);
     } catch (const Json::exception& error) {
         const std::string_view reason = error.what();
         throw ContentError(fmt::format("{}:{}", source, reason.substr(reason.find(']') + 1)));

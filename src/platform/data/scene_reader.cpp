@@ -118,7 +118,7 @@ bool applyProperty(SceneObject& object, const std::string& key, const Json& valu
 }
 
 bool isStructuralKey(const std::string& key) {
-    for (const char* known : {"template", "with", "each", "components", "children", "overrides", "include", "author"})
+    for (const char* known : {"template", "with", "components", "children", "overrides", "include", "author"})
         if (key == known) return true;
     return objectKeys().contains(key);
 }
@@ -132,8 +132,10 @@ void TreeReader::addObjects(const Json& list, Ref<SceneObject> parent, const Sou
             addObject(json, parent, source);
             continue;
         }
+        Json repeated = json;
+        repeated.erase("each");
         for (const Json& parameters : repetitions(json["each"], reader))
-            addObject(expanded.emplace_back(withParameters(json, parameters)), parent, source);
+            addObject(expanded.emplace_back(withParameters(repeated, parameters)), parent, source);
     }
 }
 
@@ -179,6 +181,7 @@ void TreeReader::addTemplate(SceneObject& object, const std::string& name, const
 void TreeReader::apply(const Json& json, SceneObject& object, const Source& source) {
     ValueReader reader = source.readerAt(&object);
     reader.require(json.is_object(), "an object in braces", json);
+    if (json.contains("with") && !json.contains("template")) reader.fail("\"with\" needs a \"template\" beside it");
     if (json.contains("template"))
         addTemplate(object, reader.text(json["template"]), json.value("with", Json::object()), reader);
 

@@ -13,6 +13,27 @@ std::multimap<std::string, Listing, std::less<>>& allListings() {
     return listings;
 }
 
+/// Lives while a listed method runs. Calls that content has wired in a circle become a fault, not a stack overflow.
+class NestedCall {
+public:
+    explicit NestedCall(const Method& method) {
+        // Everything is refused until the outermost call returns, or a circle that forks would take for ever.
+        calls.overflowed = calls.depth > 0 && (calls.overflowed || calls.depth >= deepest);
+        if (calls.overflowed) throwFault(fmt::format("\"{}\" is called from calls that lead in a circle", method.name));
+        ++calls.depth;
+    }
+    ~NestedCall() { --calls.depth; }
+
+private:
+    struct Calls {
+        int depth = 0;
+        bool overflowed = false;
+    };
+    static constexpr int deepest = 200;
+
+    Calls& calls = appWide<Calls>();
+};
+
 } // namespace
 
 #define PLATFORM_DEFINE_TYPE(T, plainKind) constinit const Type detail::Describe<T>::type{Kind::plainKind, sizeof(T)};
@@ -33,6 +54,12 @@ const Listing* findListing(std::string_view name) {
     for (auto [entry, end] = allListings().equal_range(name); entry != end; ++entry)
         if (!found || entry->second.makeComponent) found = &entry->second;
     return found;
+}
+
+bool isAnsweredByAnyType(std::string_view message, Argument argument) {
+    return std::ranges::any_of(allListings(), [&](const auto& entry) {
+        return entry.second.makeComponent && entry.second.findMethod(message, argument);
+    });
 }
 
 bool Listing::isA(const Listing* other) const { return this == other || (base() && base()->isA(other)); }
@@ -83,6 +110,7 @@ bool accepts(const Type& parameter, Argument argument) {
 }
 
 void callMethod(Entity& target, const Method& method, Argument argument) {
+    const NestedCall nested(method);
     if (!method.parameter) return method.invoke(target, method.pointer, nullptr);
     if (!accepts(*method.parameter, argument))
         throwFault(fmt::format("\"{}\" was called with an argument that it does not take", method.name));

@@ -31,6 +31,8 @@ int suitability(const Method& method, const Json* fixed, const Type* passed) {
 List<Ref<SceneObject>> ValueReader::objectsAt(const std::string& path) const {
     if (path.starts_with('@')) return {orFail([&] { return loadTemplate(path.substr(1)); })};
     auto found = allOnPath(path.starts_with('/') ? top : holder, path);
+    // An object that was kept from the last scene must not stand in for its namesake in the file being read.
+    if (holder && !holder->isInScene()) found.removeWhere([](Ref<SceneObject> one) { return one->isInScene(); });
     if (found.empty() || path.empty()) fail(fmt::format("there is no object at \"{}\"", path));
     if (path.find('*') == path.npos) found.resize(1);
     return found;

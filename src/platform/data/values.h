@@ -12,6 +12,8 @@ namespace platform {
 const Listing& listingOfEntity(const Entity& entity);
 /// The listing of a record, enumeration or target; a fault when the code lacks one.
 const Listing& requireListing(const Type& type);
+/// Whether some component class lists a method that would take this message.
+bool isAnsweredByAnyType(std::string_view message, Argument argument);
 
 /// A default value of any type but a list or an event list.
 std::shared_ptr<void> makeValue(const Type& type);

@@ -140,11 +140,15 @@ void Lifecycle::finish(Component& component) {
 void Lifecycle::destroyObject(SceneObject& object) {
     if (std::exchange(object.dying, true)) return;
     refresh(object, object.inScene);
-    if (object.isDestroyed()) return;
-    auto components = object.getAllInChildren(listingOf<Component>, Search::includeHidden);
-    components.sortBy([](Ref<Component> one) { return -one->listing().order; });
-    for (Ref<Component> component : components)
-        if (component && component->object->isInside(&object)) finish(*component);
+    // In rounds, since the callbacks may move further objects in.
+    while (!object.isDestroyed()) {
+        auto components = object.getAllInChildren(listingOf<Component>, Search::includeHidden);
+        components.removeWhere([](Ref<Component> one) { return one->dying; });
+        if (components.empty()) break;
+        components.sortBy([](Ref<Component> one) { return -one->listing().order; });
+        for (Ref<Component> component : components)
+            if (component && component->object->isInside(&object)) finish(*component);
+    }
     if (object.isDestroyed()) return;
     siblingsOf(object).remove(&object);
     release(object);

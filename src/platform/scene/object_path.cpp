@@ -9,6 +9,9 @@ namespace {
 
 using Objects = List<Ref<SceneObject>>;
 
+/// Each step of a path takes room on the stack.
+constexpr int mostSteps = 1000;
+
 bool matches(std::string_view name, std::string_view pattern) {
     const auto star = pattern.find('*');
     if (star == pattern.npos) return name == pattern;
@@ -53,7 +56,7 @@ void follow(Ref<SceneObject> from, std::string_view path, Objects& found) {
 
 Objects allOnPath(Ref<SceneObject> start, std::string_view path) {
     Objects found;
-    follow(start, path, found);
+    if (std::ranges::count(path, '/') < mostSteps) follow(start, path, found);
     return found;
 }
 

@@ -25,13 +25,15 @@ bool searchDown(const SceneObject& object, Search search, auto&& visit) {
 }
 
 bool deliver(Ref<SceneObject> object, std::string_view name, Argument argument) {
+    if (!object) return false;
     bool answered = false;
-    for (int i = 0; object && object->isActive() && i < object->components().size(); ++i) {
-        Component& component = *object->components()[i];
-        const Method* method = component.listing().findMethod(name, argument);
+    // A copy, since a receiver may add and remove components.
+    for (Ref<Component> component : List(object->components())) {
+        if (!component || !object->isActive()) continue;
+        const Method* method = component->listing().findMethod(name, argument);
         if (!method) continue;
         answered = true;
-        guarded(&component, method->name, [&] { callMethod(component, *method, argument); });
+        guarded(component.get(), method->name, [&] { callMethod(*component, *method, argument); });
     }
     return answered;
 }

@@ -1,5 +1,6 @@
 #include "platform/services/browser.h"
 
+#include "platform/data/trimmed.h"
 #include "platform/scene/app.h"
 #include "platform/services/service_settings.h"
 #include "platform/services/url.h"
@@ -12,12 +13,6 @@ namespace {
 struct History {
     List<std::string> addresses;
 };
-
-std::string trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(blanks);
-    return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(blanks) + 1 - first));
-}
 
 bool isWebAddress(const std::string& address) { return hasScheme(address, {"http", "https"}); }
 bool isStoreAddress(const std::string& address) { return hasScheme(address, {"market", "amzn", "itms-apps"}); }

@@ -192,6 +192,7 @@ TEST_F(Controller, MistakesNameTheFileAndThePlace) {
         {R"("parameters": {"X": 0}, "states": {"A": {"blend": "X", "points": [["low", 1], ["high", 1]]}})",
          "two points"},
         {R"("layers": [{"mask": "Tail"}])", "layer 1: unknown bone \"Tail\""},
+        {R"("states": {"A": {"onLeave": "Raedy"}})", "A: no component lists a method that takes the event \"Raedy\""},
         {R"("extends": "bad")", "circle"},
         {R"("states": )", "parse error"}};
     for (const auto& [keys, reason] : cases) {

@@ -97,6 +97,9 @@ TEST_F(SceneFileTest, BadContentIsRefusedInOneLineThatNamesFileAndPlace) {
     const auto sign = [](const std::string& fields) {
         return R"([{"name": "A", "components": {"Sign": )" + fields + "}}]";
     };
+    std::string endlessPath;
+    for (int i = 0; i < 100'000; ++i)
+        endlessPath += "../A/";
     const std::pair<std::string, std::string> cases[] = {
         {"[{\"name\": }]", "line 1, column"},
         {std::string(5000, '['), "nested too deeply"},
@@ -105,6 +108,10 @@ TEST_F(SceneFileTest, BadContentIsRefusedInOneLineThatNamesFileAndPlace) {
         {R"([{"template": "../scenes/../../x"}])", "there is no template"},
         {R"([{"template": "loop", "with": {"x": 1}}])", "has no parameter \"x\""},
         {R"([{"name": "A", "positon": [0, 0, 0]}])", "\"A\": positon: there is no such key"},
+        {R"([{"children": [{"name": "A"}], "children": []}])", "the key \"children\" is written twice"},
+        {R"([{"with": {"x": 1}}])", "needs a \"template\""},
+        {R"([{"overrides": {".": {"each": [{}]}}}])", "each: there is no such key"},
+        {sign(R"({"next": ")" + endlessPath + "\"}"), "there is no object at"},
         {R"([{"tag": "Nonesuch"}])", "expected a tag"},
         {R"([{"components": {"Sing": {}}}])", "no component type \"Sing\""},
         {sign(R"({"lable": ""})"), "\"A\": Sign: Sign has no field \"lable\""},

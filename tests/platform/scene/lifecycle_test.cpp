@@ -59,6 +59,15 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndSurvivesItsOwnCallba
     EXPECT_FALSE(late);
 }
 
+TEST_F(LifecycleTest, WhatIsMovedIntoADyingObjectIsDestroyedWithItsCallbacks) {
+    const auto dying = make(R"({"name": "A", "components": {"Probe": {}}})");
+    const auto moved = make(R"({"name": "B", "components": {"Probe": {}}})");
+    dying->get<Probe>()->reactions["destroy"] = [&] { moved->setParent(dying); };
+    Diary::take();
+    destroyNow(dying);
+    EXPECT_THAT(Diary::take(), ElementsAre("A disable", "A destroy", "B disable", "B destroy"));
+}
+
 TEST_F(LifecycleTest, AFaultEndsOnlyItsCallbackAndIsLoggedOnceWithItsPlace) {
     openObjects(R"([{"name": "A", "components": {"BusyProbe": {}}}, {"name": "B", "components": {"BusyProbe": {}}}])");
     const auto probe = at("A")->get<Probe>();
@@ -88,6 +97,14 @@ TEST_F(LifecycleTest, AHeldBackgroundLoadStopsAtNineTenthsAndKeptObjectsSurvive)
     EXPECT_THAT(Diary::take(), ElementsAre("Old disable", "Old destroy", "New create", "New enable"));
     EXPECT_TRUE(load->done && objectAtPath("Kept"));
     EXPECT_EQ(Clock::scale(), 0);
+}
+
+TEST_F(LifecycleTest, APathInASceneFileMeansItsOwnObjectNotAKeptNamesake) {
+    const char* objects = R"([{"name": "A", "components": {"Probe": {"target": "/A"}}}])";
+    openObjects(objects);
+    Scenes::keep(at("A"));
+    openObjects(objects);
+    EXPECT_EQ(at("A[1]")->get<Probe>()->target, at("A[1]"));
 }
 
 TEST_F(LifecycleTest, SearchesSeeActiveObjectsOfTheSceneAndMatchSubclasses) {
@@ -137,6 +154,24 @@ TEST_F(LifecycleTest, MessagesPickTheOverloadAndMayReenter) {
 
     EXPECT_FALSE(top->send("take", std::string("text"), Receiver::required));
     EXPECT_TRUE(warned("\"take\" has no receiver on \"A\""));
+}
+
+TEST_F(LifecycleTest, AReceiverThatRemovesItselfDoesNotCostTheNextOneItsMessage) {
+    const auto object = make(R"({"name": "A", "components": {"Probe": {}, "Probe#2": {}}})");
+    object->get<Probe>()->reactions["ping"] = [&] { destroyNow(object->get<Probe>()); };
+    Diary::take();
+    object->send("ping");
+    EXPECT_THAT(Diary::take(), ElementsAre("A ping", "A disable", "A destroy", "A ping"));
+}
+
+TEST_F(LifecycleTest, CallsWiredInACircleAreAFaultAndLaterCallsWork) {
+    const auto object = make(R"({"name": "A", "components": {"Probe": {},
+        "Button": {"onClick": [[".", "click"], [".", "click"]]}}})");
+    object->send("click");
+    expectFault("lead in a circle");
+    Diary::take();
+    object->send("ping");
+    EXPECT_THAT(Diary::take(), ElementsAre("A ping"));
 }
 
 TEST_F(LifecycleTest, EventListsPassFixedOrGivenArgumentsAndSurviveChanges) {

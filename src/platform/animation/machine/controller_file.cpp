@@ -3,6 +3,7 @@
 #include "platform/animation/clip_set.h"
 #include "platform/animation/machine/controller.h"
 #include "platform/data/listing.h"
+#include "platform/data/trimmed.h"
 
 namespace platform {
 namespace {
@@ -42,11 +43,6 @@ Json readWithBases(const std::string& name, int depth = 0) {
     Json whole = readWithBases(own["extends"], depth + 1);
     extend(whole, own);
     return whole;
-}
-
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(' ') + 1 - first));
 }
 
 Condition opposite(Condition condition) {
@@ -223,7 +219,7 @@ private:
         state.loop = written.value("loop", !endsByTime && state.motion.hasLoopingClip());
         // Iterating a lone string gives that string.
         for (const auto& message : written.value("onLeave", Json::array()))
-            state.onLeave.push_back({.call = message.get<std::string>()});
+            checkClipEvent(state.onLeave.emplace_back(ClipEvent{.call = message.get<std::string>()}));
         if (entry.isAction) vocabulary.trigger(state.name);
     }
 
