@@ -64,6 +64,9 @@ fs::path makeFolderOf(const std::string& path) {
 }
 
 void replaceFile(const std::string& path, std::string_view bytes) {
+    // Renaming would put a plain file in the place of a device or a pipe, such as /dev/null.
+    if (fs::is_other(path)) return OpenFile(path, O_WRONLY).writeAll(bytes);
+
     const OpenFile folder(makeFolderOf(path), O_RDONLY | O_DIRECTORY);
     std::string temporary = path + ".new-XXXXXX";
     OpenFile file(mkostemp(temporary.data(), O_CLOEXEC));

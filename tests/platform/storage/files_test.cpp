@@ -2,6 +2,7 @@
 #include "platform/storage/files.h"
 #include "support/game_test.h"
 
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,13 @@ TEST_F(SafeFiles, AFullDiskIsReportedAndLeavesTheOldFile) {
     EXPECT_TRUE(warned("Cannot write " + path));
     EXPECT_EQ(Files::read(path), "old");
     EXPECT_EQ(Files::list(folder), List<std::string>{path});
+}
+
+TEST_F(SafeFiles, ADeviceIsWrittenToAndNotReplaced) {
+    ASSERT_TRUE(Files::makeFolder(folder));
+    std::filesystem::create_symlink("/dev/null", path);
+    EXPECT_TRUE(Files::write(path, "gone"));
+    EXPECT_TRUE(std::filesystem::is_character_file(path));
 }
 
 TEST_F(SafeFiles, AKillLeavesTheOldFileOrTheNewOne) {
