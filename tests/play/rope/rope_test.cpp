@@ -11,9 +11,6 @@
 namespace game {
 namespace {
 
-/// The middles of the fight roofs. They are 18 m square.
-constexpr Vec3 roofs[] = {{17.5f, 28, 20}, {-17.5f, 35, 48}, {17.5f, 42, 68}, {-17.5f, 49, 96}, {17.5f, 56, 116}};
-
 bool isAtAnEdge(const RayHit& hit) {
     const Quat face = Quat::look(hit.normal);
     return std::ranges::any_of(std::array{Vec3::left, Vec3::right, Vec3::up, Vec3::down}, [&](Vec3 side) {
@@ -25,9 +22,11 @@ class RopePlay : public PlayTest {
 protected:
     void openCity(int district = 1) {
         openObjects(fmt::format(R"([{{"template": "managers"}}, {{"template": "city/district_{}"}},
-            {{"template": "city/fight_buildings"}},
             {{"template": "player/player", "position": [-18.5, 21, -0.7], "rotation": [0, 55, 0]}}])",
                                 district));
+        roofs.clear();
+        for (const Ref<SceneObject> building : at("District/Course")->children())
+            if (const Ref<SceneObject> roof = building->find("Roof")) roofs.add(roof->position());
         step(30);
         bot.emplace(*world);
         runner = bot->runner;
@@ -57,6 +56,7 @@ protected:
         return bot->moveUntil([&] { return way; }, done, maxSeconds);
     }
 
+    List<Vec3> roofs; ///< The middles of the fight roofs, in running order. They are 18 m square.
     std::optional<RunnerBot> bot;
     Ref<SceneObject> runner;
     Ref<GrapplingHook> hook;
