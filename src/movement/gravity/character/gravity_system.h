@@ -233,6 +233,7 @@ public:
     /// For authoring tools; there is nothing to refresh.
     void updateComponent() {}
 
+    void onEnable() override;
     void onStart() override;
     void onStep() override;
     void onFrame() override;

@@ -36,6 +36,12 @@ void gravitySystem::checkRotateToSurfaceWithoutParent(Vec3 normal, float speed) 
     restart(rotateCharacterState, rotateToSurfaceWithoutParent(normal, speed));
 }
 
+// Hiding the character, as a level's pause does, ends a turn halfway, and nothing moves until that is finished.
+void gravitySystem::onEnable() {
+    if (rotating && !rotateCharacterState.isRunning())
+        checkRotateToSurfaceWithoutParent(currentRotatingNormal, rotateToSurfaceSpeed);
+}
+
 void gravitySystem::stopRotateToSurfaceRoutine() {
     if (!rotateCharacterState.isRunning()) return;
     rotateCharacterState.stop();
