@@ -95,6 +95,10 @@ void playerInputManager::copyInputModes() {
 
 void playerInputManager::readAxes() {
     keyboardActive = false;
+    // As a touch button does, a held stick comes first; or a pad that is merely plugged in would leave it dead.
+    const auto isHeld = [](Ref<touchJoystick> stick) { return stick && stick->touching; };
+    if (usingTouchControls && allowGamepadInTouchDevice && (isHeld(touchMovementControl) || isHeld(touchCameraControl)))
+        return readTouchControls();
     if (usingKeyBoard || allowKeyboardAndGamepad || useOnlyKeyboard) {
         keyboardActive = !usingTouchControls || (allowGamepadInTouchDevice && usingGamepad);
         keyboardActive ? readKeyboardAndMouse() : readTouchControls();
