@@ -1,7 +1,7 @@
 #include "frontend/selection/level_selection_locking.h"
 
+#include "level/flow/game_data.h"
 #include "platform/animation/animator.h"
-#include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 
 namespace game {
@@ -11,7 +11,7 @@ COMPONENT(level_selection_locking, FIELDS(unlocked_levels, locked_levels, levels
 COMPONENT(mission_sel_locking, FIELDS(mission_unlocked, mission_locked, levels_unlocked));
 
 void level_selection_locking::onEnable() {
-    levels_unlocked = Preferences::getInt("levels_unlocked");
+    levels_unlocked = game_data::Instance()->get_level_no();
     for (int level = 1; level < unlocked_levels.size(); ++level) {
         const Ref<SceneObject> open = unlocked_levels[level];
         open->setActive(level <= levels_unlocked);
@@ -23,7 +23,7 @@ void level_selection_locking::onEnable() {
 }
 
 void mission_sel_locking::onEnable() {
-    levels_unlocked = Preferences::getInt("levels_unlocked");
+    levels_unlocked = game_data::Instance()->get_level_no();
     const int reached = levels_unlocked / levels_in_mission;
     for (int mission = 0; mission < mission_unlocked.size(); ++mission) {
         mission_unlocked[mission]->setActive(mission <= reached);
