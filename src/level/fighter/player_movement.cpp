@@ -155,9 +155,11 @@ bool PlayerMovement::IsGrounded() const {
 }
 
 bool PlayerMovement::WallInFront() const {
-    const Vec3 ahead = Vec3{-inputDirection.x, 0, -inputDirection.y} * lookAheadDistance;
+    constexpr float skin = 0.04f; // Or a wall that the fighter leans on would stop it from walking along.
+    const Vec3 ahead = Vec3{-inputDirection.x, 0, -inputDirection.y} * (lookAheadDistance + skin);
     const float radius = capsule->radius();
-    return Physics::checkSphere(object->position() + Vec3::up * (radius + clearance) + ahead, radius, CollisionLayer);
+    const Vec3 centre = object->position() + Vec3::up * (radius + clearance) + ahead;
+    return Physics::checkSphere(centre, radius - skin, CollisionLayer);
 }
 
 void PlayerMovement::Death() {

@@ -1,6 +1,7 @@
 #include "support/level_test.h"
 #include "frontend/prompts/links.h"
 
+#include "movement/gravity/character/gravity_system.h"
 #include "platform/audio/audio.h"
 #include "platform/render/renderer.h"
 
@@ -105,6 +106,29 @@ TEST_F(LevelTest, APauseAtAnyMomentOfAThrowLeavesTheRoofWithinReach) {
         press("Escape");
         stepSeconds(3);
         EXPECT_TRUE(inFight() || runToNextFight()) << frames;
+    }
+}
+
+TEST_F(LevelTest, APauseWhileTheRunnerTurnsOntoAWallLeavesTheRoofWithinReach) {
+    startLevel(1);
+    const auto gravity = findComponent<gravitySystem>();
+    press("Q");
+    ASSERT_TRUE(stepUntil([&] { return gravity->isCharacterRotatingToSurface(); }));
+    press("Escape");
+    press("Escape");
+    EXPECT_TRUE(runToNextFight());
+}
+
+TEST_F(LevelTest, AFighterShovedAgainstTheArenasSideWalksAlongItAndAwayFromIt) {
+    startLevel(1);
+    jumpToNextFight();
+    const auto fighter = findWithTag("Player");
+    fighter->setPosition(fighter->position().withZ(2.16f));
+    step(10);
+    for (const char* key : {"A", "W"}) {
+        const Vec3 start = fighter->position();
+        press(key, 20);
+        EXPECT_GT(distance(fighter->position(), start), 0.5f) << key;
     }
 }
 

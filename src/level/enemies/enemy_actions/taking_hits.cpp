@@ -70,7 +70,8 @@ bool EnemyActions::isDown() const {
 
 void EnemyActions::beGrabbed() {
     brain()->enableAI = false;
-    object->setPosition(findWithTag("Player")->get<UnitState>()->point_for_Grab->position());
+    const Ref<SceneObject> fighter = findWithTag("Player");
+    object->setPosition(fighter->get<PlayerCombat>()->withinWalls(fighter->get<UnitState>()->point_for_Grab));
     animator->SetAnimatorTrigger("Grabed");
 }
 

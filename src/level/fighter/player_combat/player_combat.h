@@ -127,6 +127,8 @@ public:
     void SetVelocity(Vec3 velocity);
     void TurnToDir(DIRECTION direction) { object->setRotation(Quat::look(Vec3::back * signOf(direction))); }
     bool isFacingTarget(Ref<SceneObject> target) const;
+    /// A place near the fighter or, where a wall is in the way, as far toward it as a body fits.
+    Vec3 withinWalls(Ref<SceneObject> place) const;
     void OnDirectionInputEvent(Vec2 direction, bool doubleTap);
     Ref<UIJoystick> stick() const;
 
@@ -236,7 +238,6 @@ private:
     void powerKick();
     void dashAt(Ref<EnemyAI> target);
     void dash();
-    Vec3 dashGoal() const;
 
     Sequence breakWeaponAfter(float delay);
 

@@ -88,7 +88,7 @@ void PlayerCombat::Set_Enemy_Pose_For_Magic_Kick() {
     const Ref<EnemyAI> enemy = EnemyAI::first();
     if (!enemy) return;
     enemy->enableAI = false;
-    enemy->object->setPosition(playerState->Pos_For_Enemy_Magic_Kick->position());
+    enemy->object->setPosition(withinWalls(playerState->Pos_For_Enemy_Magic_Kick));
     enemy->poseForMagicKick(currentDirection);
 }
 
@@ -126,7 +126,7 @@ void PlayerCombat::dashAt(Ref<EnemyAI> target) {
 
 void PlayerCombat::dash() {
     if (Clock::scale() == 0) return;
-    const Vec3 goal = dashGoal();
+    const Vec3 goal = withinWalls(Dest_Pos);
     object->setPosition(moveToward(object->position(), goal, dashPerFrame));
     if (distance(object->position(), goal) >= dashTolerance) return;
     IS_Allow_Move = false;
@@ -135,14 +135,13 @@ void PlayerCombat::dash() {
     doAttack(RunningKick, ATTACK, "Kick");
 }
 
-/// With the fighter's back to a wall, the place in front of the enemy may lie beyond that.
-Vec3 PlayerCombat::dashGoal() const {
+Vec3 PlayerCombat::withinWalls(Ref<SceneObject> place) const {
     const Ref<CapsuleCollider> capsule = object->get<CapsuleCollider>();
-    const Vec3 way = Dest_Pos->position() - object->position();
+    const Vec3 way = place->position() - object->position();
     const RayHit wall =
         Physics::castRay(object->position() + capsule->center(), way.normalized(), way.length() + capsule->radius(),
                          object->get<PlayerMovement>()->CollisionLayer);
-    if (!wall) return Dest_Pos->position();
+    if (!wall) return place->position();
     return object->position() + way.normalized() * std::max(wall.distance - capsule->radius(), 0.f);
 }
 

@@ -45,11 +45,12 @@ void PlayerCombat::startShove(Ref<EnemyAI> enemy) {
 
 void PlayerCombat::shoveEnemy() {
     if (!Enemy_Near_Player || !Enemy_Near_Player->get<EnemyAI>()->Allow_Cross_Wall_Enemy) return;
-    const auto slide = [&](bool& moving, Ref<SceneObject> goal) {
+    const auto slide = [&](bool& moving, Ref<SceneObject> point) {
         if (!moving) return;
-        const Vec3 place = moveToward(Enemy_Near_Player->position(), goal->position(), speed * Clock::frameTime());
+        const Vec3 goal = withinWalls(point);
+        const Vec3 place = moveToward(Enemy_Near_Player->position(), goal, speed * Clock::frameTime());
         Enemy_Near_Player->setPosition(place);
-        moving = distance(place, goal->position()) >= 0.2f;
+        moving = distance(place, goal) >= 0.2f;
         if (!moving) startSequence(wakeShovedEnemy());
     };
     slide(Move_Towards_Front, playerState->Front_Wall_Pos);
