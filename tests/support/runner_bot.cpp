@@ -1,9 +1,11 @@
 #include "support/runner_bot.h"
 
+#include "foundation/input/player_input_manager.h"
 #include "foundation/motor/player_controller.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "movement/hook/grappling_hook.h"
 #include "platform/physics/physics.h"
+#include "platform/ui/widget.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,12 +15,14 @@ namespace {
 
 constexpr int framesPerSecond = 60;
 
+enum Finger { moveFinger, lookFinger, ropeFinger };
+
 float pitchOf(Vec3 direction, Vec3 up) { return 90 - angleBetween(direction, up); }
 
 } // namespace
 
-RunnerBot::RunnerBot(World& world)
-    : driver(world), hook(findComponent<GrapplingHook>()), gravity(hook->object->get<gravitySystem>()) {
+RunnerBot::RunnerBot(World& world, InputDevice device)
+    : driver(world), device(device), hook(findComponent<GrapplingHook>()), gravity(hook->object->get<gravitySystem>()) {
     runner = hook->object;
 }
 
@@ -27,32 +31,87 @@ void RunnerBot::step() {
     if (afterFrame) afterFrame();
 }
 
-void RunnerBot::setKey(std::string_view key, bool down) {
-    driver.execute(fmt::format("key {} {}", key, down ? "down" : "up"));
+void RunnerBot::touch(int finger, const std::string& control, std::optional<Vec2> push) {
+    constexpr float pixelsPerTilt = 70;
+    const bool wasDown = fingersDown.contains(finger);
+    if (!push && !wasDown) return;
+    const Ref<SceneObject> panel = runner->get<playerInputManager>()->touchPanel;
+    const Vec2 centre = panel->find(control)->get<Widget>()->screenRect().center();
+    const auto post = [&](const char* phase, Vec2 at) {
+        driver.execute(fmt::format("touch {} {} {} {}", finger, phase, at.x, at.y));
+    };
+    if (!push) {
+        fingersDown.remove(finger);
+        return post("up", centre);
+    }
+    if (!wasDown) {
+        fingersDown.add(finger);
+        return post("down", centre); // A stick takes its centre from where the finger lands.
+    }
+    post("move", centre + *push * pixelsPerTilt);
+}
+
+void RunnerBot::holdForward(bool down) {
+    if (device == InputDevice::touch)
+        touch(moveFinger, "Move Stick", down ? std::optional(Vec2::up) : std::nullopt);
+    else if (device == InputDevice::pad)
+        driver.execute(fmt::format("pad axis 1 {}", down ? -1 : 0));
+    else if (down != forwardHeld)
+        driver.execute(fmt::format("key W {}", down ? "down" : "up"));
+    forwardHeld = down;
+}
+
+void RunnerBot::holdRope(bool down) {
+    if (device == InputDevice::touch)
+        touch(ropeFinger, "More Buttons/Rope", down ? std::optional(Vec2::zero) : std::nullopt);
+    else
+        driver.execute(fmt::format("key {} {}", device == InputDevice::pad ? "PadButton5" : "Q", down ? "down" : "up"));
+}
+
+void RunnerBot::look(Vec2 push) {
+    constexpr float mousePixelsPerTilt = 10;
+    constexpr float padDeadZone = 0.2f;
+    if (device == InputDevice::touch) {
+        touch(lookFinger, "Look Stick", push != Vec2::zero ? std::optional(clampLength(push, 1)) : std::nullopt);
+    } else if (device == InputDevice::pad) {
+        const Vec2 tilt = push.normalized() * lerp(padDeadZone, 1, push.length());
+        driver.execute(fmt::format("pad axis 2 {}", tilt.x));
+        driver.execute(fmt::format("pad axis 3 {}", -tilt.y));
+    } else if (push != Vec2::zero) {
+        driver.execute(fmt::format("mouse by {} {}", push.x * mousePixelsPerTilt, push.y * mousePixelsPerTilt));
+    }
+}
+
+void RunnerBot::letGo() {
+    holdForward(false);
+    look(Vec2::zero);
+    // A finger changes once a frame, so without a pause the next touches would queue up and lag.
+    if (device == InputDevice::touch) step();
 }
 
 float RunnerBot::steerView(Vec3 direction) {
-    constexpr float pixelsPerDegree = 0.8f; // Gentle enough not to overshoot the camera's smoothing.
+    constexpr float tiltPerDegree = 0.08f; // Gentle enough not to overshoot the camera's smoothing.
     const Transform& rig = *gravity->playerCameraSceneObject;
     const float yaw = signedAngle(rig.forward(), projectOnPlane(direction, rig.up()), rig.up());
     const float pitch = pitchOf(direction, rig.up()) - pitchOf(hook->MyCamera->forward(), rig.up());
-    driver.execute(fmt::format("mouse by {} {}", yaw * pixelsPerDegree, pitch * pixelsPerDegree));
+    look(Vec2{yaw, pitch} * tiltPerDegree);
     return angleBetween(direction, hook->MyCamera->forward());
 }
 
 bool RunnerBot::aimAt(Vec3 point) {
-    for (int frame = 0; frame < 3 * framesPerSecond; ++frame) {
-        const float left = steerView(point - hook->Hook->position());
+    bool aimed = false;
+    for (int frame = 0; frame < 3 * framesPerSecond && !aimed; ++frame) {
+        aimed = steerView(point - hook->Hook->position()) < 0.3f;
         step();
-        if (left < 0.3f) return true;
     }
-    return false;
+    letGo();
+    return aimed;
 }
 
 bool RunnerBot::throwRope() {
-    setKey("Q", true);
+    holdRope(true);
     step();
-    setKey("Q", false);
+    holdRope(false);
     if (!hook->isInUse()) return false;
     for (int frame = 0; frame < 5 * framesPerSecond; ++frame) {
         step();
@@ -62,12 +121,12 @@ bool RunnerBot::throwRope() {
 }
 
 bool RunnerBot::moveUntil(const std::function<Vec3()>& way, const std::function<bool()>& done, float maxSeconds) {
-    setKey("W", true);
     for (int frame = 0; frame < maxSeconds * framesPerSecond && !done(); ++frame) {
+        holdForward(true);
         steerView(projectOnPlane(way(), gravity->playerCameraSceneObject->up()));
         step();
     }
-    setKey("W", false);
+    letGo();
     return done();
 }
 

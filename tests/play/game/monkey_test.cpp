@@ -1,0 +1,105 @@
+// MONKEY_MINUTES is the game time that each of these plays, and MONKEY_SEED the seed of its first round.
+// A failure names its round, which that seed plays again.
+
+#include "play/game/monkey.h"
+#include "play/game/watchdog.h"
+#include "play/game/whole_game_test.h"
+
+#include <filesystem>
+
+namespace game {
+namespace {
+
+constexpr int roundSeconds = 90;
+
+int numberFromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::stoi(text) : fallback;
+}
+
+class MonkeyTest : public WholeGameTest {
+protected:
+    /// Each round has a new app and an empty data folder.
+    void playRounds(const std::function<void(int seed)>& round) {
+        const int first = numberFromEnvironment("MONKEY_SEED", 1);
+        const float seconds = 60 * numberFromEnvironment("MONKEY_MINUTES", 3);
+        playedSeconds = 0;
+        for (int seed = first; playedSeconds < seconds; ++seed) {
+            SCOPED_TRACE(fmt::format("MONKEY_SEED={}", seed));
+            settings.seed = seed;
+            settings.dataDir = std::filesystem::path(settings.dataDir).replace_filename(fmt::format("data{}", seed));
+            dice = RandomSource(seed);
+            launch(seed % 3 == 0 ? InputDevice::touch : InputDevice::keyboardAndMouse);
+            try {
+                round(seed);
+            } catch (const std::exception& trouble) {
+                const std::string picture = fmt::format("{}monkey_{}_{}.png", testing::TempDir(), Scenes::currentName(), seed);
+                tryLine("shot " + picture);
+                playedSeconds += roundSeconds; // Or rounds that fail at once would go on for ever.
+                ADD_FAILURE() << trouble.what() << " in frame " << Clock::frame() << "; see " << picture;
+            }
+            EXPECT_THAT(world->troubles().faultTexts, testing::IsEmpty());
+            EXPECT_THAT(world->troubles().warningTexts, testing::IsEmpty());
+        }
+    }
+
+    void letLoose(int seconds) {
+        Monkey monkey(*world, dice.next());
+        Watchdog watchdog;
+        for (int frame = 0; frame < seconds * 60 && !world->isQuitting(); ++frame) {
+            playedSeconds += Driver::frameSeconds;
+            monkey.step();
+            watchdog.check();
+        }
+        monkey.letGo();
+    }
+
+    InputDevice device() const { return settings.touch ? InputDevice::touch : InputDevice::keyboardAndMouse; }
+
+    RandomSource dice;
+
+private:
+    double playedSeconds = 0;
+};
+
+TEST_F(MonkeyTest, InTheMenus) {
+    playRounds([&](int seed) {
+        if (seed % 2 == 0) {
+            Preferences::setInt("total_coins", 2000);
+            Preferences::setInt("levels_unlocked", dice.index(1, 26));
+        }
+        openFirstScene();
+        letLoose(roundSeconds);
+    });
+}
+
+TEST_F(MonkeyTest, InTheLevelsWhichCanStillBeFinishedAfterwards) {
+    playRounds([&](int seed) {
+        game_data::Instance()->set_ist_character_no(dice.index(1, 4));
+        game_data::Instance()->set_ist_weapon_no(dice.index(1, 7));
+        Preferences::setInt("total_coins", 100);
+        const int level = dice.index(1, 25);
+        // Short spells, since the monkey soon finds the way home.
+        for (int spell = 0; spell < 6 && !world->isQuitting(); ++spell) {
+            if (Scenes::currentName() != "1") openLevel(level);
+            if (seed % 4 != 0 && Clock::scale() > 0 && !inFight() && findObject("Beacon")) jumpToNextFight();
+            letLoose(roundSeconds / 6);
+        }
+        stepSeconds(6); // Sees a load or a video out.
+        if (Scenes::currentName() == "1" && !world->isQuitting()) std::ignore = GameBot(*world, device()).finishLevel();
+    });
+}
+
+TEST_F(MonkeyTest, InTheYard) {
+    playRounds([&](int) {
+        openScene("yard");
+        List<Ref<SceneObject>> stations = at("Stations")->children();
+        stations.removeWhere([](Ref<SceneObject> plot) { return plot->children().empty(); });
+        const Ref<SceneObject> station = stations[dice.index(0, stations.size())];
+        at("Players/Player 1/Character")->setPosition(station->pointToWorld({0, 0, -10}));
+        letLoose(roundSeconds);
+    });
+}
+
+} // namespace
+} // namespace game

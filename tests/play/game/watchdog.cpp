@@ -1,0 +1,79 @@
+#include "play/game/watchdog.h"
+
+#include "foundation/motor/player_controller.h"
+#include "level/fighter/player_combat/player_combat.h"
+#include "platform/ui/routing/walking.h"
+
+namespace game {
+
+namespace {
+
+constexpr int framesBetweenChecks = 6;
+constexpr float secondsBetweenChecks = framesBetweenChecks / 60.0f;
+
+[[noreturn]] void report(const std::string& trouble, const SceneObject& object) {
+    const Vec3 place = object.position();
+    throw std::runtime_error(fmt::format("{} {} at ({}, {}, {})", object.path(), trouble, place.x, place.y, place.z));
+}
+
+void checkPoses() {
+    for (const Ref<SceneObject> root : rootObjects()) {
+        for (const Ref<SceneObject> object : root->subtree()) {
+            const Vec3 sum = object->localPosition() + object->localScale() + object->localRotation() * Vec3::one;
+            if (!std::isfinite(sum.x + sum.y + sum.z)) report("has a pose that is not finite", *object);
+        }
+    }
+}
+
+void checkInsideArena(Ref<SceneObject> unit) {
+    constexpr float wallThickness = 0.5f;
+    const Vec3 place = unit->position();
+    const float leftWall = findObject("Left wall")->position().x;
+    const float rightWall = findObject("Right wall")->position().x;
+    const bool betweenWalls = (place.x - leftWall) * (place.x - rightWall) < 0;
+    if (!betweenWalls || place.y < -wallThickness || std::abs(place.z) > 4) report("is out of the arena", *unit);
+}
+
+/// Flight has no ceiling, so only the ground and the horizon bound the world.
+void checkInsideWorld(Ref<SceneObject> runner) {
+    const Vec3 place = runner->position();
+    if (place.y < -30 || place.withY(0).length() > 1000) report("is out of the world", *runner);
+}
+
+} // namespace
+
+void Watchdog::check() {
+    if (++frames % framesBetweenChecks != 0) return;
+    checkPoses();
+    const bool panelUp = !walkableControls().empty();
+    checkTime(panelUp);
+    if (const auto fighter = findComponent<PlayerCombat>()) {
+        checkInsideArena(fighter->object);
+        for (const Ref<SceneObject> enemy : findAllWithTag("Enemy"))
+            checkInsideArena(enemy);
+        checkHero(fighter->object, panelUp);
+    } else if (const auto runner = findComponent<playerController>()) {
+        checkInsideWorld(runner->object);
+        checkHero(runner->object, panelUp);
+    }
+}
+
+void Watchdog::checkTime(bool panelUp) {
+    frozenFor = Clock::scale() == 0 && !panelUp ? frozenFor + secondsBetweenChecks : 0;
+    if (frozenFor > 3) throw std::runtime_error("time stands still with no panel up");
+    // The yard's bullet time lasts as long as the player likes.
+    const bool slowed = Clock::scale() != 1 && Scenes::currentName() != "yard";
+    slowedFor = slowed && !panelUp ? slowedFor + secondsBetweenChecks : 0;
+    if (slowedFor > 15) throw std::runtime_error(fmt::format("time stays at a scale of {}", Clock::scale()));
+}
+
+void Watchdog::checkHero(Ref<SceneObject> hero, bool panelUp) {
+    if (distance(hero->position(), lastPlace) > 0.3f) {
+        lastPlace = hero->position();
+        stillFor = 0;
+    }
+    if (!panelUp) stillFor += secondsBetweenChecks;
+    if (stillFor > 45) report("does not answer to input", *hero);
+}
+
+} // namespace game
