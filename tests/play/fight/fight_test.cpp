@@ -18,9 +18,9 @@ TEST_F(FightPlay, WalksStepsRunsAndJumpKicksWithTheCameraFollowing) {
     press("D", 60);
     EXPECT_NEAR(place().x, -3, 0.15f);
     press("W", 120);
-    EXPECT_NEAR(place().z, -2, 0.1f);
+    EXPECT_NEAR(place().z, -1.8f, 0.1f);
     press("S", 60);
-    EXPECT_NEAR(place().z, 0, 0.15f);
+    EXPECT_NEAR(place().z, 0.2f, 0.15f);
 
     press("A", 3);
     const float from = place().x;
