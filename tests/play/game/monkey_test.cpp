@@ -33,7 +33,8 @@ protected:
             try {
                 round(seed);
             } catch (const std::exception& trouble) {
-                const std::string picture = fmt::format("{}monkey_{}_{}.png", testing::TempDir(), Scenes::currentName(), seed);
+                const std::string picture =
+                    fmt::format("{}monkey_{}_{}.png", testing::TempDir(), Scenes::currentName(), seed);
                 tryLine("shot " + picture);
                 playedSeconds += roundSeconds; // Or rounds that fail at once would go on for ever.
                 ADD_FAILURE() << trouble.what() << " in frame " << Clock::frame() << "; see " << picture;
