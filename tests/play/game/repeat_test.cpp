@@ -3,6 +3,9 @@
 
 #include <malloc.h>
 
+/// The address sanitizer keeps the heap itself. GCC ships no header for this.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+
 namespace game {
 namespace {
 
@@ -31,8 +34,12 @@ protected:
 };
 
 size_t heapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 TEST_F(Repeats, TheSameSeedAndInputGiveTheSamePoses) {
@@ -42,7 +49,6 @@ TEST_F(Repeats, TheSameSeedAndInputGiveTheSamePoses) {
 }
 
 TEST_F(Repeats, FiftyLevelLoadsDoNotGrowMemory) {
-    if (heapBytes() == 0) GTEST_SKIP() << "The sanitizers keep the heap themselves, and report leaks at the end.";
     const auto loadLevels = [&](int count) {
         for (int load = 0; load < count; ++load) {
             startLevel(1 + load % 24);
