@@ -2,6 +2,7 @@
 
 #include "platform/data/scene_reader.h"
 #include "platform/scene/callback_queues.h"
+#include "platform/scene/heap.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/pose_smoothing.h"
 #include "platform/scene/scene_changes.h"
@@ -76,7 +77,10 @@ void setAppFocus(bool focused) {
     tellLiveComponents("onFocus", [&](Component& component) { component.onFocus(focused); });
 }
 
-World::World(AppSettings settings) { appSettings() = std::move(settings); }
+World::World(AppSettings settings) {
+    preferLargeHeapPages();
+    appSettings() = std::move(settings);
+}
 
 World::~World() {
     tellLiveComponents("onQuit", [](Component& component) { component.onQuit(); });
