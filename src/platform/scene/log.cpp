@@ -35,7 +35,8 @@ int notePlace(void* place, std::uintptr_t, const char* file, int line, const cha
 
 } // namespace
 
-void logInfo(std::string_view text) { fmt::print(stderr, "{}\n", text); }
+// Not fmt::print, which throws when the log lies on a full disk: just when there is something to report.
+void logInfo(std::string_view text) { std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data()); }
 
 void logWarning(std::string_view text) {
     auto& troubles = appWide<Troubles>();
