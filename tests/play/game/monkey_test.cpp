@@ -11,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr int roundSeconds = 90;
+/// The monkey soon finds the way to the main menu, so it is brought back between spells.
+constexpr int spellsPerRound = 6;
 
 int numberFromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -29,6 +31,7 @@ protected:
             settings.seed = seed;
             settings.dataDir = std::filesystem::path(settings.dataDir).replace_filename(fmt::format("data{}", seed));
             dice = RandomSource(seed);
+            watchdog = {};
             launch(seed % 3 == 0 ? InputDevice::touch : InputDevice::keyboardAndMouse);
             try {
                 round(seed);
@@ -46,7 +49,6 @@ protected:
 
     void letLoose(int seconds) {
         Monkey monkey(*world, dice.next());
-        Watchdog watchdog;
         for (int frame = 0; frame < seconds * 60 && !world->isQuitting(); ++frame) {
             playedSeconds += Driver::frameSeconds;
             monkey.step();
@@ -55,11 +57,20 @@ protected:
         monkey.letGo();
     }
 
+    void openYardAtAnyStation() {
+        openScene("yard");
+        List<Ref<SceneObject>> stations = at("Stations")->children();
+        stations.removeWhere([](Ref<SceneObject> plot) { return plot->children().empty(); });
+        const Ref<SceneObject> station = stations[dice.index(0, stations.size())];
+        at("Players/Player 1/Character")->setPosition(station->pointToWorld({0, 0, -10}));
+    }
+
     InputDevice device() const { return settings.touch ? InputDevice::touch : InputDevice::keyboardAndMouse; }
 
     RandomSource dice;
 
 private:
+    Watchdog watchdog;
     double playedSeconds = 0;
 };
 
@@ -80,11 +91,10 @@ TEST_F(MonkeyTest, InTheLevelsWhichCanStillBeFinishedAfterwards) {
         game_data::Instance()->set_ist_weapon_no(dice.index(1, 7));
         Preferences::setInt("total_coins", 100);
         const int level = dice.index(1, 25);
-        // Short spells, since the monkey soon finds the way home.
-        for (int spell = 0; spell < 6 && !world->isQuitting(); ++spell) {
+        for (int spell = 0; spell < spellsPerRound && !world->isQuitting(); ++spell) {
             if (Scenes::currentName() != "1") openLevel(level);
             if (seed % 4 != 0 && Clock::scale() > 0 && !inFight() && findObject("Beacon")) jumpToNextFight();
-            letLoose(roundSeconds / 6);
+            letLoose(roundSeconds / spellsPerRound);
         }
         stepSeconds(6); // Sees a load or a video out.
         if (Scenes::currentName() == "1" && !world->isQuitting()) std::ignore = GameBot(*world, device()).finishLevel();
@@ -93,12 +103,10 @@ TEST_F(MonkeyTest, InTheLevelsWhichCanStillBeFinishedAfterwards) {
 
 TEST_F(MonkeyTest, InTheYard) {
     playRounds([&](int) {
-        openScene("yard");
-        List<Ref<SceneObject>> stations = at("Stations")->children();
-        stations.removeWhere([](Ref<SceneObject> plot) { return plot->children().empty(); });
-        const Ref<SceneObject> station = stations[dice.index(0, stations.size())];
-        at("Players/Player 1/Character")->setPosition(station->pointToWorld({0, 0, -10}));
-        letLoose(roundSeconds);
+        for (int spell = 0; spell < spellsPerRound && !world->isQuitting(); ++spell) {
+            if (Scenes::currentName() != "yard") openYardAtAnyStation();
+            letLoose(roundSeconds / spellsPerRound);
+        }
     });
 }
 

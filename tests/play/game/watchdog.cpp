@@ -60,7 +60,8 @@ void Watchdog::check() {
 
 void Watchdog::checkTime(bool panelUp) {
     frozenFor = Clock::scale() == 0 && !panelUp ? frozenFor + secondsBetweenChecks : 0;
-    if (frozenFor > 3) throw std::runtime_error("time stands still with no panel up");
+    // Long enough to answer the prompt for a new key, which has no control.
+    if (frozenFor > 12) throw std::runtime_error("time stands still with no panel up");
     // The yard's bullet time lasts as long as the player likes.
     const bool slowed = Clock::scale() != 1 && Scenes::currentName() != "yard";
     slowedFor = slowed && !panelUp ? slowedFor + secondsBetweenChecks : 0;
@@ -73,7 +74,7 @@ void Watchdog::checkHero(Ref<SceneObject> hero, bool panelUp) {
         stillFor = 0;
     }
     if (!panelUp) stillFor += secondsBetweenChecks;
-    if (stillFor > 45) report("does not answer to input", *hero);
+    if (stillFor > 20) report("does not answer to input", *hero);
 }
 
 } // namespace game
