@@ -49,6 +49,19 @@ TEST_F(Guidance, AFallIntoTheStreetLeadsBackIntoPlay) {
     EXPECT_TRUE(runToNextFight());
 }
 
+TEST_F(LevelTest, TheSuccessPanelClosesUpOnceNoOfferIsLeft) {
+    startLevel(1);
+    skipToSuccess();
+    const auto gap = [] {
+        return at("Canvas/Success/Figures")->get<Widget>()->rectInParent().min().y -
+               at("Canvas/Success/Ways")->get<Widget>()->rectInParent().max().y;
+    };
+    for (const Ref<SceneObject> offer : at("Canvas/Success/Offers")->children())
+        offer->setActive(false);
+    step(2);
+    EXPECT_THAT(gap(), testing::AllOf(testing::Gt(0), testing::Lt(48)));
+}
+
 TEST_F(LevelTest, TheFirstGroupAlreadyComesFromTheLevelsOwnGang) {
     for (const auto& [level, leastHealth, mostHealth] : {std::tuple{1, 0, 40}, {24, 40, 1000}}) {
         relaunch();
