@@ -204,5 +204,32 @@ TEST_F(DeviceStation, TheTouchButtonAppearsAtADeviceAndUsesIt) {
     EXPECT_TRUE(station->find("Beacon")->isActive());
 }
 
+TEST_F(DeviceStation, OnTouchAnExaminedObjectHasButtonsToZoomAndRead) {
+    settings.touch = true;
+    relaunch();
+    startAt({5, 0, -4.3f});
+    const auto use = [&](const std::string& button) {
+        tap("Players/Player 1/Managers/Canvas/Touch Panel/" + button);
+        stepSeconds(1.5f);
+    };
+    const auto buttons = player->find("**/Examine Buttons");
+    const auto box = station->find("Puzzle Box");
+    const auto boxDistance = [&] { return distance(box->position(), eye->position()); };
+    step(10);
+    EXPECT_FALSE(buttons->isActive());
+
+    use("More Buttons/Activate Device");
+    const float held = boxDistance();
+    use("Examine Buttons/Closer");
+    EXPECT_LT(boxDistance(), held - 0.05f);
+    use("Examine Buttons/Farther");
+    EXPECT_NEAR(boxDistance(), held, 0.02f);
+    use("Examine Buttons/Read");
+    EXPECT_TRUE(user->interactionMessageText->object->isActive());
+
+    use("More Buttons/Activate Device");
+    EXPECT_FALSE(buttons->isActive());
+}
+
 } // namespace
 } // namespace game
