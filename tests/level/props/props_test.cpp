@@ -1,10 +1,19 @@
 #include "level/input/input_manager.h"
 #include "level/props/animate_tiled_texture_on_trail.h"
 #include "level/screens/ui_manager.h"
+#include "platform/physics/collider.h"
 #include "support/game_test.h"
 
 namespace game {
 namespace {
+
+class TextureWearer : public Component {
+public:
+    int worn = 0;
+
+    void change_tex(int number) { worn = number; }
+};
+COMPONENT(TextureWearer, METHODS(change_tex));
 
 class PropsTest : public GameTest {
 protected:
@@ -44,6 +53,21 @@ TEST_F(PropsTest, TimersRemoveTheirObjectOnTime) {
         EXPECT_FALSE(prop) << components;
     }
     EXPECT_TRUE(lasting);
+}
+
+TEST_F(PropsTest, ATextureNumberReachesItsWearer) {
+    const auto prop = makeProp(R"("TextureWearer": {}, "texture_no": {"obj": "."})");
+    prop->send("texture_is", 3);
+    EXPECT_EQ(prop->get<TextureWearer>()->worn, 3);
+}
+
+TEST_F(PropsTest, TheTonerStripsMeshAndBoxCollidersOnly) {
+    const auto box = makeProp(R"("BoxCollider": {})");
+    const auto mesh = makeProp(R"("MeshCollider": {"mesh": "cube"})");
+    const auto ball = makeProp(R"("SphereCollider": {}, "env_component_toner": {})");
+    step(2);
+    EXPECT_FALSE(box->get<Collider>() || mesh->get<Collider>());
+    EXPECT_TRUE(ball->get<Collider>());
 }
 
 TEST_F(PropsTest, BlinkingTurnsBackJustInsideItsBounds) {

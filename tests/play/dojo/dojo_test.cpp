@@ -112,8 +112,19 @@ TEST_F(DojoPlay, TheChosenFighterGoesFromBoutToBoutAndThenRepeatsTheLast) {
 }
 
 TEST_F(DojoPlay, TheExhibitsRunThroughWithoutAFault) {
-    fighter()->setPosition({18, 0, 0});
+    const auto crossed = [&] {
+        return drive("find EnemySpawnPointsHandler")["objects"][0]["fields"]["IsCrossed"] == true;
+    };
+    EXPECT_FALSE(crossed());
+    fighter()->setPosition({14, 0, 0});
     walkTo(21);
+    EXPECT_TRUE(crossed());
+    EXPECT_FALSE(findObject("Dropout")->parent());
+    const auto escort = at("Practice/Exhibits/Chase/Escort");
+    const Vec3 toLeader = at("Practice/Exhibits/Chase/Leader")->position() - escort->position();
+    EXPECT_NEAR(toLeader.length(), 0.36f, 0.05f);
+    EXPECT_LT(angleBetween(escort->forward(), toLeader), 1);
+
     EXPECT_EQ(at("Practice/Exhibits/Vanish/Show")->children().size(), 6);
     stepSeconds(10.2f);
     EXPECT_EQ(at("Practice/Exhibits/Vanish/Show")->children().size(), 3);
