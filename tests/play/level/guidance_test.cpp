@@ -22,6 +22,20 @@ TEST_F(Guidance, ABeginnerWhoOnlyClicksAndHoldsForwardReachesTheFirstFight) {
     }
 }
 
+TEST_F(Guidance, ClimbingUpNearACornerStartsTheFightToo) {
+    startLevel(1);
+    const auto runner = at("Rooftops/Runner/Character");
+    runner->setPosition(nextRoof() + Vec3{-14, -nextRoof().y, -8});
+    step(30);
+    ASSERT_TRUE(RunnerBot(*world).aimAt(nextRoof() + Vec3{-9, -20, -8}));
+    press("Mouse0");
+    stepSeconds(3);
+    drive("key W down");
+    ASSERT_TRUE(stepUntil(inFight, 15));
+    EXPECT_GT(std::abs(runner->position().z - at("District(Clone)/Course/Building/Roof")->position().z), 7);
+    EXPECT_LT(angleBetween(runner->up(), Vec3::up), 2);
+}
+
 TEST_F(Guidance, AClickWhileTheLevelLoadsThrowsNoRope) {
     drive("key Mouse0 down");
     openLevel(1);
