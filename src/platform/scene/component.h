@@ -158,9 +158,16 @@ void guarded(const Component* component, const char* doing, auto&& code) {
 /// Runs `call(component)`, guarded, for each component of `object` that overrides `callback`, disabled ones
 /// included. The callbacks may change anything.
 void notifyComponents(Ref<SceneObject> object, Callback callback, const char* doing, auto&& call) {
-    for (int i = 0; object && i < object->components().size(); ++i) {
-        Component* component = object->components()[i].get();
-        if (component->wants(callback)) guarded(component, doing, [&] { call(*component); });
+    // Components stand in order of creation, so the last id called says where to go on after any removal. A copy of the
+    // list would cost an allocation for every contact of every step.
+    for (int i = 0, lastCalled = 0; object && i < object->components().size();) {
+        Component* component = object->components()[i++].get();
+        if (component->id() <= lastCalled || !component->wants(callback)) continue;
+        lastCalled = component->id();
+        guarded(component, doing, [&] { call(*component); });
+        const bool shifted =
+            object && (i > object->components().size() || object->components()[i - 1].get() != component);
+        if (shifted) i = 0;
     }
 }
 

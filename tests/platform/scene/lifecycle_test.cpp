@@ -174,6 +174,17 @@ TEST_F(LifecycleTest, CallsWiredInACircleAreAFaultAndLaterCallsWork) {
     EXPECT_THAT(Diary::take(), ElementsAre("A ping"));
 }
 
+TEST_F(LifecycleTest, AComponentThatRemovesItselfDoesNotCostTheNextItsNotification) {
+    const auto object = make(R"({"components": {"BusyProbe": {}, "BusyProbe#2": {}, "BusyProbe#3": {}}})");
+    const auto probes = object->components();
+    List<Ref<Component>> notified;
+    notifyComponents(object, Callback::onFrame, "a test", [&](Component& component) {
+        notified.add(&component);
+        if (notified.size() == 2) destroyNow(notified.last());
+    });
+    EXPECT_EQ(notified, probes);
+}
+
 TEST_F(LifecycleTest, EventListsPassFixedOrGivenArgumentsAndSurviveChanges) {
     const auto probe = make(R"({"name": "A", "children": [{"name": "Lamp"}], "components": {"Probe": {
         "onAmount": [[".", "take"], [".", "take", 7], ["Lamp", "setActive", false], [".", "ping"]]}}})")
