@@ -10,8 +10,9 @@
 namespace game {
 
 COMPONENT(InputMenuLink,
-          FIELDS(touchPanel, rebindingMenu, pageTemplate, pageTitle, capturePrompt, touchOnly, withoutTouch),
-          METHODS(openRebinding, closeRebinding, nextPage, previousPage, rebind, save, inputBulletTime));
+          FIELDS(touchPanel, rebindingMenu, pageTemplate, pageTitle, capturePrompt, cancelButton, touchOnly,
+                 withoutTouch),
+          METHODS(openRebinding, closeRebinding, nextPage, previousPage, rebind, cancelRebind, save, inputBulletTime));
 
 void InputMenuLink::connect(Ref<inputManager> manager) {
     input = manager;
@@ -48,6 +49,8 @@ void InputMenuLink::previousPage() { input->setPreviousInputPanel(); }
 
 void InputMenuLink::rebind(Ref<SceneObject> row) { input->startEditingInput(row); }
 
+void InputMenuLink::cancelRebind() { input->cancelEditingInput(); }
+
 void InputMenuLink::save() { input->saveButtonsInput(); }
 
 void InputMenuLink::inputBulletTime() {
@@ -59,6 +62,7 @@ void InputMenuLink::inputBulletTime() {
 void InputMenuLink::onLateFrame() {
     fillFromScene(input);
     if (capturePrompt) capturePrompt->setActive(input->editingInput);
+    if (cancelButton) cancelButton->setActive(appSettings().touch);
     setAllActive(touchOnly, input->isUsingTouchControls());
     setAllActive(withoutTouch, !input->isUsingTouchControls());
 }

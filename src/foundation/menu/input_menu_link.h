@@ -21,6 +21,7 @@ public:
     Ref<Text> pageTitle;
 
     Ref<SceneObject> capturePrompt;   ///< Shown while a new key is awaited.
+    Ref<SceneObject> cancelButton;    ///< On the prompt, for a touch screen: a mouse's click would be taken as the key.
     List<Ref<SceneObject>> touchOnly; ///< Shown only with touch controls.
     List<Ref<SceneObject>> withoutTouch;
 
@@ -33,6 +34,7 @@ public:
     void nextPage();
     void previousPage();
     void rebind(Ref<SceneObject> row);
+    void cancelRebind();
     void save();
 
     void inputBulletTime();

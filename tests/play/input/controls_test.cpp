@@ -153,6 +153,21 @@ TEST_F(Controls, AReboundKeyIsKeptOnlyWhenSavedAndSurvivesARelaunch) {
     EXPECT_TRUE(jumpsOn([&] { press("J"); }));
 }
 
+TEST_F(Controls, AFingerCanLeaveThePromptForANewKey) {
+    settings.touch = true;
+    restartGame();
+    tap(player + "Managers/Menus/Pause Button");
+    tap(pages + "Pause/Buttons/Use Keys");
+    step(2);
+    tap(player + "Managers/Menus/Pause Button");
+    tap(pages + "Pause/Buttons/Keys");
+    tap(pages + "Keys/Groups/Movement/Window/Content/Jump");
+    step(2);
+    tap(pages + "Keys/Prompt/Cancel");
+    step();
+    EXPECT_FALSE(at(pages + "Keys/Prompt")->isActive());
+}
+
 TEST_F(Controls, APadPlaysAndDrivesThePauseMenu) {
     const Ref<playerInputManager> input = hero()->get<playerInputManager>();
     EXPECT_EQ(input->getButtonKey("Activate Device"), "E");
