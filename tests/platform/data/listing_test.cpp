@@ -128,6 +128,13 @@ TEST_F(ListingTest, TheCheckFindsPublicMembersThatAreNeitherListedNorCodeOnly) {
     const auto grownClasses = declaredClasses(grown);
     EXPECT_EQ(unlistedMembers(grownClasses[0], *listingOf<Launcher>, grownClasses),
               (std::vector<std::string>{"barrel.rounds", "aim"}));
+
+    // A class of two bases is read whole; a declaration of a template's parameters is no class.
+    const auto twoBases = declaredClasses("template <class T, class U> void f();\n"
+                                          "class Hit : public Component, public Target<Hit, int> { public: int a; };");
+    ASSERT_EQ(twoBases.size(), 1u);
+    EXPECT_EQ(twoBases[0].bases, (std::vector<std::string>{"Component", "Target<Hit,int>"}));
+    EXPECT_EQ(twoBases[0].publicData.size(), 1u);
 }
 
 } // namespace
