@@ -74,9 +74,11 @@ void EnemyWave_System::onUnitDestroy(Ref<SceneObject>) {
     const float killed = totalEnemies_This_Level - totalEnemies_Left_InLevel;
     Level_Complete_Bar->get<Image>()->setFillAmount(killed / totalEnemies_This_Level);
 
+    // An opening group larger than the wave leaves enemies standing when it is won. Their kills count against the
+    // next wave, and after the last one they end no wave again.
     if (totalEnemiesLeft_IN_Wave > 0)
         Check_For_EnemySpawn(false);
-    else
+    else if (totalEnemiesLeft_IN_Wave == 0)
         endWave();
 }
 
