@@ -42,7 +42,7 @@ Language readLanguage(const std::string& file) {
 } // namespace
 
 COMPONENT(Language_Changer_Manager, ORDER(-1), FIELDS(languageFiles, Current_Language_Number),
-          METHODS(language_has_been_changed));
+          CODE_ONLY(lang_dictionary, key_text_dictionary), METHODS(language_has_been_changed));
 
 void Language_Changer_Manager::onCreate() {
     ClassWide& kept = appWide<ClassWide>();

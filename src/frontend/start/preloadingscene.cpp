@@ -13,7 +13,7 @@ namespace game {
 COMPONENT(preloadingscene,
           FIELDS(can_show_direct_rate_us, can_ignour_country, doNotIncreaseCoins, doNotAlterDateChecker, loading_panel,
                  dialog, date_checker, default_coins),
-          METHODS(yes_consent, consent_taken, start_loading, now_start));
+          CODE_ONLY(asyncOperation), METHODS(yes_consent, consent_taken, start_loading, now_start));
 
 void preloadingscene::onCreate() {
     can_ignour_country = debugBuild;
