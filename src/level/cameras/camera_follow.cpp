@@ -3,11 +3,10 @@
 namespace game {
 
 COMPONENT(CameraFollow,
-          FIELDS(MiddlePosition, Player_Pos_For_Magic_Kick, targets, distanceToTarget, heightOffset, viewAngle,
-                 AdditionalOffset, FollowZAxis, DampX, DampY, DampZ, UseWaveAreaCollider, CurrentAreaCollider,
-                 firstFrameActive, MinLeft, MaxRight, AreaColliderViewOffset, EnemyWaveSystem, WaveSystem, Enemy_pos,
-                 Position_For_Enemy),
-          METHODS(UpdatePlayerTargets));
+          FIELDS(Player_Pos_For_Magic_Kick, (distanceToTarget, "m"), (heightOffset, "m"), viewAngle, AdditionalOffset,
+                 FollowZAxis, DampX, DampY, DampZ, UseWaveAreaCollider, MinLeft, MaxRight, AreaColliderViewOffset,
+                 EnemyWaveSystem, WaveSystem, Enemy_pos, Position_For_Enemy),
+          STATE(MiddlePosition, targets, CurrentAreaCollider, firstFrameActive), METHODS(UpdatePlayerTargets));
 
 void CameraFollow::onStart() {
     UpdatePlayerTargets();

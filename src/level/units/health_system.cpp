@@ -6,9 +6,8 @@
 namespace game {
 
 COMPONENT(HealthSystem,
-          FIELDS(MaxHp, CurrentHp, invulnerable, is_player, HUDPortrait, PlayerName, Health_Bar, currentHp_Float,
-                 maxHp_Float),
-          METHODS(SubstractHealth, AddHealth, SendHealthUpdateEvent));
+          FIELDS((MaxHp, "", 0), (CurrentHp, "", 0), invulnerable, is_player, HUDPortrait, PlayerName, Health_Bar),
+          STATE(currentHp_Float, maxHp_Float), METHODS(SubstractHealth, AddHealth, SendHealthUpdateEvent));
 
 Signal<float, Ref<SceneObject>>& HealthSystem::onHealthChange() {
     struct HealthChanges : Signal<float, Ref<SceneObject>> {};

@@ -14,12 +14,13 @@
 
 namespace game {
 
-RECORD(Waves_Info, FIELDS(Waves, NumOf_MaxAttackers, levelType));
+RECORD(Waves_Info, FIELDS(Waves, (NumOf_MaxAttackers, "", 0), levelType));
 COMPONENT(EnemyWave_System,
-          FIELDS(LEVELS, Enemy_Templates, current_LevelNumber, currentWave, EnemySpawnPos_RoofBoxRing, TimeObj,
-                 AudioPlayer, Level_Complete_Bar, Joystick, ingameguiScript, PlayerSwitcher, OFFOnWIN_Objs,
-                 totalEnemiesInThis_Wave, totalEnemiesLeft_IN_Wave, totalEnemies_This_Level, totalEnemies_Left_InLevel,
-                 enemies_Spawned, obj_Enemy, onWaveCleared),
+          FIELDS(LEVELS, Enemy_Templates, (current_LevelNumber, "", 0), (currentWave, "", 0), EnemySpawnPos_RoofBoxRing,
+                 TimeObj, AudioPlayer, Level_Complete_Bar, Joystick, ingameguiScript, PlayerSwitcher, OFFOnWIN_Objs,
+                 onWaveCleared),
+          STATE(totalEnemiesInThis_Wave, totalEnemiesLeft_IN_Wave, totalEnemies_This_Level, totalEnemies_Left_InLevel,
+                enemies_Spawned, obj_Enemy),
           METHODS(Check_For_EnemySpawn, SPAWN_ENEMY, Switch_Player, make_game_win, SetEnemyTactics,
                   Move_Towards_Point));
 
