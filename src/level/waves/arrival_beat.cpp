@@ -26,7 +26,7 @@ private:
     bool acted = false;
     Vec2 steering;
 };
-COMPONENT(ArrivalBeat, FIELDS(fade, longest));
+COMPONENT(ArrivalBeat, FIELDS((fade, "s", 0), (longest, "s", 0)));
 
 void ArrivalBeat::onEnable() {
     arrived = Clock::now();
