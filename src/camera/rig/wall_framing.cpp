@@ -5,10 +5,10 @@
 namespace game {
 
 /// On a wall the rig's own framing looks along it, out of the wall is the top of the picture, and across an alley the
-/// far wall hangs there like a ceiling. On coming onto a wall this tips the view down toward it instead, so that the way
-/// up is up on the screen with the character in the middle, as far as the room behind the character allows. On level
-/// ground it gives back what it added. The player's own look ends either turn: from a wall, the rope is aimed away from
-/// it. Angles are in degrees, lengths in metres.
+/// far wall hangs there like a ceiling. On coming onto a wall this tips the view down toward it instead, so that the
+/// way up is up on the screen with the character in the middle, as far as the room behind the character allows. On
+/// level ground it gives back what it added. The player's own look ends either turn: from a wall, the rope is aimed
+/// away from it. Angles are in degrees, lengths in metres.
 class WallFraming : public Component {
 public:
     Ref<playerCamera> rig;

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// Gives the fighter a beat on arrival. The enemies stand where they came in, out of view, until the picture has cleared
-/// and the player has let go of what the climb had them hold, or has struck out. Times are in seconds.
+/// Gives the fighter a beat on arrival. The enemies stand where they came in, out of view, until the picture has
+/// cleared and the player has let go of what the climb had them hold, or has struck out. Times are in seconds.
 class ArrivalBeat : public Component {
 public:
     float fade = 1;    ///< What the picture takes to clear.
