@@ -170,21 +170,39 @@ TEST_F(MenuTest, AWeaponIsBoughtAndUpgradedToTheTop) {
     EXPECT_EQ(game_data::Instance()->zoom, 1);
 }
 
-TEST_F(MenuTest, StoreItemsReachTheLevelWhoseOwnStoreHoldsTime) {
-    openMenu(80);
+TEST_F(MenuTest, AFreshStartsStoreShowsTheItemsThatTheFirstFightHas) {
+    openMenu();
     choose("Title/Choices/Store");
-    for (const std::string item : {"Medic", "Power", "Kicks", "Power"})
-        choose("Store/" + item + "/Buy");
-    EXPECT_EQ(coins(), 15);
-    EXPECT_EQ(label("Store/Kicks/Owned/Value"), "3");
+    const std::string kits = label("Store/Medic/Owned/Value");
+    const std::string powers = label("Store/Power/Owned/Value");
+    EXPECT_NE(kits, "0");
+    EXPECT_NE(powers, "0");
     choose("Store/Close");
     playFirstLevel();
     jumpToNextFight();
     stepSeconds(1);
-    EXPECT_EQ(label("HUD/Fight/Medic/Count"), "2");
-    EXPECT_EQ(label("HUD/Fight/Power/Count"), "1");
+    EXPECT_EQ(label("HUD/Fight/Medic/Count"), kits);
+    EXPECT_EQ(label("HUD/Fight/Power/Count"), powers);
+}
 
-    for (int i = 0; i < 3; ++i)
+TEST_F(MenuTest, StoreItemsReachTheLevelWhoseOwnStoreHoldsTime) {
+    openMenu(80);
+    choose("Title/Choices/Store");
+    const int firstKicks = std::stoi(label("Store/Kicks/Owned/Value"));
+    for (const std::string item : {"Medic", "Power", "Kicks", "Power"})
+        choose("Store/" + item + "/Buy");
+    EXPECT_EQ(coins(), 15);
+    EXPECT_EQ(label("Store/Kicks/Owned/Value"), std::to_string(firstKicks + 3));
+    const std::string kits = label("Store/Medic/Owned/Value");
+    const std::string powers = label("Store/Power/Owned/Value");
+    choose("Store/Close");
+    playFirstLevel();
+    jumpToNextFight();
+    stepSeconds(1);
+    EXPECT_EQ(label("HUD/Fight/Medic/Count"), kits);
+    EXPECT_EQ(label("HUD/Fight/Power/Count"), powers);
+
+    for (int i = 0; i <= std::stoi(kits); ++i)
         press("H");
     ASSERT_TRUE(showing("Store"));
     choose("Store/Medic/Buy");
