@@ -15,12 +15,14 @@ namespace {
 
 constexpr Color unusableTint{0.7f, 0.7f, 0.75f, 0.5f};
 constexpr Color pressedTint{0.8f, 0.8f, 0.8f};
-constexpr Color hoveredTint{1.15f, 1.15f, 1.15f};
+constexpr Color hoveredTint{1.3f, 1.3f, 1.3f};
 
-// The ring round the selected control, in canvas units.
+// The ring round the focused control, and the fainter one round a control under the mouse, in canvas units.
 constexpr float ringGap = 3;
 constexpr float ringWidth = 3;
 constexpr float ringGlow = 10;
+constexpr float hoverRingWidth = 2;
+constexpr Color hoverRingColor = Color::white.withAlpha(0.6f);
 constexpr float plainRingRadius = 10;
 
 struct Selected {
@@ -66,9 +68,12 @@ void Selectable::onPointerEnter(const Pointer&) { hovered = true; }
 void Selectable::onPointerExit(const Pointer&) { hovered = false; }
 
 void Selectable::paintOver(Painter& painter) {
-    if (Selection::current() != object) return;
+    const Ref<Selectable> focus = focusedControl();
+    const bool focused = focus && focus->object == object;
+    if (!focused && !(hovered && interactable)) return;
     const Ref<Image> face = object->get<Image>();
     const RoundRect own{widget()->rect(), face && face->radius > 0 ? face->radius : plainRingRadius};
+    if (!focused) return painter.stroke(own.inset(-ringGap - hoverRingWidth), hoverRingWidth, hoverRingColor);
     const RoundRect ring = own.inset(-ringGap - ringWidth);
     painter.glow(ring, ringGlow, Color::white.withAlpha(0.3f));
     painter.stroke(ring, ringWidth, Color::white);

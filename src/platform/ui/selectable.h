@@ -4,8 +4,9 @@
 
 namespace platform {
 
-/// The base of the controls. It shows, on its widget and all below, whether it is pointed at, pressed, selected or out
-/// of use; no colour or scale that the game reads is changed for that.
+/// The base of the controls. It shows, on its widget and all below, whether it is pointed at, pressed, focused or out
+/// of use; no colour or scale that the game reads is changed for that. The focused control, which confirming presses,
+/// has a ring, and one under the mouse a fainter ring.
 class Selectable : public WidgetPart, public PointerHandler {
 public:
     bool interactable = true;

@@ -7,6 +7,7 @@
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/storage/record_file.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/ui.h"
 #include "support/play_test.h"
 
@@ -87,6 +88,7 @@ TEST_F(Controls, ThePauseStopsTheWorldAndItsSettingsApplyAfterwards) {
     const float usualTurn = yawOfMouseMove();
     ASSERT_GT(usualTurn, 1);
     EXPECT_TRUE(Input::cursorLocked());
+    EXPECT_EQ(at(menus + "Pause Button")->get<Shortcut>()->hint(), "Esc");
 
     drive("key W down");
     step(20);
