@@ -189,9 +189,14 @@ TEST_F(MenuTest, StoreItemsReachTheLevelWhoseOwnStoreHoldsTime) {
     openMenu(80);
     choose("Title/Choices/Store");
     const int firstKicks = std::stoi(label("Store/Kicks/Owned/Value"));
-    for (const std::string item : {"Medic", "Power", "Kicks", "Power"})
+    for (const std::string item : {"Medic", "Power", "Kicks", "Power"}) {
+        EXPECT_FALSE(showing("Store/Too Few Coins")) << item;
         choose("Store/" + item + "/Buy");
+    }
     EXPECT_EQ(coins(), 15);
+    EXPECT_TRUE(showing("Store/Too Few Coins"));
+    stepSeconds(2);
+    EXPECT_FALSE(showing("Store/Too Few Coins"));
     EXPECT_EQ(label("Store/Kicks/Owned/Value"), std::to_string(firstKicks + 3));
     const std::string kits = label("Store/Medic/Owned/Value");
     const std::string powers = label("Store/Power/Owned/Value");
