@@ -53,6 +53,21 @@ TEST_F(MenuTest, TheLanguageChangesAtOnceSurvivesARestartAndReachesTheLevel) {
     EXPECT_EQ(label("Pause/Music/Label"), "AN");
 }
 
+TEST_F(MenuTest, TheAdMarkHoldsItsWordAtFullSizeInEveryLanguage) {
+    launch();
+    for (const char* language : {"English", "Arabic", "French", "German", "Spanish"}) {
+        choose(std::string("Languages/List/") + language);
+        int marks = 0;
+        for (const Ref<Text> text : at("Canvas")->getAllInChildren<Text>()) {
+            if (text->object->parent()->name() != "Mark") continue;
+            ++marks;
+            EXPECT_EQ(text->layout().size, text->fontSize) << language << ": " << text->text;
+        }
+        EXPECT_GT(marks, 0) << language;
+        choose("Title/Choices/Tools/Language");
+    }
+}
+
 TEST_F(MenuTest, EveryLanguageHasEveryTextOfTheScenes) {
     const auto keysOf = [](const std::string& language) {
         std::set<std::string> keys;
