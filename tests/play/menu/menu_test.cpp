@@ -188,16 +188,9 @@ TEST_F(MenuTest, AWeaponIsBoughtAndUpgradedToTheTop) {
 TEST_F(MenuTest, AFreshStartsStoreShowsTheItemsThatTheFirstFightHas) {
     openMenu();
     choose("Title/Choices/Store");
-    const std::string kits = label("Store/Medic/Owned/Value");
-    const std::string powers = label("Store/Power/Owned/Value");
-    EXPECT_NE(kits, "0");
-    EXPECT_NE(powers, "0");
-    choose("Store/Close");
-    playFirstLevel();
-    jumpToNextFight();
-    stepSeconds(1);
-    EXPECT_EQ(label("HUD/Fight/Medic/Count"), kits);
-    EXPECT_EQ(label("HUD/Fight/Power/Count"), powers);
+    EXPECT_NE(label("Store/Medic/Owned/Value"), "0");
+    EXPECT_NE(label("Store/Power/Owned/Value"), "0");
+    fightWithTheStoresItems();
 }
 
 TEST_F(MenuTest, StoreItemsReachTheLevelWhoseOwnStoreHoldsTime) {
@@ -213,16 +206,9 @@ TEST_F(MenuTest, StoreItemsReachTheLevelWhoseOwnStoreHoldsTime) {
     stepSeconds(2);
     EXPECT_FALSE(showing("Store/Too Few Coins"));
     EXPECT_EQ(label("Store/Kicks/Owned/Value"), std::to_string(firstKicks + 3));
-    const std::string kits = label("Store/Medic/Owned/Value");
-    const std::string powers = label("Store/Power/Owned/Value");
-    choose("Store/Close");
-    playFirstLevel();
-    jumpToNextFight();
-    stepSeconds(1);
-    EXPECT_EQ(label("HUD/Fight/Medic/Count"), kits);
-    EXPECT_EQ(label("HUD/Fight/Power/Count"), powers);
+    const int kits = fightWithTheStoresItems();
 
-    for (int i = 0; i <= std::stoi(kits); ++i)
+    for (int i = 0; i <= kits; ++i)
         press("H");
     ASSERT_TRUE(showing("Store"));
     choose("Store/Medic/Buy");
