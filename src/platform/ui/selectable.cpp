@@ -67,9 +67,15 @@ void Selectable::onPointerUp(const Pointer&) { presses = std::max(presses - 1, 0
 void Selectable::onPointerEnter(const Pointer&) { hovered = true; }
 void Selectable::onPointerExit(const Pointer&) { hovered = false; }
 
-void Selectable::paintOver(Painter& painter) {
+bool Selectable::isFocused() const {
+    // Only the selection or a main control can be, and looking for the main one costs more.
+    if (!preferred && Selection::current() != object) return false;
     const Ref<Selectable> focus = focusedControl();
-    const bool focused = focus && focus->object == object;
+    return focus && focus->object == object;
+}
+
+void Selectable::paintOver(Painter& painter) {
+    const bool focused = isFocused();
     if (!focused && !(hovered && interactable)) return;
     const Ref<Image> face = object->get<Image>();
     const RoundRect own{widget()->rect(), face && face->radius > 0 ? face->radius : plainRingRadius};

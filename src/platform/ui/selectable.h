@@ -19,6 +19,8 @@ public:
     void setInteractable(bool value) { interactable = value; }
     bool isPressed() const { return interactable && presses > 0; }
     void select();
+    /// Whether confirming would press it now, which a ring shows.
+    bool isFocused() const;
     /// The control that an arrow (`Vec2::up`...) leads to, if any.
     Ref<Selectable> neighbour(Vec2 direction);
     /// Offered each arrow while selected; true uses it up.

@@ -3,7 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/drawing/painter.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/routing/walking.h"
+#include "platform/ui/selectable.h"
 
 namespace platform {
 
@@ -28,9 +28,9 @@ std::string Shortcut::hint() const {
     if (!showHint || appSettings().touch || (face && !face->isEnabled())) return {};
     const bool usesPad = Input::lastDevice() == InputDevice::pad;
     const Key own = usesPad ? pad : key;
-    const Ref<Selectable> focused = own == Key::None ? focusedControl() : nullptr;
+    const Ref<Selectable> control = own == Key::None ? object->get<Selectable>() : nullptr;
     // Confirming presses the focused control, so that is its key while it has none of its own.
-    if (focused && focused->object == object) return keyCaption(usesPad ? padKey(0, PadButton::a) : Key::Return);
+    if (control && control->isFocused()) return keyCaption(usesPad ? padKey(0, PadButton::a) : Key::Return);
     return keyCaption(own);
 }
 
