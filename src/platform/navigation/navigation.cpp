@@ -10,14 +10,14 @@ RECORD(NavSettings, FIELDS(agentRadius, agentHeight, stepHeight, maxSlope, cellS
 COMPONENT(NavMesh, ORDER(-10), FIELDS(size, layers, settings));
 COMPONENT(JumpLink, ORDER(-10), FIELDS(end, bothWays));
 
-NavPath Navigation::findPath(Vec3 from, Vec3 to) {
-    Route route{.goal = to};
+NavPath Navigation::findPath(Vec3 from, Vec3 to, int areaMask) {
+    Route route{.goal = to, .areaMask = areaMask};
     appWide<SceneMesh>().finder().follow(route, from);
     return std::move(route.path);
 }
 
-std::optional<Vec3> Navigation::nearestPoint(Vec3 point, float radius) {
-    return appWide<SceneMesh>().finder().nearestPoint(point, radius);
+std::optional<Vec3> Navigation::nearestPoint(Vec3 point, float radius, int areaMask) {
+    return appWide<SceneMesh>().finder().nearestPoint(point, radius, areaMask);
 }
 
 void Navigation::rebuild() { appWide<SceneMesh>().forgetGround(); }
