@@ -83,7 +83,8 @@ void reportDrawing() {
 int main(int argc, char** argv) {
     std::string only;
     CLI::App parser("Measures the game's speed, memory and drawing load.");
-    parser.add_option("only", only, "One group of figures")->check(CLI::IsMember({"levels", "crowd", "planners", "drawing"}));
+    parser.add_option("only", only, "One group of figures")
+        ->check(CLI::IsMember({"levels", "crowd", "planners", "drawing"}));
     CLI11_PARSE(parser, argc, argv);
 
     try {

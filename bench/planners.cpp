@@ -20,7 +20,7 @@ namespace {
 using namespace platform;
 
 constexpr int framesPerSecond = 60;
-constexpr float goalCircle = 20;   ///< metres from the middle, across the pillars
+constexpr float goalCircle = 20;    ///< metres from the middle, across the pillars
 constexpr float goalTurning = 0.3f; ///< radians a second
 
 Vec3 startOf(int agent) { return {-27 + (agent % 10) * 1.2f, 0, -27 + (agent / 10) * 1.2f}; }
