@@ -186,7 +186,7 @@ TEST_F(Paths, AnAreaMaskKeepsPathsAndSamplesOffOtherAreas) {
     agent->areaMask = groundOnly;
     agent->setDestination({16, 0, 0});
     EXPECT_EQ(agent->path().status, PathStatus::partial);
-    EXPECT_FALSE(agent->calculatePath({16, 0, 0}).status == PathStatus::complete);
+    EXPECT_EQ(agent->calculatePath({16, 0, 0}).status, PathStatus::partial);
     agent->areaMask = allAreas;
     agent->setDestination({16, 0, 0});
     EXPECT_EQ(agent->path().status, PathStatus::complete);
