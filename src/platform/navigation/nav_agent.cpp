@@ -6,8 +6,8 @@
 
 namespace platform {
 
-COMPONENT(NavAgent, ORDER(-10), FIELDS(speed, arrivalRadius, linkRadius, stopped, areaMask),
-          METHODS(setDestination, clearPath, completeLink));
+COMPONENT(NavAgent, ORDER(-10), FIELDS((speed, "m/s", 0), (arrivalRadius, "m", 0), (linkRadius, "m", 0), areaMask),
+          STATE(stopped), METHODS(setDestination, clearPath, completeLink));
 
 namespace {
 

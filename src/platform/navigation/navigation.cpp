@@ -6,8 +6,9 @@
 namespace platform {
 
 ENUM(PathStatus, complete, partial, invalid);
-RECORD(NavSettings, FIELDS(agentRadius, agentHeight, stepHeight, maxSlope, cellSize));
-COMPONENT(NavMesh, ORDER(-10), FIELDS(size, layers, settings));
+RECORD(NavSettings, FIELDS((agentRadius, "m", 0), (agentHeight, "m", 0), (stepHeight, "m", 0),
+                           (maxSlope, "degrees", 0, 90), (cellSize, "m", 0)));
+COMPONENT(NavMesh, ORDER(-10), FIELDS((size, "m"), layers, settings));
 COMPONENT(JumpLink, ORDER(-10), FIELDS(end, bothWays));
 
 NavPath Navigation::findPath(Vec3 from, Vec3 to, int areaMask) {
