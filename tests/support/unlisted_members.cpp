@@ -83,15 +83,11 @@ private:
         return at + ahead < tokens.size() ? tokens[at + ahead] : end;
     }
 
-    /// At `class` or `struct`: whether a body follows before the declaration ends. A list of bases may hold commas
-    /// and angle brackets; before one, these end a template's parameter or a function's.
+    /// At `class` or `struct`: whether a body follows before the declaration ends.
     bool startsDefinition() const {
-        bool inBases = false;
         for (std::size_t i = at + 1; i < tokens.size(); ++i) {
             if (tokens[i] == "{") return true;
             if (tokens[i] == ";" || tokens[i] == "(") return false;
-            if (!inBases && (tokens[i] == ">" || tokens[i] == ",")) return false;
-            inBases = inBases || tokens[i] == ":";
         }
         return false;
     }

@@ -16,6 +16,7 @@ const std::vector<std::string> checkedFolders = {
     "foundation/motor",
     "frontend",
     "level",
+    "platform/navigation",
 };
 
 std::string textOf(const std::filesystem::path& file) {
