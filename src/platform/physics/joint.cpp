@@ -12,6 +12,9 @@ COMPONENT(Joint, ORDER(-80), FIELDS(anchor, axis, swingAxis),
           PROPERTIES(connectedBody, rest, restPosition, restRotation));
 ENUM(Joint::Rest, unknown, onWorld, onBody);
 COMPONENT(SwingTwistJoint, BASE(Joint), ORDER(-80), FIELDS(lowTwist, highTwist, swing1, swing2));
+COMPONENT(AxisJoint, BASE(Joint), ORDER(-80), FIELDS(useLimits, lowLimit, highLimit, spring, damper, target));
+COMPONENT(TurnJoint, BASE(AxisJoint), ORDER(-80));
+COMPONENT(SlideJoint, BASE(AxisJoint), ORDER(-80));
 
 Joint::Joint() = default;
 Joint::~Joint() = default;
@@ -37,47 +40,105 @@ void Joint::onDisable() {
 
 void Joint::release() { link.reset(); }
 
+void Joint::warnOnce(std::string_view problem) {
+    if (std::exchange(warned, true)) return;
+    logWarning(fmt::format("WARNING: the joint on \"{}\" {}", object->path(), problem));
+}
+
+bool Joint::canHold(const RigidBody* own, const RigidBody* other) {
+    if (!own) {
+        if (!hadBody) warnOnce("has no rigid body on its object, and holds nothing");
+        return false;
+    }
+    if (own == other) {
+        warnOnce("is connected to its own body, and holds nothing");
+        return false;
+    }
+    const bool otherDynamic = other && other->simulated->dynamic;
+    if (!(own->simulated->dynamic || otherDynamic)) return false;
+    return own->isLive() && (rest_ != Rest::onBody || (other && other->isLive()));
+}
+
 void Joint::prepareStep() {
     if (!ownBody) ownBody = object->get<RigidBody>();
+    hadBody |= bool(ownBody);
     RigidBody* own = ownBody.get();
     RigidBody* other = connectedBody_.get();
-    const bool otherDynamic = other && other->simulated->dynamic;
-    if (!own || !(own->simulated->dynamic || otherDynamic)) return;
-    if (own == other || !own->isLive() || (rest_ == Rest::onBody && !(other && other->isLive()))) return;
+    if (!canHold(own, other)) return;
 
     const bool fresh = !link;
     if (fresh) {
         PhysicsWorld& world = physicsWorld();
         link = std::make_unique<simulation::Link>(world.simulation, other ? *other->simulated : world.ground,
                                                   *own->simulated);
-        setLimits(*link);
     }
     for (RigidBody* end : {own, other}) {
         if (!end) continue;
         end->massStale |= fresh; // A jointed body is given more inertia.
         if (end->followObject() || fresh) link->wake();
     }
+    configure(*link);
     if (link->isAwake()) placeFrames();
 }
 
-void Joint::placeFrames() {
-    Vec3 restPosition = restPosition_;
-    Quat restRotation = restRotation_;
-    if (connectedBody_) {
-        restPosition = connectedBody_->object->pointToWorld(restPosition_);
-        restRotation = connectedBody_->object->rotation() * restRotation_;
-    }
-    const Quat axes = Quat::look(cross(axis, swingAxis), projectOnPlane(swingAxis, axis));
-    const Vec3 arm = scaled(anchor, object->worldScale());
-    link->setFrames(toBullet(restPosition + restRotation * arm, restRotation * axes),
-                    toBullet(object->position() + object->rotation() * arm, object->rotation() * axes));
+Vec3 Joint::restPosition() const {
+    return connectedBody_ ? connectedBody_->object->pointToWorld(restPosition_) : restPosition_;
 }
 
-void SwingTwistJoint::setLimits(simulation::Link& link) const {
+Quat Joint::restRotation() const {
+    return connectedBody_ ? connectedBody_->object->rotation() * restRotation_ : restRotation_;
+}
+
+Quat Joint::axes() const {
+    // Any square axis will do when the two are given parallel, as a hinge or a slide needs only the first.
+    const Vec3 second = projectOnPlane(swingAxis, axis).normalized();
+    const Vec3 up = second == Vec3::zero ? turnAxis(axis, axis) : second;
+    return Quat::look(cross(axis, up), up);
+}
+
+void Joint::placeFrames() {
+    const Quat restTurn = restRotation();
+    const Quat frame = axes();
+    const Vec3 arm = scaled(anchor, object->worldScale());
+    link->setFrames(toBullet(restPosition() + restTurn * arm, restTurn * frame),
+                    toBullet(object->position() + object->rotation() * arm, object->rotation() * frame));
+}
+
+void SwingTwistJoint::configure(simulation::Link& link) const {
     constexpr float widestSwing = 85;
+    /// Newton metres for each kilogram of the child. Without some friction in the joints, limbs would swing for ever.
+    constexpr float jointFriction = 0.1f;
     const float first = std::min(swing1, widestSwing);
     link.setLimits(btVector3(lowTwist, -first, -swing2) * SIMD_RADS_PER_DEG,
                    btVector3(highTwist, first, swing2) * SIMD_RADS_PER_DEG);
+    link.setFriction(jointFriction);
+}
+
+void AxisJoint::configure(simulation::Link& link) const {
+    // Bullet counts a turn the other way round.
+    const float unit = turns ? -SIMD_RADS_PER_DEG : 1;
+    // Low above high leaves the axis free.
+    const float first = useLimits ? lowLimit * unit : 1;
+    const float second = useLimits ? highLimit * unit : -1;
+    const btVector3 low(std::min(first, second), 0, 0);
+    const btVector3 high(std::max(first, second), 0, 0);
+    const btVector3 fast(0, 0, 0);
+    link.setLimits(turns ? low : fast, turns ? high : fast);
+    link.setSlideLimits(turns ? fast : low, turns ? fast : high);
+    link.setSpring(turns ? simulation::Link::firstTurnAxis : 0, spring, damper, target * unit);
+}
+
+float AxisJoint::fromRest() const {
+    const Vec3 along = axis.normalized();
+    if (!turns) {
+        const Vec3 arm = scaled(anchor, object->worldScale());
+        const Vec3 shift = object->position() + object->rotation() * arm - (restPosition() + restRotation() * arm);
+        return dot(shift, restRotation() * along);
+    }
+    // The turn about the axis that is left when the swings are taken out of the turn from rest.
+    const Quat turn = restRotation().inverse() * object->rotation();
+    const float degrees = 2 * std::atan2(dot({turn.x, turn.y, turn.z}, along), turn.w) * radiansToDegrees;
+    return degrees > 180 ? degrees - 360 : degrees < -180 ? degrees + 360 : degrees;
 }
 
 } // namespace platform
