@@ -117,11 +117,11 @@ void SwingTwistJoint::configure(simulation::Link& link) const {
 void AxisJoint::configure(simulation::Link& link) const {
     // Bullet counts a turn the other way round.
     const float unit = turns ? -SIMD_RADS_PER_DEG : 1;
+    const float first = lowLimit * unit;
+    const float second = highLimit * unit;
     // Low above high leaves the axis free.
-    const float first = useLimits ? lowLimit * unit : 1;
-    const float second = useLimits ? highLimit * unit : -1;
-    const btVector3 low(std::min(first, second), 0, 0);
-    const btVector3 high(std::max(first, second), 0, 0);
+    const btVector3 low(useLimits ? std::min(first, second) : 1, 0, 0);
+    const btVector3 high(useLimits ? std::max(first, second) : -1, 0, 0);
     const btVector3 fast(0, 0, 0);
     link.setLimits(turns ? low : fast, turns ? high : fast);
     link.setSlideLimits(turns ? fast : low, turns ? fast : high);

@@ -48,6 +48,32 @@ TEST_F(JointTest, ADoorPushedOpenStopsAtItsLimitAndSpringsBackShut) {
     EXPECT_NEAR(hinge->angle(), 45, 1);
 }
 
+TEST_F(JointTest, WithoutLimitsAHingeTurnsRoundAndASlideRunsOnAlongItsAxisOnly) {
+    const Ref<TurnJoint> hinge = door();
+    const Ref<RigidBody> doorBody = hinge->object->get<RigidBody>();
+    doorBody->angularDrag = 0;
+    doorBody->setAngularVelocity({0, 6, 0});
+    const Ref<BoxCollider> block = box("Block", {5, 0, 0});
+    const Ref<SlideJoint> slide = block->object->add<SlideJoint>();
+    slide->axis = Vec3::right;
+    const Ref<RigidBody> blockBody = bodyOn(block);
+    blockBody->setUseGravity(false);
+    blockBody->setVelocity({2, 1, 0});
+    blockBody->setAngularVelocity({1, 0, 0});
+    float lowest = 0;
+    float highest = 0;
+    hinge->object->add<Feeler>()->eachStep = [&] {
+        lowest = std::min(lowest, hinge->angle());
+        highest = std::max(highest, hinge->angle());
+    };
+    physicsSteps(250);
+    EXPECT_LT(lowest, -170);
+    EXPECT_GT(highest, 170);
+    EXPECT_NEAR(slide->position(), 10, 0.05f);
+    EXPECT_TRUE(isNear(block->object->position(), {5 + slide->position(), 0, 0}, 0.01f));
+    EXPECT_EQ(block->object->rotation(), Quat::identity);
+}
+
 TEST_F(JointTest, ADoorThatCannotTurnIsSwungByItsTransformAndStaysOnItsHinge) {
     const Ref<TurnJoint> hinge = door();
     const Ref<RigidBody> body = hinge->object->get<RigidBody>();
