@@ -72,6 +72,7 @@ void Joint::prepareStep() {
         link = std::make_unique<simulation::Link>(world.simulation, other ? *other->simulated : world.ground,
                                                   *own->simulated);
     }
+    if (other && !other->simulated->dynamic && !fresh) carryAlong(*own, *other);
     for (RigidBody* end : {own, other}) {
         if (!end) continue;
         end->massStale |= fresh; // A jointed body is given more inertia.
@@ -79,6 +80,15 @@ void Joint::prepareStep() {
     }
     configure(*link);
     if (link->isAwake()) placeFrames();
+}
+
+void Joint::carryAlong(RigidBody& own, RigidBody& frame) {
+    const Vec3 oldPosition = frame.knownPosition;
+    const Quat oldRotation = frame.knownRotation;
+    if (!frame.followObject() || own.object->isInside(frame.object)) return;
+    const Quat turn = frame.object->rotation() * oldRotation.inverse();
+    const Ref<SceneObject> carried = own.object;
+    carried->setPose(frame.object->position() + turn * (carried->position() - oldPosition), turn * carried->rotation());
 }
 
 Vec3 Joint::restPosition() const {

@@ -55,6 +55,8 @@ private:
     /// Whether the joint can act now. A scene error, such as a missing body, is told once.
     bool canHold(const RigidBody* own, const RigidBody* other);
     void warnOnce(std::string_view problem);
+    /// A body that its object moves passes on no velocity, so what hangs on it would trail behind: it is moved along.
+    void carryAlong(RigidBody& own, RigidBody& frame);
     void placeFrames();
     void release();
 

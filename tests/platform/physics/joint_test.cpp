@@ -74,6 +74,23 @@ TEST_F(JointTest, WithoutLimitsAHingeTurnsRoundAndASlideRunsOnAlongItsAxisOnly) 
     EXPECT_EQ(block->object->rotation(), Quat::identity);
 }
 
+TEST_F(JointTest, ADoorOnAMovingFrameGoesWithItAndKeepsItsAngle) {
+    const Ref<RigidBody> frame = bodyOn(box("Frame", {-0.1f, 1, 0}, {0.1f, 2, 0.1f}));
+    frame->setKinematic(true);
+    const Ref<TurnJoint> hinge = door();
+    hinge->connect(frame);
+    hinge->spring = 50;
+    hinge->damper = 20;
+    hinge->target = 30;
+    frame->object->add<Feeler>()->eachStep = [&] {
+        frame->object->setPose(frame->object->position() + Vec3{0, 0.02f, 0.02f},
+                               frame->object->rotation() * Quat::euler(0, 0.5f, 0));
+    };
+    physicsSteps(200);
+    EXPECT_NEAR(hinge->angle(), 30, 1);
+    EXPECT_TRUE(isNear(hingePoint(hinge), frame->object->pointToWorld({0.1f, 0, 0}), 0.005f));
+}
+
 TEST_F(JointTest, ADoorThatCannotTurnIsSwungByItsTransformAndStaysOnItsHinge) {
     const Ref<TurnJoint> hinge = door();
     const Ref<RigidBody> body = hinge->object->get<RigidBody>();
