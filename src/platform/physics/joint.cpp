@@ -127,8 +127,9 @@ void SwingTwistJoint::configure(simulation::Link& link) const {
 void AxisJoint::configure(simulation::Link& link) const {
     // Bullet counts a turn the other way round.
     const float unit = turns ? -SIMD_RADS_PER_DEG : 1;
-    const float first = lowLimit * unit;
-    const float second = highLimit * unit;
+    const float widest = turns ? 180 : infinity;
+    const float first = std::clamp(lowLimit, -widest, widest) * unit;
+    const float second = std::clamp(highLimit, -widest, widest) * unit;
     // Low above high leaves the axis free.
     const btVector3 low(useLimits ? std::min(first, second) : 1, 0, 0);
     const btVector3 high(useLimits ? std::max(first, second) : -1, 0, 0);

@@ -39,20 +39,25 @@ void Link::setFrames(const btTransform& onParent, const btTransform& onChild) {
 }
 
 void Link::setLimits(const btVector3& low, const btVector3& high) {
-    btVector3 oldLow(0, 0, 0), oldHigh(0, 0, 0);
-    constraint.getAngularLowerLimit(oldLow);
-    constraint.getAngularUpperLimit(oldHigh);
-    constraint.setAngularLowerLimit(low);
-    constraint.setAngularUpperLimit(high);
-    wakeIf(oldLow != low || oldHigh != high);
+    using Constraint = btGeneric6DofSpring2Constraint;
+    setRange({&Constraint::getAngularLowerLimit, &Constraint::getAngularUpperLimit, &Constraint::setAngularLowerLimit,
+              &Constraint::setAngularUpperLimit},
+             low, high);
 }
 
 void Link::setSlideLimits(const btVector3& low, const btVector3& high) {
+    using Constraint = btGeneric6DofSpring2Constraint;
+    setRange({&Constraint::getLinearLowerLimit, &Constraint::getLinearUpperLimit, &Constraint::setLinearLowerLimit,
+              &Constraint::setLinearUpperLimit},
+             low, high);
+}
+
+void Link::setRange(const Range& range, const btVector3& low, const btVector3& high) {
     btVector3 oldLow(0, 0, 0), oldHigh(0, 0, 0);
-    constraint.getLinearLowerLimit(oldLow);
-    constraint.getLinearUpperLimit(oldHigh);
-    constraint.setLinearLowerLimit(low);
-    constraint.setLinearUpperLimit(high);
+    (constraint.*range.getLow)(oldLow);
+    (constraint.*range.getHigh)(oldHigh);
+    (constraint.*range.setLow)(low);
+    (constraint.*range.setHigh)(high);
     wakeIf(oldLow != low || oldHigh != high);
 }
 

@@ -36,6 +36,15 @@ public:
     void closeGap();
 
 private:
+    /// How the limits along, or about, the three axes are read and written.
+    struct Range {
+        void (btGeneric6DofSpring2Constraint::*getLow)(btVector3&);
+        void (btGeneric6DofSpring2Constraint::*getHigh)(btVector3&);
+        void (btGeneric6DofSpring2Constraint::*setLow)(const btVector3&);
+        void (btGeneric6DofSpring2Constraint::*setHigh)(const btVector3&);
+    };
+
+    void setRange(const Range& range, const btVector3& low, const btVector3& high);
     void wakeIf(bool changed);
 
     Simulation& simulation;
