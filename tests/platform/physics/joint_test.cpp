@@ -107,16 +107,12 @@ TEST_F(JointTest, ADoorThatCannotTurnIsSwungByItsTransformAndStaysOnItsHinge) {
 
 TEST_F(JointTest, APlatePressedByABoxSinksToItsLimitAndRisesWhenTheBoxGoes) {
     ground();
-    const Ref<BoxCollider> plate = box("Plate", {0, 0.3f, 0}, {1, 0.1f, 1});
-    const Ref<RigidBody> plateBody = bodyOn(plate);
-    plateBody->setMass(2);
-    plateBody->setUseGravity(false);
-    const Ref<SlideJoint> slide = plate->object->add<SlideJoint>();
-    slide->axis = Vec3::up;
-    slide->useLimits = true;
-    slide->lowLimit = -0.2f;
-    slide->spring = 200;
-    slide->damper = 20;
+    // As a scene gives it.
+    const Ref<SceneObject> plate = make(R"({"name": "Plate", "position": [0, 0.3, 0], "components": {
+        "BoxCollider": {"size": [1, 0.1, 1]},
+        "RigidBody": {"mass": 2, "useGravity": false},
+        "SlideJoint": {"axis": [0, 1, 0], "useLimits": true, "lowLimit": -0.2, "spring": 200, "damper": 20}}})");
+    const Ref<SlideJoint> slide = plate->get<SlideJoint>();
     physicsSteps(2);
     EXPECT_NEAR(slide->position(), 0, 1e-3f);
 
@@ -125,8 +121,8 @@ TEST_F(JointTest, APlatePressedByABoxSinksToItsLimitAndRisesWhenTheBoxGoes) {
     crate->setMass(50);
     physicsSteps(150);
     EXPECT_NEAR(slide->position(), -0.2f, 0.01f);
-    EXPECT_TRUE(isNear(plate->object->position(), {0, 0.1f, 0}, 0.01f));
-    EXPECT_LT(angleBetween(plate->object->up(), Vec3::up), 0.5f);
+    EXPECT_TRUE(isNear(plate->position(), {0, 0.1f, 0}, 0.01f));
+    EXPECT_LT(angleBetween(plate->up(), Vec3::up), 0.5f);
 
     destroyNow(crate->object);
     physicsSteps(100);
