@@ -8,13 +8,18 @@
 
 namespace platform {
 
-COMPONENT(Joint, ORDER(-80), FIELDS(anchor, axis, swingAxis),
-          PROPERTIES(connectedBody, rest, restPosition, restRotation));
+COMPONENT(Joint, ORDER(-80), FIELDS((anchor, "m"), axis, swingAxis), PROPERTIES(connectedBody),
+          STATE_ALIAS(rest, rest_), STATE_ALIAS(restPosition, restPosition_, "m"),
+          STATE_ALIAS(restRotation, restRotation_));
 ENUM(Joint::Rest, unknown, onWorld, onBody);
-COMPONENT(SwingTwistJoint, BASE(Joint), ORDER(-80), FIELDS(lowTwist, highTwist, swing1, swing2));
-COMPONENT(AxisJoint, BASE(Joint), ORDER(-80), FIELDS(useLimits, lowLimit, highLimit, spring, damper, target));
-COMPONENT(TurnJoint, BASE(AxisJoint), ORDER(-80));
-COMPONENT(SlideJoint, BASE(AxisJoint), ORDER(-80));
+COMPONENT(SwingTwistJoint, BASE(Joint), ORDER(-80),
+          FIELDS((lowTwist, "degrees"), (highTwist, "degrees"), (swing1, "degrees"), (swing2, "degrees")));
+// The two share their members but not their units.
+COMPONENT(TurnJoint, BASE(Joint), ORDER(-80),
+          FIELDS(useLimits, (lowLimit, "degrees", -180, 180), (highLimit, "degrees", -180, 180),
+                 (spring, "N m/radian", 0), (damper, "N m s/radian", 0), (target, "degrees")));
+COMPONENT(SlideJoint, BASE(Joint), ORDER(-80),
+          FIELDS(useLimits, (lowLimit, "m"), (highLimit, "m"), (spring, "N/m", 0), (damper, "N s/m", 0), (target, "m")));
 
 Joint::Joint() = default;
 Joint::~Joint() = default;
