@@ -137,6 +137,7 @@ Ref<Transform> cameraWaypointSystem::insertWaypoint(int index) {
     waypoint->waypointTransform = createObject(waypoint->Name, object);
     waypoint->rotateCameraToNextWaypoint = true;
     waypointList.insert(index, waypoint);
+    forgetPath();
     return waypoint->waypointTransform;
 }
 
@@ -169,8 +170,16 @@ void cameraWaypointSystem::renameAllWaypoints() {
 }
 
 void cameraWaypointSystem::removeWaypoint(int index) {
+    forgetPath();
     destroyNow(waypointList[index]->waypointTransform);
     waypointList.removeAt(index);
+}
+
+/// A run holds the nodes of the list it started with: it ends, and the next run takes the list as it is then.
+void cameraWaypointSystem::forgetPath() {
+    movement.stop();
+    currentPath.clear();
+    currentWaypoint = nullptr;
 }
 
 void cameraWaypointSystem::removeAllWaypoints() {
