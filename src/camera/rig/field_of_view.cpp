@@ -35,9 +35,12 @@ Sequence playerCamera::moveFovThereAndOn(float first, float last, float speed) {
 }
 
 void playerCamera::setZoom(bool state) {
+    zoomToward(state, state ? currentState.minFovValue : currentState.initialFovValue);
+}
+
+void playerCamera::zoomToward(bool state, float target) {
     if (playerControllerManager->aimingInFirstPerson) return;
     setUsingZoomOnValue(state);
-    const float target = state ? currentState.minFovValue : currentState.initialFovValue;
     setMainCameraFov(target, zoomSpeed);
 
     // Zooming out restores both views, since the view may have changed meanwhile.

@@ -581,6 +581,7 @@ private:
     void markMouseWheelStates();
 
     // field_of_view.cpp
+    void zoomToward(bool state, float target);
     Sequence moveFov(float target, float speed);
     Sequence changeFov(float target, float speed);
     Sequence moveFovThereAndOn(float first, float last, float speed);

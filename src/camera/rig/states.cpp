@@ -31,9 +31,11 @@ void playerCamera::setCameraState(const std::string& stateName) {
     }
 
     if (mainCamera->fieldOfView == lerpState.initialFovValue && !fieldOfViewChanging) return;
-    const bool zoomed = usingZoomOn;
-    if (zoomed) setZoom(false); // That heads for the field of view of the state that is being left.
-    if (!usingZoomOn) setMainCameraFov(lerpState.initialFovValue, zoomed ? zoomSpeed : lerpState.fovTransitionSpeed);
+    // One change: a zoom ends toward the new state's field of view, not toward that of the state being left.
+    if (usingZoomOn)
+        zoomToward(false, lerpState.initialFovValue);
+    else
+        setMainCameraFov(lerpState.initialFovValue, lerpState.fovTransitionSpeed);
 }
 
 void playerCamera::slerpCameraState(cameraStateInfo& to, const cameraStateInfo& from, float time) {
