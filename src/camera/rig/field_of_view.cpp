@@ -7,6 +7,17 @@
 
 namespace game {
 
+// rig::ZoomSettings; which changes are on.
+CONCERN(playerCamera,
+        FIELDS((zoomSpeed, "degrees/s", 0), (fovChangeSpeed, "degrees/s", 0),
+               (firstPersonVerticalRotationSpeedZoomIn, "degrees"),
+               (firstPersonHorizontalRotationSpeedZoomIn, "degrees"),
+               (thirdPersonVerticalRotationSpeedZoomIn, "degrees"),
+               (thirdPersonHorizontalRotationSpeedZoomIn, "degrees")),
+        STATE(usingZoomOn, usingZoomOff, usingLockedZoomOn, fieldOfViewChanging),
+        METHODS(stopFovChangeRoutine, quickChangeFovValue, setOriginalCameraFov, changeCameraFov, setZoom, inputZoom,
+                disableZoom, setUsingZoomOnValue, setScannerManagerState));
+
 void playerCamera::setMainCameraFov(float targetValue, float speed) {
     cameraFovStartAndEndRoutine.stop();
     restart(changeFovRoutine, changeFov(targetValue, speed));

@@ -19,6 +19,15 @@ void turnLocallyToward(Ref<Transform> node, Vec3 angles, float share) {
 
 } // namespace
 
+// rig::LockedEventSettings.
+CONCERN(playerCamera,
+        FIELDS(useEventOnMovingLockedCamera, useEventOnFreeCamereToo, eventOnStartMovingLockedCamera,
+               eventOnKeepMovingLockedCamera, eventOnStopMovingLockedCamera),
+        STATE((currentLockedLimitLookAngle, "degrees")),
+        METHODS(setCurrentAxisTransformValues, calculateLockedCameraLookAtPlayerPosition, checkEventOnMoveCamera,
+                setLockedCameraRotationActiveToLeft, setLockedCameraRotationActiveToRight,
+                inputRotateLockedCameraToLeft, inputRotateLockedCameraToRight));
+
 void playerCamera::updateLockedCamera() {
     const Shared<cameraAxis> view = currentLockedCameraAxisInfo;
     const Vec2 input = lookInput();

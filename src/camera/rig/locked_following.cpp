@@ -22,6 +22,15 @@ float viewRollFor(float tilt) { return tilt > 0 && tilt < 175 && tilt != 85 ? -t
 
 } // namespace
 
+// The limits that a limit zone gives the pivot, around the zone's centre.
+CONCERN(playerCamera,
+        STATE(useCameraLimit, currentCameraLimitPosition, useWidthLimit, (widthLimitRight, "m"), (widthLimitLeft, "m"),
+              useHeightLimit, (heightLimitUpper, "m"), (heightLimitLower, "m"), useDepthLimit, (depthLimitFront, "m"),
+              (depthLimitBackward, "m")),
+        METHODS(followPlayerPositionOnLockedCamera, calcultateClosestWaypoint, assignOriginAndTarget,
+                setNewCameraForwardPosition, setLockedMainCameraTransformRotation,
+                setLockedCameraAxisPositionOnGravityChange, setPlayerAndCameraParent));
+
 void playerCamera::followPlayerPositionOnLockedCamera(float deltaTimeToUse) {
     const cameraAxis& view = *currentLockedCameraAxisInfo;
     if (!view.followPlayerPosition) return;

@@ -12,6 +12,15 @@
 
 namespace game {
 
+ENUM(playerCamera::typeOfCamera, free, locked);
+
+// rig::LockedChainSettings; whether a locked camera has the view. The view's records belong to the level.
+CONCERN(playerCamera,
+        FIELDS(lockedCameraElementsParent, lockedCameraPivot, lockedCameraAxis, lockedCameraPosition,
+               auxLockedCameraAxis, lockedMainCameraTransform),
+        STATE(cameraType, cameraCurrentlyLocked, lockedCameraMoving, lockedCameraChanged),
+        CODE_ONLY(currentLockedCameraAxisInfo, previousLockedCameraAxisInfo), METHODS(lockedCameraMovement));
+
 void playerCamera::setCameraToFreeOrLocked(typeOfCamera state, Shared<cameraAxis> lockedCameraInfo) {
     if (state == typeOfCamera::locked)
         lockCamera(lockedCameraInfo);
