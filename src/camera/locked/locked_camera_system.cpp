@@ -8,15 +8,15 @@
 
 namespace game {
 
-RECORD(lockedCameraSystem::cameraElement,
-       FIELDS(name, parentList, cameraTransformList, isCurrentCameraTransform, setCameraToFree, showGizmo));
+RECORD(lockedCameraSystem::cameraElement, FIELDS(name, parentList, cameraTransformList, setCameraToFree, showGizmo),
+       STATE(isCurrentCameraTransform));
 
 COMPONENT(lockedCameraSystem,
           FIELDS(lockedCameraList, cameraTransformTemplate, cameraTriggerTemplate, useRaycastToPlaceCameras,
                  eventTriggerScale, showGizmo, showGizmoOnPlaying, gizmoColor, gizmoRadius, gizmoArrowLenght,
                  gizmoArrowLineLenght, gizmoArrowAngle, gizmoArrowColor, boundColor, showFloorTriggersCubes,
-                 floorTriggersCubesColor, showWaypointList, waypointListColor, playerCameraManager,
-                 playerControlerManager, currentPlayer, checkCamerasConfiguration),
+                 floorTriggersCubesColor, showWaypointList, waypointListColor),
+          STATE(currentPlayer, playerControlerManager, playerCameraManager, checkCamerasConfiguration),
           METHODS(getPlayerSceneObject, setCameraTransform, updateTriggers, setAllCamerasAsPointAndClickOrFree,
                   setAllCamerasAsTankControlsOrRegular, setAllCamerasAsRelativeMovementsOrRegular,
                   setAllCamerasAsChangeRootMotionEnabledOrDisabled, setAllCamerasAsUseRootMotionEnabledOrDisabled,
@@ -27,9 +27,10 @@ namespace {
 
 void rememberDesignedPose(const SceneObject& owner, cameraAxis& view, const std::string& groupName) {
     const auto warnOfMissing = [&](const char* node) {
-        logWarning(fmt::format("WARNING: {}: lockedCameraSystem.lockedCameraList[\"{}\"].cameraTransformList[\"{}\"].{} "
-                               "names no node",
-                               placeInSceneFile(owner), groupName, view.name, node));
+        logWarning(
+            fmt::format("WARNING: {}: lockedCameraSystem.lockedCameraList[\"{}\"].cameraTransformList[\"{}\"].{} "
+                        "names no node",
+                        placeInSceneFile(owner), groupName, view.name, node));
     };
     if (view.axis) {
         view.originalPivotRotationY = view.axis->localEulerAngles().y;

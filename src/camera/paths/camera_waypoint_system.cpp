@@ -8,13 +8,14 @@ namespace game {
 
 RECORD(cameraWaypointSystem::cameraWaypointInfo,
        FIELDS(Name, waypointTransform, rotateCameraToNextWaypoint, usePointToLook, pointToLook,
-              smoothTransitionToNextPoint, useCustomMovementSpeed, movementSpeed, useCustomRotationSpeed, rotationSpeed,
-              timeOnFixedPosition, useCustomWaitTimeBetweenPoint, waitTimeBetweenPoints, useEventOnPointReached,
-              eventOnPointReached));
+              smoothTransitionToNextPoint, useCustomMovementSpeed, (movementSpeed, "m/s", 0), useCustomRotationSpeed,
+              (rotationSpeed, "1/s", 0), (timeOnFixedPosition, "s", 0), useCustomWaitTimeBetweenPoint,
+              (waitTimeBetweenPoints, "s", 0), useEventOnPointReached, eventOnPointReached));
 COMPONENT(cameraWaypointSystem,
-          FIELDS(currentCameraTransform, waypointList, waitTimeBetweenPoints, movementSpeed, rotationSpeed,
-                 useEventOnEnd, eventOnEnd, useBezierCurve, spline, bezierDuration, showGizmo, gizmoRadius,
-                 currentWaypoint, currentWaypointIndex),
+          FIELDS(currentCameraTransform, waypointList, (waitTimeBetweenPoints, "s", 0), (movementSpeed, "", 0),
+                 (rotationSpeed, "1/s", 0), useEventOnEnd, eventOnEnd, useBezierCurve, spline, (bezierDuration, "s", 0),
+                 showGizmo, (gizmoRadius, "m", 0)),
+          STATE(currentWaypoint, currentWaypointIndex),
           METHODS(setCurrentCameraTransform, checkMovementRoutine, renameAllWaypoints, removeWaypoint,
                   removeAllWaypoints),
           OVERLOAD(addNewWayPoint, void), OVERLOAD(addNewWayPoint, int));

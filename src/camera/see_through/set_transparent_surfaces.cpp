@@ -8,9 +8,9 @@
 namespace game {
 
 COMPONENT(setTransparentSurfaces,
-          FIELDS(checkSurfaceEnabled, layer, rayOriginPosition, rayTargetPosition, capsuleCastRadius,
-                 playerControllerManager, playerID, surfaceSceneObjectList),
-          METHODS(setCheckSurfaceEnabled, checkSurfacesToRemove));
+          FIELDS(checkSurfaceEnabled, layer, rayOriginPosition, rayTargetPosition, (capsuleCastRadius, "m", 0),
+                 playerControllerManager, playerID),
+          STATE(surfaceSceneObjectList), METHODS(setCheckSurfaceEnabled, checkSurfacesToRemove));
 
 void setTransparentSurfaces::onStart() {
     setTransparentSurfacesManager = findComponent<setTransparentSurfacesSystem>();
