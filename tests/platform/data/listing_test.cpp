@@ -56,10 +56,11 @@ public:
     Barrel barrel;
     int scratch = 0;
 };
-COMPONENT(Launcher, FIELDS((power, "m/s", 0), (chance, "", 0, 1), (delays, "s", 0), (spread, "degrees")),
-          STATE(shots, misses), CODE_ONLY(scratch));
+// Before its COMPONENT on purpose: the files of one class start in any order.
 CONCERN(Launcher, ALIAS(reloadSeconds, barrel.seconds, "s", 0.1, 60),
         STATE_ALIAS(barrelAngle, barrel.angle, "degrees"));
+COMPONENT(Launcher, FIELDS((power, "m/s", 0), (chance, "", 0, 1), (delays, "s", 0), (spread, "degrees")),
+          STATE(shots, misses), CODE_ONLY(scratch));
 
 using ListingTest = PlayTest;
 
