@@ -31,6 +31,10 @@ Vec2 snappedDirection(int count, float angle) {
 } // namespace
 
 // rig::LockedAimSettings; what the active view sets, and where the aim points.
+// lockedView::CursorAimSettings of the locked cameras.
+CONCERN(cameraAxis, FIELDS(extraTopDownYRotation, use8DiagonalAim, checkPossibleTargetsBelowCursor,
+                           moveCameraCursorSpeed, useAimAssist, lookOnlyIfTargetOnScreen, lookOnlyIfTargetVisible));
+
 CONCERN(playerCamera,
         FIELDS(lookCameraParent, lookCameraPivot, lookCameraDirection, clampAimDirectionTransform,
                lookDirectionTransform, (minDistanceToCenterClampAim, "m", 0)),

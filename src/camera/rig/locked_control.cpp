@@ -20,6 +20,15 @@ void turnLocallyToward(Ref<Transform> node, Vec3 angles, float share) {
 } // namespace
 
 // rig::LockedEventSettings.
+// lockedView::ControlSettings of the locked cameras.
+CONCERN(cameraAxis,
+        FIELDS(lookAtPlayerPosition, lookAtPlayerPositionSpeed, useRotationLimits, (rotationLimitsX, "degrees"),
+               (rotationLimitsY, "degrees"), usePositionOffset, positionOffset, cameraCanRotate,
+               (rangeAngleX, "degrees"), (rangeAngleY, "degrees"), smoothRotation, rotationSpeed, useSpringRotation,
+               (springRotationDelay, "s", 0), canRotateCameraHorizontally, horizontalCameraRotationSpeed, canMoveCamera,
+               moveCameraSpeed, moveCameraLimitsX, moveCameraLimitsY, smoothCameraMovement, smoothCameraSpeed,
+               useSpringMovement, (springMovementDelay, "s", 0), canUseZoom, (zoomValue, "degrees", 0, 180)));
+
 CONCERN(playerCamera,
         FIELDS(useEventOnMovingLockedCamera, useEventOnFreeCamereToo, eventOnStartMovingLockedCamera,
                eventOnKeepMovingLockedCamera, eventOnStopMovingLockedCamera),
