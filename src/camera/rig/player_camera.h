@@ -17,7 +17,7 @@ class outlineObjectSystem;
 /// A character's camera rig: it stands on its target and yaws, its pivot pitches, and the node under that carries the
 /// camera. A locked camera takes the camera into a second chain. See docs/camera.md. Angles are in degrees.
 ///
-/// The settings are records by concern in rig_settings.h; what is declared here is state, which the code keeps.
+/// The settings are records by concern in rig_settings.h; the data declared here is kept by the code.
 class playerCamera : public Component,
                      public rig::RigSettings,
                      public rig::TurnSettings,
