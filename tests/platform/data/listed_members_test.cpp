@@ -17,6 +17,7 @@ const std::vector<std::string> checkedFolders = {
     "frontend",
     "level",
     "platform/navigation",
+    "camera",
 };
 
 std::string textOf(const std::filesystem::path& file) {
