@@ -33,7 +33,7 @@ SndfileHandle openSound(const std::string& path, SoundClip& clip) {
 
 } // namespace
 
-ASSET(SoundClip, LOADER(loadSoundClip));
+ASSET(SoundClip, LOADER(loadSoundClip), CODE_ONLY(samples, file, channels, sampleRate));
 
 std::shared_ptr<SoundClip> SoundClip::readFile(const std::string& path) {
     auto clip = std::make_shared<SoundClip>();

@@ -17,7 +17,7 @@ std::shared_ptr<VideoClip> loadVideoClip(const std::string& name) {
 
 } // namespace
 
-ASSET(VideoClip, LOADER(loadVideoClip));
+ASSET(VideoClip, LOADER(loadVideoClip), CODE_ONLY(bytes));
 
 std::shared_ptr<VideoClip> VideoClip::readFile(const std::string& path) {
     auto bytes = Files::read(path);

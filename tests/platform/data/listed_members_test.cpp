@@ -14,6 +14,8 @@ namespace {
 // when its classes pass; UNLISTED_IN=folder runs the check on any other, to see what is left there.
 const std::vector<std::string> checkedFolders = {
     "foundation/motor",
+    "platform/audio",
+    "platform/video",
 };
 
 std::string textOf(const std::filesystem::path& file) {
