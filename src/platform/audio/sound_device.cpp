@@ -91,7 +91,7 @@ std::optional<SoundDevice::Channel> SoundDevice::start(const Asset<SoundClip>& c
         slot->feed = std::make_unique<SoundFeed>(*clip, static_cast<std::int64_t>(fromTime * clip->sampleRate));
         slot->queue.resize(streamBuffers);
         alGenBuffers(streamBuffers, slot->queue.data());
-        std::erase_if(slot->queue, [&](unsigned buffer) { return !feed(*slot, buffer, settings.loop); });
+        std::erase_if(slot->queue, [&](unsigned buffer) { return !queueNext(*slot, buffer, settings.loop); });
     } else {
         alSourcei(slot->source, AL_BUFFER, static_cast<ALint>(bufferOf(clip)));
         alSourcef(slot->source, AL_SEC_OFFSET, fromTime);
@@ -111,7 +111,7 @@ void SoundDevice::release(Slot& slot) {
     slot.clip = nullptr;
 }
 
-bool SoundDevice::feed(Slot& slot, unsigned buffer, bool loop) {
+bool SoundDevice::queueNext(Slot& slot, unsigned buffer, bool loop) {
     const SoundClip& clip = *slot.clip;
     const auto frames = static_cast<std::int64_t>(streamBufferSeconds * clip.sampleRate);
     const std::vector<std::int16_t> samples = slot.feed->next(frames, loop);
@@ -131,7 +131,7 @@ void SoundDevice::refill(Slot& slot, bool loop) {
     for (; played > 0; --played) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(slot.source, 1, &buffer);
-        if (!feed(slot, buffer, loop)) std::erase(slot.queue, buffer);
+        if (!queueNext(slot, buffer, loop)) std::erase(slot.queue, buffer);
     }
 }
 

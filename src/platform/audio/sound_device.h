@@ -61,7 +61,7 @@ private:
     void release(Slot& slot);
     /// Keeps a streamed clip's buffers full; false once nothing more is to come.
     void refill(Slot& slot, bool loop);
-    bool feed(Slot& slot, unsigned buffer, bool loop);
+    bool queueNext(Slot& slot, unsigned buffer, bool loop);
 
     std::vector<Slot> slots;
     std::vector<Buffer> buffers;

@@ -17,7 +17,7 @@ struct VideoError : std::runtime_error {
 /// Reads an Ogg file held in memory: its pictures one after the other, and its sound all at once. Throws VideoError.
 class VideoDecoder {
 public:
-    /// Reads the headers and the sound. `bytes` must outlive the decoder.
+    /// Reads the headers and the sound, and keeps a copy of the pictures' packets.
     explicit VideoDecoder(std::string_view bytes);
     ~VideoDecoder();
 

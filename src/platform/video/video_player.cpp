@@ -72,7 +72,6 @@ void VideoPlayer::onFrame() {
         }
         played = std::fmod(played, length());
         sound(true);
-        if (output) output->setTime(played);
     }
     show(played);
 }
@@ -91,11 +90,14 @@ void VideoPlayer::show(float seconds) {
     }
 }
 
-/// Starts the output anew, or from a pause; or stops it.
+/// Starts the output, from a pause where it can, at the picture's time; or stops it.
 void VideoPlayer::sound(bool on) {
     if (!output || !output->clip || output->clip.resource != (decoder ? decoder->sound() : nullptr)) return;
     if (!on) return output->stop();
     output->play();
+    // Hiding the object stopped the output and only paused the pictures.
+    constexpr float drift = 0.1f; // Seconds; a seek for less would be heard more than the gap.
+    if (std::abs(output->time() - played) > drift) output->setTime(played);
 }
 
 } // namespace platform

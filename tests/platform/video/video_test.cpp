@@ -82,6 +82,17 @@ TEST_F(VideoTest, PauseHoldsItStopRewindsAndALoopNeverEnds) {
     EXPECT_FALSE(speaker->isPlaying());
     player->play();
     EXPECT_TRUE(speaker->isPlaying());
+    EXPECT_NEAR(speaker->time(), 1, 0.05f);
+
+    // Hiding stops the sound and pauses the pictures; playing again puts the sound back in step.
+    screen->object->setActive(false);
+    step();
+    screen->object->setActive(true);
+    EXPECT_FALSE(player->isPlaying());
+    player->play();
+    stepSeconds(0.5f);
+    EXPECT_NEAR(player->time(), 1.5f, 0.05f);
+    EXPECT_NEAR(speaker->time(), player->time(), 0.05f);
     player->stop();
     EXPECT_FALSE(speaker->isPlaying());
 
