@@ -105,7 +105,7 @@ TEST_F(VideoTest, PauseHoldsItStopRewindsAndALoopNeverEnds) {
     EXPECT_NEAR(speaker->time(), 0.5f, 0.05f);
 }
 
-TEST_F(VideoTest, ItsPictureShowsOnARawImageAddedInPlay) {
+TEST_F(VideoTest, APlayerAddedInPlayShowsItsPictureOnARawImage) {
     player->play();
     screen->setTexture(player->texture());
     stepSeconds(1.2f);
@@ -114,6 +114,7 @@ TEST_F(VideoTest, ItsPictureShowsOnARawImageAddedInPlay) {
     // at (384 + 2 x 206, 216 + 2 x 40) from the top left.
     EXPECT_TRUE(isNear(shot->pixel(384 + 2 * 206, 216 + 2 * 40), rgb(0xffe6a8)));
     EXPECT_FALSE(isNear(shot->pixel(384 - 10, 216), rgb(0xffe6a8)));
+    // KEEP_VIDEO_SHOT=FILE keeps the picture, to look at.
     if (const char* keep = std::getenv("KEEP_VIDEO_SHOT")) Files::write(keep, shot->encodePng());
 }
 
