@@ -15,6 +15,7 @@ namespace {
 const std::vector<std::string> checkedFolders = {
     "foundation/motor",
     "platform/audio",
+    "platform/navigation",
     "platform/video",
 };
 
