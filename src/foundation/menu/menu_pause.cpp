@@ -17,26 +17,26 @@ namespace game {
 
 RECORD(menuPause::submenuInfo, FIELDS(Name, menuSceneObject, useEventOnClose, menuEvent));
 RECORD(menuPause::playerMenuInfo, FIELDS(Name, menuCanBeUsed, currentMenuEvent));
-RECORD(menuPause::ingameMenuInfo, FIELDS(Name, menuOpened, closeMenuEvent));
+RECORD(menuPause::ingameMenuInfo, FIELDS(Name, closeMenuEvent), STATE(menuOpened));
 RECORD(menuPause::cursorStateInfo,
        FIELDS(currentVisible, previousVisible, currentCameraEnabled, previousCameraEnabled));
 
 // It starts time and takes the cursor, so it goes before whatever opens a scene with a panel.
 COMPONENT(menuPause, ORDER(-1),
           FIELDS(menuPauseEnabled, pauseMenu, dieMenu, submeneInfoList, playerMenuInfoList, ingameMenuInfoList,
-                 closeOnlySubMenuIfOpenOnEscape, fadeScreenActive, fadeScreenSpeed, blackBottomImage,
+                 closeOnlySubMenuIfOpenOnEscape, fadeScreenActive, (fadeScreenSpeed, "1/s", 0), blackBottomImage,
                  accelerometerSwitchScrollbar, rightJoystickSensitivityText, leftJoystickSensitivityText,
-                 mouseSensitivityText, inputHelpMenuEnabled, inputHelpMenuSceneObject, inputHelpMenuEnabledState,
-                 mechanicsHelpMenuEnabled, mechanicsHelpMenuSceneObject, mechanicsHelpMenuEnabledState,
-                 useBlurUIPanelOnPlayerMenu, useBlurUIPanelOnPause, blurUIPanel, blurUIPanelImage, blurUIPanelValue,
-                 blurUIPanelSpeed, blurUIPanelAlphaValue, blurUIPanelAlphaSpeed, blurUIPanelParent, pauseMenuParent,
-                 mainGameManager, input, timeManager, playerInput, playerControllerManager, playerCameraManager,
-                 mouseCursorControllerManager, editControlPositionManager, mainCanvas, mainCanvasRectTransform,
-                 mainCanvasScaler, mainCanvasCamera, mapManager, HUDInfoManager, gameInfoHudManager,
-                 mainPlayerTutorialSystem, mainWeaponsManager, mainPlayerHealthBarManager,
-                 playerScreenObjectivesManager, mainPlayerPickupIconManager, playerInventoryManager, cursorState,
-                 currentPlayerMenuInfoIndex, gamePaused, subMenuActive, usingSubMenu, playerMenuActive,
-                 useTouchControls, usingDevice, usingPointAndClick, dead),
+                 mouseSensitivityText, inputHelpMenuEnabled, inputHelpMenuSceneObject, mechanicsHelpMenuEnabled,
+                 mechanicsHelpMenuSceneObject, useBlurUIPanelOnPlayerMenu, useBlurUIPanelOnPause, blurUIPanel,
+                 blurUIPanelImage, blurUIPanelValue, (blurUIPanelSpeed, "1/s", 0), (blurUIPanelAlphaValue, "", 0, 255),
+                 (blurUIPanelAlphaSpeed, "1/s", 0), blurUIPanelParent, pauseMenuParent, mainGameManager, input,
+                 timeManager, playerInput, playerControllerManager, playerCameraManager, mouseCursorControllerManager,
+                 editControlPositionManager, mainCanvas, mainCanvasRectTransform, mainCanvasScaler, mainCanvasCamera,
+                 mapManager, HUDInfoManager, gameInfoHudManager, mainPlayerTutorialSystem, mainWeaponsManager,
+                 mainPlayerHealthBarManager, playerScreenObjectivesManager, mainPlayerPickupIconManager,
+                 playerInventoryManager, cursorState),
+          STATE(inputHelpMenuEnabledState, mechanicsHelpMenuEnabledState, currentPlayerMenuInfoIndex, gamePaused,
+                subMenuActive, usingSubMenu, playerMenuActive, useTouchControls, usingDevice, usingPointAndClick, dead),
           METHODS(pause, pauseGame, inputPauseGame, setMenuPausedState, enterSubMenu, exitSubMenu, disableMenuList,
                   confirmGoToHomeMenu, confirmExit, death, getUp, reloadStart, showOrHideCursor, changeCameraState,
                   changeCursorState, setCurrentCursorState, setPreviousCursorState, setCurrentCameraState,
