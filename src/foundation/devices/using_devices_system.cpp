@@ -16,21 +16,14 @@
 
 namespace game {
 
-RECORD(usingDevicesSystem::deviceInfo, FIELDS(deviceSceneObject, positionToIcon, useTransformForStringAction,
-                                              useSeparatedTransformForEveryView, (actionOffset, "m"), useLocalOffset));
+// devices::UseSettings, the references, and the state of using.
 COMPONENT(usingDevicesSystem,
           FIELDS(canUseDevices, usedByAI, tagsForDevices, useDeviceFunctionName, setCurrentUserOnDeviceFunctionName,
                  useDeviceButtonEnabled, holdButtonToTakePickupsAround, (holdButtonTime, "s", 0),
-                 getClosestDeviceToCameraCenter, useMaxDistanceToCameraCenter, maxDistanceToCameraCenter, layer,
-                 (raycastDistance, "m", 0), useDeviceFoundShader, deviceFoundShader, (shaderOutlineWidth, "", 0),
-                 shaderOutlineColor, touchButton, iconButton, iconButtonRectTransform, actionText, keyText,
-                 objectNameText, interactionMessageSceneObject, interactionMessageText, usePickUpAmountIfEqualToOne,
-                 showUseDeviceIconEnabled, useFixedDeviceIconPosition, deviceOnScreenIfUseFixedIconPosition,
                  playerControllerManager, grabObjectsManager, pauseManager, ragdollManager, playerInput,
                  playerCameraManager, mainCamera, mainCameraTransform, examinateDevicesCamera, driving,
                  iconButtonCanBeShown),
-          STATE(deviceSceneObjectList, objectToUse, currentVehicle, currentDeviceActionText, currenDeviceActionName,
-                examiningObject, currentDeviceIsPickup, holdingButton, targetOnScreen, deviceList),
+          STATE(currentVehicle, examiningObject, currentDeviceIsPickup, holdingButton),
           METHODS(useDevice, useCurrentDevice, inputActivateDevice, inputHoldToPickObjectsAround,
                   inputReleaseToPickObjectsAround, checkIfPickObjectsAround, takePickupsAround,
                   setUseDeviceButtonEnabledState, addDeviceToList, removeDeviceFromList,
