@@ -26,17 +26,13 @@ RECORD(inputManager::gamepadInfo, FIELDS(gamepadNumber, gamepadName, multiGamepa
 RECORD(inputManager::multiAxes, FIELDS(axesName, currentlyActive, axes));
 
 // After the game manager, and before the action lists that ask it.
+// input::PadSettings, the catalogue, the references and touch, and the present modes.
 COMPONENT(inputManager, ORDER(-2),
-          FIELDS(axes, multiAxesList, loadOption, useRelativePath, saveFileFolderName, saveFileName,
-                 defaultSaveFileName, playerInputManagerList, pauseManager, mainGameManager, touchPanel,
+          FIELDS(axes, multiAxesList, playerInputManagerList, pauseManager, mainGameManager, touchPanel,
                  touchButtonList, buttonsDisabledAtStart, ignoreGamepad, allowKeyboardAndGamepad,
-                 allowGamepadInTouchDevice, (checkConnectedGamepadRate, "s", 0), showActionKeysOnMenu, editInputMenu,
-                 editInputPanelTemplate, currentInputPanelListText, currentInputPanelListIndex, showKeyboardPressed,
-                 showKeyboardPressedAction, showGamepadPressed, showGamepadPressedAction,
-                 showPressedKeyWhenEditingInput),
-          STATE(charactersManager, touchButtonListString, numberOfGamepads, editInputMenuOpened, editingInput,
-                touchPlatform, useTouchControls, usingTouchControls, usingGamepad, usingKeyBoard, onlyOnePlayer,
-                gameCurrentlyPaused, gameManagerPaused, gamepadList),
+                 allowGamepadInTouchDevice, (checkConnectedGamepadRate, "s", 0)),
+          STATE(charactersManager, touchButtonListString, numberOfGamepads, touchPlatform, useTouchControls,
+                usingTouchControls, usingGamepad, usingKeyBoard, onlyOnePlayer, gameCurrentlyPaused, gameManagerPaused),
           METHODS(setPauseState, setUseTouchControlsState, setKeyboardControls, enableTouchButtonByName,
                   disableTouchButtonByName, getGameManagerSettings, loadButtonsInput, loadButtonsInputFromInspector,
                   saveButtonsInputFromInspector, setCurrentInputToDefault, loadButtonsInspectorFromSaveFile,
