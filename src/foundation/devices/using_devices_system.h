@@ -35,7 +35,7 @@ public:
         bool useLocalOffset = false;
     };
 
-    // References, found when not set.
+    // References.
     Ref<playerController> playerControllerManager;
     Ref<grabObjects> grabObjectsManager;
     Ref<menuPause> pauseManager;
@@ -46,14 +46,17 @@ public:
     Ref<Transform> mainCameraTransform;
     Ref<Camera> examinateDevicesCamera;
 
+    // Settings that others switch while it runs.
+    bool driving = false;             ///< In a vehicle: triggers are not followed.
+    bool iconButtonCanBeShown = true; ///< For the present pick.
+
+    // State.
     List<Shared<deviceInfo>> deviceList; ///< In order of entry.
     List<Ref<SceneObject>> deviceSceneObjectList;
     Ref<SceneObject> objectToUse;
     Ref<SceneObject> currentVehicle;
     std::string currentDeviceActionText;
     std::string currenDeviceActionName;
-    bool driving = false;
-    bool iconButtonCanBeShown = true;
     bool examiningObject = false;
     bool currentDeviceIsPickup = false;
     bool holdingButton = false;
