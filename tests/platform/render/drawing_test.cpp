@@ -289,6 +289,26 @@ TEST_F(DrawingTest, EachShaderHasItsEffect) {
     EXPECT_GT(std::min(colorAt({0, 0}).g, colorAt({0, 0}).b), 0.15f);
 }
 
+TEST_F(DrawingTest, ADissolveGoesByItsTextureAndItsEdgeGlowsAsStronglyAsAsked) {
+    addCube({0, 0, 5}, Color::blue)->object->setLocalScale({10, 10, 1});
+    const Asset<Material> dissolving = addCube({}, Color::gray, Shader::dissolve)->ownMaterial();
+    dissolving->setTexture("_DissolveTexture", Asset<Texture>::make(1, 1, Color::black));
+    dissolving->setFloat("_Amount", 0.01f);
+    draw();
+    EXPECT_TRUE(shows({0, 0}, Color::blue));
+
+    dissolving->setTexture("_DissolveTexture", Asset<Texture>::make(1, 1, Color::white));
+    dissolving->setFloat("_Amount", 0.95f);
+    dissolving->setColor("_DissolveColor", Color::red);
+    dissolving->setFloat("_DissolveColorAlpha", 0);
+    draw();
+    const Color unedged = colorAt({0, 0});
+    EXPECT_FALSE(shows({0, 0}, Color::blue));
+    dissolving->setFloat("_DissolveColorAlpha", 1);
+    draw();
+    EXPECT_GT(colorAt({0, 0}).r, unedged.r + 0.3f);
+}
+
 TEST_F(DrawingTest, AnOutlineClosesAroundTheEdgesOfABox) {
     const auto box = addCube({}, Color::red, Shader::outline);
     box->ownMaterial()->setFloat("_Outline", 0.06f);
