@@ -2,6 +2,7 @@
 
 #include "crowd.h"
 #include "level.h"
+#include "wheels.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -57,6 +58,18 @@ void reportCrowd() {
     showAtMost("cost of one character among 400 against one among 50", (many / 400) / (few / 50), "x", 1.3);
 }
 
+void reportWheels() {
+    constexpr int cars = 20;
+    fmt::print("Cars on a bumpy course, for one second of game time\n");
+    const double bullet = bulletVehiclesCost(cars), ours = wheeledCarsCost(cars);
+    show(fmt::format("{} of Bullet's raycast vehicles", cars), bullet, "ms");
+    show(fmt::format("{} cars on wheel colliders", cars), ours, "ms");
+    showAtMost("wheel colliders against Bullet's raycast vehicles", ours / bullet, "x", 1.5);
+    const Parking parked = parkOnSlope();
+    showAtMost("creep of a car parked on a slope of 10 degrees, in 10 s", parked.creepMetres * 1000, "mm", 10);
+    show("fastest that any corner of it moves meanwhile", parked.fastestAtRest * 1000, "mm/s");
+}
+
 void reportDrawing() {
     for (const int level : levels) {
         fmt::print("Level {}, the fullest drawing\n", level);
@@ -73,13 +86,15 @@ void reportDrawing() {
 int main(int argc, char** argv) {
     std::string only;
     CLI::App parser("Measures the game's speed, memory and drawing load.");
-    parser.add_option("only", only, "One group of figures")->check(CLI::IsMember({"levels", "crowd", "drawing"}));
+    parser.add_option("only", only, "One group of figures")
+        ->check(CLI::IsMember({"levels", "crowd", "wheels", "drawing"}));
     CLI11_PARSE(parser, argc, argv);
 
     try {
         // The levels come first, since the peak of memory can only rise.
         if (only.empty() || only == "levels") bench::reportLevels();
         if (only.empty() || only == "crowd") bench::reportCrowd();
+        if (only.empty() || only == "wheels") bench::reportWheels();
         if (only.empty() || only == "drawing") bench::reportDrawing();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

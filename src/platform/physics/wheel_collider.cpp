@@ -39,7 +39,6 @@ btVector3 velocityOf(const Body& body, const btVector3& point) {
 }
 
 void push(Body& body, const btVector3& impulse, const btVector3& point) {
-    body.bullet.activate();
     body.bullet.applyImpulse(impulse, point - body.bullet.getCenterOfMassPosition());
 }
 
@@ -205,7 +204,10 @@ bool WheelCollider::press(float seconds) {
     return true;
 }
 
-void WheelCollider::pushLoad() { applyGrip(now.load); }
+void WheelCollider::pushLoad() {
+    if (now.ground) now.ground->bullet.activate();
+    applyGrip(now.load);
+}
 
 Vec3 WheelCollider::relativeVelocity() const {
     const btVector3 point = toBullet(now.point);
