@@ -233,9 +233,11 @@ Parking parkOnSlope() {
     const Ref<BoxCollider> ground = createObject("Slope")->add<BoxCollider>();
     ground->setSize({40, 1, 40});
     ground->object->setRotation(slope);
-    const Car car = makeCar(slope * Vec3(0, 0.5f + 0.5f, 0), slope);
+    constexpr float slopeTop = 0.5f, restHeight = 0.5f; // Of the wheels' centres, above the ground.
+    constexpr float parkingBrake = 400;                 // Newton metres, with which a car's controller parks.
+    const Car car = makeCar(slope * Vec3(0, slopeTop + restHeight, 0), slope);
     for (const Ref<WheelCollider>& wheel : car.wheels)
-        wheel->setBrakeTorque(400);
+        wheel->setBrakeTorque(parkingBrake);
     const auto seconds = [&](float length, auto&& eachFrame) {
         for (int frame = 0; frame < length * framesPerSecond; ++frame) {
             car.body->wake();
