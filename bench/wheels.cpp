@@ -233,8 +233,9 @@ Parking parkOnSlope() {
     const Ref<BoxCollider> ground = createObject("Slope")->add<BoxCollider>();
     ground->setSize({40, 1, 40});
     ground->object->setRotation(slope);
-    constexpr float slopeTop = 0.5f, restHeight = 0.5f; // Of the wheels' centres, above the ground.
-    constexpr float parkingBrake = 400;                 // Newton metres, with which a car's controller parks.
+    constexpr float slopeTop = 0.5f;    // Above the slope's middle.
+    constexpr float restHeight = 0.5f;  // Of the wheels' centres above the ground, with the default springs.
+    constexpr float parkingBrake = 400; // Newton metres, with which a car's controller parks.
     const Car car = makeCar(slope * Vec3(0, slopeTop + restHeight, 0), slope);
     for (const Ref<WheelCollider>& wheel : car.wheels)
         wheel->setBrakeTorque(parkingBrake);

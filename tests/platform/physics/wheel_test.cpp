@@ -103,7 +103,7 @@ TEST_F(WheelTest, ACarSettlesOnItsSpringsWithoutRockingOrRolling) {
     EXPECT_TRUE(isNear(standing.body->object->position().withY(0), start.withY(0), 0.002f));
 }
 
-TEST_F(WheelTest, AParkedCarHoldsOnASlopeAndTheRayIsAlongTheWheelsOwnDown) {
+TEST_F(WheelTest, AParkedCarHoldsOnASlopeWithItsContactsAlongTheSlope) {
     const Quat slope = Quat::euler(-10, 0, 0); // Nose up.
     box("Slope", {}, {40, 1, 40})->object->setRotation(slope);
     const Vehicle parked = car({});
@@ -188,20 +188,51 @@ TEST_F(WheelTest, ACarStandsOnAWallThatItsOwnGravityHoldsItTo) {
     }
 }
 
-TEST_F(WheelTest, ACarOnAMovingPlatformIsCarriedWithIt) {
+TEST_F(WheelTest, ASleepingCarWakesWhenItsGroundMovesAndIsCarriedWithIt) {
     ground();
     const Ref<BoxCollider> platform = box("Platform", {0, 0.5f, 0}, {10, 1, 10});
     bodyOn(platform)->setKinematic(true);
-    const Vec3 platformVelocity{2, 0, 1};
-    feelerOn(platform)->eachStep = [&] { platform->object->moveBy(platformVelocity * Clock::stepTime()); };
     const Vehicle rider = car({0, 1.5f, 0});
     rider.brake(parkingBrake);
+    physicsSteps(200);
+    EXPECT_TRUE(rider.body->isSleeping());
+
+    const Vec3 platformVelocity{2, 0, 1};
+    feelerOn(platform)->eachStep = [&] { platform->object->moveBy(platformVelocity * Clock::stepTime()); };
     physicsSteps(100);
     const Vec3 onPlatform = rider.body->object->position() - platform->object->position();
     physicsSteps(100);
     EXPECT_TRUE(isNear(rider.body->velocity(), platformVelocity, 0.02f));
     EXPECT_TRUE(isNear(rider.body->object->position() - platform->object->position(), onPlatform, 0.02f));
     EXPECT_LT(std::abs(rider.wheels[0]->contact().forwardSlip), 0.01f);
+}
+
+TEST_F(WheelTest, ABodyUnderTheWheelsTakesTheirPushBack) {
+    const Ref<BoxCollider> raft = box("Raft", {0, -0.5f, 0}, {40, 1, 40});
+    const Ref<RigidBody> floating = bodyOn(raft);
+    floating->setMass(3000);
+    floating->setUseGravity(false);
+    floating->setFrozen({.y = true, .turnX = true, .turnY = true, .turnZ = true});
+    const Vehicle driven = car({0, 0.5f, 0});
+    physicsSteps(25);
+    driveFor(driven, 100, 1000);
+    EXPECT_GT(driven.speed(), 1);
+    const float momentum = driven.body->mass() * driven.body->velocity().z + floating->mass() * floating->velocity().z;
+    EXPECT_NEAR(momentum, 0, driven.body->mass() * driven.speed() * 0.02f);
+}
+
+TEST_F(WheelTest, ChangingAnInputWakesAParkedCar) {
+    ground();
+    const Vehicle parked = car({0, 0.5f, 0});
+    parked.brake(parkingBrake);
+    physicsSteps(200);
+    ASSERT_TRUE(parked.body->isSleeping());
+    parked.brake(parkingBrake);
+    EXPECT_TRUE(parked.body->isSleeping()) << "the same value again is no change";
+    parked.brake(0);
+    parked.drive(500);
+    physicsSteps(25);
+    EXPECT_GT(parked.speed(), 0.3f);
 }
 
 TEST_F(WheelTest, InTheAirAWheelReadsZeroAndAFreeSpinSlowsDown) {
