@@ -61,10 +61,10 @@ void reportCrowd() {
 void reportWheels() {
     constexpr int cars = 20;
     fmt::print("Cars on a bumpy course, for one second of game time\n");
-    const double bullet = bulletVehiclesCost(cars), ours = wheeledCarsCost(cars);
-    show(fmt::format("{} of Bullet's raycast vehicles", cars), bullet, "ms");
-    show(fmt::format("{} cars on wheel colliders", cars), ours, "ms");
-    showAtMost("wheel colliders against Bullet's raycast vehicles", ours / bullet, "x", 1.5);
+    const CarCosts costs = carCosts(cars);
+    show(fmt::format("{} of Bullet's raycast vehicles", cars), costs.bullet, "ms");
+    show(fmt::format("{} cars on wheel colliders", cars), costs.wheels, "ms");
+    showAtMost("wheel colliders against Bullet's raycast vehicles", costs.wheels / costs.bullet, "x", 1.5);
     const Parking parked = parkOnSlope();
     showAtMost("creep of a car parked on a slope of 10 degrees, in 10 s", parked.creepMetres * 1000, "mm", 10);
     show("fastest that any corner of it moves meanwhile", parked.fastestAtRest * 1000, "mm/s");

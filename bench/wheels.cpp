@@ -11,7 +11,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
-#include <functional>
 #include <limits>
 #include <optional>
 
@@ -59,18 +58,6 @@ Vec3 startOf(int index) { return {(index % 4 - 1.5f) * 10, 0.6f, index / 4 * 10 
 /// Both sides drive alike: toward a cruising speed, weaving.
 float rearTorque(float speed) { return std::clamp((cruisingSpeed - speed) * 600, -mostRearTorque, mostRearTorque); }
 float steerDegrees(float seconds) { return 12 * std::sin(seconds * 0.8f); }
-
-double cheapestSecond(const std::function<void(int second)>& play) {
-    constexpr int seconds = 10;
-    play(0); // Everyone lands and gets up to speed.
-    double least = std::numeric_limits<double>::max();
-    for (int second = 1; second <= seconds; ++second) {
-        Stopwatch watch;
-        play(second);
-        least = std::min(least, watch.lap());
-    }
-    return least;
-}
 
 struct Car {
     Ref<RigidBody> body;
@@ -128,6 +115,22 @@ public:
         world.removeRigidBody(&*course);
     }
 
+    void playSecond() {
+        for (int i = 0; i < stepsPerSecond; ++i)
+            step(float(steps++) / stepsPerSecond);
+    }
+
+    void requireAllOnGround() const {
+        int count = 0;
+        for (const btRaycastVehicle& vehicle : vehicles)
+            for (int wheel = 0; wheel < vehicle.getNumWheels(); ++wheel)
+                count += vehicle.getWheelInfo(wheel).m_raycastInfo.m_isInContact;
+        if (count != 4 * int(vehicles.size())) throw std::runtime_error("a raycast vehicle's wheel left the course");
+    }
+
+private:
+    static constexpr float radius = 0.35f;
+
     void step(float seconds) {
         for (btRaycastVehicle& vehicle : vehicles) {
             const float speed = vehicle.getCurrentSpeedKmHour() / 3.6f;
@@ -138,17 +141,6 @@ public:
         }
         world.stepSimulation(1.0f / stepsPerSecond, 0);
     }
-
-    int wheelsOnGround() const {
-        int count = 0;
-        for (const btRaycastVehicle& vehicle : vehicles)
-            for (int wheel = 0; wheel < vehicle.getNumWheels(); ++wheel)
-                count += vehicle.getWheelInfo(wheel).m_raycastInfo.m_isInContact;
-        return count;
-    }
-
-private:
-    static constexpr float radius = 0.35f;
 
     void addCar(Vec3 position) {
         // The frame is the centre of mass, which is the middle of the box, above the wheels' centres.
@@ -185,19 +177,20 @@ private:
     btBoxShape box{{carSize.x / 2, carSize.y / 2, carSize.z / 2}};
     std::deque<btRigidBody> chassis;
     std::deque<btRaycastVehicle> vehicles;
+    int steps = 0;
 };
 
-} // namespace
+/// The same cars on our wheels, in whole frames of the game.
+class WheeledCourse {
+public:
+    explicit WheeledCourse(int count) {
+        app.world->openScene("wheels");
+        makeCourse();
+        for (int i = 0; i < count; ++i)
+            cars.push_back(makeCar(startOf(i)));
+    }
 
-double wheeledCarsCost(int count) {
-    FreshApp app;
-    app.world->openScene("wheels");
-    makeCourse();
-    std::vector<Car> cars;
-    for (int i = 0; i < count; ++i)
-        cars.push_back(makeCar(startOf(i)));
-
-    const double cost = cheapestSecond([&](int) {
+    void playSecond() {
         for (int frame = 0; frame < framesPerSecond; ++frame) {
             for (const Car& car : cars) {
                 for (int wheel : {2, 3})
@@ -207,23 +200,39 @@ double wheeledCarsCost(int count) {
             }
             app.step();
         }
-    });
-    app.requireNoFault();
-    for (const Car& car : cars)
-        for (const Ref<WheelCollider>& wheel : car.wheels)
-            if (!wheel->touchesGround()) throw std::runtime_error("a wheel left the course");
-    return cost;
-}
+    }
 
-double bulletVehiclesCost(int count) {
-    BulletCourse course(count);
-    int step = 0;
-    const double cost = cheapestSecond([&](int) {
-        for (int i = 0; i < stepsPerSecond; ++i)
-            course.step(float(step++) / stepsPerSecond);
-    });
-    if (course.wheelsOnGround() != count * 4) throw std::runtime_error("a raycast vehicle's wheel left the course");
-    return cost;
+    void requireAllOnGround() const {
+        app.requireNoFault();
+        for (const Car& car : cars)
+            for (const Ref<WheelCollider>& wheel : car.wheels)
+                if (!wheel->touchesGround()) throw std::runtime_error("a wheel left the course");
+    }
+
+private:
+    FreshApp app;
+    std::vector<Car> cars;
+};
+
+} // namespace
+
+CarCosts carCosts(int count) {
+    BulletCourse theirs(count);
+    WheeledCourse ours(count);
+    theirs.playSecond(); // Everyone lands and gets up to speed.
+    ours.playSecond();
+    // Taken in turns, and the cheapest of each: whatever else runs on the machine can only add to them.
+    CarCosts least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int second = 0; second < 10; ++second) {
+        Stopwatch watch;
+        theirs.playSecond();
+        least.bullet = std::min(least.bullet, watch.lap());
+        ours.playSecond();
+        least.wheels = std::min(least.wheels, watch.lap());
+    }
+    theirs.requireAllOnGround();
+    ours.requireAllOnGround();
+    return least;
 }
 
 Parking parkOnSlope() {

@@ -5,10 +5,13 @@
 
 namespace bench {
 
-/// Boxes on our wheel colliders, in whole frames of the game.
-double wheeledCarsCost(int count);
-/// The same cars as Bullet's raycast vehicles in a plain Bullet world.
-double bulletVehiclesCost(int count);
+struct CarCosts {
+    double bullet; ///< Bullet's raycast vehicles in a plain Bullet world.
+    double wheels; ///< The same cars as boxes on our wheel colliders, in whole frames of the game.
+};
+
+/// Both are driven alike, a second at a time in turns.
+CarCosts carCosts(int count);
 
 struct Parking {
     double creepMetres;   ///< In ten seconds.

@@ -65,6 +65,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    /// It is read afresh in each step, and without a shape a move changes nothing that the simulation holds.
+    void onMoved() override {}
 
 private:
     friend class Wheels;
