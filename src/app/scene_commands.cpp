@@ -18,6 +18,16 @@ Json describe(const SceneObject& object, Json fields) {
             {"fields", std::move(fields)}};
 }
 
+/// What a listing says of a field beyond its value.
+Json notesOn(const Field& field) {
+    Json notes = {{"name", field.name}, {"state", field.isState}};
+    if (*field.unit) notes["unit"] = field.unit;
+    if (field.least > -Field::unbounded) notes["least"] = field.least;
+    if (field.most < Field::unbounded) notes["most"] = field.most;
+    if (field.member) notes["member"] = field.member;
+    return notes;
+}
+
 /// FNV-1a over the local pose of every active object.
 std::string hashOfPoses() {
     std::uint64_t hash = 0xcbf29ce484222325;
@@ -60,6 +70,15 @@ DRIVER_COMMAND("find", 1) {
         objects.push_back(describe(*component->object, writeFields(*type, component.get())));
 }
 
+DRIVER_COMMAND("describe", 1) {
+    const std::string wanted = words.word();
+    const Listing* type = findListing(wanted);
+    if (!type) throw std::invalid_argument(fmt::format("there is no type \"{}\"", wanted));
+    Json& fields = answer["fields"] = Json::array();
+    for (const Field& field : type->allFields())
+        fields.push_back(notesOn(field));
+}
+
 DRIVER_COMMAND("stats", 0) {
     const auto& costs = appWide<FrameCosts>();
     answer.update({{"scene", Scenes::currentName()},
@@ -81,6 +100,7 @@ DRIVER_COMMAND("set", Driver::anyWords) {
     const std::string type = words.word();
     const std::string field = words.word();
     ValueReader reader("set", object);
+    reader.writesState = true;
     const Ref<Component> component = object->get(reader.componentNamed(*object, type).first);
     if (!component) reader.fail("it has no " + type);
     reader.readFields({{field, parseJson(words.rest(), "set")}}, component->listing(), component.get());

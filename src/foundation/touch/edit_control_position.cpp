@@ -7,6 +7,15 @@
 #include "platform/storage/record_file.h"
 
 namespace game {
+namespace {
+
+/// A button placed elsewhere cannot be reached, and the player could not drag it back.
+bool onScreen(Vec2 place) {
+    const AppSettings& screen = appSettings();
+    return place.x >= 0 && place.y >= 0 && place.x <= screen.screenWidth && place.y <= screen.screenHeight;
+}
+
+} // namespace
 
 COMPONENT(editControlPosition, FIELDS(touchPanel, loadButtonsPos, mainGameManager, enableButtonEdit),
           METHODS(getTouchButtons, activateEdit, disableEdit, changeToDefault, changeButtonsState, Save, Load));
@@ -85,6 +94,7 @@ void editControlPosition::Load() {
         for (int i = 0; i < saved.saveButtonsPosX.size(); ++i) {
             places.add({saved.saveButtonsPosX[i], saved.saveButtonsPosY[i]});
             if (!Vec3::from(places.last()).isFinite()) throw nrbf::Error("a position is no number");
+            if (!onScreen(places.last())) throw nrbf::Error("it puts a button off the screen");
         }
     });
     // A sound file of another size belongs to another set of controls.

@@ -8,6 +8,7 @@
 #include "frontend/settings/language_changer_manager.h"
 #include "frontend/store/coins.h"
 #include "level/flow/game_data.h"
+#include "level/hud/store_item_controller.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/services/ads.h"
 #include "platform/storage/preferences.h"
@@ -41,6 +42,7 @@ COMPONENT(main_menu_1,
                   privacy_link, fb_link));
 
 void main_menu_1::onStart() {
+    writeItemDefaults(); // A menu opened on its own shows the store as a first start would.
     takeStoredSoundSettings();
     Show_Banner();
     Physics2D::setGravity(Vec2::zero); // Level buttons may carry 2D bodies, which must not fall.
@@ -118,8 +120,8 @@ void main_menu_1::update_coins() {
 }
 
 void main_menu_1::writeItemDefaults() {
-    for (const char* key : {"Intant_Power_Kill", "Player_Medic", "first_time"})
-        Preferences::setDefaultInt(key, 0);
+    grantFirstItems();
+    Preferences::setDefaultInt("first_time", 0);
 }
 
 void main_menu_1::Show_Banner() { Ads::showBanner(); }

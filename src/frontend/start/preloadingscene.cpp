@@ -4,6 +4,7 @@
 #include "frontend/game_manager1.h"
 #include "frontend/settings/sound_settings.h"
 #include "frontend/store/coins.h"
+#include "level/hud/store_item_controller.h"
 #include "platform/services/ads.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
@@ -55,6 +56,7 @@ void preloadingscene::writeFirstValues() const {
     Preferences::setDefaultInt("grenade_count", 2);
     Preferences::setDefaultInt("tut", 0);
     Preferences::setDefaultInt("rate_us_pressed", 0);
+    grantFirstItems();
 }
 
 void preloadingscene::yes_consent(bool accept) {

@@ -30,6 +30,7 @@ public:
     int total_power_pack = 0;
     int total_Butt_Kicks = 0;
     int previous_num = -1;
+    Ref<SceneObject> tooFewCoinsNotice; ///< Shown for a while after a purchase that the coins do not cover.
 
     void buy_medic_pack(Ref<SceneObject> button) { buy("Player_Medic", button); }
     void buy_power_pack(Ref<SceneObject> button) { buy("Intant_Power_Kill", button); }
@@ -77,16 +78,29 @@ private:
 
     void buy(const std::string& itemKey, Ref<SceneObject> button) {
         const Ref<purchase_meta> offer = button->get<purchase_meta>();
-        if (offer && pay(offer->price) == Payment::paid) {
+        const Payment payment = offer ? pay(offer->price) : Payment::noPrice;
+        if (payment == Payment::paid) {
             Preferences::addToInt(itemKey, offer->number_of_items);
             refresh();
         }
+        if (payment == Payment::tooFewCoins && tooFewCoinsNotice) restart(notice, showNotice());
         playClick();
     }
+
+    /// In real time, as the store in a level stops the clock.
+    Sequence showNotice() {
+        constexpr float noticeSeconds = 2;
+        tooFewCoinsNotice->setActive(true);
+        co_await realSeconds(noticeSeconds);
+        tooFewCoinsNotice->setActive(false);
+    }
+
+    SequenceHandle notice;
 };
 
 COMPONENT(store_selection,
-          FIELDS(is_game_play, total_coins, total_medi_pack, total_power_pack, total_Butt_Kicks, previous_num),
+          FIELDS(is_game_play, total_coins, total_medi_pack, total_power_pack, total_Butt_Kicks, previous_num,
+                 tooFewCoinsNotice),
           METHODS(buy_medic_pack, buy_power_pack, buy_Butt_Kick, back_pressed, button_item_clicked, open_power,
                   open_medic, disable_All, open, dis_all_panels));
 

@@ -8,11 +8,13 @@ namespace game {
 COMPONENT(store_item_controller, FIELDS(player, power_count, medic_pack_count, butt_Kicks),
           METHODS(calculate_variable_values, consume_power_strike, use_medic_kit, use_Butt_Kick));
 
-void store_item_controller::onCreate() {
+void grantFirstItems() {
     constexpr int freeItems = 2;
     for (const char* key : {"Intant_Power_Kill", "Player_Medic", "Butt_Kicks"})
         Preferences::setDefaultInt(key, freeItems);
 }
+
+void store_item_controller::onCreate() { grantFirstItems(); }
 
 void store_item_controller::onStart() {
     gui_script = findWithTag("ingamegui")->get<IngameGui>();

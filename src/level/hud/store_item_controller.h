@@ -6,6 +6,10 @@ namespace game {
 
 class IngameGui;
 
+/// Gives a new player the items that they start with, writing only the counts that are missing. The first start, the
+/// menu and a level all call it, so that the store shows what the first fight has.
+void grantFirstItems();
+
 /// Keeps the stored item counts and the HUD in step. Its object is tagged "store_item_controller".
 class store_item_controller : public Component {
 public:

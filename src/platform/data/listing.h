@@ -2,13 +2,23 @@
 
 // One listing per class, in its .cpp file and its own namespace, names what data may touch:
 //
-//   COMPONENT(timedGate, FIELDS(openSeconds, leaf, onOpened), METHODS(activateDevice));
+//   COMPONENT(timedGate, FIELDS(leaf, onOpened, (openSeconds, "s", 0, 60)), STATE(isOpen), METHODS(activateDevice));
 //   COMPONENT(bigGate, BASE(timedGate), ORDER(-10), OVERLOAD(open, void), OVERLOAD(open, float));
 //   RECORD(timedGate::Hinge, FIELDS(axis, limit));
 //   ENUM(timedGate::Side, left, right);
 //   ASSET(Texture, LOADER(loadTexture));             // std::shared_ptr<Texture> loadTexture(const std::string& name)
 //   ASSET(Material, FOLDER("materials"), FIELDS(color));   // content/materials/NAME.json, or written in place
 //
+// FIELDS are settings, which scenes write. STATE is what the code keeps: it is cloned, saved and shown, and a scene
+// that writes it fails to load. An entry is a name, or `(name, "unit", least, most)`, where the unit, the bounds or
+// the upper bound may be left out; a number outside its bounds fails to load, with the place and the range.
+//
+// A large class may keep the members of one concern in a record, `Swing swing;`, and list them in that concern's
+// .cpp under the flat names that data spells:
+//
+//   CONCERN(timedGate, ALIAS(swingSeconds, swing.seconds, "s", 0), STATE_ALIAS(swingAngle, swing.angle, "degrees"));
+//
+// CODE_ONLY(cache, scratch) names public members that no data touches; any other public data member must be listed.
 // Listed members are public, unless the class says `LISTS_PRIVATE(T);`. PROPERTIES(size) lists the member `size_`
 // under the name "size". A listed method takes no argument or one; its result is ignored.
 
@@ -63,7 +73,46 @@ struct Overload<void(Parameter...)> {
 
 Listing& addListing(const char* name);
 void addFields(Listing& listing, std::initializer_list<Field> fields);
+void addState(Listing& listing, std::initializer_list<Field> fields);
+void addCodeOnly(Listing& listing, std::initializer_list<const char*> members);
 void addMethods(Listing& listing, std::initializer_list<Method> methods);
+
+/// The listing of T while it is being built, and the concerns that wait for it: files start in any order.
+template <class T>
+inline Listing* openListing = nullptr;
+template <class T>
+std::vector<void (*)(T*, Listing&)>& waitingConcerns() {
+    static std::vector<void (*)(T*, Listing&)> concerns;
+    return concerns;
+}
+
+template <class T>
+void openFor(Listing& listing) {
+    openListing<T> = &listing;
+    for (const auto describe : waitingConcerns<T>())
+        describe(nullptr, listing);
+    waitingConcerns<T>().clear();
+}
+
+template <class T>
+bool registerConcern(void (*describe)(T*, Listing&)) {
+    if (openListing<T>)
+        describe(nullptr, *openListing<T>);
+    else
+        waitingConcerns<T>().push_back(describe);
+    return true;
+}
+
+/// The unit and bounds of an entry; they may be left out from the end.
+struct Notes {
+    const char* unit = "";
+    double least = -Field::unbounded;
+    double most = Field::unbounded;
+};
+
+inline Field noted(const char* name, std::size_t offset, const Type* type, const char* member, Notes notes) {
+    return {name, offset, type, notes.unit, notes.least, notes.most, member};
+}
 
 template <class T>
 bool registerComponent(const char* name, void (*describe)(T*, Listing&)) {
@@ -72,6 +121,7 @@ bool registerComponent(const char* name, void (*describe)(T*, Listing&)) {
     listing.baseSlot = &listingOf<Component>;
     listing.callbacks = callbacksOf<T>();
     describe(nullptr, listing);
+    openFor<T>(listing);
     return (listingOf<T> = &listing);
 }
 
@@ -89,6 +139,7 @@ bool registerRecord(const char* name, void (*describe)(T*, Listing&)) {
     if constexpr (requires(T record) { record.onLoaded(); })
         listing.onLoaded = [](void* record) { static_cast<T*>(record)->onLoaded(); };
     describe(nullptr, listing);
+    openFor<T>(listing);
     return (listingOf<T> = &listing);
 }
 
@@ -114,7 +165,14 @@ std::shared_ptr<Resource> loadAssetRecord(const std::string& file) {
 #define ENUM(T, ...)                                                                                                   \
     PLATFORM_LISTING(registerEnum, T, listing.enumerators = {PLATFORM_EACH(PLATFORM_ENUMERATOR, __VA_ARGS__)})
 
+#define CONCERN(T, ...) PLATFORM_CONCERN(T, PLATFORM_UNIQUE(concern), __VA_ARGS__)
+
 #define FIELDS(...) ::platform::detail::addFields(listing, {PLATFORM_EACH(PLATFORM_FIELD, __VA_ARGS__)})
+#define STATE(...) ::platform::detail::addState(listing, {PLATFORM_EACH(PLATFORM_FIELD, __VA_ARGS__)})
+#define ALIAS(name, member, ...) ::platform::detail::addFields(listing, {PLATFORM_ALIAS(name, member, __VA_ARGS__)})
+#define STATE_ALIAS(name, member, ...)                                                                                 \
+    ::platform::detail::addState(listing, {PLATFORM_ALIAS(name, member, __VA_ARGS__)})
+#define CODE_ONLY(...) ::platform::detail::addCodeOnly(listing, {PLATFORM_EACH(PLATFORM_CODE_ONLY, __VA_ARGS__)})
 #define PROPERTIES(...) ::platform::detail::addFields(listing, {PLATFORM_EACH(PLATFORM_PROPERTY, __VA_ARGS__)})
 #define METHODS(...) ::platform::detail::addMethods(listing, {PLATFORM_EACH(PLATFORM_METHOD, __VA_ARGS__)})
 #define OVERLOAD(name, Parameter)                                                                                      \
@@ -139,7 +197,27 @@ std::shared_ptr<Resource> loadAssetRecord(const std::string& file) {
     }                                                                                                                  \
     [[maybe_unused]] static const bool PLATFORM_UNIQUE(listed) = ::platform::detail::registration<T>(#T, describeType)
 
-#define PLATFORM_FIELD(name) {#name, offsetof(Self, name), ::platform::typeOf<decltype(Self::name)>},
+#define PLATFORM_CONCERN(T, describe, ...)                                                                             \
+    static void describe(T*, [[maybe_unused]] ::platform::Listing& listing) {                                          \
+        using Self [[maybe_unused]] = T;                                                                               \
+        __VA_ARGS__;                                                                                                   \
+    }                                                                                                                  \
+    [[maybe_unused]] static const bool PLATFORM_UNIQUE(listed) = ::platform::detail::registerConcern<T>(describe)
+
+// An entry in parentheses carries notes. PLATFORM_TUPLE(x) is 1 for `(...)` and 0 for a name.
+#define PLATFORM_FIELD(entry) PLATFORM_NUMBERED(PLATFORM_FIELD_, PLATFORM_TUPLE(entry))(entry)
+#define PLATFORM_FIELD_0(name) {#name, offsetof(Self, name), ::platform::typeOf<decltype(Self::name)>},
+#define PLATFORM_FIELD_1(entry) PLATFORM_NOTED entry
+#define PLATFORM_NOTED(name, ...) PLATFORM_NOTED_AS(name, name, nullptr, __VA_ARGS__),
+#define PLATFORM_ALIAS(name, path, ...) PLATFORM_NOTED_AS(name, path, #path, __VA_ARGS__)
+#define PLATFORM_NOTED_AS(name, path, member, ...)                                                                     \
+    ::platform::detail::noted(#name, offsetof(Self, path), ::platform::typeOf<decltype(Self::path)>, member,           \
+                              {__VA_ARGS__})
+#define PLATFORM_CODE_ONLY(name) (static_cast<void>(sizeof(Self::name)), #name),
+#define PLATFORM_TUPLE(x) PLATFORM_SECOND_OF(PLATFORM_PROBE x, 0, )
+#define PLATFORM_SECOND_OF(...) PLATFORM_SECOND(__VA_ARGS__)
+#define PLATFORM_PROBE(...) ~, 1
+#define PLATFORM_SECOND(a, b, ...) b
 #define PLATFORM_PROPERTY(name) {#name, offsetof(Self, name##_), ::platform::typeOf<decltype(Self::name##_)>},
 #define PLATFORM_METHOD(name) ::platform::detail::describeMethod(#name, &Self::name),
 #define PLATFORM_ENUMERATOR(name) {#name, static_cast<int>(Self::name)},

@@ -45,6 +45,17 @@ void detail::addFields(Listing& listing, std::initializer_list<Field> fields) {
     listing.fields.insert(listing.fields.end(), fields);
 }
 
+void detail::addState(Listing& listing, std::initializer_list<Field> fields) {
+    for (Field field : fields) {
+        field.isState = true;
+        listing.fields.push_back(field);
+    }
+}
+
+void detail::addCodeOnly(Listing& listing, std::initializer_list<const char*> members) {
+    listing.codeOnly.insert(listing.codeOnly.end(), members);
+}
+
 void detail::addMethods(Listing& listing, std::initializer_list<Method> methods) {
     listing.methods.insert(listing.methods.end(), methods);
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,9 +85,21 @@ struct Argument {
 };
 
 struct Field {
-    const char* name;
+    const char* name; ///< What data spells; an alias differs from the member it stands for.
     std::size_t offset;
     const Type* type;
+    const char* unit = ""; ///< "s", "m/s", "degrees"; empty for none.
+    /// A number, or each number of a list, outside these is a load error.
+    double least = -unbounded;
+    double most = unbounded;
+    /// The member in C++, such as "jumping.power", when the name is an alias.
+    const char* member = nullptr;
+    /// Kept by the code: cloned, shown and saved, but never written by a scene.
+    bool isState = false;
+
+    static constexpr double unbounded = std::numeric_limits<double>::infinity();
+
+    bool hasRange() const { return least > -unbounded || most < unbounded; }
 
     void* in(void* owner) const { return static_cast<char*>(owner) + offset; }
     const void* in(const void* owner) const { return static_cast<const char*>(owner) + offset; }
@@ -114,6 +127,8 @@ struct Listing {
     std::vector<Field> fields;
     std::vector<Method> methods;
     std::vector<Enumerator> enumerators;
+    /// Public members that no data touches, so that the check for unlisted members passes them.
+    std::vector<const char*> codeOnly;
     const Listing* const* baseSlot = nullptr;
 
     /// Components only; null for an abstract one.

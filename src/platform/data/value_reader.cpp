@@ -18,6 +18,18 @@ float slopeBetween(const Curve::Key& a, const Curve::Key& b) {
     return b.time > a.time ? (b.value - a.value) / (b.time - a.time) : 0;
 }
 
+std::string withUnit(double value, const char* unit) {
+    const std::string number = numberText(static_cast<float>(value));
+    return *unit ? fmt::format("{} {}", number, unit) : number;
+}
+
+/// "0 to 1", "at least 0 s".
+std::string rangeOf(const Field& field) {
+    if (field.most == Field::unbounded) return "at least " + withUnit(field.least, field.unit);
+    if (field.least == -Field::unbounded) return "at most " + withUnit(field.most, field.unit);
+    return fmt::format("{} to {}", numberText(static_cast<float>(field.least)), withUnit(field.most, field.unit));
+}
+
 } // namespace
 
 void ValueReader::fail(const std::string& reason) const {
@@ -145,8 +157,32 @@ void ValueReader::readFields(const Json& json, const Listing& listing, void* own
         const Field* field = listing.findField(name);
         if (!field) fail(fmt::format("{} has no field \"{}\"", listing.name, name));
         const ScopedValue inField(place, place.empty() ? name : place + "." + name);
-        read(value, *field->type, field->in(owner));
+        readField(value, *field, owner);
     }
+}
+
+void ValueReader::readField(const Json& json, const Field& field, void* owner) {
+    if (field.isState && !writesState) fail("this is state, which only the code writes");
+    read(json, *field.type, field.in(owner));
+    if (field.hasRange()) checkRange(field, *field.type, field.in(owner));
+}
+
+void ValueReader::checkRange(const Field& field, const Type& type, const void* value) {
+    double number = 0;
+    switch (type.kind) {
+    case Kind::number: number = *static_cast<const float*>(value); break;
+    case Kind::integer: number = *static_cast<const int*>(value); break;
+    case Kind::longInteger: number = static_cast<double>(*static_cast<const std::int64_t*>(value)); break;
+    case Kind::list:
+        for (int i = 0; i < type.list->size(value); ++i) {
+            const ScopedValue inElement(place, fmt::format("{}[{}]", place, i));
+            checkRange(field, *type.element, type.list->at(const_cast<void*>(value), i));
+        }
+        return;
+    default: fail("the code gives a range to a value that is not a number");
+    }
+    if (number < field.least || number > field.most)
+        fail(fmt::format("{} is out of its range, {}", withUnit(number, field.unit), rangeOf(field)));
 }
 
 void ValueReader::readRecord(const Json& json, const Listing& listing, void* record) {

@@ -14,8 +14,9 @@ public:
     explicit ValueReader(std::string file, Ref<SceneObject> holder = nullptr, Ref<SceneObject> top = nullptr)
         : file(std::move(file)), holder(holder), top(top) {}
 
-    std::string place;      ///< Inside the holder: "timedGate.onOpened[2]".
-    bool readsBase = false; ///< Another file will add to the record, so it is not complete after this one.
+    std::string place;        ///< Inside the holder: "timedGate.onOpened[2]".
+    bool readsBase = false;   ///< Another file will add to the record, so it is not complete after this one.
+    bool writesState = false; ///< Set-up by the driver may write state, which scene files may not.
 
     void read(const Json& json, const Type& type, void* value);
     void readFields(const Json& json, const Listing& listing, void* owner);
@@ -56,6 +57,8 @@ private:
     int enumerator(const Json& json, const Listing& listing) const;
 
     const Listing& listingFor(const Type& type) const;
+    void readField(const Json& json, const Field& field, void* owner);
+    void checkRange(const Field& field, const Type& type, const void* value);
     void readRecord(const Json& json, const Listing& listing, void* record);
     void readShared(const Json& json, const Type& type, std::shared_ptr<void>& record);
     std::shared_ptr<Resource> readAsset(const Json& json, const Listing& listing);

@@ -31,7 +31,7 @@ bool Input::anyHeld() { return state().held.any() || touches().any(isDown); }
 bool Input::anyPressed() { return (state().held & ~state().heldBefore).any() || touches().any(begins); }
 
 Vec2 Input::mousePosition() {
-    if (!cursorLocked() || !touches().empty()) return state().mousePosition;
+    if (!cursorLocked()) return state().mousePosition;
     return {appSettings().screenWidth / 2.0f, appSettings().screenHeight / 2.0f};
 }
 

@@ -35,7 +35,8 @@ struct Input {
     /// The same without the easing.
     static float rawAxis(std::string_view name);
 
-    /// Pixels from the bottom left. Follows the first finger too; the screen's centre while the cursor is locked.
+    /// Pixels from the bottom left; the screen's centre while the cursor is locked. Fingers never move it: the mouse
+    /// is a pointer of its own.
     static Vec2 mousePosition();
     /// Pixels moved in this frame, also while the cursor is locked.
     static Vec2 mouseDelta();
@@ -46,7 +47,7 @@ struct Input {
     /// button, and the mouse is no finger; but on a touch platform its left button is a finger and nothing else.
     static const List<Touch>& touches();
 
-    // The left mouse button or the first finger, at `mousePosition`: for code that serves both alike.
+    // The left mouse button or the first finger: for code that serves both alike and needs no place.
 
     static bool pointerHeld();
     static bool pointerPressed();

@@ -51,6 +51,8 @@ bool InputState::postAsFinger(const InputEvent& event) {
         return false;
     }
     queue.emplace_back(FingerChange{mouseFingerId, phase, postedMousePosition});
+    // The mouse still has its place, but its motion is the finger's and moves no mouse axis.
+    if (std::holds_alternative<MouseMove>(event)) queue.emplace_back(MouseMove{postedMousePosition, {}});
     return true;
 }
 
@@ -77,7 +79,6 @@ void InputState::beginFrame() {
         }
     }
     mergePads();
-    if (!touches.empty()) mousePosition = touches[0].position;
 }
 
 void InputState::forgetLastFrame() {

@@ -8,6 +8,7 @@
 #include "platform/scene/scene_changes.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/timeline.h"
+#include "platform/storage/files.h"
 
 namespace platform {
 namespace {
@@ -80,6 +81,7 @@ void setAppFocus(bool focused) {
 World::World(AppSettings settings) {
     preferLargeHeapPages();
     appSettings() = std::move(settings);
+    Files::sweepTemporaries();
 }
 
 World::~World() {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/app.h"
 
+#include <cctype>
 #include <fcntl.h>
 #include <filesystem>
 #include <system_error>
@@ -13,6 +14,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t maxFileBytes = 256 << 20;
+
+/// A file is written as NAME + this + six letters or digits, then renamed.
+constexpr std::string_view temporaryMark = ".new-";
+constexpr size_t temporaryLetters = 6;
+
+bool isTemporary(const fs::path& path) {
+    const std::string name = path.filename();
+    const size_t mark = name.rfind(temporaryMark);
+    if (mark == name.npos || mark == 0) return false;
+    const std::string_view letters = std::string_view(name).substr(mark + temporaryMark.size());
+    return letters.size() == temporaryLetters &&
+           std::ranges::all_of(letters, [](unsigned char c) { return isalnum(c); });
+}
 
 /// Passes a system call's result on, or throws its error.
 template <class Result>
@@ -68,7 +82,7 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     if (fs::is_other(path)) return OpenFile(path, O_WRONLY).writeAll(bytes);
 
     const OpenFile folder(makeFolderOf(path), O_RDONLY | O_DIRECTORY);
-    std::string temporary = path + ".new-XXXXXX";
+    std::string temporary = path + std::string(temporaryMark) + std::string(temporaryLetters, 'X');
     OpenFile file(mkostemp(temporary.data(), O_CLOEXEC));
     try {
         file.writeAll(bytes);
@@ -94,10 +108,16 @@ void appendToFile(const std::string& path, std::string_view bytes) {
     }
 }
 
-void setAside(const std::string& path, const char* reason) {
+/// The first name of the form NAME.damaged, NAME.damaged-2... that is free.
+std::string damagedName(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int number = 2; Files::exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", path, number);
+    return aside;
+}
+
+void setAside(const std::string& path, const char* reason) {
+    const std::string aside = damagedName(path);
     if (attempt("set aside", path, [&] { fs::rename(path, aside); }))
         logWarning(fmt::format("{} cannot be used ({}). It was set aside as {}.", path, reason, aside));
 }
@@ -155,6 +175,21 @@ bool Files::load(const std::string& path, const std::function<void(std::string_v
         setAside(path, error.what());
         return false;
     }
+}
+
+void Files::keepDamagedCopy(const std::string& path, const std::string& reason) {
+    const std::string aside = damagedName(path);
+    if (attempt("copy", path, [&] { fs::copy_file(path, aside); }))
+        logWarning(fmt::format("{} is partly damaged ({}). A copy was kept as {}.", path, reason, aside));
+}
+
+void Files::sweepTemporaries() {
+    const std::string folder = dataFolder();
+    if (!exists(folder)) return;
+    attempt("sweep", folder, [&] {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file() && isTemporary(entry.path())) fs::remove(entry.path());
+    });
 }
 
 } // namespace platform

@@ -35,6 +35,12 @@ struct Files {
     /// Hands the file's bytes to `parse`, which throws when they are no good. Such a file, or one that cannot be read,
     /// is renamed to "NAME.damaged", so that no later write replaces it. False then, and for a missing file.
     static bool load(const std::string& path, const std::function<void(std::string_view bytes)>& parse);
+    /// Keeps a copy of a file that was only partly usable under the name that `load` would have given it.
+    static void keepDamagedCopy(const std::string& path, const std::string& reason);
+
+    /// Removes the temporaries that a write cut short left in the data folder and its sub-folders. For the start,
+    /// before anything writes.
+    static void sweepTemporaries();
 };
 
 } // namespace platform

@@ -5,37 +5,59 @@
 #include "platform/storage/files.h"
 
 #include <climits>
+#include <cmath>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <variant>
 
 namespace platform {
 namespace {
 
-/// With floats of our own width, so that 0.1 is written as 0.1.
+/// Written with floats of our own width, so that 0.1 is written as 0.1.
 using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 using Value = std::variant<int, float, std::string>;
 
 constexpr float saveDelay = 0.4f; ///< Real seconds; lets a dragged slider's changes share one write.
 constexpr float retryDelay = 5;
 
-Value valueFrom(const Json& json) {
-    if (json.is_number_float()) return json.get<float>();
-    if (json.is_number_integer() && std::in_range<int>(json.get<std::int64_t>())) return json.get<int>();
-    return json.get<std::string>();
+/// Read with wider numbers than the store holds, so that one too large for a float loses only its own key.
+using ReadJson = nlohmann::json;
+
+/// The store holds 32-bit ints and floats, and no setting comes near the limits of an int, so a larger number can
+/// only be damage: read as an int or a float it would silently become another count.
+bool fitsAnInt(const ReadJson& json) {
+    if (json.is_number_unsigned()) return std::in_range<int>(json.get<std::uint64_t>());
+    if (json.is_number_integer()) return std::in_range<int>(json.get<std::int64_t>());
+    return std::abs(json.get<double>()) <= INT_MAX;
 }
 
-std::map<std::string, Value> parseValues(std::string_view text) {
+/// Nothing for a value of a type that the store does not hold, or a number beyond the limits of an int.
+std::optional<Value> valueFrom(const ReadJson& json) {
+    if (json.is_string()) return json.get<std::string>();
+    if (!json.is_number() || !fitsAnInt(json)) return std::nullopt;
+    if (json.is_number_float()) return float(json.get<double>());
+    return json.get<int>();
+}
+
+/// Keeps every key that holds a usable value. The names of the others go to `refused`.
+std::map<std::string, Value> parseValues(std::string_view text, std::vector<std::string>& refused) {
     std::map<std::string, Value> values;
-    const Json parsed = Json::parse(text);
-    for (const auto& [key, json] : parsed.get_ref<const Json::object_t&>())
-        values[key] = valueFrom(json);
+    const ReadJson parsed = ReadJson::parse(text);
+    for (const auto& [key, json] : parsed.get_ref<const ReadJson::object_t&>()) {
+        if (const std::optional<Value> value = valueFrom(json))
+            values[key] = *value;
+        else
+            refused.push_back(key);
+    }
     return values;
 }
 
 class PreferenceStore {
 public:
     PreferenceStore() {
-        Files::load(path, [&](std::string_view text) { values = parseValues(text); });
+        std::vector<std::string> refused;
+        Files::load(path, [&](std::string_view text) { values = parseValues(text, refused); });
+        if (!refused.empty()) keepTheRest(refused);
     }
     ~PreferenceStore() { save(); }
 
@@ -91,6 +113,13 @@ public:
     }
 
 private:
+    /// A bad value loses its own key only. The file as it was is kept aside, and the kept keys replace it.
+    void keepTheRest(const std::vector<std::string>& refused) {
+        const std::string names = fmt::format("\"{}\"", fmt::join(refused, "\", \""));
+        Files::keepDamagedCopy(path, names + " held a value of the wrong type or size and went back to its default");
+        noteChange();
+    }
+
     void noteChange() { secondsUntilSave = secondsUntilSave.value_or(saveDelay); }
 
     const std::string path = Files::dataFolder() + "/preferences.json";

@@ -15,12 +15,14 @@ namespace {
 
 constexpr Color unusableTint{0.7f, 0.7f, 0.75f, 0.5f};
 constexpr Color pressedTint{0.8f, 0.8f, 0.8f};
-constexpr Color hoveredTint{1.15f, 1.15f, 1.15f};
+constexpr Color hoveredTint{1.3f, 1.3f, 1.3f};
 
-// The ring round the selected control, in canvas units.
+// The ring round the focused control, and the fainter one round a control under the mouse, in canvas units.
 constexpr float ringGap = 3;
 constexpr float ringWidth = 3;
 constexpr float ringGlow = 10;
+constexpr float hoverRingWidth = 2;
+constexpr Color hoverRingColor = Color::white.withAlpha(0.6f);
 constexpr float plainRingRadius = 10;
 
 struct Selected {
@@ -65,10 +67,19 @@ void Selectable::onPointerUp(const Pointer&) { presses = std::max(presses - 1, 0
 void Selectable::onPointerEnter(const Pointer&) { hovered = true; }
 void Selectable::onPointerExit(const Pointer&) { hovered = false; }
 
+bool Selectable::isFocused() const {
+    // Only the selection or a main control can be, and looking for the main one costs more.
+    if (!preferred && Selection::current() != object) return false;
+    const Ref<Selectable> focus = focusedControl();
+    return focus && focus->object == object;
+}
+
 void Selectable::paintOver(Painter& painter) {
-    if (Selection::current() != object) return;
+    const bool focused = isFocused();
+    if (!focused && !(hovered && interactable)) return;
     const Ref<Image> face = object->get<Image>();
     const RoundRect own{widget()->rect(), face && face->radius > 0 ? face->radius : plainRingRadius};
+    if (!focused) return painter.stroke(own.inset(-ringGap - hoverRingWidth), hoverRingWidth, hoverRingColor);
     const RoundRect ring = own.inset(-ringGap - ringWidth);
     painter.glow(ring, ringGlow, Color::white.withAlpha(0.3f));
     painter.stroke(ring, ringWidth, Color::white);

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-/// The base of the controls. It shows, on its widget and all below, whether it is pointed at, pressed, selected or out
-/// of use; no colour or scale that the game reads is changed for that.
+/// The base of the controls. It shows, on its widget and all below, whether it is pointed at, pressed, focused or out
+/// of use; no colour or scale that the game reads is changed for that. The focused control, which confirming presses,
+/// has a ring, and one under the mouse a fainter ring.
 class Selectable : public WidgetPart, public PointerHandler {
 public:
     bool interactable = true;
@@ -18,6 +19,8 @@ public:
     void setInteractable(bool value) { interactable = value; }
     bool isPressed() const { return interactable && presses > 0; }
     void select();
+    /// Whether confirming would press it now, which a ring shows.
+    bool isFocused() const;
     /// The control that an arrow (`Vec2::up`...) leads to, if any.
     Ref<Selectable> neighbour(Vec2 direction);
     /// Offered each arrow while selected; true uses it up.

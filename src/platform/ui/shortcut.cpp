@@ -3,10 +3,11 @@
 #include "platform/input/input.h"
 #include "platform/ui/drawing/painter.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
 
 namespace platform {
 
-COMPONENT(Shortcut, BASE(WidgetPart), ORDER(-80), FIELDS(key, otherKey, pad, showHint, hintAnchor));
+COMPONENT(Shortcut, BASE(WidgetPart), ORDER(-80), FIELDS(key, otherKey, pad, showHint, hintAnchor, pressesOnKeys));
 
 namespace {
 
@@ -25,7 +26,12 @@ constexpr Color inkColor{0.07f, 0.09f, 0.16f};
 std::string Shortcut::hint() const {
     const Ref<Graphic> face = object->get<Graphic>();
     if (!showHint || appSettings().touch || (face && !face->isEnabled())) return {};
-    return keyCaption(Input::lastDevice() == InputDevice::pad ? pad : key);
+    const bool usesPad = Input::lastDevice() == InputDevice::pad;
+    const Key own = usesPad ? pad : key;
+    const Ref<Selectable> control = own == Key::None ? object->get<Selectable>() : nullptr;
+    // Confirming presses the focused control, so that is its key while it has none of its own.
+    if (control && control->isFocused()) return keyCaption(usesPad ? padKey(0, PadButton::a) : Key::Return);
+    return keyCaption(own);
 }
 
 void Shortcut::paintOver(Painter& painter) {

@@ -13,11 +13,14 @@ public:
     Key key = Key::None;
     Key otherKey = Key::None;
     Key pad = Key::None;
-    /// Off touch platforms, `key` is shown on the widget's edge; `pad` instead while the player uses one.
+    /// Off touch platforms, `key` is shown on the widget's edge; `pad` instead while the player uses one. Without
+    /// either, a focused control shows the key that confirms.
     bool showHint = true;
     Anchor hintAnchor = Anchor::bottom;
+    /// False where something else acts on these keys, such as an action of the player's, and they are only shown.
+    bool pressesOnKeys = true;
 
-    bool names(Key pressed) const { return pressed == key || pressed == otherKey || pressed == pad; }
+    bool names(Key pressed) const { return pressesOnKeys && (pressed == key || pressed == otherKey || pressed == pad); }
     /// What is shown now; empty for nothing.
     std::string hint() const;
 

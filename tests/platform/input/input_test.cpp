@@ -132,13 +132,22 @@ TEST_F(InputTest, FingersGoThroughTheirPhasesApart) {
     frameWith({"touch 3 move 15 10", "touch 3 move 30 20"});
     EXPECT_EQ(Input::touches()[0].phase, TouchPhase::moved);
     EXPECT_EQ(Input::touches()[0].delta, (Vec2{20, 10}));
-    EXPECT_EQ(Input::mousePosition(), (Vec2{30, 20}));
     EXPECT_EQ(Input::touches()[1].phase, TouchPhase::ended);
 
     step();
     ASSERT_EQ(Input::touches().size(), 1);
     EXPECT_EQ(Input::touches()[0].fingerId, 3);
     EXPECT_EQ(Input::touches()[0].phase, TouchPhase::stationary);
+}
+
+TEST_F(InputTest, FingersNeverMoveTheMouse) {
+    frameWith({"mouse at 600 400", "touch 0 down 30 20"});
+    frameWith({"touch 0 move 50 20", "key Mouse0 down"});
+    EXPECT_EQ(Input::mousePosition(), (Vec2{600, 400}));
+    EXPECT_TRUE(Input::pressed(Key::Mouse0));
+    Input::setCursorLocked(true);
+    step();
+    EXPECT_EQ(Input::mousePosition(), (Vec2{640, 360}));
 }
 
 TEST_F(InputTest, OnATouchPlatformTheMouseIsAFinger) {
@@ -153,6 +162,8 @@ TEST_F(InputTest, OnATouchPlatformTheMouseIsAFinger) {
     ASSERT_EQ(Input::touches().size(), 1);
     EXPECT_EQ(Input::touches()[0].phase, TouchPhase::ended);
     EXPECT_EQ(Input::touches()[0].position, (Vec2{45, 50}));
+    EXPECT_EQ(Input::mousePosition(), (Vec2{45, 50}));
+    EXPECT_EQ(Input::axis("Mouse X"), 0);
     EXPECT_EQ(Input::lastDevice(), InputDevice::touch);
 }
 

@@ -51,6 +51,25 @@ TEST_F(SafeFiles, AKillLeavesTheOldFileOrTheNewOne) {
     }
 }
 
+TEST_F(SafeFiles, TheStartSweepsTheTemporariesOfWritesThatWereCutShort) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    while (writer == 0)
+        Files::write(path, std::string(300'000, 'a'));
+    usleep(20'000);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    const std::string nested = Files::dataFolder() + "/Input/bindings.txt";
+    const List<std::string> kept = {nested + ".new-12345", nested + ".new-1234567", folder + "/.new-abcdef", path};
+    for (const std::string& name : {nested + ".new-Ab3xQ9", folder + "/preferences.json.new-zzzzzz"})
+        ASSERT_TRUE(Files::write(name, "left by a kill"));
+    for (const std::string& name : kept)
+        ASSERT_TRUE(Files::write(name, "ours"));
+    relaunch();
+    EXPECT_EQ(Files::list(folder), List<std::string>({folder + "/.new-abcdef", path}));
+    EXPECT_EQ(Files::list(Files::dataFolder() + "/Input"), List<std::string>({kept[0], kept[1]}));
+}
+
 TEST_F(SafeFiles, NoDamagedFileReplacesAnEarlierOne) {
     for (const char* bytes : {"first", "second"}) {
         Files::write(path, bytes);

@@ -66,7 +66,7 @@ TEST_F(StoredPreferences, AFailedSaveIsReportedAndTriedAgain) {
 }
 
 TEST_F(StoredPreferences, ADamagedFileIsSetAsideAndTheGameStartsWithDefaults) {
-    for (const char* damaged : {R"({"coins": 5, "le)", "", "[5]", R"({"coins": 5, "z": 99999999999})"}) {
+    for (const char* damaged : {R"({"coins": 5, "le)", "", "[5]"}) {
         relaunch();
         Files::write(path, damaged);
         relaunch();
@@ -75,6 +75,44 @@ TEST_F(StoredPreferences, ADamagedFileIsSetAsideAndTheGameStartsWithDefaults) {
         EXPECT_EQ(Files::read(path + ".damaged"), damaged);
         Files::remove(path + ".damaged");
     }
+}
+
+TEST_F(StoredPreferences, AValueOfTheWrongTypeOrSizeLosesOnlyItsOwnKey) {
+    const struct {
+        const char* stored;
+        const char* reason;
+    } cases[] = {
+        {"[1, 2]", "a list"},
+        {R"({"a": 1})", "an object"},
+        {"true", "a truth value"},
+        {"null", "nothing"},
+        {"18446744073709551615", "an integer beyond 64 bits signed"},
+        {"99999999999", "an integer beyond 32 bits"},
+        {"-2147483649", "one below the smallest int"},
+        {"1e20", "a float beyond the limits of an int"},
+        {"1e40", "a float beyond a float"},
+    };
+    for (const auto& [stored, reason] : cases) {
+        const std::string file = fmt::format(R"({{"coins": 5, "bad": {}, "volume": 0.5}})", stored);
+        Files::write(path, file);
+        relaunch();
+        EXPECT_FALSE(Preferences::has("bad")) << reason;
+        EXPECT_EQ(Preferences::getInt("coins"), 5) << reason;
+        EXPECT_EQ(Preferences::getFloat("volume"), 0.5f) << reason;
+        EXPECT_TRUE(warned("\"bad\" held a value of the wrong type or size")) << reason;
+        EXPECT_EQ(Files::read(path + ".damaged"), file) << reason;
+        Files::remove(path + ".damaged");
+        stepSeconds(1);
+        EXPECT_EQ(onDisk(), Json::parse(R"({"coins": 5, "volume": 0.5})")) << reason;
+    }
+}
+
+TEST_F(StoredPreferences, TheLimitsOfAnIntAreKept) {
+    Files::write(path, R"({"most": 2147483647, "least": -2147483648})");
+    relaunch();
+    EXPECT_EQ(Preferences::getInt("most"), INT_MAX);
+    EXPECT_EQ(Preferences::getInt("least"), INT_MIN);
+    EXPECT_FALSE(Files::exists(path + ".damaged"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/render/texture.h"
+#include "platform/ui/shortcut.h"
 #include "widget_test.h"
 
 #include <fstream>
@@ -50,6 +51,36 @@ TEST_F(Drawings, FillsMasksCornersAndSiblingsCoverWhatTheyShould) {
           Case{1180, 620, true}, Case{1179, 650, false}, Case{1200, 619, false}, Case{1230, 670, false}}) {
         EXPECT_EQ(isRed(c.x, c.y), c.red) << c.x << ", " << c.y;
     }
+}
+
+TEST_F(Drawings, TheFocusedControlAndTheOneUnderTheMouseAreRinged) {
+    openCanvas(R"({"name": "Back", "components": {"Image": {"color": "#000000"}}},
+        {"template": "ui/button", "name": "Plain", "with": {"at": [-300, 0]}},
+        {"template": "ui/main_button", "name": "Main", "with": {"at": [300, 0]}})");
+    // Whether something bright lies just right of the control.
+    const auto ringed = [&](const std::string& name) {
+        const Rect rect = part<Widget>(name)->screenRect();
+        float brightest = 0;
+        for (int x = int(rect.max().x) + 1; x <= int(rect.max().x) + 10; ++x)
+            brightest = std::max(brightest, picture->pixel(x, picture->height - 1 - int(rect.center().y)).g);
+        return brightest > 0.4f;
+    };
+    shoot();
+    EXPECT_FALSE(ringed("Plain"));
+    EXPECT_TRUE(ringed("Main")) << "Return would press it";
+    EXPECT_EQ(part<Shortcut>("Main")->hint(), "Enter");
+    EXPECT_EQ(part<Shortcut>("Plain")->hint(), "");
+
+    play({"mouse at 300 300", "mouse at 340 360"});
+    shoot();
+    EXPECT_TRUE(ringed("Plain"));
+    play({"pad axis 0 0.9"});
+    EXPECT_EQ(part<Shortcut>("Main")->hint(), "A");
+
+    play({"touch 0 down 10 10", "touch 0 up 10 10"});
+    shoot();
+    EXPECT_FALSE(ringed("Main")) << "a finger needs no focus";
+    EXPECT_FALSE(ringed("Plain"));
 }
 
 TEST_F(Drawings, AClearImageStillBlursWhatIsBehindIt) {

@@ -57,6 +57,10 @@ TEST_F(Keys, TheHintFollowsTheDeviceAndIsAbsentOnTouchPlatforms) {
     EXPECT_EQ(shortcut->hint(), "Shift");
     play({"pad button 3 down"});
     EXPECT_EQ(shortcut->hint(), "A");
+    shortcut->pressesOnKeys = false;
+    press("PadButton0");
+    EXPECT_EQ(eventsOf("HUD/Block"), "") << "only shown, for keys that something else acts on";
+    EXPECT_EQ(shortcut->hint(), "A");
     appSettings().touch = true;
     EXPECT_EQ(shortcut->hint(), "");
 }
@@ -89,6 +93,15 @@ TEST_F(Keys, TheStickWalksTooAndANamedNeighbourWinsWhileItIsUsable) {
     EXPECT_EQ(pushDownFromTop(), "Low");
     part<Button>("Low")->interactable = false;
     EXPECT_EQ(pushDownFromTop(), "Middle");
+}
+
+TEST_F(Keys, TheFirstArrowLeavesTheMainButtonWhichShowedTheFocus) {
+    openCanvas(game);
+    press("Escape");
+    EXPECT_EQ(walk({"LeftArrow", "RightArrow", "UpArrow"}), "Home Resume Slider ");
+    EXPECT_EQ(part<Shortcut>("Dialog/Home")->hint(), "");
+    part<Button>("Dialog/Home")->select();
+    EXPECT_EQ(part<Shortcut>("Dialog/Home")->hint(), "Enter");
 }
 
 TEST_F(Keys, ConfirmingWithNothingSelectedPressesTheMainButton) {

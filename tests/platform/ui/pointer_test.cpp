@@ -38,6 +38,14 @@ TEST_F(Pointers, TheMouseHoversAndAReleaseElsewhereIsNoClickAlsoWhileTimeStands)
     EXPECT_EQ(eventsOf("Punch"), "down up ");
 }
 
+TEST_F(Pointers, AClickLandsUnderTheMouseWhileAFingerRestsElsewhere) {
+    openCanvas(stickAndButton);
+    play({"mouse at 600 400", "touch 0 down 1230 50", "mouse at 1230 600", "mouse at 100 100", "key Mouse0 down",
+          "key Mouse0 up"});
+    EXPECT_EQ(eventsOf("Punch"), "down ");
+    EXPECT_EQ(eventsOf("Stick"), "enter down up click ");
+}
+
 TEST_F(Pointers, AnInvisibleImageBlocksUntilItStopsTakingHits) {
     openCanvas(R"({"template": "ui/button", "with": {"label": "GO"}, "components": {"PressSpy": {}}},
                   {"name": "Cover", "components": {"Image": {"color": "#00000000"}}})");

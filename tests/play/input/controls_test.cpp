@@ -2,8 +2,12 @@
 
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
+#include "foundation/scene/game_manager.h"
+#include "foundation/touch/edit_control_position.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
+#include "platform/storage/record_file.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/ui.h"
 #include "support/play_test.h"
 
@@ -84,6 +88,7 @@ TEST_F(Controls, ThePauseStopsTheWorldAndItsSettingsApplyAfterwards) {
     const float usualTurn = yawOfMouseMove();
     ASSERT_GT(usualTurn, 1);
     EXPECT_TRUE(Input::cursorLocked());
+    EXPECT_EQ(at(menus + "Pause Button")->get<Shortcut>()->hint(), "Esc");
 
     drive("key W down");
     step(20);
@@ -264,6 +269,32 @@ TEST_F(Controls, AMovedTouchControlStaysUntilTheDefaultIsRestored) {
     tap(menus + "Layout/Default");
     restartGame();
     EXPECT_LT(distance(centerOf(touchPanel + "Jump"), home), 1);
+}
+
+TEST_F(Controls, ALayoutThatPutsAButtonOffTheScreenIsRefusedForTheScenesOwn) {
+    settings.touch = true;
+    restartGame();
+    const Vec2 home = centerOf(touchPanel + "Jump");
+    const Ref<editControlPosition> editor = at(player + "Managers")->get<editControlPosition>();
+    const std::string file =
+        editor->getDataPath() + editor->mainGameManager->getTouchControlsPositionFileName() + ".txt";
+    const struct {
+        float x, y;
+    } offScreen[] = {{-5000, 100}, {100, -1}, {float(settings.screenWidth) + 1, 100}, {100, 99999}};
+    for (const auto& [x, y] : offScreen) {
+        openLayoutEditor();
+        dragFinger(home, {640, 420});
+        tap(menus + "Layout/Done");
+        List<float> xs, ys;
+        ASSERT_TRUE(loadRecords(file, xs, ys));
+        xs[0] = x;
+        ys[0] = y;
+        ASSERT_TRUE(saveRecords(file, xs, ys));
+        restartGame();
+        EXPECT_LT(distance(centerOf(touchPanel + "Jump"), home), 1) << x << " " << y;
+        EXPECT_TRUE(warned("it puts a button off the screen")) << x << " " << y;
+        Files::remove(file + ".damaged");
+    }
 }
 
 } // namespace

@@ -195,11 +195,20 @@ TEST_F(LevelTest, TheSecondWinAsksForARatingAndSharingPaysOnce) {
     game_data::Instance()->set_level_no(2);
     startLevel(2);
     skipToSuccess();
-    tap("Canvas/Like/Answers/Yes");
-    tap("Canvas/Rate/Answers/Later");
+    // A question or a reward over the panel hides its frame instead of sitting on it.
+    const auto answer = [&](const std::string& notice, const std::string& button) {
+        const Rect success = at("Canvas/Success")->get<Widget>()->screenRect();
+        const Rect over = at("Canvas/" + notice)->get<Widget>()->screenRect();
+        EXPECT_TRUE(over.min().x <= success.min().x && over.min().y <= success.min().y &&
+                    over.max().x >= success.max().x && over.max().y >= success.max().y)
+            << notice;
+        tap("Canvas/" + notice + "/Answers/" + button);
+    };
+    answer("Like", "Yes");
+    answer("Rate", "Later");
     tap("Canvas/Success/Offers/Share");
-    tap("Canvas/Share/Answers/Share");
-    tap("Canvas/Shared/Answers/OK");
+    answer("Share", "Share");
+    answer("Shared", "OK");
     EXPECT_EQ(Preferences::getInt("total_coins"), 125);
     EXPECT_EQ(textAt("Canvas/Success/Figures/Coins/Value"), "125");
     EXPECT_FALSE(shown("Canvas/Success/Offers/Share"));

@@ -53,6 +53,21 @@ TEST_F(MenuTest, TheLanguageChangesAtOnceSurvivesARestartAndReachesTheLevel) {
     EXPECT_EQ(label("Pause/Music/Label"), "AN");
 }
 
+TEST_F(MenuTest, TheAdMarkHoldsItsWordAtFullSizeInEveryLanguage) {
+    launch();
+    for (const char* language : {"English", "Arabic", "French", "German", "Spanish"}) {
+        choose(std::string("Languages/List/") + language);
+        int marks = 0;
+        for (const Ref<Text> text : at("Canvas")->getAllInChildren<Text>()) {
+            if (text->object->parent()->name() != "Mark") continue;
+            ++marks;
+            EXPECT_EQ(text->layout().size, text->fontSize) << language << ": " << text->text;
+        }
+        EXPECT_GT(marks, 0) << language;
+        choose("Title/Choices/Tools/Language");
+    }
+}
+
 TEST_F(MenuTest, EveryLanguageHasEveryTextOfTheScenes) {
     const auto keysOf = [](const std::string& language) {
         std::set<std::string> keys;
@@ -170,21 +185,30 @@ TEST_F(MenuTest, AWeaponIsBoughtAndUpgradedToTheTop) {
     EXPECT_EQ(game_data::Instance()->zoom, 1);
 }
 
+TEST_F(MenuTest, AFreshStartsStoreShowsTheItemsThatTheFirstFightHas) {
+    openMenu();
+    choose("Title/Choices/Store");
+    EXPECT_NE(label("Store/Medic/Owned/Value"), "0");
+    EXPECT_NE(label("Store/Power/Owned/Value"), "0");
+    fightWithTheStoresItems();
+}
+
 TEST_F(MenuTest, StoreItemsReachTheLevelWhoseOwnStoreHoldsTime) {
     openMenu(80);
     choose("Title/Choices/Store");
-    for (const std::string item : {"Medic", "Power", "Kicks", "Power"})
+    const int firstKicks = std::stoi(label("Store/Kicks/Owned/Value"));
+    for (const std::string item : {"Medic", "Power", "Kicks", "Power"}) {
+        EXPECT_FALSE(showing("Store/Too Few Coins")) << item;
         choose("Store/" + item + "/Buy");
+    }
     EXPECT_EQ(coins(), 15);
-    EXPECT_EQ(label("Store/Kicks/Owned/Value"), "3");
-    choose("Store/Close");
-    playFirstLevel();
-    jumpToNextFight();
-    stepSeconds(1);
-    EXPECT_EQ(label("HUD/Fight/Medic/Count"), "2");
-    EXPECT_EQ(label("HUD/Fight/Power/Count"), "1");
+    EXPECT_TRUE(showing("Store/Too Few Coins"));
+    stepSeconds(2);
+    EXPECT_FALSE(showing("Store/Too Few Coins"));
+    EXPECT_EQ(label("Store/Kicks/Owned/Value"), std::to_string(firstKicks + 3));
+    const int kits = fightWithTheStoresItems();
 
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i <= kits; ++i)
         press("H");
     ASSERT_TRUE(showing("Store"));
     choose("Store/Medic/Buy");

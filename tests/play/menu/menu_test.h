@@ -59,6 +59,20 @@ protected:
         awaitScene("1");
         choose("Start/Start");
     }
+
+    /// From the open store into the first fight, whose HUD must count the kits and powers that the store showed.
+    /// Gives the kits.
+    int fightWithTheStoresItems() {
+        const std::string kits = label("Store/Medic/Owned/Value");
+        const std::string powers = label("Store/Power/Owned/Value");
+        choose("Store/Close");
+        playFirstLevel();
+        jumpToNextFight();
+        stepSeconds(1);
+        EXPECT_EQ(label("HUD/Fight/Medic/Count"), kits);
+        EXPECT_EQ(label("HUD/Fight/Power/Count"), powers);
+        return std::stoi(kits);
+    }
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "support/yard_player_test.h"
 
@@ -56,6 +57,18 @@ TEST_F(Yard, ItFadesInFromBlack) {
     EXPECT_NEAR(backdrop->color.a, 0.5f, 0.1f);
     stepSeconds(0.5f);
     EXPECT_FALSE(backdrop->isEnabled());
+}
+
+TEST_F(Yard, EverySignReadsTheSameFromBothSides) {
+    openScene("yard");
+    std::map<std::string, std::set<float>> facings; // by text, the ways along which it is read
+    for (const Ref<WorldText> text : findAllComponents<WorldText>()) {
+        if (text->object->path().find("/Sign/") != std::string::npos)
+            facings[text->text].insert(std::round(text->object->forward().z));
+    }
+    EXPECT_GT(facings.size(), 20);
+    for (const auto& [text, ways] : facings)
+        EXPECT_TRUE(text.empty() || ways == std::set<float>({-1, 1})) << text;
 }
 
 TEST_F(Yard, StepsSoundLikeTheGroundAndLeavePrints) {
@@ -212,6 +225,11 @@ TEST_F(Yard, ModesCycleAndTheMenuChoosesAControlMode) {
     EXPECT_EQ(modes->currentPlayerModeText->text, "Powers");
     press("M");
     EXPECT_EQ(modes->currentPlayerModeText->text, "Close Combat");
+    const std::string badge = modes->currentPlayerModeText->object->parent()->path();
+    EXPECT_EQ(at(badge)->get<Shortcut>()->hint(), "M");
+    tap(badge);
+    EXPECT_EQ(modes->currentPlayerModeText->text, "Powers") << "the badge changes the mode as its key does";
+    press("M");
 
     const auto regularIcon = modes->currentPlayerControlModeImage->texture;
     press("N");

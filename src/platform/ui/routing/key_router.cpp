@@ -26,10 +26,6 @@ constexpr Arrow arrows[] = {{Vec2::up, Key::UpArrow, PadButton::up},
 
 bool confirms(Key key) { return key == Key::Return || key == Key::KeypadEnter || key == padKey(0, PadButton::a); }
 
-Ref<Selectable> preferredOf(const List<Ref<Selectable>>& controls) {
-    return controls.find([](Ref<Selectable> control) { return control->preferred; });
-}
-
 void submit(Ref<SceneObject> object) {
     tellHandlers<PointerHandler>(object, [](PointerHandler& handler) { handler.onSubmit(); });
 }
@@ -148,11 +144,13 @@ private:
         if (arrow == Vec2::zero || (!fresh && (!walking || Clock::realNow() < nextRepeat))) return;
         nextRepeat = Clock::realNow() + (fresh ? firstRepeatSeconds : repeatSeconds);
 
-        const Ref<Selectable> control = Selection::current() ? Selection::current()->get<Selectable>() : nullptr;
+        const Ref<Selectable> control = focusedControl();
         if (!control) return startWalking(walkableControls());
         walking = true;
         if (control->interactable && control->adjust(arrow)) return;
-        if (const Ref<Selectable> next = control->neighbour(arrow)) walkTo(next);
+        // The ring shows where the arrows start, so the first one already moves it.
+        if (const Ref<Selectable> next = control->neighbour(arrow)) return walkTo(next);
+        if (!Selection::current()) walkTo(control);
     }
 
     List<HeldShortcut> held;

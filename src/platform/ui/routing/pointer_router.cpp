@@ -104,7 +104,7 @@ private:
     void routeFinger(const Touch& touch) {
         if (touch.phase == TouchPhase::began) {
             fingers.add({touch.fingerId, touch.position});
-            // The mouse's position follows a finger, and would go on pointing where that was lifted.
+            // A hand on the screen is off the mouse: its hover waits until it moves or clicks again.
             mouseInUse = false;
         }
         const int index = fingers.indexWhere([&](const PointerTrack& finger) { return finger.id() == touch.fingerId; });

@@ -1,5 +1,6 @@
 #include "platform/ui/routing/walking.h"
 
+#include "platform/input/input.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/routing/hit_map.h"
@@ -34,6 +35,23 @@ List<Ref<Selectable>> walkableControls() {
             controls.add(control);
     }
     return controls;
+}
+
+Ref<Selectable> preferredOf(const List<Ref<Selectable>>& controls) {
+    return controls.find([](Ref<Selectable> control) { return control->preferred; });
+}
+
+Ref<Selectable> focusedControl() {
+    if (const Ref<SceneObject> selected = Selection::current()) return selected->get<Selectable>();
+    if (appSettings().touch || Input::lastDevice() == InputDevice::touch) return nullptr;
+    // Each control asks while it is drawn; the controls are looked for once a frame.
+    struct Found {
+        int frame = -1;
+        Ref<Selectable> control;
+    };
+    Found& found = appWide<Found>();
+    if (std::exchange(found.frame, Clock::frame()) != Clock::frame()) found.control = preferredOf(walkableControls());
+    return found.control;
 }
 
 Ref<Selectable> nearestControl(const Selectable& from, Vec2 direction, const List<Ref<Selectable>>& controls) {

@@ -1,0 +1,134 @@
+#include "platform/scene/scene.h"
+#include "support/play_test.h"
+#include "support/unlisted_members.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+// A header as a class of one large concern would write it; the test reads it back as the check reads src/.
+constexpr const char* launcherHeader = R"(
+class Launcher : public Component {
+public:
+    /// Reloading, owned by its own .cpp.
+    struct Barrel {
+        float seconds = 1;
+        float angle = 0; // degrees
+    };
+
+    float power = 10;
+    float chance = 0.5f;
+    List<float> delays;
+    int shots = 0, misses = 0;
+    Barrel barrel;
+    int scratch = 0;
+
+    bool isReady() const { return shots < 10; }
+    void fire();
+    static constexpr int most = 3;
+
+private:
+    float cooldown = 0;
+};
+)";
+
+class Launcher : public Component {
+public:
+    struct Barrel {
+        float seconds = 1;
+        float angle = 0;
+    };
+
+    float power = 10;
+    float chance = 0.5f;
+    List<float> delays;
+    int shots = 0, misses = 0;
+    Barrel barrel;
+    int scratch = 0;
+};
+COMPONENT(Launcher, FIELDS((power, "m/s", 0), (chance, "", 0, 1), (delays, "s", 0)), STATE(shots, misses),
+          CODE_ONLY(scratch));
+CONCERN(Launcher, ALIAS(reloadSeconds, barrel.seconds, "s", 0.1, 60),
+        STATE_ALIAS(barrelAngle, barrel.angle, "degrees"));
+
+using ListingTest = PlayTest;
+
+TEST_F(ListingTest, AFileThatWritesStateOrLeavesARangeFailsWithFileAndPlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"shots": 2})", "\"L\": Launcher.shots: this is state, which only the code writes"},
+        {R"({"barrelAngle": 90})", "Launcher.barrelAngle: this is state"},
+        {R"({"chance": 1.5})", "Launcher.chance: 1.5 is out of its range, 0 to 1"},
+        {R"({"power": -1})", "Launcher.power: -1 m/s is out of its range, at least 0 m/s"},
+        {R"({"delays": [1, -0.5]})", "Launcher.delays[1]: -0.5 s is out of its range, at least 0 s"},
+        {R"({"reloadSeconds": 61})", "Launcher.reloadSeconds: 61 s is out of its range, 0.1 to 60 s"},
+    };
+    for (const auto& [fields, reason] : cases) {
+        using namespace testing;
+        EXPECT_THAT([&] { openObjects(R"([{"name": "L", "components": {"Launcher": )" + fields + "}}]"); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr(".json: "), HasSubstr(reason))));
+    }
+    // The bounds themselves are inside.
+    const auto launcher =
+        make(R"({"components": {"Launcher": {"chance": 1, "power": 0, "reloadSeconds": 0.1}}})")->get<Launcher>();
+    EXPECT_EQ(launcher->chance, 1);
+}
+
+TEST_F(ListingTest, AnAliasIsReadAndWrittenUnderItsFlatName) {
+    make(R"({"name": "L", "components": {"Launcher": {"reloadSeconds": 2.5}}})");
+    EXPECT_EQ(at("L")->get<Launcher>()->barrel.seconds, 2.5f);
+
+    // The driver may set state, and shows it with the settings.
+    drive("set L Launcher barrelAngle 30");
+    const Json fields = drive("find Launcher")["objects"][0]["fields"];
+    EXPECT_EQ(fields["reloadSeconds"], 2.5);
+    EXPECT_EQ(fields["barrelAngle"], 30);
+    EXPECT_FALSE(fields.contains("barrel") || fields.contains("scratch"));
+}
+
+TEST_F(ListingTest, TheDriverDescribesUnitRangeAndState) {
+    const Json fields = drive("describe Launcher")["fields"];
+    const auto named = [&](const std::string& name) {
+        for (const Json& field : fields)
+            if (field["name"] == name) return field;
+        return Json();
+    };
+    EXPECT_EQ(named("chance"), (Json{{"name", "chance"}, {"state", false}, {"least", 0.0}, {"most", 1.0}}));
+    EXPECT_EQ(named("reloadSeconds")["member"], "barrel.seconds");
+    EXPECT_EQ(named("reloadSeconds")["unit"], "s");
+    EXPECT_EQ(named("shots")["state"], true);
+    EXPECT_FALSE(tryLine("describe Nonesuch")["ok"]);
+}
+
+TEST_F(ListingTest, ACloneCopiesTheMembersOfNestedRecordsAndState) {
+    const auto original = make(R"({"components": {"Launcher": {"reloadSeconds": 4, "delays": [1, 2]}}})");
+    const auto launcher = original->get<Launcher>();
+    launcher->barrel.angle = 45;
+    launcher->shots = 3;
+    launcher->scratch = 7;
+
+    const auto copy = clone(original)->get<Launcher>();
+    EXPECT_EQ(copy->barrel.seconds, 4);
+    EXPECT_EQ(copy->barrel.angle, 45);
+    EXPECT_EQ(copy->shots, 3);
+    EXPECT_EQ(copy->delays.items, (std::vector<float>{1, 2}));
+    EXPECT_EQ(copy->scratch, 0) << "code-only members are the code's own business";
+}
+
+TEST_F(ListingTest, TheCheckFindsPublicMembersThatAreNeitherListedNorCodeOnly) {
+    const auto classes = declaredClasses(launcherHeader);
+    ASSERT_EQ(classes.size(), 2u);
+    EXPECT_EQ(classes[1].name, "Launcher::Barrel");
+    EXPECT_TRUE(unlistedMembers(classes[0], *listingOf<Launcher>, classes).empty());
+
+    // A member added to the class, and one added to a record that aliases reach into, are both caught.
+    std::string grown = launcherHeader;
+    grown.replace(grown.find("    int scratch"), 0, "    Vec3 aim;\n");
+    grown.replace(grown.find("        float angle"), 0, "        int rounds = 6;\n");
+    const auto grownClasses = declaredClasses(grown);
+    EXPECT_EQ(unlistedMembers(grownClasses[0], *listingOf<Launcher>, grownClasses),
+              (std::vector<std::string>{"barrel.rounds", "aim"}));
+}
+
+} // namespace
+} // namespace platform
