@@ -11,9 +11,12 @@
 namespace platform {
 
 COMPONENT(WheelCollider, BASE(Collider), ORDER(-90),
-          FIELDS(radius, center, suspensionTravel, mass, spring, damper, forwardGrip, sidewaysGrip),
-          PROPERTIES(motorTorque, brakeTorque, steerAngle),
-          METHODS(setMotorTorque, setBrakeTorque, setSteerAngle, carry));
+          FIELDS((radius, "m", 0), center, (suspensionTravel, "m", 0), (mass, "kg", 0), (spring, "N/m", 0),
+                 (damper, "N s/m", 0), forwardGrip, sidewaysGrip),
+          STATE_ALIAS(motorTorque, motorTorque_, "N m"), STATE_ALIAS(brakeTorque, brakeTorque_, "N m", 0),
+          STATE_ALIAS(steerAngle, steerAngle_, "degrees"), STATE_ALIAS(spin, spin, "rad/s"), STATE(grounded),
+          STATE_ALIAS(contact, contact_), METHODS(setMotorTorque, setBrakeTorque, setSteerAngle, carry));
+RECORD(WheelContact, FIELDS(point, normal, (force, "N", 0), forwardSlip, sidewaysSlip, collider));
 
 namespace {
 
