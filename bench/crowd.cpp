@@ -8,7 +8,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
-#include <limits>
 
 namespace bench {
 namespace {
@@ -26,19 +25,6 @@ Vec3 placeOf(int index, int count) {
 }
 
 Vec3 headingAt(float seconds) { return {std::sin(seconds), 0, std::cos(seconds)}; }
-
-/// The cheapest of some seconds: whatever else runs on the machine can only add to them.
-double cheapestSecond(const std::function<void(int second)>& play) {
-    constexpr int seconds = 10;
-    play(0); // Everyone lands and gets up to speed.
-    double least = std::numeric_limits<double>::max();
-    for (int second = 1; second <= seconds; ++second) {
-        Stopwatch watch;
-        play(second);
-        least = std::min(least, watch.lap());
-    }
-    return least;
-}
 
 btVector3 toBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 

@@ -2,6 +2,7 @@
 
 #include "crowd.h"
 #include "level.h"
+#include "planners.h"
 #include "wheels.h"
 
 #include <CLI/CLI.hpp>
@@ -58,6 +59,15 @@ void reportCrowd() {
     showAtMost("cost of one character among 400 against one among 50", (many / 400) / (few / 50), "x", 1.3);
 }
 
+void reportPlanners() {
+    constexpr int agents = 100;
+    fmt::print("{} agents planning toward goals that move every frame, for one second of game time\n", agents);
+    const double ours = agentPlanningCost(agents), detour = detourCrowdCost(agents);
+    show("our agents", ours, "ms");
+    show("Detour's crowd", detour, "ms");
+    showAtMost("our agents against Detour's crowd", ours / detour, "x", 2);
+}
+
 void reportWheels() {
     constexpr int cars = 20;
     fmt::print("Cars on a bumpy course, for one second of game time\n");
@@ -87,13 +97,14 @@ int main(int argc, char** argv) {
     std::string only;
     CLI::App parser("Measures the game's speed, memory and drawing load.");
     parser.add_option("only", only, "One group of figures")
-        ->check(CLI::IsMember({"levels", "crowd", "wheels", "drawing"}));
+        ->check(CLI::IsMember({"levels", "crowd", "planners", "wheels", "drawing"}));
     CLI11_PARSE(parser, argc, argv);
 
     try {
         // The levels come first, since the peak of memory can only rise.
         if (only.empty() || only == "levels") bench::reportLevels();
         if (only.empty() || only == "crowd") bench::reportCrowd();
+        if (only.empty() || only == "planners") bench::reportPlanners();
         if (only.empty() || only == "wheels") bench::reportWheels();
         if (only.empty() || only == "drawing") bench::reportDrawing();
         return EXIT_SUCCESS;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <ctime>
+#include <functional>
+#include <limits>
 #include <utility>
 
 namespace bench {
@@ -23,5 +26,18 @@ private:
 
     double start = now();
 };
+
+/// The cheapest of some seconds: whatever else runs on the machine can only add to them.
+inline double cheapestSecond(const std::function<void(int second)>& play) {
+    constexpr int seconds = 10;
+    play(0); // Everyone lands and gets up to speed.
+    double least = std::numeric_limits<double>::max();
+    for (int second = 1; second <= seconds; ++second) {
+        Stopwatch watch;
+        play(second);
+        least = std::min(least, watch.lap());
+    }
+    return least;
+}
 
 } // namespace bench

@@ -42,6 +42,7 @@ bool FighterBot::winFight(float maxSeconds) {
 }
 
 void FighterBot::fight(Ref<SceneObject> fighter, Ref<SceneObject> enemy) {
+    if (sloppy) return fightSloppily(fighter, enemy);
     const Vec3 way = enemy->position() - fighter->position();
     const bool inReach = std::abs(way.x) < reach && fighter->get<PlayerCombat>()->isFacingTarget(enemy);
     if (std::abs(way.x) < 0.15f) return stepAside();
@@ -53,6 +54,23 @@ void FighterBot::fight(Ref<SceneObject> fighter, Ref<SceneObject> enemy) {
     const bool atRest = fighter->get<UnitState>()->currentState == UNITSTATE::IDLE;
     const int turn = atRest ? ++blows % 4 : 0;
     press(turn == 2 ? "Hurricane" : turn == 3 ? "Sword" : "Punch");
+}
+
+/// As the level's hint says, it only walks left and right and keeps pressing, four times a second, in reach or not. It
+/// looks again only after half a second.
+void FighterBot::fightSloppily(Ref<SceneObject> fighter, Ref<SceneObject> enemy) {
+    constexpr int reactionFrames = 30;
+    constexpr int framesBetweenBlows = 15;
+    const Vec3 way = enemy->position() - fighter->position();
+    const bool inReach = std::abs(way.x) < reach && fighter->get<PlayerCombat>()->isFacingTarget(enemy);
+    if (std::abs(way.x) < 0.15f) return stepAside();
+    steer({inReach ? 0 : -sign(way.x), 0});
+    for (int frame = 0; frame < reactionFrames; ++frame) {
+        const int beat = frame % framesBetweenBlows;
+        if (beat < 2) hold(blows % 3 == 2 ? "Kick" : "Punch", beat == 0);
+        if (beat == 1) ++blows;
+        step();
+    }
 }
 
 /// Side by side, no blow lands. One of the two ways out may be a wall, so it tries them in turn.

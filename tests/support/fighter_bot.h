@@ -13,6 +13,11 @@ public:
 
     /// Fights until no enemy lives. False when the fighter dies or that takes too long.
     [[nodiscard]] bool winFight(float maxSeconds = 120);
+    /// From then on it plays as one who has read only the hints: slow to react, and only ever punching or kicking.
+    FighterBot& playSloppily() {
+        sloppy = true;
+        return *this;
+    }
 
     /// Holds the direction, with x to the right and y up, until it is changed.
     void steer(Vec2 direction);
@@ -26,6 +31,7 @@ public:
 private:
     void step();
     void fight(Ref<SceneObject> fighter, Ref<SceneObject> enemy);
+    void fightSloppily(Ref<SceneObject> fighter, Ref<SceneObject> enemy);
     void stepAside();
     void moveThumb(Vec2 direction);
 
@@ -34,6 +40,7 @@ private:
     Vec2 steering;
     Vec2 wayOut = Vec2::left;
     int blows = 0;
+    bool sloppy = false;
 };
 
 } // namespace game

@@ -24,6 +24,8 @@ protected:
         tap("Canvas/Start/Start");
     }
 
+    bool sloppyFighter = false; ///< As one who has read only the hints.
+
     static bool shown(const std::string& path) { return at(path)->isActive(); }
     static std::string textAt(const std::string& path) { return at(path)->get<Text>()->text; }
     static bool inFight() { return shown("Fight"); }
@@ -39,7 +41,9 @@ protected:
     }
     /// Fights, by input alone, until the rooftops are back or the success panel is up.
     [[nodiscard]] bool winFight() {
-        return FighterBot(*world).winFight() && stepUntil([] { return !inFight() || shown("Canvas/Success"); }, 15);
+        FighterBot bot(*world);
+        if (sloppyFighter) bot.playSloppily();
+        return bot.winFight() && stepUntil([] { return !inFight() || shown("Canvas/Success"); }, 15);
     }
     [[nodiscard]] bool winLevel() {
         while (!shown("Canvas/Success"))

@@ -87,7 +87,7 @@ private:
     bool startsDefinition() const {
         for (std::size_t i = at + 1; i < tokens.size(); ++i) {
             if (tokens[i] == "{") return true;
-            if (tokens[i] == ";" || tokens[i] == "(" || tokens[i] == ">" || tokens[i] == ",") return false;
+            if (tokens[i] == ";" || tokens[i] == "(") return false;
         }
         return false;
     }

@@ -19,6 +19,35 @@ constexpr float landMarkSpinSpeed = 100; // degrees a second
 
 } // namespace
 
+// motor::JumpSettings; jumps, slowed falls and fall damage.
+CONCERN(playerController,
+        FIELDS((jumpPower, "m/s"), (readyToJumpTime, "s", 0), (readyToDoubleJumpTime, "s", 0), enabledRegularJump,
+               enabledDoubleJump, (maxNumberJumpsInAir, "", 0), canJumpActive, holdJumpSlowDownFall,
+               slowDownGravityMultiplier, damageFallEnabled, (maxTimeInAirDamage, "s", 0), fallindDamageMultiplier,
+               callEventOnFallDamage, minDamageToCallFunction, eventOnFallDamage),
+        STATE(jump, jumpInput, doubleJump, jumpsAmount, slowingFall, slowingFallInput, (lastTimeFalling, "s")),
+        METHODS(inputJump, inputStartSlowDownFall, inputStopSlowDownFall, enableOrDisableJump,
+                enableOrDisableDoubleJump, setMaxNumberJumpsInAir, setcanJumpActiveState, setLastTimeFalling));
+
+// motor::AirSettings; the motor's gravity and the forces that others apply.
+CONCERN(playerController,
+        FIELDS((airSpeed, "m/s"), airControl, (noAnimatorAirSpeed, "m/s"), (gravityForce, "m/s/s"), gravityMultiplier),
+        STATE(currentNormal, currentVelocity, gravityPowerActive, characterRotatingToSurface, gravityForcePaused),
+        METHODS(setCurrentNormalCharacter, setGravityPowerActiveState, setGravityForcePuase, setRigidbodyVelocityToZero,
+                setPlayerVelocityToZero, addExternalForce, externalForce, ejectPlayerFromVehicle));
+
+// motor::DashSettings.
+CONCERN(playerController,
+        FIELDS(airDashEnabled, (airDashForce, "m/s"), (airDashColdDown, "s", 0), resetGravityForceOnDash,
+               pauseGravityForce, (gravityForcePausedTime, "s", 0), useDashLimit, (dashLimit, "", 0),
+               changeCameraFovOnDash, (cameraFovOnDash, "degrees"), cameraFovOnDashSpeed),
+        STATE(currentNumberOfDash), METHODS(inputAirDash, doAirDash, setAirDashEnabledState));
+
+// motor::LandMarkSettings.
+CONCERN(playerController, FIELDS(useLandMark, landMark, landMark1, landMark2, (maxLandDistance, "m", 0),
+                                 (minDistanceShowLandMark, "m", 0), useGravityDirectionLandMark,
+                                 forwardSurfaceRayPosition, (maxDistanceToAdjust, "m", 0)));
+
 void playerController::inputJump() {
     if (!acceptsInput() || !canJumpActive) return;
     if (enabledRegularJump) jumpInput = true;

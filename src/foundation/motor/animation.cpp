@@ -13,6 +13,17 @@ constexpr float damping = 0.1f; // seconds
 
 } // namespace
 
+// motor::AnimationSettings and root motion.
+CONCERN(playerController,
+        FIELDS(usingAnimator, usingAnimatorInFirstMode, (inputLerpSpeed, "s", 0), (strafeLerpSpeed, "s", 0),
+               defaultStrafeWalkSpeed, defaultStrafeRunSpeed, (baseLayerIndex, "", 0), runCycleLegOffset,
+               useRootMotionActive, (noRootWalkMovementSpeed, "m/s"), (noRootRunMovementSpeed, "m/s"),
+               (noRootSprintMovementSpeed, "m/s"), (noRootCrouchMovementSpeed, "m/s"),
+               (noRootWalkStrafeMovementSpeed, "m/s"), (noRootRunStrafeMovementSpeed, "m/s")),
+        STATE(applyRootMotionAlwaysActive, actionActive, characterVelocity, currentVelocityChangeMagnitude),
+        METHODS(setAnimatorState, checkAnimatorIsEnabled, overrideOnGroundAnimatorValue,
+                setApplyRootMotionAlwaysActiveState, setUseRootMotionActiveState, setOriginalUseRootMotionActiveState));
+
 void playerController::updateAnimator() {
     animator->applyRootMotion = applyRootMotionAlwaysActive || (useRootMotionActive && playerOnGround);
     writeForward();

@@ -7,6 +7,23 @@
 
 namespace game {
 
+// motor::FloatingSettings; the floating and flying modes.
+CONCERN(playerController,
+        FIELDS(zeroGravityMovementSpeed, zeroGravityControlSpeed, zeroGravityLookCameraSpeed,
+               zeroGravitySpeedMultiplier, pauseCheckOnGroundStateZG, pushPlayerWhenZeroGravityModeIsEnabled,
+               pushZeroGravityEnabledAmount, canMoveVerticallyOnZeroGravity, canMoveVerticallyAndHorizontalZG,
+               freeFloatingMovementSpeed, freeFloatingControlSpeed, freeFloatingSpeedMultiplier,
+               pauseCheckOnGroundStateFF, pushFreeFloatingModeEnabledAmount, canMoveVerticallyOnFreeFloating,
+               canMoveVerticallyAndHorizontalFF, canUseSphereMode),
+        STATE(zeroGravityModeOn, freeFloatingModeOn, movingVertically, movementSpeedIncreased, sphereModeActive,
+              jetPackEquiped, usingJetpack, jetpackForce, jetpackAirControl, jetpackAirSpeed, flyModeActive,
+              flyModeTurboActive, flyModeForce, flyModeAirControl, flyModeAirSpeed, flyModeTurboSpeed),
+        METHODS(setCheckOnGrundStatePausedFFOrZGState, inputSetMoveVerticallyState,
+                inputSetChangeZeroGravityMovementSpeeState, inputSetChangeFreeFloatingMovementSpeeState,
+                changeZeroGravityMovementVelocity, changeFreeFloatingMovementVelocity, setZeroGravityModeOnState,
+                setPushPlayerWhenZeroGravityModeIsEnabledState, setfreeFloatingModeOnState, enableOrDisableFlyModeTurbo,
+                enableOrDisableSphereMode));
+
 void playerController::setZeroGravityModeOnState(bool state) {
     zeroGravityModeOn = state;
     if (state && pushPlayerWhenZeroGravityModeIsEnabled)

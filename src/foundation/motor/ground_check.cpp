@@ -11,6 +11,26 @@
 
 namespace game {
 
+// motor::GroundSettings and the results of the ground check.
+CONCERN(playerController,
+        FIELDS(layer, (rayDistance, "m", 0), (regularGroundAdherence, "m/s"), (slopesGroundAdherence, "m/s"),
+               (stairsGroundAdherence, "m/s"), (noAnimatorSlopesGroundAdherence, "m/s"),
+               (noAnimatorStairsGroundAdherence, "m/s"), useMaxWalkSurfaceAngle, (maxWalkSurfaceAngle, "degrees"),
+               maxRayDistanceRange, maxSlopeRayDistance, maxStairsRayDistance, checkForStairAdherenceSystem,
+               (stairsMaxValue, "m"), (stairsMinValue, "m"), checkStairsWithInclination,
+               (minStairInclination, "degrees"), (maxStairInclination, "degrees"), useMaxAngleToCheckOnGroundStateZGFF,
+               (maxAngleToChekOnGroundStateZGFF, "degrees")),
+        STATE(playerOnGround, checkOnGroungPaused, checkOnGroundStatePaused, checkOnGroundStatePausedFFOrZG,
+              currentSurfaceBelowPlayer, hitPoint, (hitAngle, "degrees"), slopeFound, stairsFound, stairStepDetected,
+              (currentGroundAdherence, "m/s")),
+        METHODS(checkOnGround, setPlayerOnGroundState, setOnGroundState, setcheckOnGroundStatePausedState));
+
+// motor::CrouchSettings.
+CONCERN(playerController,
+        FIELDS((capsuleHeightOnCrouch, "m"), useAutoCrouch, (raycastDistanceToAutoCrouch, "m", 0),
+               autoCrouchRayPosition, secondRaycastOffset, layerToCrouch),
+        STATE(crouching), METHODS(inputCrouch, crouch, scaleCapsule));
+
 void playerController::checkOnGround() {
     if (checkOnGroungPaused) {
         currentSurfaceBelowPlayer = nullptr;

@@ -6,6 +6,14 @@
 
 namespace game {
 
+// motor::NoAnimatorSettings.
+CONCERN(playerController,
+        FIELDS(noAnimatorSpeed, noAnimatorWalkMovementSpeed, noAnimatorRunMovementSpeed, noAnimatorCrouchMovementSpeed,
+               noAnimatorRunCrouchMovementSpeed, noAnimatorStrafeMovementSpeed, noAnimatorWalkBackwardMovementSpeed,
+               noAnimatorRunBackwardMovementSpeed, noAnimatorCrouchBackwardMovementSpeed,
+               noAnimatorRunCrouchBackwardMovementSpeed, noAnimatorStrafeBackwardMovementSpeed, noAnimatorCanRun,
+               noAnimatorCanRunBackwards, (maxVelocityChange, "m/s")));
+
 void playerController::moveWithoutAnimator() {
     Vec3 noAnimatorCurrentForce;
     if (playerOnGround) {

@@ -26,6 +26,10 @@ float rollOf(Vec3 eulerAngles) { return std::abs(deltaAngle(0, eulerAngles.z)); 
 
 } // namespace
 
+// The debug lines, and what the start finds.
+CONCERN(playerController, FIELDS(showGizmo, gizmoColor, gizmoLabelColor, (gizmoRadius, "m")),
+        STATE(playerCameraTransform, head, playerManagersParentSceneObject));
+
 void playerController::onStart() {
     originalHeight = capsule->height();
     originalRadius = capsule->radius();

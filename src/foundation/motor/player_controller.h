@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/ai_nav_mesh_move_info.h"
+#include "foundation/motor/motor_settings.h"
 #include "game.h"
 #include "platform/animation/humanoid.h"
 #include "platform/physics/ray_hit.h"
@@ -27,7 +28,18 @@ class playerWeaponsManager;
 
 /// The motor of the player and of AI characters. Each physics step it turns the movement axes into a move relative to
 /// the view, checks the ground and feeds the animator, whose root motion comes back as the body's velocity.
-class playerController : public Component {
+class playerController : public Component,
+                         public motor::WalkSettings,
+                         public motor::TurnSettings,
+                         public motor::GroundSettings,
+                         public motor::CrouchSettings,
+                         public motor::JumpSettings,
+                         public motor::AirSettings,
+                         public motor::DashSettings,
+                         public motor::LandMarkSettings,
+                         public motor::FloatingSettings,
+                         public motor::AnimationSettings,
+                         public motor::NoAnimatorSettings {
 public:
     enum class lockedPlayerMovementMode { world3d, world2_5d };
 
@@ -158,22 +170,6 @@ public:
 
     // Walking and running.
 
-    float walkSpeed = 1; ///< 0..1; scales the move vector.
-    bool increaseWalkSpeedEnabled = false;
-    float increaseWalkSpeedValue = 1;
-    bool holdButtonToKeepIncreasedWalkSpeed = false; ///< Otherwise each press toggles it.
-    bool canRunThirdPersonActive = true;
-    bool sprintEnabled = true; ///< Running doubles "Forward".
-    bool changeCameraFovOnSprint = true;
-    bool shakeCameraOnSprintThirdPerson = true;
-    std::string sprintThirdPersonCameraShakeName = "Sprint Shake";
-    bool useSecondarySprintValues = true; ///< Running swaps in the four values below.
-    float sprintVelocity = 1;
-    float sprintJumpPower = 15;
-    float sprintAirSpeed = 20;
-    float sprintAirControl = 4;
-    float moveSpeedMultiplier = 1.5f; ///< Scales root motion. The start sets it to 1.2.
-    float animSpeedMultiplier = 1.5f; ///< The animator's speed while moving on the ground. Likewise.
     bool running = false;
     bool increaseWalkSpeedActive = false;
 
@@ -198,19 +194,6 @@ public:
 
     // Turning, aiming and facing the view.
 
-    float stationaryTurnSpeed = 180;
-    float movingTurnSpeed = 200;
-    float autoTurnSpeed = 2;            ///< Toward the view, beyond the threshold angle.
-    float aimTurnSpeed = 10;            ///< Toward the view, within it.
-    float thresholdAngleDifference = 5; ///< Degrees.
-    bool rotateDirectlyTowardCameraOnStrafe = false;
-    bool lookAlwaysInCameraDirection = false;
-    bool lookInCameraDirectionIfLookingAtTarget = false;
-    bool lookOnlyIfMoving = false;
-    bool lookInCameraDirectionOnFreeFire = true;
-    bool canMoveWhileAimFirstPerson = true;
-    bool canMoveWhileAimThirdPerson = true;
-    bool canMoveWhileAimLockedCamera = true;
     bool aimingInFirstPerson = false;
     bool aimingInThirdPerson = false;
     bool playerIsAiming = false;
@@ -244,9 +227,6 @@ public:
 
     // The view.
 
-    bool usingAnimatorInFirstMode = false;
-    float tankModeRotationSpeed = 0; ///< Scales the turn rate under tank controls.
-    bool crouchVerticalInput2_5dEnabled = false;
     bool usingAnimator = false;
     bool firstPersonActive = false;
     bool lockedCameraActive = false;
@@ -271,30 +251,8 @@ public:
     Ref<playerCamera> getPlayerCameraManager() const { return playerCameraManager; }
     Ref<SceneObject> getPlayerCameraSceneObject() const { return playerCameraSceneObject; }
 
-    // The ground. Its rays start one metre above the feet.
+    // The ground; its settings are `motor::GroundSettings`.
 
-    LayerMask layer;
-    float rayDistance = 0;
-    // Metres a second at which the body is pulled onto the ground.
-    float regularGroundAdherence = 5;
-    float slopesGroundAdherence = 1;
-    float stairsGroundAdherence = 8;
-    float noAnimatorSlopesGroundAdherence = 2;
-    float noAnimatorStairsGroundAdherence = 2;
-    bool useMaxWalkSurfaceAngle = false;
-    float maxWalkSurfaceAngle = 0;
-    // How far ahead the forward, slope and step rays start.
-    float maxRayDistanceRange = 0.5f;
-    float maxSlopeRayDistance = 0.5f;
-    float maxStairsRayDistance = 0.5f;
-    bool checkForStairAdherenceSystem = false;
-    float stairsMaxValue = 0.25f;
-    float stairsMinValue = 0.2f;
-    bool checkStairsWithInclination = false;
-    float minStairInclination = -10;
-    float maxStairInclination = 10;
-    bool useMaxAngleToCheckOnGroundStateZGFF = false;
-    float maxAngleToChekOnGroundStateZGFF = 0;
     bool playerOnGround = false;
     bool checkOnGroungPaused = false;            ///< The check is skipped, and its last result stands.
     bool checkOnGroundStatePaused = false;       ///< The check finds no ground.
@@ -319,12 +277,6 @@ public:
 
     // Crouching.
 
-    float capsuleHeightOnCrouch = 1;
-    bool useAutoCrouch = false;
-    float raycastDistanceToAutoCrouch = 0;
-    Ref<Transform> autoCrouchRayPosition; ///< Where the way must be free...
-    Vec3 secondRaycastOffset;             ///< ...and from there to where it must be barred.
-    LayerMask layerToCrouch;
     bool crouching = false;
 
     void inputCrouch();
@@ -337,8 +289,6 @@ public:
 
     // Gravity and forces.
 
-    float gravityForce = -9.8f;  ///< Along the character's up.
-    float gravityMultiplier = 2; ///< The part above 1 is a further force, whatever the mass.
     Vec3 currentNormal = Vec3::up;
     Vec3 currentVelocity;            ///< What the step writes back to the body.
     bool gravityPowerActive = false; ///< The gravity power drives the body, and the motor leaves its velocity alone.
@@ -364,24 +314,6 @@ public:
 
     // Jumping and falling.
 
-    float jumpPower = 12;               ///< Metres a second, upward.
-    float readyToJumpTime = 0.25f;      ///< Seconds on the ground before the next jump.
-    float readyToDoubleJumpTime = 0.2f; ///< Seconds after the jump.
-    bool enabledRegularJump = false;
-    bool enabledDoubleJump = false;
-    int maxNumberJumpsInAir = 0;
-    bool canJumpActive = true;
-    float airSpeed = 6;
-    float airControl = 2; ///< How fast the velocity follows the input.
-    float noAnimatorAirSpeed = 11;
-    bool holdJumpSlowDownFall = false;
-    float slowDownGravityMultiplier = 0;
-    bool damageFallEnabled = false;
-    float maxTimeInAirDamage = 0; ///< Shorter falls are harmless.
-    float fallindDamageMultiplier = 0;
-    bool callEventOnFallDamage = false;
-    float minDamageToCallFunction = 0;
-    EventList eventOnFallDamage;
     bool jump = false;       ///< A jump is in flight.
     bool jumpInput = false;  ///< A jump is asked for, and waits until it can be made.
     bool doubleJump = false; ///< A jump in the air is asked for.
@@ -401,53 +333,14 @@ public:
 
     // The air dash.
 
-    bool airDashEnabled = false;
-    float airDashForce = 20; ///< Metres a second.
-    float airDashColdDown = 0.5f;
-    bool resetGravityForceOnDash = false; ///< Stop the body first.
-    bool pauseGravityForce = false;
-    float gravityForcePausedTime = 1;
-    bool useDashLimit = false;
-    int dashLimit = 0; ///< In one flight.
-    bool changeCameraFovOnDash = false;
-    float cameraFovOnDash = 0;
-    float cameraFovOnDashSpeed = 0;
     int currentNumberOfDash = 0;
 
     void inputAirDash();
     void doAirDash();
     void setAirDashEnabledState(bool state) { airDashEnabled = state; }
 
-    // The landing marker.
-
-    bool useLandMark = false;
-    Ref<SceneObject> landMark;
-    Ref<Transform> landMark1; ///< Two rings that spin against each other.
-    Ref<Transform> landMark2;
-    float maxLandDistance = 0;
-    float minDistanceShowLandMark = 0;
-    bool useGravityDirectionLandMark = false; ///< In zero gravity, mark what the view points at.
-    Ref<Transform> forwardSurfaceRayPosition;
-    float maxDistanceToAdjust = 0;
-
     // Zero gravity (ZG) and free floating (FF).
 
-    float zeroGravityMovementSpeed = 0;
-    float zeroGravityControlSpeed = 0;
-    float zeroGravityLookCameraSpeed = 0;
-    float zeroGravitySpeedMultiplier = 1.4f;
-    bool pauseCheckOnGroundStateZG = false;
-    bool pushPlayerWhenZeroGravityModeIsEnabled = false;
-    float pushZeroGravityEnabledAmount = 0;
-    bool canMoveVerticallyOnZeroGravity = false;
-    bool canMoveVerticallyAndHorizontalZG = false;
-    float freeFloatingMovementSpeed = 0;
-    float freeFloatingControlSpeed = 0;
-    float freeFloatingSpeedMultiplier = 1.4f;
-    bool pauseCheckOnGroundStateFF = false;
-    float pushFreeFloatingModeEnabledAmount = 0;
-    bool canMoveVerticallyOnFreeFloating = false;
-    bool canMoveVerticallyAndHorizontalFF = false;
     bool zeroGravityModeOn = false;
     bool freeFloatingModeOn = false;
     bool movingVertically = false;
@@ -524,22 +417,8 @@ public:
 
     // Animation and root motion.
 
-    float inputLerpSpeed = 0.4f;  ///< Seconds of damping of "Horizontal" and "Vertical".
-    float strafeLerpSpeed = 0.1f; ///< The same for "Movement Speed".
-    float defaultStrafeWalkSpeed = 1;
-    float defaultStrafeRunSpeed = 2;
-    int baseLayerIndex = 0;
-    float runCycleLegOffset = 0.2f;
-    bool useRootMotionActive = true;
     bool applyRootMotionAlwaysActive = false;
     bool actionActive = false; ///< A clip, such as a ledge climb, moves the body, also in the air.
-    // Metres a second, while root motion is off.
-    float noRootWalkMovementSpeed = 0;
-    float noRootRunMovementSpeed = 0;
-    float noRootSprintMovementSpeed = 0;
-    float noRootCrouchMovementSpeed = 0;
-    float noRootWalkStrafeMovementSpeed = 0;
-    float noRootRunStrafeMovementSpeed = 0;
     Vec3 characterVelocity;
     float currentVelocityChangeMagnitude = 0;
 
@@ -549,21 +428,6 @@ public:
     void setOriginalUseRootMotionActiveState() { useRootMotionActive = originalSetUseRootMotionActiveState; }
 
     // Moving without an animator, as in first person.
-
-    float noAnimatorSpeed = 0; ///< Scales all of the speeds below.
-    float noAnimatorWalkMovementSpeed = 0;
-    float noAnimatorRunMovementSpeed = 0;
-    float noAnimatorCrouchMovementSpeed = 0;
-    float noAnimatorRunCrouchMovementSpeed = 0;
-    float noAnimatorStrafeMovementSpeed = 0;
-    float noAnimatorWalkBackwardMovementSpeed = 0;
-    float noAnimatorRunBackwardMovementSpeed = 0;
-    float noAnimatorCrouchBackwardMovementSpeed = 0;
-    float noAnimatorRunCrouchBackwardMovementSpeed = 0;
-    float noAnimatorStrafeBackwardMovementSpeed = 0;
-    bool noAnimatorCanRun = false;
-    bool noAnimatorCanRunBackwards = false;
-    float maxVelocityChange = 0; ///< Metres a second, in one step.
 
     // Each sets a speed to `newValue` times its value at the start.
     void setNoAnimatorWalkMovementSpeed(float newValue, bool setOriginalValue);

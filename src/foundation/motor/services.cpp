@@ -10,6 +10,48 @@
 
 namespace game {
 
+ENUM(playerController::lockedPlayerMovementMode, world3d, world2_5d);
+
+// The character's other pieces, its identity, and freezing.
+COMPONENT(playerController,
+          FIELDS(playerInput, playerCameraSceneObject, playerCameraManager, mainCameraTransform, animator,
+                 mainRigidbody, capsule, mainCollider, zeroFrictionMaterial, highFrictionMaterial, gravityManager,
+                 headBobManager, stepManager, weaponsManager, powersManager, healthManager, IKSystemManager,
+                 characterStateIconManager, characterMeshSceneObject, extraCharacterMeshSceneObject, playerID,
+                 regularMovementOnBulletTime),
+          STATE(isDead, visibleToAI, playerSetAsChildOfParent, physicMaterialAssigmentPaused, (originalHeight, "m"),
+                (originalRadius, "m"), canMove, inputCanBeUsed, usingDevice, gamePaused, headBobPaused,
+                setHeadbodStatesPaused, (lastTimeMoved, "s"), (currentDeltaTime, "s")),
+          METHODS(setPlayerID, setPlayerDeadState, setVisibleToAIState, setCharacterStateIcon,
+                  disableCharacterStateIcon, setMainColliderState, setPhysicMaterialAssigmentPausedState,
+                  setHighFrictionMaterial, setZeroFrictionMaterial, setCharacterMeshSceneObject,
+                  setCharacterMeshSceneObjectState, setFootStepManagerState, setPlayerAndCameraParent,
+                  setPlayerSetAsChildOfParentState, destroyCharacterAtOnce, changeScriptState, smoothChangeScriptState,
+                  enableOrDisablePlayerControllerScript, setGamePausedState, setHeadBobPausedState, setLastTimeMoved,
+                  setUsingDeviceState, updateComponent));
+
+// motor::WalkSettings; walking and the sprint values.
+CONCERN(playerController,
+        FIELDS((walkSpeed, "", 0, 1), increaseWalkSpeedEnabled, increaseWalkSpeedValue,
+               holdButtonToKeepIncreasedWalkSpeed, canRunThirdPersonActive, sprintEnabled, changeCameraFovOnSprint,
+               shakeCameraOnSprintThirdPerson, sprintThirdPersonCameraShakeName, useSecondarySprintValues,
+               sprintVelocity, (sprintJumpPower, "m/s"), (sprintAirSpeed, "m/s"), sprintAirControl, moveSpeedMultiplier,
+               animSpeedMultiplier),
+        STATE(running, increaseWalkSpeedActive),
+        METHODS(inputSetIncreaseMovementSpeedState, setIncreaseMovementSpeedState, setWalkSpeedValue,
+                setOriginalWalkSpeed, setWalkByDefaultState, resetPlayerControllerMovementValues, setReducedVelocity,
+                setNormalVelocity, setRunnningState, setSprintEnabledState, changeSprintFovThirdPerson));
+
+// The view, and control by something other than the player's input.
+CONCERN(playerController, FIELDS(canGetOnVehicles, canDrive, usedByAI),
+        STATE(firstPersonActive, lockedCameraActive, useTankControls, tankModeCurrentlyEnabled,
+              useRelativeMovementToLockedCamera, checkCameraDirectionFromLockedToFree, lockedPlayerMovement,
+              overrideMainCameraTransformActive, overrideMainCameraTransform, driving, currentVehicle, drivingRemotely,
+              overridingElement, characterControlOverrideActive, playerNavMeshEnabled, navMeshMoveInput),
+        METHODS(setFirstPersonViewActiveState, set3dOr2_5dWorldType, setDrivingRemotelyState, setOverridingElementState,
+                changeHeadScale, changeControlInputType, overrideCharacterControlState, startOverride, stopOverride,
+                setPlayerNavMeshEnabledState));
+
 // Freezing and pausing.
 
 void playerController::changeScriptState(bool state) {

@@ -6,6 +6,24 @@
 
 namespace game {
 
+// motor::TurnSettings; the move vector, aiming and facing the view.
+CONCERN(playerController,
+        FIELDS(stationaryTurnSpeed, movingTurnSpeed, autoTurnSpeed, aimTurnSpeed, (thresholdAngleDifference, "degrees"),
+               rotateDirectlyTowardCameraOnStrafe, lookAlwaysInCameraDirection, lookInCameraDirectionIfLookingAtTarget,
+               lookOnlyIfMoving, lookInCameraDirectionOnFreeFire, canMoveWhileAimFirstPerson,
+               canMoveWhileAimThirdPerson, canMoveWhileAimLockedCamera, tankModeRotationSpeed,
+               crouchVerticalInput2_5dEnabled),
+        STATE(horizontalInput, verticalInput, axisValues, rawAxisValues, moveInput, currentForwardDirection,
+              currentRightDirection, isMoving, playerUsingInput, aimingInFirstPerson, aimingInThirdPerson,
+              playerIsAiming, usingFreeFireMode, checkToKeepWeaponAfterAimingWeaponFromShooting,
+              (lastTimeCheckToKeepWeapon, "s"), lookInCameraDirection, lookInCameraDirectionActive,
+              lookInCameraDirectionOnFreeFireActive, strafeModeActive, (turnAmount, "radians"), forwardAmount),
+        METHODS(smoothResetPlayerControllerInput, resetPlayerControllerInput, enableOrDisableAiminig,
+                enableOrDisableAimingInFirstPerson, enableOrDisableAimingInThirdPerson, setUsingFreeFireModeState,
+                setCheckToKeepWeaponAfterAimingWeaponFromShootingState, setLookAlwaysInCameraDirectionState,
+                setOriginalLookAlwaysInCameraDirectionState, setLookInCameraDirectionIfLookingAtTargetState,
+                setLookOnlyIfMovingState, setLookInCameraDirectionState));
+
 void playerController::readAxes() {
     axisValues = Vec2::zero;
     if (canMove && !usedByAI && !playerNavMeshEnabled && playerInput) {

@@ -7,6 +7,18 @@
 #include "platform/ui/widget.h"
 
 namespace game {
+namespace {
+
+/// On the lit beacon's roof, which is 18 m square with the beacon in its middle.
+bool onBeaconsRoof(Vec3 feet) {
+    constexpr float reach = 13, headRoom = 1.5f; // Metres.
+    const Ref<SceneObject> beacon = findWithTag("beacon");
+    if (!beacon) return false;
+    const Vec3 way = feet - beacon->position();
+    return way.y > -headRoom && way.withY(0).length() < reach;
+}
+
+} // namespace
 
 /// Writes the level's number into its object's text.
 class LevelNumber : public Component {
@@ -24,20 +36,24 @@ public:
 };
 COMPONENT(HintForLevel, FIELDS(level));
 
-/// Shows one hint on level ground and another on a wall.
+/// Shows one hint on level ground, another on a wall, and a third on the beacon's roof, where the first would send the
+/// runner away again.
 class HintForFooting : public Component {
 public:
     Ref<SceneObject> runner;
     Ref<SceneObject> upright;
     Ref<SceneObject> onWall;
+    Ref<SceneObject> onRoof;
 
     void onFrame() override {
         const bool tipped = angleBetween(runner->up(), Vec3::up) > 45;
-        upright->setActive(!tipped);
+        const bool arrived = !tipped && onBeaconsRoof(runner->position());
+        upright->setActive(!tipped && !arrived);
         onWall->setActive(tipped);
+        onRoof->setActive(arrived);
     }
 };
-COMPONENT(HintForFooting, FIELDS(runner, upright, onWall));
+COMPONENT(HintForFooting, FIELDS(runner, upright, onWall, onRoof));
 
 /// Points the way to the lit beacon while that is out of view. The arrow runs round the oval that fits its own widget.
 class BeaconPointer : public Component {

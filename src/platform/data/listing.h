@@ -103,17 +103,6 @@ bool registerConcern(void (*describe)(T*, Listing&)) {
     return true;
 }
 
-/// The unit and bounds of an entry; they may be left out from the end.
-struct Notes {
-    const char* unit = "";
-    double least = -Field::unbounded;
-    double most = Field::unbounded;
-};
-
-inline Field noted(const char* name, std::size_t offset, const Type* type, const char* member, Notes notes) {
-    return {name, offset, type, notes.unit, notes.least, notes.most, member};
-}
-
 template <class T>
 bool registerComponent(const char* name, void (*describe)(T*, Listing&)) {
     Listing& listing = addListing(name);
@@ -210,9 +199,9 @@ std::shared_ptr<Resource> loadAssetRecord(const std::string& file) {
 #define PLATFORM_FIELD_1(entry) PLATFORM_NOTED entry
 #define PLATFORM_NOTED(name, ...) PLATFORM_NOTED_AS(name, name, nullptr, __VA_ARGS__),
 #define PLATFORM_ALIAS(name, path, ...) PLATFORM_NOTED_AS(name, path, #path, __VA_ARGS__)
+// Braces, not a call, so that a long listing stays constant data and compiles fast.
 #define PLATFORM_NOTED_AS(name, path, member, ...)                                                                     \
-    ::platform::detail::noted(#name, offsetof(Self, path), ::platform::typeOf<decltype(Self::path)>, member,           \
-                              {__VA_ARGS__})
+    { #name, offsetof(Self, path), ::platform::typeOf < decltype(Self::path)>, member __VA_OPT__(, ) __VA_ARGS__ }
 #define PLATFORM_CODE_ONLY(name) (static_cast<void>(sizeof(Self::name)), #name),
 #define PLATFORM_TUPLE(x) PLATFORM_SECOND_OF(PLATFORM_PROBE x, 0, )
 #define PLATFORM_SECOND_OF(...) PLATFORM_SECOND(__VA_ARGS__)

@@ -88,12 +88,12 @@ struct Field {
     const char* name; ///< What data spells; an alias differs from the member it stands for.
     std::size_t offset;
     const Type* type;
+    /// The member in C++, such as "jumping.power", when the name is an alias.
+    const char* member = nullptr;
     const char* unit = ""; ///< "s", "m/s", "degrees"; empty for none.
     /// A number, or each number of a list, outside these is a load error.
     double least = -unbounded;
     double most = unbounded;
-    /// The member in C++, such as "jumping.power", when the name is an alias.
-    const char* member = nullptr;
     /// Kept by the code: cloned, shown and saved, but never written by a scene.
     bool isState = false;
 

@@ -18,7 +18,8 @@ constexpr int mergedRegionCells = 400;
 constexpr float maxEdgeMetres = 12;
 constexpr float maxEdgeErrorCells = 1.1f;
 constexpr float heightSampleCells = 6;
-constexpr unsigned short passable = 1; ///< Detour's filter skips what has no flag
+/// Detour's filter takes a polygon whose flags meet the mask, so a flag is the area's bit.
+constexpr unsigned short flagOf(NavArea area) { return 1 << int(area); }
 
 void require(bool succeeded) {
     if (!succeeded) throw std::runtime_error("the ground is too large or intricate: reduce size, or raise cellSize");
@@ -85,7 +86,7 @@ MeshBuilder::MeshBuilder(std::span<const Vec3> triangles, Vec3 low, Vec3 high, c
     require(rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons));
     require(
         rcBuildPolyMeshDetail(&context, *polygons, *open, heightSampleCells * settings.cellSize, cellHeight, *heights));
-    std::fill_n(polygons->flags, polygons->npolys, passable);
+    std::fill_n(polygons->flags, polygons->npolys, flagOf(NavArea::ground));
 }
 
 std::shared_ptr<dtNavMesh> MeshBuilder::assemble(std::span<const Jump> jumps) const {
@@ -98,7 +99,7 @@ std::shared_ptr<dtNavMesh> MeshBuilder::assemble(std::span<const Jump> jumps) co
         directions.push_back(jump.bothWays ? DT_OFFMESH_CON_BIDIR : 0);
     }
     const std::vector<float> radii(jumps.size(), settings.cellSize);
-    const std::vector<unsigned short> flags(jumps.size(), passable);
+    const std::vector<unsigned short> flags(jumps.size(), flagOf(NavArea::jump));
     const std::vector<unsigned char> areas(jumps.size(), RC_WALKABLE_AREA);
 
     dtNavMeshCreateParams input{

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-COMPONENT(NavAgent, ORDER(-10), FIELDS(speed, arrivalRadius, linkRadius, stopped),
-          METHODS(setDestination, clearPath, completeLink));
+COMPONENT(NavAgent, ORDER(-10), FIELDS((speed, "m/s", 0), (arrivalRadius, "m", 0), (linkRadius, "m", 0), areaMask),
+          STATE(stopped), METHODS(setDestination, clearPath, completeLink));
 
 namespace {
 
@@ -22,6 +22,7 @@ bool NavAgent::setDestination(Vec3 destination) {
     if (!isLive()) return false;
     if (!route) route.emplace();
     route->goal = destination;
+    route->areaMask = areaMask;
     route->polygons.clear();
     plannedFrom.reset();
     return path().exists();
@@ -42,8 +43,8 @@ const NavPath& NavAgent::path() {
 
 NavPath NavAgent::calculatePath(Vec3 target) const {
     // In mid-jump the mesh may be out of reach, or the nearest part of it the wrong one.
-    if (!link || hasLeftLink(object->position())) return Navigation::findPath(object->position(), target);
-    NavPath onward = Navigation::findPath(link->end, target);
+    if (!link || hasLeftLink(object->position())) return Navigation::findPath(object->position(), target, areaMask);
+    NavPath onward = Navigation::findPath(link->end, target, areaMask);
     if (onward.exists()) onward.corners.insert(0, object->position());
     return onward;
 }

@@ -13,6 +13,7 @@ public:
     float arrivalRadius = 0.1f; ///< This near to the end of its path, it wants to stand still.
     float linkRadius = 0.5f;    ///< This near to the start of a jump link on its path, it is on the link.
     bool stopped = false;       ///< It keeps its path, but wants to stand still.
+    int areaMask = allAreas;    ///< The `NavArea`s that its paths may cross, by bit.
 
     /// Plans at once. False when the agent is disabled or not on the mesh.
     bool setDestination(Vec3 destination);

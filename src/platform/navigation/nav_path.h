@@ -18,6 +18,15 @@ struct NavPath {
     bool exists() const { return status != PathStatus::invalid; }
 };
 
+/// What a mesh polygon is, as a bit of an area mask: `1 << area`.
+enum class NavArea {
+    ground, ///< built from the colliders
+    jump,   ///< a jump link
+};
+
+/// Every area: the mask of a walker that may go anywhere.
+constexpr int allAreas = -1;
+
 /// A gap that is crossed by jumping.
 struct Jump {
     Vec3 start;

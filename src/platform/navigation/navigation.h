@@ -8,10 +8,11 @@
 namespace platform {
 
 /// Questions to the scene's navigation mesh, which is built from the static colliders and the jump links at the first
-/// question. A path's ends move onto the mesh when they are within 2 m sideways and 4 m up or down of it.
+/// question. A path's ends move onto the mesh when they are within 2 m sideways and 4 m up or down of it. An area mask
+/// holds the bits of the `NavArea`s that may be crossed or found.
 struct Navigation {
-    static NavPath findPath(Vec3 from, Vec3 to);
-    static std::optional<Vec3> nearestPoint(Vec3 point, float radius);
+    static NavPath findPath(Vec3 from, Vec3 to, int areaMask = allAreas);
+    static std::optional<Vec3> nearestPoint(Vec3 point, float radius, int areaMask = allAreas);
 
     /// The mesh does not follow colliders that move, come or go; this has it built anew.
     static void rebuild();

@@ -13,7 +13,12 @@ constexpr int maxPolygons = 2048;
 constexpr int maxCorners = 256;
 constexpr Vec3 snapReach{2, 4, 2};
 
-const dtQueryFilter everywhere;
+/// Detour's filter takes a polygon whose flags meet its mask, and each area flags its own bit.
+dtQueryFilter filterFor(int areaMask) {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(areaMask));
+    return filter;
+}
 
 } // namespace
 
@@ -23,10 +28,11 @@ PathFinder::PathFinder(std::shared_ptr<dtNavMesh> searchedMesh) : mesh(std::move
     query->init(mesh.get(), maxSearchNodes);
 }
 
-std::optional<PathFinder::Place> PathFinder::locate(Vec3 point, Vec3 reach) const {
+std::optional<PathFinder::Place> PathFinder::locate(Vec3 point, Vec3 reach, int areaMask) const {
     if (!query) return std::nullopt;
     Place place;
-    query->findNearestPoly(&point.x, &reach.x, &everywhere, &place.polygon, &place.point.x);
+    const dtQueryFilter filter = filterFor(areaMask);
+    query->findNearestPoly(&point.x, &reach.x, &filter, &place.polygon, &place.point.x);
 
     // Detour also takes a polygon of which only the bounding box is within reach.
     const Vec3 offset = place.point - point;
@@ -34,28 +40,29 @@ std::optional<PathFinder::Place> PathFinder::locate(Vec3 point, Vec3 reach) cons
     return place.polygon != 0 && inReach ? std::optional(place) : std::nullopt;
 }
 
-std::optional<PathFinder::Place> PathFinder::locateAnywhere(Vec3 point) const {
+std::optional<PathFinder::Place> PathFinder::locateAnywhere(Vec3 point, int areaMask) const {
     if (!query || !point.isFinite()) return std::nullopt;
     // Detour's time grows with the reach, also beyond the mesh, so the point is brought to the mesh's box first.
     const dtMeshHeader& header = *std::as_const(*mesh).getTile(0)->header;
     const Vec3 low{header.bmin[0], header.bmin[1], header.bmin[2]};
     const Vec3 high{header.bmax[0], header.bmax[1], header.bmax[2]};
-    return locate(minEach(maxEach(point, low), high), Vec3::one * distance(low, high));
+    return locate(minEach(maxEach(point, low), high), Vec3::one * distance(low, high), areaMask);
 }
 
-std::optional<Vec3> PathFinder::nearestPoint(Vec3 point, float radius) const {
-    const auto place = radius <= snapReach.y ? locate(point, Vec3::one * radius) : locateAnywhere(point);
+std::optional<Vec3> PathFinder::nearestPoint(Vec3 point, float radius, int areaMask) const {
+    const auto place =
+        radius <= snapReach.y ? locate(point, Vec3::one * radius, areaMask) : locateAnywhere(point, areaMask);
     return place && distance(place->point, point) <= radius ? std::optional(place->point) : std::nullopt;
 }
 
 std::optional<Vec3> PathFinder::snap(Vec3 point) const {
-    const auto place = locate(point, snapReach);
+    const auto place = locate(point, snapReach, allAreas);
     return place ? std::optional(place->point) : std::nullopt;
 }
 
 void PathFinder::follow(Route& route, Vec3 position) const {
     route.path.corners.clear();
-    const auto start = locate(position, snapReach);
+    const auto start = locate(position, snapReach, route.areaMask);
     if (start) {
         route.polygons.erase(route.polygons.begin(), std::ranges::find(route.polygons, start->polygon));
         if (route.polygons.empty()) search(route, *start);
@@ -66,13 +73,14 @@ void PathFinder::follow(Route& route, Vec3 position) const {
 }
 
 void PathFinder::search(Route& route, Place start) const {
-    const auto snapped = locate(route.goal, snapReach);
-    const auto goal = snapped ? snapped : locateAnywhere(route.goal);
+    const auto snapped = locate(route.goal, snapReach, route.areaMask);
+    const auto goal = snapped ? snapped : locateAnywhere(route.goal, route.areaMask);
     if (!goal) return;
 
     dtPolyRef polygons[maxPolygons];
     int count = 0;
-    query->findPath(start.polygon, goal->polygon, &start.point.x, &goal->point.x, &everywhere, polygons, &count,
+    const dtQueryFilter filter = filterFor(route.areaMask);
+    query->findPath(start.polygon, goal->polygon, &start.point.x, &goal->point.x, &filter, polygons, &count,
                     maxPolygons);
     if (count == 0) return;
 

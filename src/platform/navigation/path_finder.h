@@ -16,6 +16,7 @@ struct Route {
     Vec3 goal;
     Vec3 end;                       ///< where on the mesh the path ends
     std::vector<unsigned> polygons; ///< those crossed; clear it to force a new search
+    int areaMask = allAreas;        ///< the areas it may cross, by `NavArea` bit
 };
 
 /// Searches one mesh with Detour. Without a mesh it finds nothing.
@@ -23,7 +24,8 @@ class PathFinder {
 public:
     explicit PathFinder(std::shared_ptr<dtNavMesh> mesh = nullptr);
 
-    std::optional<Vec3> nearestPoint(Vec3 point, float radius) const;
+    /// Within `radius` of the point, on an area of the mask.
+    std::optional<Vec3> nearestPoint(Vec3 point, float radius, int areaMask = allAreas) const;
 
     /// The point of the mesh at which a path from or to `point` would end.
     std::optional<Vec3> snap(Vec3 point) const;
@@ -40,8 +42,8 @@ private:
         Vec3 point;
     };
 
-    std::optional<Place> locate(Vec3 point, Vec3 reach) const;
-    std::optional<Place> locateAnywhere(Vec3 point) const;
+    std::optional<Place> locate(Vec3 point, Vec3 reach, int areaMask) const;
+    std::optional<Place> locateAnywhere(Vec3 point, int areaMask) const;
     void search(Route& route, Place start) const;
     void findCorners(Route& route, Vec3 start) const;
 

@@ -8,7 +8,7 @@ namespace platform {
 ENUM(Camera::Clear, sky, color, depth, nothing);
 COMPONENT(Camera,
           FIELDS(fieldOfView, orthographic, orthographicSize, nearClip, farClip, depth, layers, viewport, clear,
-                 background, target, shadows),
+                 background, target, shadows, sharp),
           METHODS(render, resetProjection));
 
 Ref<Camera> Camera::main() {

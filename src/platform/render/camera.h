@@ -29,6 +29,8 @@ public:
     Color background = Color::black;
     Asset<Texture> target; ///< Drawn into in place of the screen.
     bool shadows = true;
+    /// Drawn at the best quality however slow the frames: for a menu, where a slow frame costs nothing.
+    bool sharp = false;
 
     /// The live camera tagged "MainCamera"; failing that, the first that draws to the screen. May be empty.
     static Ref<Camera> main();

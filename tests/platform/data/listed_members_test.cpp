@@ -14,6 +14,7 @@ namespace {
 // when its classes pass; UNLISTED_IN=folder runs the check on any other, to see what is left there.
 const std::vector<std::string> checkedFolders = {
     "foundation/motor",
+    "platform/navigation",
 };
 
 std::string textOf(const std::filesystem::path& file) {

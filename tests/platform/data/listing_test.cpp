@@ -9,7 +9,12 @@ namespace {
 
 // A header as a class of one large concern would write it; the test reads it back as the check reads src/.
 constexpr const char* launcherHeader = R"(
-class Launcher : public Component {
+/// Aiming, a record that the class derives from so that callers keep its flat names.
+struct LauncherAim {
+    float spread = 2;
+};
+
+class Launcher : public Component, public LauncherAim {
 public:
     /// Reloading, owned by its own .cpp.
     struct Barrel {
@@ -33,7 +38,11 @@ private:
 };
 )";
 
-class Launcher : public Component {
+struct LauncherAim {
+    float spread = 2;
+};
+
+class Launcher : public Component, public LauncherAim {
 public:
     struct Barrel {
         float seconds = 1;
@@ -47,10 +56,11 @@ public:
     Barrel barrel;
     int scratch = 0;
 };
-COMPONENT(Launcher, FIELDS((power, "m/s", 0), (chance, "", 0, 1), (delays, "s", 0)), STATE(shots, misses),
-          CODE_ONLY(scratch));
+// Before its COMPONENT on purpose: the files of one class start in any order.
 CONCERN(Launcher, ALIAS(reloadSeconds, barrel.seconds, "s", 0.1, 60),
         STATE_ALIAS(barrelAngle, barrel.angle, "degrees"));
+COMPONENT(Launcher, FIELDS((power, "m/s", 0), (chance, "", 0, 1), (delays, "s", 0), (spread, "degrees")),
+          STATE(shots, misses), CODE_ONLY(scratch));
 
 using ListingTest = PlayTest;
 
@@ -117,17 +127,19 @@ TEST_F(ListingTest, ACloneCopiesTheMembersOfNestedRecordsAndState) {
 
 TEST_F(ListingTest, TheCheckFindsPublicMembersThatAreNeitherListedNorCodeOnly) {
     const auto classes = declaredClasses(launcherHeader);
-    ASSERT_EQ(classes.size(), 2u);
-    EXPECT_EQ(classes[1].name, "Launcher::Barrel");
-    EXPECT_TRUE(unlistedMembers(classes[0], *listingOf<Launcher>, classes).empty());
+    ASSERT_EQ(classes.size(), 3u);
+    EXPECT_EQ(classes[1].bases, (std::vector<std::string>{"Component", "LauncherAim"}));
+    EXPECT_EQ(classes[2].name, "Launcher::Barrel");
+    EXPECT_TRUE(unlistedMembers(classes[1], *listingOf<Launcher>, classes).empty());
 
-    // A member added to the class, and one added to a record that aliases reach into, are both caught.
+    // A member added to the class, to a record that aliases reach into, or to a record it derives from, is caught.
     std::string grown = launcherHeader;
     grown.replace(grown.find("    int scratch"), 0, "    Vec3 aim;\n");
     grown.replace(grown.find("        float angle"), 0, "        int rounds = 6;\n");
+    grown.replace(grown.find("    float spread"), 0, "    bool wobbles = false;\n");
     const auto grownClasses = declaredClasses(grown);
-    EXPECT_EQ(unlistedMembers(grownClasses[0], *listingOf<Launcher>, grownClasses),
-              (std::vector<std::string>{"barrel.rounds", "aim"}));
+    EXPECT_EQ(unlistedMembers(grownClasses[1], *listingOf<Launcher>, grownClasses),
+              (std::vector<std::string>{"wobbles", "barrel.rounds", "aim"}));
 }
 
 } // namespace

@@ -40,6 +40,13 @@ protected:
         walkUntil([] { return false; });
     }
 
+    static float length(const NavPath& path) {
+        float sum = 0;
+        for (int i = 1; i < path.corners.size(); ++i)
+            sum += distance(path.corners[i - 1], path.corners[i]);
+        return sum;
+    }
+
     Ref<SceneObject> walker = createObject("Walker");
     Ref<NavAgent> agent = walker->add<NavAgent>();
 };
@@ -120,6 +127,73 @@ TEST_F(Paths, AnAgentPlansFromWhereItIsAndCanBeStoppedClearedAndDisabled) {
     agent->setEnabled(false);
     EXPECT_FALSE(agent->setDestination({3, 0, 0}));
     EXPECT_EQ(agent->desiredVelocity(), Vec3::zero);
+}
+
+TEST_F(Paths, AnAgentOnAChildPlansFromWhereTheChildIsNow) {
+    roof({});
+    const Ref<NavAgent> own = createObject("Planner", walker)->add<NavAgent>();
+    own->object->setLocalPosition({-3, 0, 0});
+    ASSERT_TRUE(own->setDestination({3, 0, 2}));
+    EXPECT_TRUE(isNear(own->path().corners[0], {-3, 0, 0}, onMesh));
+
+    walker->setPosition({0, 0, 2});
+    EXPECT_TRUE(isNear(own->path().corners[0], {-3, 0, 2}, onMesh));
+    EXPECT_NEAR(own->remainingDistance(), 6, 0.05f);
+    EXPECT_TRUE(isNear(own->desiredVelocity(), {own->speed, 0, 0}, 0.05f));
+}
+
+// Each goal moves every frame, now and then behind the wall. Between two destinations an agent's path is kept up to
+// date as it walks, and must still end where a fresh search ends, and be no longer.
+TEST_F(Paths, AHundredAgentsFollowGoalsThatMoveEveryFrame) {
+    roof({});
+    box({0, 1, 0}, {1, 2, 6});
+    List<Ref<NavAgent>> agents;
+    for (int i = 0; i < 100; ++i) {
+        agents.add(createObject("Agent")->add<NavAgent>());
+        agents.last()->object->setPosition({-4 + (i % 10) * 0.3f, 0, -4 + (i / 10) * 0.8f});
+    }
+    const auto goalOf = [](int agent, int frame) {
+        const float angle = frame * 0.05f + agent * 0.1f;
+        return Vec3{2.5f + std::cos(angle) * 1.5f, 0, std::sin(angle) * 3.5f};
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int i = 0; i < agents.size(); ++i) {
+            SCOPED_TRACE(fmt::format("agent {} in frame {}", i, frame));
+            const Ref<NavAgent> agent = agents[i];
+            if (frame > 0) {
+                const NavPath fresh = Navigation::findPath(agent->object->position(), goalOf(i, frame - 1));
+                ASSERT_EQ(agent->path().status, fresh.status);
+                EXPECT_TRUE(isNear(agent->path().corners.last(), fresh.corners.last(), 1e-3f));
+                EXPECT_LE(agent->remainingDistance(), length(fresh) + 0.01f);
+            }
+            ASSERT_TRUE(agent->setDestination(goalOf(i, frame)));
+        }
+        for (Ref<NavAgent> agent : agents)
+            agent->object->moveBy(agent->desiredVelocity() / 60);
+    }
+}
+
+TEST_F(Paths, AnAreaMaskKeepsPathsAndSamplesOffOtherAreas) {
+    roof({});
+    roof({16, 0, 0});
+    link({5, 0, 0}, {11, 0, 0});
+    constexpr int groundOnly = 1 << int(NavArea::ground);
+    constexpr int jumpsOnly = 1 << int(NavArea::jump);
+    EXPECT_EQ(Navigation::findPath({}, {16, 0, 0}).status, PathStatus::complete);
+    EXPECT_EQ(Navigation::findPath({}, {16, 0, 0}, groundOnly).status, PathStatus::partial);
+    EXPECT_FALSE(Navigation::findPath({}, {16, 0, 0}, jumpsOnly).exists());
+
+    agent->areaMask = groundOnly;
+    agent->setDestination({16, 0, 0});
+    EXPECT_EQ(agent->path().status, PathStatus::partial);
+    EXPECT_EQ(agent->calculatePath({16, 0, 0}).status, PathStatus::partial);
+    agent->areaMask = allAreas;
+    agent->setDestination({16, 0, 0});
+    EXPECT_EQ(agent->path().status, PathStatus::complete);
+
+    EXPECT_TRUE(isNear(Navigation::nearestPoint({1, 3, 1}, 4, groundOnly).value(), {1, 0, 1}, onMesh));
+    EXPECT_FALSE(Navigation::nearestPoint({1, 3, 1}, 4, jumpsOnly));
+    EXPECT_FALSE(Navigation::nearestPoint({1, 3, 1}, 2.5f, groundOnly));
 }
 
 TEST_F(Paths, CrossAJumpLinkWhichEndsOnceLeft) {

@@ -62,7 +62,8 @@ TEST_F(CameraPlay, TipsOntoAWallWithTheRunner) {
         ASSERT_GT(eye->position().y, 0.15f);
         ASSERT_GT(eyeDistance(), 0.5f); // The floor is close behind a crawler that has just left it.
     }
-    EXPECT_GT(eye->forward().y, 0.9f);
+    // It looks at the wall, with the way up at the top of the picture.
+    EXPECT_GT(dot(eye->up(), Vec3::up), std::cos(45 * degreesToRadians));
     expectHeroInView();
 }
 

@@ -33,6 +33,36 @@ TEST_F(FightInLevel, WhateverTheFighterWasDoingAsAWaveEndedItStartsTheNextAtEase
     }
 }
 
+/// A runner who climbs with W held arrives in the fight still holding it.
+TEST_F(FightInLevel, EnemiesComeOnlyOnceTheClimbsKeyIsLetGoOrTheBeatIsOver) {
+    for (const bool letGo : {true, false}) {
+        SCOPED_TRACE(letGo);
+        relaunch();
+        startLevel(1);
+        step(30);
+        press("Mouse0");
+        ASSERT_TRUE(stepUntil([] { return shown("Canvas/HUD/Roof Hint/Climb"); }, 4));
+        drive("key W down");
+        ASSERT_TRUE(stepUntil(inFight, 8));
+        const float arrived = Clock::now();
+        const Json beat = drive("find ArrivalBeat")["objects"][0]["fields"];
+        const float fade = beat["fade"], longest = beat["longest"];
+        const auto nearest = [] {
+            float gap = 1000;
+            for (const Ref<SceneObject> enemy : findAllWithTag("Enemy"))
+                gap = std::min(gap, std::abs(enemy->position().x - findWithTag("Player")->position().x));
+            return gap;
+        };
+        const float entrance = nearest();
+        stepSeconds(fade + 0.5f);
+        if (letGo) drive("key W up");
+        const float release = letGo ? Clock::now() : arrived + longest;
+        ASSERT_TRUE(stepUntil([&] { return nearest() < entrance - 1; }, longest + 2));
+        EXPECT_GE(Clock::now(), release);
+        drive("key W up");
+    }
+}
+
 TEST_F(FightInLevel, TheWinPoseStandsStillThoughTheFighterWasWalking) {
     startLevel(1);
     for (int wave = 0; wave < 2; ++wave) {

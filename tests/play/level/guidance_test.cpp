@@ -22,6 +22,22 @@ TEST_F(Guidance, ABeginnerWhoOnlyClicksAndHoldsForwardReachesTheFirstFight) {
     }
 }
 
+TEST_F(Guidance, OverTheTopOfTheBeaconsWallNoHintSendsTheRunnerAway) {
+    startLevel(1);
+    step(30);
+    press("Mouse0");
+    ASSERT_TRUE(stepUntil([] { return shown("Canvas/HUD/Roof Hint/Climb"); }, 4));
+    drive("key W down");
+    bool arrived = false;
+    for (int frame = 0; !inFight(); ++frame) {
+        ASSERT_FALSE(shown("Canvas/HUD/Roof Hint/Rope")) << frame;
+        arrived |= shown("Canvas/HUD/Roof Hint/Arrive");
+        ASSERT_LT(frame, 600) << "no fight";
+        step();
+    }
+    EXPECT_TRUE(arrived);
+}
+
 TEST_F(Guidance, ClimbingUpNearACornerStartsTheFightToo) {
     startLevel(1);
     const auto runner = at("Rooftops/Runner/Character");

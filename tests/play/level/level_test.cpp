@@ -223,5 +223,16 @@ TEST_F(LevelTest, StoredSelectionsOutOfRangeStillGiveAPlayableLevel) {
     EXPECT_EQ(Preferences::getInt("levels_unlocked"), 2);
 }
 
+/// The first level a newcomer meets is won at the first try by one who plays only as its hints say.
+TEST_F(LevelTest, ANewcomerWhoKnowsOnlyTheHintsWinsLevelOneTheFirstTime) {
+    sloppyFighter = true;
+    for (int seed = 1; seed <= 5; ++seed) {
+        settings.seed = seed;
+        relaunch();
+        startLevel(1);
+        EXPECT_TRUE(winLevel()) << seed;
+    }
+}
+
 } // namespace
 } // namespace game
