@@ -10,7 +10,7 @@
 
 namespace game {
 
-// The mode, the collaborators and the energy; aiming and running list theirs beside their code.
+// The mode, the collaborators and the energy; aiming and running list their settings beside their code.
 COMPONENT(otherPowers,
           FIELDS(settings, aimsettings, shootsettings, usedByAI, pauseManager, playerControllerManager,
                  playerCameraManager, gravityManager, IKSystemManager, upperBodyRotationManager, weaponsManager,
