@@ -16,8 +16,8 @@ public:
     Ref<vehicleCameraController> vehicleCameraManager;
     Ref<Transform> placeToShoot;
     List<audioSourceInfo> audioSourceList;
-    float vehicleRadius = 0;
-    int impactDecalIndex = 0;
+    float vehicleRadius = 0;  ///< What the computer's characters measure their distance by.
+    int impactDecalIndex = 0; ///< The kind of surface that a hit finds, in the scene's table of surfaces.
     bool destroyed = false;
     bool isBeingDriven = false;
     Ref<SceneObject> currentPassenger;
