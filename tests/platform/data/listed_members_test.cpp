@@ -17,7 +17,7 @@ const std::vector<std::string> checkedFolders = {
     "camera",
     "common",
     "devices",
-    "foundation/motor",
+    "foundation",
     "frontend",
     "hud",
     "inventory",
