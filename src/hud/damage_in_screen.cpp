@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(damageInScreen, FIELDS(pauseDamageInScreen));
+COMPONENT(damageInScreen, STATE(pauseDamageInScreen));
 
 } // namespace game

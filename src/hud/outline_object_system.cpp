@@ -7,9 +7,8 @@ namespace game {
 COMPONENT(outlineObjectSystem,
           FIELDS(useOutlineEnabled, shaderOutlineWidthName, shaderOutlineColorName, useCustomOutlineValues,
                  customOutlineWidth, customOutlineColor, useTransparencyActive, useCustomTransparencyValues,
-                 customAlphaTransparency, meshParent, ignoreParticles, useMeshesToIgnore, meshesToIgnore, outlineActive,
-                 transparencyActive),
-          METHODS(disableOutlineAndRemoveUsers));
+                 (customAlphaTransparency, "", 0, 1), meshParent, ignoreParticles, useMeshesToIgnore, meshesToIgnore),
+          STATE(outlineActive, transparencyActive), METHODS(disableOutlineAndRemoveUsers));
 
 void outlineObjectSystem::onStart() {
     if (!useMeshesToIgnore) return;

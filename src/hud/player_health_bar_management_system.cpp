@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(playerHealthBarManagementSystem, FIELDS(healtSlidersParent, showSlidersPaused));
+COMPONENT(playerHealthBarManagementSystem, FIELDS(healtSlidersParent), STATE(showSlidersPaused));
 
 } // namespace game

@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(playerPickupIconManager, FIELDS(pickupObjectIconParent, showIconsPaused));
+COMPONENT(playerPickupIconManager, FIELDS(pickupObjectIconParent), STATE(showIconsPaused));
 
 } // namespace game

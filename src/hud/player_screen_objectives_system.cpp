@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(playerScreenObjectivesSystem, FIELDS(objectiveIconParent, showObjectivesPaused));
+COMPONENT(playerScreenObjectivesSystem, FIELDS(objectiveIconParent), STATE(showObjectivesPaused));
 
 } // namespace game

@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(scannerSystem, FIELDS(scannerModeIsActivated));
+COMPONENT(scannerSystem, STATE(scannerModeIsActivated));
 
 } // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-COMPONENT(SimpleFPSCounter, FIELDS(fpsCounterEnabled, fpsText, deltaTime));
+COMPONENT(SimpleFPSCounter, FIELDS(fpsCounterEnabled, fpsText), STATE((deltaTime, "s")));
 
 void SimpleFPSCounter::onFrame() {
     if (!fpsCounterEnabled) return;

@@ -2,7 +2,7 @@
 
 namespace game {
 
-COMPONENT(checkpointSystem, FIELDS(deathLoackCheckpointType));
+COMPONENT(checkpointSystem, FIELDS(deathLoackCheckpointType), STATE(currentCheckpointElement));
 ENUM(checkpointSystem::deathLoadCheckpoint, reloadScene, respawn, none);
 
 } // namespace game

@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(pickUpObject, FIELDS(amount));
+COMPONENT(pickUpObject, FIELDS((amount, "", 0)));
 
 } // namespace game

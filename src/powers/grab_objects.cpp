@@ -2,10 +2,12 @@
 
 namespace game {
 
-COMPONENT(grabObjects, FIELDS(useObjectToGrabFoundShader, pauseCameraMouseWheelWhileObjectGrabbed, useCursor, cursor,
-                              grabObjectCursor, aiming, grabbed));
-RECORD(grabObjects::handInfo,
-       FIELDS(IKGoal, IKHint, currentHandWeight, useHand, handTransform, useElbow, elbowTransform));
+COMPONENT(grabObjects,
+          FIELDS(useObjectToGrabFoundShader, pauseCameraMouseWheelWhileObjectGrabbed, useCursor, cursor,
+                 grabObjectCursor),
+          STATE(aiming, grabbed, currentObjectToGrabFound));
+RECORD(grabObjects::handInfo, FIELDS(IKGoal, IKHint, useHand, handTransform, useElbow, elbowTransform),
+       STATE((currentHandWeight, "", 0, 1), handPosition, handRotation, elbowPosition));
 
 void grabObjects::enableOrDisableGrabObjectCursor(bool state) {
     if (grabObjectCursor) grabObjectCursor->setActive(state);

@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(grabbedObjectState, FIELDS(currentHolder, insideZeroGravityRoom, grabbed, currentZeroGravityRoom));
+COMPONENT(grabbedObjectState, STATE(currentHolder, insideZeroGravityRoom, grabbed, currentZeroGravityRoom));
 
 } // namespace game

@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(gravityGun, FIELDS(grabbed));
+COMPONENT(gravityGun, STATE(grabbed));
 
 } // namespace game

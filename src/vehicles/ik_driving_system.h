@@ -40,12 +40,13 @@ public:
         bool shakePlayerBodyOnCollision = false;
         Ref<Transform> playerBodyParent;
         Vec3 currentAngularDirection;
-        float stabilitySpeed = 0;
-        float shakeSpeed = 0;
+        float stabilitySpeed = 0; ///< Of the body's turn to its tilt.
+        float shakeSpeed = 0;     ///< The shake's frequency.
         float shakeFadeSpeed = 0;
+        // Bounds of the tilt in degrees; the body IK bounds its x by their z, and its z by their x.
         Vec3 forceDirectionMinClamp;
         Vec3 forceDirectionMaxClamp;
-        Vec3 forceDirection;
+        Vec3 forceDirection;   ///< Scales the motion tilt on each axis.
         Vec3 currentSeatShake; ///< Raised by collisions, faded by the body IK.
         Vec3 currentSeatUpRotation;
     };

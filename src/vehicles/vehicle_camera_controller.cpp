@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(vehicleCameraController, FIELDS(cameraPaused));
+COMPONENT(vehicleCameraController, STATE(cameraPaused));
 
 } // namespace game

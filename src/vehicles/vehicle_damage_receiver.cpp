@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(vehicleDamageReceiver, FIELDS(damageMultiplier, vehicle, hudManager));
+COMPONENT(vehicleDamageReceiver, FIELDS((damageMultiplier, "", 0), vehicle, hudManager));
 
 } // namespace game

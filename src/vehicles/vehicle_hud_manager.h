@@ -16,16 +16,22 @@ public:
     Ref<vehicleCameraController> vehicleCameraManager;
     Ref<Transform> placeToShoot;
     List<audioSourceInfo> audioSourceList;
-    float vehicleRadius = 0;
-    int impactDecalIndex = 0;
+    float vehicleRadius = 0;  ///< What the computer's characters measure their distance by.
+    int impactDecalIndex = 0; ///< The kind of surface that a hit finds, in the scene's table of surfaces.
     bool destroyed = false;
     bool isBeingDriven = false;
     Ref<SceneObject> currentPassenger;
 
     // Each amount with its maximum and its reserved value, which includes pickups that are on their way.
-    float healthAmount = 0, maxHealthAmount = 0, auxHealthAmount = 0;
-    float boostAmount = 0, maxBoostAmount = 0, auxPowerAmount = 0;
-    float fuelAmount = 0, maxFuelAmount = 0, auxFuelAmount = 0;
+    float healthAmount = 0; ///< Its value before the first frame is also the maximum.
+    float maxHealthAmount = 0;
+    float auxHealthAmount = 0;
+    float boostAmount = 0; ///< The vehicle's energy, to other systems.
+    float maxBoostAmount = 0;
+    float auxPowerAmount = 0;
+    float fuelAmount = 0;
+    float maxFuelAmount = 0;
+    float auxFuelAmount = 0;
 
     Ref<IKDrivingSystem> getIKDrivingSystem() const { return IKDrivingManager; }
     Ref<vehicleCameraController> getVehicleCameraController() const { return vehicleCameraManager; }

@@ -3,6 +3,6 @@
 namespace game {
 
 COMPONENT(vehicleWeaponSystem, FIELDS(weapons));
-RECORD(vehicleWeaponSystem::vehicleWeapons, FIELDS(Name, enabled, auxRemainAmmo, ammoLimit));
+RECORD(vehicleWeaponSystem::vehicleWeapons, FIELDS(Name, enabled, (ammoLimit, "", 0)), STATE(auxRemainAmmo));
 
 } // namespace game

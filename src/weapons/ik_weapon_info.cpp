@@ -2,16 +2,21 @@
 
 namespace game {
 
-RECORD(IKWeaponsPositionElbow, FIELDS(Name, elbow, position, elbowIKWeight, targetValue));
-RECORD(IKWeaponsPosition, FIELDS(Name, handTransform, limb, position, HandIKWeight, targetValue, handMovementSpeed,
-                                 waypointFollower, wayPoints, handInPositionToAim, transformFollowByHand,
-                                 usedToDrawWeapon, elbowInfo, handUsedInWeapon, ignoreIKWeight));
-RECORD(dualWeaponInfo, FIELDS(handsInfo, handsInPosition));
-RECORD(weaponRotationPointInfo,
-       FIELDS(rotationUpPointAmountMultiplier, rotationDownPointAmountMultiplier, rotationPointSpeed,
-              useRotationUpClamp, rotationUpClampAmount, useRotationDownClamp, rotationDownClamp));
-RECORD(IKWeaponInfo, FIELDS(deactivateIKIfNotAiming, useQuickDrawKeepWeapon, handsInfo, handsInPosition,
-                            rotationPointInfo, dualWeaponActive, usedOnRightHand, rightHandDualWeaopnInfo,
-                            leftHandDualWeaponInfo, usingWeaponAsOneHandWield));
+RECORD(IKWeaponsPositionElbow, FIELDS(Name, elbow, position),
+       STATE((elbowIKWeight, "", 0, 1), (targetValue, "", 0, 1)));
+RECORD(IKWeaponsPosition,
+       FIELDS(Name, handTransform, limb, position, (handMovementSpeed, "m/s", 0), waypointFollower, wayPoints,
+              usedToDrawWeapon, elbowInfo, handUsedInWeapon),
+       STATE((HandIKWeight, "", 0, 1), (targetValue, "", 0, 1), handInPositionToAim, transformFollowByHand,
+             ignoreIKWeight),
+       CODE_ONLY(handMovementRoutine));
+RECORD(dualWeaponInfo, FIELDS(handsInfo), STATE(handsInPosition));
+RECORD(weaponRotationPointInfo, FIELDS(rotationUpPointAmountMultiplier, rotationDownPointAmountMultiplier,
+                                       rotationPointSpeed, useRotationUpClamp, (rotationUpClampAmount, "degrees", 0),
+                                       useRotationDownClamp, (rotationDownClamp, "degrees", 0)));
+RECORD(IKWeaponInfo,
+       FIELDS(deactivateIKIfNotAiming, useQuickDrawKeepWeapon, handsInfo, rotationPointInfo, usedOnRightHand,
+              rightHandDualWeaopnInfo, leftHandDualWeaponInfo),
+       STATE(handsInPosition, dualWeaponActive, usingWeaponAsOneHandWield));
 
 } // namespace game

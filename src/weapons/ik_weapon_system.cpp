@@ -6,7 +6,7 @@ namespace game {
 
 COMPONENT(IKWeaponSystem, FIELDS(weaponSystemManager, weaponEnabled));
 RECORD(IKWeaponSystem::weaponShotShakeInfo,
-       FIELDS(shotForce, shakeSmooth, shakeDuration, shakePosition, shakeRotation));
+       FIELDS(shotForce, shakeSmooth, (shakeDuration, "s", 0), shakePosition, (shakeRotation, "degrees")));
 
 std::string IKWeaponSystem::getWeaponSystemName() const { return weaponSystemManager->weaponSettings.Name; }
 

@@ -3,6 +3,6 @@
 namespace game {
 
 COMPONENT(playerWeaponSystem, FIELDS(weaponSettings));
-RECORD(playerWeaponSystem::weaponInfo, FIELDS(Name, ammoLimit, auxRemainAmmo));
+RECORD(playerWeaponSystem::weaponInfo, FIELDS(Name, (ammoLimit, "", 0)), STATE(auxRemainAmmo));
 
 } // namespace game

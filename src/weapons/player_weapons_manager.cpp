@@ -8,7 +8,10 @@ namespace game {
 COMPONENT(playerWeaponsManager,
           FIELDS(weaponsList, playerManager, thirdPersonParent, rightHandTransform, leftHandTransform, weaponsHUD,
                  weaponsCamera, weaponsModeActive, drawKeepWeaponWhenModeChanged, drawWeaponWhenResurrect,
-                 useEventsOnStateChange, evenOnStateEnabled, eventOnStateDisabled, canMove, running),
+                 useEventsOnStateChange, evenOnStateEnabled, eventOnStateDisabled),
+          STATE(carryingWeaponInThirdPerson, carryingWeaponInFirstPerson, aimingInThirdPerson, aimingInFirstPerson,
+                canMove, playerIsDead, running, usingDevice, gamePaused, editingWeaponAttachments,
+                carryWeaponInLowerPositionActive, playerRunningWithNewFov, weaponsHUDActive, (lastTimeFired, "s")),
           METHODS(setWeaponsModeActive, setWeaponList, enableOrDisableWeaponsList));
 
 bool playerWeaponsManager::needsWeapon(std::string_view operation) const {

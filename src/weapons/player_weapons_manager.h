@@ -14,14 +14,14 @@ class playerWeaponsManager : public Component {
 public:
     List<Ref<IKWeaponSystem>> weaponsList;
     Ref<playerController> playerManager;
-    Ref<Transform> thirdPersonParent;
+    Ref<Transform> thirdPersonParent; ///< The holder's parent in third person, a bone of the body.
     Ref<Transform> rightHandTransform;
     Ref<Transform> leftHandTransform;
     Ref<SceneObject> weaponsHUD;
     Ref<Camera> weaponsCamera; ///< Draws the weapons in first person.
 
     bool weaponsModeActive = false;
-    bool drawKeepWeaponWhenModeChanged = false;
+    bool drawKeepWeaponWhenModeChanged = false; ///< Switching weapons mode draws or puts away the weapon.
     bool drawWeaponWhenResurrect = false;
     bool useEventsOnStateChange = false;
     EventList evenOnStateEnabled;

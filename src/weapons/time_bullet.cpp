@@ -4,9 +4,8 @@
 
 namespace game {
 
-COMPONENT(timeBullet,
-          FIELDS(timeBulletEnabled, timeBulletTimeSpeed, restoreAudioPitch, timeBulletActivated, previouslyActivated,
-                 timeBulletTime),
+COMPONENT(timeBullet, FIELDS(timeBulletEnabled, (timeBulletTimeSpeed, "", 0), restoreAudioPitch),
+          STATE(timeBulletActivated, previouslyActivated, (timeBulletTime, "", 0)),
           METHODS(inputActivateBulletTime, activateTime, disableTimeBullet, reActivateTime, disableTimeBulletTotally));
 
 void timeBullet::activateTime() {

@@ -192,12 +192,14 @@ private:
         static const std::set<std::string> notData{"static",   "using",  "typedef",   "friend", "enum",
                                                    "operator", "inline", "constexpr", "virtual"};
         if (std::ranges::any_of(statement, [](const auto& token) { return notData.contains(token); })) return;
-        // Initial values play no part; a parenthesis before one is a function or a macro.
-        const Tokens declaration(statement.begin(), std::ranges::find(statement, "="));
-        const auto segments = splitAtCommas(declaration);
-        if (declaration.size() < 2 || segments.front().empty() || hasParenthesis(declaration)) return;
-        // "float a = 1, b": the type is what comes before the first name.
+        // "float a = 1, b = 2": each declarator ends at a comma, and its initial value plays no part.
+        std::vector<Tokens> segments;
+        for (const Tokens& segment : splitAtCommas(statement))
+            segments.emplace_back(segment.begin(), std::ranges::find(segment, "="));
+        // A parenthesis before the first initial value is a function or a macro.
         const Tokens& first = segments.front();
+        if (first.size() < 2 || hasParenthesis(first)) return;
+        // The type is what comes before the first name.
         const auto name = lastName(first);
         if (name == first.begin()) return;
         std::string type;
@@ -207,12 +209,13 @@ private:
             if (lastName(segment) != segment.end()) classes[index].publicData.push_back({*lastName(segment), type});
     }
 
+    /// Splits at the commas that are outside angle brackets and parentheses.
     static std::vector<Tokens> splitAtCommas(const Tokens& tokens) {
         std::vector<Tokens> segments(1);
-        int angles = 0;
+        int depth = 0;
         for (const std::string& token : tokens) {
-            angles += token == "<" ? 1 : token == ">" ? -1 : 0;
-            if (angles == 0 && token == ",")
+            depth += token == "<" || token == "(" ? 1 : token == ">" || token == ")" ? -1 : 0;
+            if (depth == 0 && token == ",")
                 segments.emplace_back();
             else
                 segments.back().push_back(token);

@@ -3,7 +3,8 @@
 namespace game {
 
 COMPONENT(audioClipBip,
-          FIELDS(playTime, playRate, increasePitchSpeed, increasePlayRateSpeed, soundClip, playBipAtStart),
+          FIELDS((playTime, "s", 0), (playRate, "s", 0), increasePitchSpeed, (increasePlayRateSpeed, "s"), soundClip,
+                 playBipAtStart),
           METHODS(increasePlayTime, disableBip));
 
 void audioClipBip::onStart() {

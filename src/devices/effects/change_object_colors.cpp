@@ -2,7 +2,7 @@
 
 namespace game {
 
-COMPONENT(changeObjectColors, FIELDS(changeColors, materials, originalColor, timer));
+COMPONENT(changeObjectColors, STATE(changeColors, materials, originalColor, (timer, "s")));
 
 void changeObjectColors::setCurrentColors(List<Asset<Material>> materialsList, List<Color> originalColorList) {
     materials = std::move(materialsList);

@@ -2,7 +2,7 @@
 
 namespace game {
 
-COMPONENT(destroySceneObject, FIELDS(timer, destroyObjectAtStart),
+COMPONENT(destroySceneObject, FIELDS((timer, "s", 0), destroyObjectAtStart),
           METHODS(setTimer, destroyObjectInTime, stopDestroyObjectRoutine, destroy));
 
 void destroySceneObject::onStart() {

@@ -2,7 +2,7 @@
 
 namespace game {
 
-COMPONENT(fadeObject, FIELDS(vanish, vanishSpeed), METHODS(activeVanish));
+COMPONENT(fadeObject, STATE(vanish, (vanishSpeed, "1/s", 0)), METHODS(activeVanish));
 
 void fadeObject::activeVanish(float speed) {
     vanish = true;

@@ -4,9 +4,8 @@
 
 namespace game {
 
-COMPONENT(playSoundOnTriggerEnter,
-          FIELDS(soundToPlay, tagListToCheck, mainAudioSource, useEventTriggerSystem, playingSound),
-          METHODS(playSound));
+COMPONENT(playSoundOnTriggerEnter, FIELDS(soundToPlay, tagListToCheck, mainAudioSource, useEventTriggerSystem),
+          STATE(playingSound), METHODS(playSound));
 
 void playSoundOnTriggerEnter::playSound() {
     if (!std::exchange(playingSound, true)) mainAudioSource->playOnce(soundToPlay);

@@ -12,6 +12,18 @@
 
 namespace game {
 
+CONCERN(otherPowers,
+        FIELDS(headLookWhenAiming, headLookSpeed, headLookTarget, usePowerRotationPoint, powerRotationPoint,
+               rotationPointInfo, useAimAssistInThirdPerson, useAimAssistInLockedCamera,
+               useMaxDistanceToCameraCenterAimAssist, (maxDistanceToCameraCenterAimAssist, "px", 0),
+               cursorRectTransform, useLowerRotationSpeedAimedThirdPerson, verticalRotationSpeedAimedInThirdPerson,
+               horizontalRotationSpeedAimedInThirdPerson, runWhenAimingPowerInThirdPerson,
+               stopRunIfPreviouslyNotRunning, changeCameraSideActive),
+        STATE(aimingInThirdPerson, aimingInFirstPerson, aimingPowerFromShooting,
+              checkToKeepPowersAfterAimingPowerFromShooting, weaponAimedFromFiringActive),
+        METHODS(inputAimPower, useAimMode, deactivateAimMode, inputChangeCameraView, changeTypeView, setAimModeSide,
+                changeCameraToThirdOrFirstView));
+
 void otherPowers::inputAimPower() {
     if (!playerCurrentlyBusy && powersModeActive) useAimMode();
 }

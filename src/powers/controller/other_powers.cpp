@@ -10,28 +10,22 @@
 
 namespace game {
 
+// The mode, the collaborators and the energy; aiming and running list their settings beside their code.
 COMPONENT(otherPowers,
           FIELDS(settings, aimsettings, shootsettings, usedByAI, pauseManager, playerControllerManager,
                  playerCameraManager, gravityManager, IKSystemManager, upperBodyRotationManager, weaponsManager,
                  grabObjectsManager, scannerSystemManager, mainCameraTransform, playerRenderer, powersModeActive,
-                 useEventsOnStateChange, evenOnStateEnabled, eventOnStateDisabled, usingPowers, playerIsDead,
-                 infinitePower, regeneratePower, constantRegenerate, regenerateSpeed, regenerateTime, regenerateAmount,
-                 auxPowerAmount, headLookWhenAiming, headLookSpeed, headLookTarget, usePowerRotationPoint,
-                 powerRotationPoint, rotationPointInfo, useAimAssistInThirdPerson, useAimAssistInLockedCamera,
-                 useMaxDistanceToCameraCenterAimAssist, maxDistanceToCameraCenterAimAssist, cursorRectTransform,
-                 useLowerRotationSpeedAimedThirdPerson, verticalRotationSpeedAimedInThirdPerson,
-                 horizontalRotationSpeedAimedInThirdPerson, runWhenAimingPowerInThirdPerson,
-                 stopRunIfPreviouslyNotRunning, aimingInThirdPerson, aimingInFirstPerson, changeCameraSideActive,
-                 wallWalkEnabled, wallWalkRotationSpeed, stopGravityAdherenceWhenStopRun, running, wallWalk),
+                 useEventsOnStateChange, evenOnStateEnabled, eventOnStateDisabled, infinitePower, regeneratePower,
+                 constantRegenerate, (regenerateSpeed, "1/s", 0), (regenerateTime, "s", 0), (regenerateAmount, "", 0)),
+          STATE(usingPowers, playerIsDead, canMove, playerCurrentlyBusy, (lastTimeFired, "s"), maxPowerAmount,
+                auxPowerAmount, carryingObjects, activatedShield, laserActive, teleportCanBeExecuted,
+                searchingForTeleport),
           METHODS(setPowersModeState, changePlayerMode, checkIfChangePlayerMode,
-                  checkIfChangePlayerModeAccordingToViewType, death, getEnergy, removeEnergy, inputAimPower, useAimMode,
-                  deactivateAimMode, inputChangeCameraView, changeTypeView, setAimModeSide,
-                  changeCameraToThirdOrFirstView, inputStartToRun, inputStopToRun, stopRun, setWalkWallEnabledState,
-                  setRunEnabledState));
+                  checkIfChangePlayerModeAccordingToViewType, death, getEnergy, removeEnergy));
 RECORD(otherPowers::powersSettings,
        FIELDS(runOnCrouchEnabled, aimModeEnabled, cursor, runMat, layer, trailsActive, powerBar, shield));
 RECORD(otherPowers::aimSettings, FIELDS(aimSide, leftHand, rightHand, handActive));
-RECORD(otherPowers::shootSettings, FIELDS(powerAmount, shootZone, firstPersonShootPosition));
+RECORD(otherPowers::shootSettings, FIELDS((powerAmount, "", 0), shootZone, firstPersonShootPosition));
 ENUM(otherPowers::sideToAim, Left, Right);
 
 /// Collaborators that the scene leaves out are taken from the character and its siblings.

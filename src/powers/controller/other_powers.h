@@ -2,7 +2,7 @@
 
 #include "game.h"
 #include "platform/render/material.h"
-#include "weapons/ik_weapon_info.h"
+#include "powers/controller/powers_settings.h"
 
 namespace platform {
 class Renderer;
@@ -25,7 +25,10 @@ class upperBodyRotationSystem;
 
 /// A character's powers and their energy. Built so far: energy, aiming, running with its wall walk, the view switch
 /// and the hooks for player modes and death. There is no list of powers yet, and no shield, carry or teleport.
-class otherPowers : public Component {
+class otherPowers : public Component,
+                    public powers::EnergySettings,
+                    public powers::AimingSettings,
+                    public powers::RunSettings {
 public:
     enum class sideToAim { Left = -1, Right = 1 };
 
@@ -94,14 +97,8 @@ public:
     float getLastTimeFired() const { return lastTimeFired; }
     void setLastTimeFired() { lastTimeFired = Clock::now(); }
 
-    // Energy.
+    // Energy; its regeneration is `powers::EnergySettings`.
 
-    bool infinitePower = false;
-    bool regeneratePower = false;
-    bool constantRegenerate = false;
-    float regenerateSpeed = 0;  ///< A second, when constant.
-    float regenerateTime = 0;   ///< Seconds after the last use; otherwise also between steps.
-    float regenerateAmount = 0; ///< A step.
     float maxPowerAmount = 0;
     float auxPowerAmount = 0; ///< The energy, with that of pickups that are on their way.
 
@@ -113,24 +110,7 @@ public:
     void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
     float getEnergyAmountToLimit() const { return maxPowerAmount - auxPowerAmount; }
 
-    // Aiming.
-
-    bool headLookWhenAiming = false;
-    float headLookSpeed = 0;
-    Ref<Transform> headLookTarget;
-    bool usePowerRotationPoint = false;
-    Ref<Transform> powerRotationPoint;
-    weaponRotationPointInfo rotationPointInfo;
-    bool useAimAssistInThirdPerson = false;
-    bool useAimAssistInLockedCamera = true;
-    bool useMaxDistanceToCameraCenterAimAssist = false;
-    float maxDistanceToCameraCenterAimAssist = 0;
-    Ref<Widget> cursorRectTransform;
-    bool useLowerRotationSpeedAimedThirdPerson = false;
-    float verticalRotationSpeedAimedInThirdPerson = 4;
-    float horizontalRotationSpeedAimedInThirdPerson = 4;
-    bool runWhenAimingPowerInThirdPerson = false;
-    bool stopRunIfPreviouslyNotRunning = false;
+    // Aiming; its settings are `powers::AimingSettings`.
 
     bool aimingInThirdPerson = false;
     bool aimingInFirstPerson = false;
@@ -152,19 +132,14 @@ public:
 
     // The view.
 
-    bool changeCameraSideActive = true; ///< While aiming, the view input swaps the shoulder.
-
     void inputChangeCameraView();
     void changeTypeView();
     /// Takes the aim side over, or with `swap` the other one.
     void setAimModeSide(bool swap);
     void changeCameraToThirdOrFirstView();
 
-    // Running. Holding the input turns the run into a walk up the wall ahead.
+    // Running; its settings are `powers::RunSettings`. Holding the input turns the run into a walk up the wall ahead.
 
-    bool wallWalkEnabled = false;
-    float wallWalkRotationSpeed = 10;
-    bool stopGravityAdherenceWhenStopRun = true;
     bool running = false;
     bool wallWalk = false;
 

@@ -8,6 +8,10 @@
 
 namespace game {
 
+CONCERN(otherPowers, FIELDS(wallWalkEnabled, wallWalkRotationSpeed, stopGravityAdherenceWhenStopRun),
+        STATE(running, wallWalk),
+        METHODS(inputStartToRun, inputStopToRun, stopRun, setWalkWallEnabledState, setRunEnabledState));
+
 namespace {
 
 constexpr float wallWalkHoldSeconds = 0.5f;

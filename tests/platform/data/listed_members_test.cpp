@@ -13,13 +13,22 @@ namespace {
 // The folders of src/ whose listed classes mark their state and list or mark every public member. A folder joins
 // when its classes pass; UNLISTED_IN=folder runs the check on any other, to see what is left there.
 const std::vector<std::string> checkedFolders = {
+    "ai",
     "camera",
+    "common",
+    "devices",
     "foundation",
     "frontend",
+    "hud",
+    "inventory",
     "level",
+    "map",
     "platform/audio",
     "platform/navigation",
     "platform/video",
+    "powers",
+    "vehicles",
+    "weapons",
 };
 
 std::string textOf(const std::filesystem::path& file) {

@@ -132,14 +132,15 @@ TEST_F(ListingTest, TheCheckFindsPublicMembersThatAreNeitherListedNorCodeOnly) {
     EXPECT_EQ(classes[2].name, "Launcher::Barrel");
     EXPECT_TRUE(unlistedMembers(classes[1], *listingOf<Launcher>, classes).empty());
 
-    // A member added to the class, to a record that aliases reach into, or to a record it derives from, is caught.
+    // A member added to the class, to a record that aliases reach into, or to a record it derives from, is caught,
+    // and so is each of several declared in one statement.
     std::string grown = launcherHeader;
-    grown.replace(grown.find("    int scratch"), 0, "    Vec3 aim;\n");
+    grown.replace(grown.find("    int scratch"), 0, "    Vec3 aim;\n    float recoil = 0.5f, kick = 1;\n");
     grown.replace(grown.find("        float angle"), 0, "        int rounds = 6;\n");
     grown.replace(grown.find("    float spread"), 0, "    bool wobbles = false;\n");
     const auto grownClasses = declaredClasses(grown);
     EXPECT_EQ(unlistedMembers(grownClasses[1], *listingOf<Launcher>, grownClasses),
-              (std::vector<std::string>{"wobbles", "barrel.rounds", "aim"}));
+              (std::vector<std::string>{"wobbles", "barrel.rounds", "aim", "recoil", "kick"}));
 }
 
 } // namespace
