@@ -66,8 +66,9 @@ void overrideController::inputSetBrakeState(bool state) {
 void overrideController::inputImpulse() {
     if (!canImpulse || Clock::now() <= lastTimeImpulse + impulseCoolDown) return;
     lastTimeImpulse = Clock::now();
-    const Vec3 direction = moveInput.normalized();
-    push((direction == Vec3::zero ? overrideCameraParentTransform->forward() : direction) * impulseForce);
+    // A faint touch of the stick is no direction: it would fling the body sideways at full force.
+    const bool steered = moveInput.length() >= minimumImpulseInput;
+    push((steered ? moveInput.normalized() : overrideCameraParentTransform->forward()) * impulseForce);
 }
 
 void overrideController::changeControllerState(bool state) {
