@@ -8,11 +8,12 @@
 namespace game {
 
 COMPONENT(overrideController,
-          FIELDS(moveSpeedMultiplier, airControlAmount, brakeForce, canJump, jumpPower, timeToJumpOnCollidingExit,
-                 canImpulse, impulseForce, impulseCoolDown, damageObjectsEnabled, collisionForceLimit,
-                 damageObjectsMultiplier, layerMask, raycastPosition, raycastDistance, overrideInput,
-                 overrideCameraTransform, overrideCameraParentTransform, controllerMeshParent, controllerMesh,
-                 controllerEnabled, onGround, braking, currentSpeed, moveInput),
+          FIELDS(moveSpeedMultiplier, airControlAmount, brakeForce, canJump, jumpPower,
+                 (timeToJumpOnCollidingExit, "s", 0), canImpulse, impulseForce, (impulseCoolDown, "s", 0),
+                 damageObjectsEnabled, (collisionForceLimit, "m/s"), damageObjectsMultiplier, layerMask,
+                 raycastPosition, (raycastDistance, "m", 0), overrideInput, overrideCameraTransform,
+                 overrideCameraParentTransform, controllerMeshParent),
+          STATE(controllerMesh, controllerEnabled, onGround, braking, currentSpeed, moveInput),
           METHODS(changeControllerState, setControllerMesh, removeControllerMesh, inputJump, inputSetBrakeState,
                   inputImpulse));
 
