@@ -13,7 +13,9 @@ namespace {
 // The folders of src/ whose listed classes mark their state and list or mark every public member. A folder joins
 // when its classes pass; UNLISTED_IN=folder runs the check on any other, to see what is left there.
 const std::vector<std::string> checkedFolders = {
+    "damage",
     "foundation/motor",
+    "movement",
     "platform/navigation",
 };
 
