@@ -11,8 +11,9 @@ namespace game {
 
 COMPONENT(overrideCameraController,
           FIELDS(cameraControllerEnabled, targetToFollow, pivotTransform, cameraTransform, overrideInput, xLimits,
-                 rotationSpeed, cameraRotationSpeedVertical, cameraRotationSpeedHorizontal, layer, clipCastRadius,
-                 backClipSpeed, controllerRadius, reapearInCertainPosition, positionToReapear, showGizmo, gizmoColor),
+                 (rotationSpeed, "degrees"), cameraRotationSpeedVertical, cameraRotationSpeedHorizontal, layer,
+                 clipCastRadius, (backClipSpeed, "s", 0), controllerRadius, reapearInCertainPosition, positionToReapear,
+                 showGizmo, gizmoColor),
           STATE(cameraActive, lookAngle, currentCameraDistance),
           METHODS(setCameraActiveState, setParentState, resetLocalRotationPosition, resetRotation));
 

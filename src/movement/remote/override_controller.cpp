@@ -8,7 +8,7 @@
 namespace game {
 
 COMPONENT(overrideController,
-          FIELDS(moveSpeedMultiplier, airControlAmount, brakeForce, canJump, jumpPower,
+          FIELDS((moveSpeedMultiplier, "m/s"), airControlAmount, brakeForce, canJump, jumpPower,
                  (timeToJumpOnCollidingExit, "s", 0), canImpulse, impulseForce, (impulseCoolDown, "s", 0),
                  damageObjectsEnabled, (collisionForceLimit, "m/s"), damageObjectsMultiplier, layerMask,
                  raycastPosition, (raycastDistance, "m", 0), overrideInput, overrideCameraTransform,
