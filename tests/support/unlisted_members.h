@@ -1,6 +1,6 @@
 #pragma once
 
-// C++ cannot list a class's members, so the check for members that are public but not listed reads the headers.
+// C++ cannot list a class's members, so the check for members that are public but not listed reads the sources.
 
 #include "platform/data/type.h"
 

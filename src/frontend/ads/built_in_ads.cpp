@@ -86,7 +86,7 @@ public:
     }
 };
 
-COMPONENT(custom_banner, FIELDS(banners, ads_Object),
+COMPONENT(custom_banner, FIELDS(banners), STATE(ads_Object),
           METHODS(on_btn_banner, screen_change, close_btn_banner, open_link, more_game_pressed_1));
 
 } // namespace game

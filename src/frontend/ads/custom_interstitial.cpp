@@ -67,8 +67,8 @@ private:
     bool requested = false;
 };
 
-COMPONENT(Custom_Interstitial,
-          FIELDS(TimerImageObj, openButton, inst_bg, inst_images, links, server_obj, random_number_for_links),
+COMPONENT(Custom_Interstitial, FIELDS(TimerImageObj, openButton, inst_bg, inst_images, links),
+          STATE(server_obj, random_number_for_links),
           METHODS(Show_Custom_Interstitial, close_btn, open_game, open_privacy));
 
 } // namespace game

@@ -54,10 +54,11 @@ void reportFailure(const std::string& address, const Download& reply) {
 ENUM(Get_Data_From_Server::screen_type, landscape, potrait);
 ENUM(Get_Data_From_Server::account_type, local_account, global_account);
 COMPONENT(Get_Data_From_Server,
-          FIELDS(screen_type_is, account_nature_is, account_is, how_many_inst_games_have_to_fetch, total_inst_ads,
-                 total_native_ads, how_many_native_games_have_to_fetch, inst_images_account_string,
-                 inst_links_account_string, native_images_account_string, native_links_account_string, account_name_is,
-                 top_new_games_links, inst_links, native_links, native_names, dummy_inst_var),
+          FIELDS(screen_type_is, account_nature_is, account_is, (how_many_inst_games_have_to_fetch, "", 0),
+                 (total_inst_ads, "", 0), (total_native_ads, "", 0), (how_many_native_games_have_to_fetch, "", 0)),
+          STATE(inst_images_account_string, inst_links_account_string, native_images_account_string,
+                native_links_account_string, account_name_is, top_new_games_links, Inst_images, inst_links,
+                native_images, native_links, native_names, dummy_inst_var),
           METHODS(check_more_inst_images, check_more_native_images));
 
 void Get_Data_From_Server::onCreate() {

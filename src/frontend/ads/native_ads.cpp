@@ -66,7 +66,7 @@ private:
     }
 };
 
-COMPONENT(NativeAdRotation, FIELDS(icon, game_name, game_images, game_names, games_links, rand, server_script),
+COMPONENT(NativeAdRotation, FIELDS(icon, game_name, game_images, game_names, games_links), STATE(rand, server_script),
           METHODS(open_link));
 
 class native_icon_ad : public NativeAdRotation {
@@ -158,6 +158,6 @@ private:
     }
 };
 
-COMPONENT(BannerHandlerScript, FIELDS(hideOnThisPanel, banner_script));
+COMPONENT(BannerHandlerScript, FIELDS(hideOnThisPanel), STATE(banner_script));
 
 } // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-COMPONENT(read_date, FIELDS(date, month, year, expected_date, expected_month, expected_year),
+COMPONENT(read_date, FIELDS(expected_date, expected_month, expected_year), STATE(date, month, year),
           METHODS(Check_For_Release));
 
 void read_date::Check_For_Release() {

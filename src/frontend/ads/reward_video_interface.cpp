@@ -52,7 +52,7 @@ private:
 
 COMPONENT(reward_video_interface,
           FIELDS(is_double_coins, is_any_panel_to_enable, random_coins_or_not, how_much_coins_to_give,
-                 random_range_start, random_range_end, panel_to_enable_for_reward, coins_text, ingameGUI_script),
-          METHODS(double_coins_pressed, panel_close_button));
+                 random_range_start, random_range_end, panel_to_enable_for_reward, coins_text),
+          STATE(ingameGUI_script), METHODS(double_coins_pressed, panel_close_button));
 
 } // namespace game

@@ -72,7 +72,7 @@ private:
     }
 };
 
-COMPONENT(CurveAnimator, FIELDS(curve, speed, incrementStep, QuickSlideOnEnable, first_time, next_obj, once));
+COMPONENT(CurveAnimator, FIELDS(curve, speed, QuickSlideOnEnable, next_obj), STATE(incrementStep, first_time, once));
 
 class CurveSlide : public CurveAnimator {
 public:
@@ -111,7 +111,7 @@ class curve_move_disable : public CurveSlide {
     }
 };
 
-COMPONENT(CurveSlide, BASE(CurveAnimator), FIELDS(quickSlideDistance, targetToReach));
+COMPONENT(CurveSlide, BASE(CurveAnimator), FIELDS(quickSlideDistance), STATE(targetToReach));
 COMPONENT(curveMove, BASE(CurveSlide));
 COMPONENT(curve_move_disable, BASE(CurveSlide));
 
@@ -232,8 +232,9 @@ private:
 };
 
 COMPONENT(CurvePopUp, BASE(CurveAnimator),
-          FIELDS(initial_scale_factor, final_scale_factor, is_sound_depended, hit_sound, sound_player, sound_time,
-                 sound_end_effect, instantiate_z_pos));
+          FIELDS(initial_scale_factor, final_scale_factor, is_sound_depended, hit_sound, sound_end_effect,
+                 instantiate_z_pos),
+          STATE(sound_player, (sound_time, "s")));
 COMPONENT(popup_scaling, BASE(CurvePopUp));
 COMPONENT(popup_scaling_disable, BASE(CurvePopUp), FIELDS(instantiate_x_pos, instantiate_y_pos));
 

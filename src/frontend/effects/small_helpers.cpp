@@ -31,7 +31,8 @@ public:
     void onDisable() override { total_time = max_time; }
 };
 
-COMPONENT(timer_counter, FIELDS(total_time, end_time, max_time, filling_image, counter_text));
+COMPONENT(timer_counter, FIELDS((max_time, "s", 0), filling_image, counter_text),
+          STATE((total_time, "s"), (end_time, "s")));
 
 class show_random_texts : public Component {
 public:
@@ -47,7 +48,7 @@ public:
     }
 };
 
-COMPONENT(show_random_texts, FIELDS(texts, my_text, random_number));
+COMPONENT(show_random_texts, FIELDS(texts), STATE(my_text, random_number));
 
 /// The first one created outlives its scene; later ones remove themselves.
 class infinite_object : public Component {
@@ -100,6 +101,6 @@ private:
     }
 };
 
-COMPONENT(HUDFPS, FIELDS(updateInterval, accum, frames, timeleft));
+COMPONENT(HUDFPS, FIELDS((updateInterval, "s", 0)), STATE(accum, frames, timeleft));
 
 } // namespace game

@@ -59,7 +59,9 @@ private:
     }
 };
 
-COMPONENT(Ingame_Player_Image_Name, FIELDS(Players_Images, Players_Names, Player_Name_Text, level_no, fill_bar,
-                                           is_main_menu, is_character_change, character_number));
+COMPONENT(Ingame_Player_Image_Name,
+          FIELDS(Players_Images, Players_Names, Player_Name_Text, level_no, fill_bar, is_main_menu,
+                 is_character_change),
+          STATE(character_number));
 
 } // namespace game

@@ -59,7 +59,7 @@ private:
     SequenceHandle loading;
 };
 
-COMPONENT(loading_text, FIELDS(objs, percentage_loaded, loading_bar, loading_bar_bg, loaded, counter),
+COMPONENT(loading_text, FIELDS(objs, percentage_loaded, loading_bar, loading_bar_bg), STATE(loaded, counter),
           METHODS(start_loading, start_loading_loaded, onlick_next_pressed));
 
 } // namespace game

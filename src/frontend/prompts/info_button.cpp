@@ -20,6 +20,6 @@ public:
     void onDisable() override { alter = true; }
 };
 
-COMPONENT(i_button_listner_script, FIELDS(privacy_policy_button, alter), METHODS(i_button_listner));
+COMPONENT(i_button_listner_script, FIELDS(privacy_policy_button), STATE(alter), METHODS(i_button_listner));
 
 } // namespace game

@@ -55,7 +55,7 @@ public:
     }
 };
 
-COMPONENT(Top_new_games, FIELDS(server_script), METHODS(open_top_new_game));
+COMPONENT(Top_new_games, STATE(server_script), METHODS(open_top_new_game));
 
 /// Replaces the second more-games address with one from the server, on Android only.
 class MoreGamesFetch : public Component {
@@ -121,8 +121,8 @@ private:
     std::string prefixOf(const ServiceSettings::AppCode& app) const override { return app.globalMoreGamesPrefix; }
 };
 
-COMPONENT(MoreGamesFetch, FIELDS(account_name_is, serverUrl, account_string), METHODS(fetch_new_url));
-COMPONENT(remote_more_games, BASE(MoreGamesFetch), FIELDS(can_fetch_url, once_in_life));
+COMPONENT(MoreGamesFetch, STATE(account_name_is, serverUrl, account_string), METHODS(fetch_new_url));
+COMPONENT(remote_more_games, BASE(MoreGamesFetch), STATE(can_fetch_url, once_in_life));
 COMPONENT(remote_more_games_global, BASE(MoreGamesFetch));
 
 } // namespace game

@@ -117,8 +117,8 @@ private:
 };
 
 COMPONENT(character_selection,
-          FIELDS(total_characters, current_character, guns, Players, charac_env, MainMenu_Panel, level_sel_panel,
-                 not_enough_coinobj, ads_obj),
+          FIELDS(total_characters, guns, Players, MainMenu_Panel, level_sel_panel, not_enough_coinobj),
+          STATE(charac_env, ads_obj), STATE(current_character),
           METHODS(next_character_btn_click, prev_character_btn_click, character_btn_click, Character_Btn_Clicked,
                   buy_character, next_pressed, back_pressed, make_character_enable, make_character_disable,
                   Off_All_Characters, rate_us_pressed, show_total_coins, open_store, Disable_All_Players));

@@ -61,9 +61,8 @@ private:
 };
 
 ENUM(LevelSelectionScroll::selectType, HORIZONTAL, VERTICAL);
-COMPONENT(LevelSelectionScroll,
-          FIELDS(Scroll_Type, frames, Com1, panel, start, UnLocked_Level, distance, time_Fac, Levels_Unlocked,
-                 OriginalPos_PanelObj, InitalPos, DestPos),
+COMPONENT(LevelSelectionScroll, FIELDS(Scroll_Type, Com1, panel, start, distance),
+          STATE(frames, UnLocked_Level, time_Fac, Levels_Unlocked, OriginalPos_PanelObj, InitalPos, DestPos),
           METHODS(StartDrag));
 
 /// Keeps content between its first and last buttons. A button is centred when the content's offset is minus its own.
@@ -103,7 +102,7 @@ private:
     Vec2 axis() const { return isHorizontal() ? Vec2::right : Vec2::down; }
 };
 
-COMPONENT(BoundedScroll, FIELDS(Scroll_Type, panel, bttn, center, dragging), METHODS(StartDrag, EndDrag));
+COMPONENT(BoundedScroll, FIELDS(Scroll_Type, panel, bttn, center), STATE(dragging), METHODS(StartDrag, EndDrag));
 
 /// Scrolls on until the newest level's 2D collider touches the one in the middle.
 class levelSelection_Scroll : public BoundedScroll {
@@ -155,8 +154,8 @@ private:
     }
 };
 
-COMPONENT(levelSelection_Scroll, BASE(BoundedScroll),
-          FIELDS(mid_coll, unlocked, unlocked_level_number, coll_size_x, coll_size_y, speed, start));
+COMPONENT(levelSelection_Scroll, BASE(BoundedScroll), FIELDS(mid_coll, unlocked, speed, start),
+          STATE(unlocked_level_number, coll_size_x, coll_size_y));
 
 /// Eases a given button to the centre, once.
 class SnappingScroll : public BoundedScroll {
@@ -179,7 +178,7 @@ public:
     }
 };
 
-COMPONENT(SnappingScroll, BASE(BoundedScroll), FIELDS(unlocked_level, first_time), METHODS(centreOn));
+COMPONENT(SnappingScroll, BASE(BoundedScroll), FIELDS(unlocked_level), STATE(first_time), METHODS(centreOn));
 
 /// A scroll view that dragging does not move.
 class preventClickDrag : public ScrollView {

@@ -40,8 +40,8 @@ public:
     }
 };
 
-COMPONENT(character_selection_player_anim,
-          FIELDS(isGrounded, DustEffectLand, capsule, animator, land_sound, CollisionLayer, AS));
+COMPONENT(character_selection_player_anim, FIELDS(DustEffectLand, capsule, animator, land_sound, CollisionLayer),
+          STATE(isGrounded, AS));
 
 /// Runs a previewed fighter off the stand.
 class character_selection_player_movement : public Component {
@@ -75,7 +75,7 @@ private:
     }
 };
 
-COMPONENT(character_selection_player_movement, FIELDS(target, counter, speed, next_or_pre, is_running),
+COMPONENT(character_selection_player_movement, FIELDS(target, speed), STATE(counter, next_or_pre, is_running),
           METHODS(run_away_next, run_away_previous));
 
 } // namespace game

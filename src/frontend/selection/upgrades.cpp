@@ -66,7 +66,7 @@ private:
     }
 };
 
-COMPONENT(inventory, BASE(UpgradeOffer), FIELDS(inventory_name, bar_image, not_enough_coinobj, next_invent_no),
+COMPONENT(inventory, BASE(UpgradeOffer), FIELDS(inventory_name, bar_image, not_enough_coinobj), STATE(next_invent_no),
           METHODS(upgrade_pressed));
 
 /// Shows the clip size as a row of blips, and sells nothing itself. Its `weapon_name` is the weapon's number.

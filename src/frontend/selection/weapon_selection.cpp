@@ -86,8 +86,9 @@ private:
 };
 
 COMPONENT(Weapon_selection,
-          FIELDS(total_weapons, current_weapon, guns, name_btns, name_red_image, name_black_image, not_enough_coinobj,
+          FIELDS(total_weapons, guns, name_btns, name_red_image, name_black_image, not_enough_coinobj,
                  character_selection_panel, main_manu_panel, level_sel_panel),
+          STATE(current_weapon),
           METHODS(next_weapon_btn_click, prev_weapon_btn_click, weapon_btn_click, buy_weapon, next_pressed,
                   back_pressed, show_total_coins));
 

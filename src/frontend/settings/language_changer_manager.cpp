@@ -41,8 +41,8 @@ Language readLanguage(const std::string& file) {
 
 } // namespace
 
-COMPONENT(Language_Changer_Manager, ORDER(-1), FIELDS(languageFiles, Current_Language_Number),
-          METHODS(language_has_been_changed));
+COMPONENT(Language_Changer_Manager, ORDER(-1), FIELDS(languageFiles), STATE(Current_Language_Number),
+          CODE_ONLY(lang_dictionary, key_text_dictionary), METHODS(language_has_been_changed));
 
 void Language_Changer_Manager::onCreate() {
     ClassWide& kept = appWide<ClassWide>();
@@ -86,7 +86,7 @@ public:
     }
 };
 
-COMPONENT(Langauge_Changer_UI_Text, FIELDS(temp, save_orignal_word));
+COMPONENT(Langauge_Changer_UI_Text, STATE(temp, save_orignal_word));
 
 /// Spares a scene from marking its labels one by one. A label that code fills must not be typed as a key.
 class TranslatedTexts : public Component {

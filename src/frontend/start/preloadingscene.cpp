@@ -12,8 +12,9 @@
 namespace game {
 
 COMPONENT(preloadingscene,
-          FIELDS(can_show_direct_rate_us, can_ignour_country, doNotIncreaseCoins, doNotAlterDateChecker, loading_panel,
-                 dialog, date_checker, default_coins),
+          FIELDS(can_show_direct_rate_us, doNotIncreaseCoins, doNotAlterDateChecker, loading_panel, dialog,
+                 date_checker, default_coins),
+          STATE(can_ignour_country), CODE_ONLY(asyncOperation),
           METHODS(yes_consent, consent_taken, start_loading, now_start));
 
 void preloadingscene::onCreate() {
@@ -95,6 +96,7 @@ public:
     }
 };
 
-COMPONENT(fake_loading, FIELDS(timeToLoad, buttonToLoad, canRun, originalTime, preloadingscene_script));
+COMPONENT(fake_loading, FIELDS((timeToLoad, "s", 0), buttonToLoad, preloadingscene_script),
+          STATE(canRun, originalTime));
 
 } // namespace game

@@ -48,7 +48,7 @@ public:
 };
 
 ENUM(show_values::value_type, coins, medic, power, buttkick);
-COMPONENT(show_values, FIELDS(type, text, coins_count, medic, power, buttkick), METHODS(show));
+COMPONENT(show_values, FIELDS(type, text, medic, power, buttkick), STATE(coins_count), METHODS(show));
 
 /// On a button with a price for its label: greys it while the player cannot afford that.
 class PriceTag : public Component {

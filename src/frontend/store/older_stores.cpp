@@ -39,8 +39,9 @@ public:
 
 COMPONENT(FixedPriceStore,
           FIELDS(medi_prices, medi_pack_deal, air_strike_prices, air_strike_pack_deal, armour_price, nativeSize,
-                 firstPack, buttonStyle, total_coins, total_medi_pack, total_air_strike_pack, armour_type_euiped,
-                 shield_selected, is_store_selected, is_game_play, show_not_enough_propmt, show_money_deals, called));
+                 firstPack, buttonStyle, is_game_play),
+          STATE(total_coins, total_medi_pack, total_air_strike_pack, armour_type_euiped, shield_selected,
+                is_store_selected, show_not_enough_propmt, show_money_deals, called));
 
 class store : public FixedPriceStore {
 public:

@@ -98,9 +98,8 @@ private:
     SequenceHandle notice;
 };
 
-COMPONENT(store_selection,
-          FIELDS(is_game_play, total_coins, total_medi_pack, total_power_pack, total_Butt_Kicks, previous_num,
-                 tooFewCoinsNotice),
+COMPONENT(store_selection, FIELDS(is_game_play, tooFewCoinsNotice),
+          STATE(total_coins, total_medi_pack, total_power_pack, total_Butt_Kicks, previous_num),
           METHODS(buy_medic_pack, buy_power_pack, buy_Butt_Kick, back_pressed, button_item_clicked, open_power,
                   open_medic, disable_All, open, dis_all_panels));
 

@@ -8,11 +8,12 @@
 
 namespace game {
 
-RECORD(AudioItem, FIELDS(name, volume, MinTimeBetweenCall, loop, clip, lastTimePlayed));
+RECORD(AudioItem, FIELDS(name, (volume, "", 0, 1), (MinTimeBetweenCall, "s", 0), loop, clip),
+       STATE((lastTimePlayed, "s")));
 
 namespace Tavrosk {
 
-COMPONENT(AudioPlayer, FIELDS(AudioList, source, musicVolume, sfxVolume), METHODS(playSFX, playMusic));
+COMPONENT(AudioPlayer, FIELDS(AudioList), STATE(source, musicVolume, sfxVolume), METHODS(playSFX, playMusic));
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 namespace game {
 
-COMPONENT(Sounds_Manager_NEW, FIELDS(BG_VoiceOvers, m_audioSource, counter));
+COMPONENT(Sounds_Manager_NEW, FIELDS(BG_VoiceOvers), STATE(m_audioSource, counter));
 
 void Sounds_Manager_NEW::onStart() {
     m_audioSource = object->get<SoundSource>();

@@ -4,7 +4,7 @@
 
 namespace game {
 
-COMPONENT(CamShake, FIELDS(camShakeX, camShakeY, camShakeZ, multiplier, randomize, time), METHODS(Shake));
+COMPONENT(CamShake, FIELDS(camShakeX, camShakeY, camShakeZ, multiplier, randomize, (time, "s", 0)), METHODS(Shake));
 
 Sequence CamShake::shake(float strength) {
     Vec3 reach = Vec3::one * strength;

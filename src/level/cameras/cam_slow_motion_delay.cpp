@@ -5,7 +5,7 @@
 
 namespace game {
 
-COMPONENT(CamSlowMotionDelay, FIELDS(slowMotionTimeScale), METHODS(StartSlowMotionDelay, End_Anim));
+COMPONENT(CamSlowMotionDelay, FIELDS((slowMotionTimeScale, "", 0)), METHODS(StartSlowMotionDelay, End_Anim));
 
 Sequence CamSlowMotionDelay::slowDown(float duration) {
     Clock::setScale(slowMotionTimeScale);

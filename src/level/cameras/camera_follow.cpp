@@ -3,11 +3,10 @@
 namespace game {
 
 COMPONENT(CameraFollow,
-          FIELDS(MiddlePosition, Player_Pos_For_Magic_Kick, targets, distanceToTarget, heightOffset, viewAngle,
-                 AdditionalOffset, FollowZAxis, DampX, DampY, DampZ, UseWaveAreaCollider, CurrentAreaCollider,
-                 firstFrameActive, MinLeft, MaxRight, AreaColliderViewOffset, EnemyWaveSystem, WaveSystem, Enemy_pos,
-                 Position_For_Enemy),
-          METHODS(UpdatePlayerTargets));
+          FIELDS(Player_Pos_For_Magic_Kick, (distanceToTarget, "m"), (heightOffset, "m"), viewAngle, AdditionalOffset,
+                 FollowZAxis, DampX, DampY, DampZ, UseWaveAreaCollider, MinLeft, MaxRight, AreaColliderViewOffset,
+                 EnemyWaveSystem, WaveSystem, Enemy_pos, Position_For_Enemy),
+          STATE(MiddlePosition, targets, CurrentAreaCollider, firstFrameActive), METHODS(UpdatePlayerTargets));
 
 void CameraFollow::onStart() {
     UpdatePlayerTargets();
@@ -18,7 +17,7 @@ void CameraFollow::onFrame() {
     if (targets.empty()) return;
     MiddlePosition = middleOfTargets();
     if (!CurrentAreaCollider) UseWaveAreaCollider = false;
-    if (!UseWaveAreaCollider) object->setPosition(nextPosition() + AdditionalOffset);
+    if (!UseWaveAreaCollider) object->setPosition(nextPosition());
     firstFrameActive = false;
     object->setRotation(Quat{0, 180, viewAngle, 0}.normalized());
 }
@@ -35,8 +34,11 @@ Vec3 CameraFollow::middleOfTargets() const {
 }
 
 Vec3 CameraFollow::nextPosition() const {
-    const Vec3 wanted{MiddlePosition.x, MiddlePosition.y - heightOffset,
-                      distanceToTarget + (FollowZAxis ? MiddlePosition.z : 0)};
+    // The offset moves the point followed: added after the damping, it would be added again on every frame and the
+    // camera would settle offset / (damping x frame time) away, farther at higher frame rates.
+    const Vec3 wanted = Vec3{MiddlePosition.x, MiddlePosition.y - heightOffset,
+                             distanceToTarget + (FollowZAxis ? MiddlePosition.z : 0)} +
+                        AdditionalOffset;
     if (firstFrameActive) return wanted;
     const Vec3 from = object->position();
     const float elapsed = Clock::frameTime();

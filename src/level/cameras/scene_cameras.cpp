@@ -8,11 +8,12 @@ ENUM(CameraFollowRotate::Space, World, Self);
 COMPONENT(CameraFollowRotate,
           FIELDS(speed, right_obj, left_obj, cam_obj, target, offsetPosition, offsetPositionSpace, lookAt),
           METHODS(change_direction));
-COMPONENT(CameraSwitcher, FIELDS(Cameras_Obj, count), METHODS(SwitchCamera));
+COMPONENT(CameraSwitcher, FIELDS(Cameras_Obj), STATE(count), METHODS(SwitchCamera));
 COMPONENT(camerarotate, FIELDS(minimumY, maximumY, aimSens, normalSens, speed, smooth), METHODS(dorecoil));
-COMPONENT(OrbitViewer, FIELDS(Offset, Target, distance, Speed, OrbitEnabled), METHODS(SetTransform));
+COMPONENT(OrbitViewer, FIELDS(Offset, Target, (distance, "m"), (Speed, "degrees/s"), OrbitEnabled),
+          METHODS(SetTransform));
 COMPONENT(SmoothCameraWithBumper,
-          FIELDS(target, distance, height, damping, smoothRotation, followBehind, rotationDamping));
+          FIELDS(target, (distance, "m"), (height, "m"), damping, smoothRotation, followBehind, rotationDamping));
 COMPONENT(SmoothFollow, FIELDS(player, cameraHeight_x, cameraHeight_y, cameraHeight_z));
 
 void CameraFollowRotate::onStart() {

@@ -8,9 +8,9 @@ COMPONENT(Beam, FIELDS(EffectSource, EffectSound, SourceRenderer, EffectMaterial
 COMPONENT(BeamController, FIELDS(BeamObjects, EffectSource, EffectSound, PlaySound, EffectLength));
 COMPONENT(CustomColors, FIELDS(CustomRenderer));
 COMPONENT(CustomColorsController, FIELDS(ColorizableObjects));
-COMPONENT(Stone, FIELDS(StoneSource, StoneSound, SourceRenderer, SourceAnimation, IsStone, EffectLength),
+COMPONENT(Stone, FIELDS(StoneSource, StoneSound, SourceRenderer, SourceAnimation, EffectLength), STATE(IsStone),
           METHODS(TurnToStone, StoneToFlesh));
-COMPONENT(StoneController, FIELDS(StoneableObjects, EffectSource, EffectSound, PlaySound, EffectLength, IsStone),
+COMPONENT(StoneController, FIELDS(StoneableObjects, EffectSource, EffectSound, PlaySound, EffectLength), STATE(IsStone),
           METHODS(TurnToStone, StoneToFlesh));
 COMPONENT(Hologram, FIELDS(ClipVariance, RimVariance, lightflicker, HoloRenderer, FlickerLight),
           METHODS(EnableScanlines));

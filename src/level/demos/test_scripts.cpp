@@ -52,7 +52,7 @@ public:
         if (can_rotate) object->turnLocally({0, 100, 0});
     }
 };
-COMPONENT(testing, FIELDS(can_rotate, obj, y_pos), METHODS(allow_rotate, disallow_rotate));
+COMPONENT(testing, FIELDS(can_rotate, obj), STATE(y_pos), METHODS(allow_rotate, disallow_rotate));
 
 /// Shakes from side to side while allowed to.
 class testing1 : public Component {
@@ -95,7 +95,7 @@ private:
         if (object->isActive()) clone(obj, object->position().withY(y_pos++), Quat::identity);
     }
 };
-COMPONENT(testing_ins, FIELDS(obj, y_pos));
+COMPONENT(testing_ins, FIELDS(obj), STATE(y_pos));
 
 /// Runs a health bar down in three steps.
 class tester : public Component {
@@ -153,6 +153,6 @@ private:
         }
     }
 };
-COMPONENT(FPSCounter, FIELDS(frequency, FramesPerSec));
+COMPONENT(FPSCounter, FIELDS(frequency), STATE(FramesPerSec));
 
 } // namespace game

@@ -10,8 +10,9 @@
 namespace game {
 
 COMPONENT(EnemyAI, BASE(EnemyActions),
-          FIELDS(enableAI, mesh, Partical_For_Magic_Kick, weaponBone, Min_Dist_Throw, Allow_Move_Back,
-                 Allow_Cross_Wall_Enemy, ActiveAIStates, itemInRange, currentWeapon, PlayerWeapon, Is_Equip),
+          FIELDS(enableAI, mesh, Partical_For_Magic_Kick, weaponBone, (Min_Dist_Throw, "m", 0), Allow_Move_Back,
+                 Allow_Cross_Wall_Enemy, ActiveAIStates),
+          STATE(itemInRange, currentWeapon, PlayerWeapon, Is_Equip),
           METHODS(SetEnemyTactic, Death, ItemInRange, ItemOutOfRange, pickupItem, equipWeapon, Throw_Weapon,
                   Enable_Enemies, Leave_Item, Destroy_Weapon));
 

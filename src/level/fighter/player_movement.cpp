@@ -10,10 +10,11 @@
 namespace game {
 
 COMPONENT(PlayerMovement,
-          FIELDS(animator, rb, playerState, capsule, walkSpeed, runSpeed, ZSpeed, JumpForce, AllowDepthJumping,
-                 AirAcceleration, AirMaxSpeed, jumpDownwardsForce, rotationSpeed, jumpRotationSpeed, lookAheadDistance,
-                 landRecoveryTime, CollisionLayer, jumpUpVoice, jumpLandVoice, MovementStates, currentDirection,
-                 inputDirection, landTime, jumpInProgress, JumpNextFixedUpdate, isDead),
+          FIELDS(animator, rb, playerState, capsule, (walkSpeed, "m/s"), (runSpeed, "m/s"), (ZSpeed, "m/s"),
+                 (JumpForce, "m/s"), AllowDepthJumping, AirAcceleration, (AirMaxSpeed, "m/s"), jumpDownwardsForce,
+                 (rotationSpeed, "radians/s"), (jumpRotationSpeed, "radians/s"), (lookAheadDistance, "m", 0),
+                 (landRecoveryTime, "s", 0), CollisionLayer, jumpUpVoice, jumpLandVoice, MovementStates),
+          STATE(currentDirection, inputDirection, (landTime, "s"), jumpInProgress, JumpNextFixedUpdate, isDead),
           METHODS(SetDirection, TurnToCurrentDirection, updateDirection, CancelJump, Death));
 
 using enum UNITSTATE;

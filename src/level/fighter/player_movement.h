@@ -19,27 +19,28 @@ public:
     Ref<CapsuleCollider> capsule;
 
     // Speeds are in metres a second.
-    float walkSpeed = 3;
-    float runSpeed = 6;
-    float ZSpeed = 1.5f;
-    float JumpForce = 8;
-    bool AllowDepthJumping = false;
-    float AirAcceleration = 3; ///< In multiples of `AirMaxSpeed` a second.
+    float walkSpeed = 3;            ///< On the ground, in any state but RUN.
+    float runSpeed = 6;             ///< In RUN.
+    float ZSpeed = 1.5f;            ///< Of depth, for each unit of vertical input.
+    float JumpForce = 8;            ///< Upward, of a jump.
+    bool AllowDepthJumping = false; ///< Depth input also steers in the air.
+    float AirAcceleration = 3;      ///< In multiples of `AirMaxSpeed` a second.
     float AirMaxSpeed = 3;
     float jumpDownwardsForce = 0.3f; ///< Added to the fall in each step.
     float rotationSpeed = 15;        ///< Radians a second.
-    float jumpRotationSpeed = 30;
-    float lookAheadDistance = 0.2f;
-    float landRecoveryTime = 0.1f;
-    LayerMask CollisionLayer; ///< Ground and walls.
-    std::string jumpUpVoice;
+    float jumpRotationSpeed = 30;    ///< Radians a second, during a jump.
+    float lookAheadDistance = 0.2f;  ///< Metres ahead of the wall test.
+    float landRecoveryTime = 0.1f;   ///< Seconds in LAND before IDLE.
+    LayerMask CollisionLayer;        ///< Ground and walls.
+    std::string jumpUpVoice;         ///< Sound names, at a jump and at a landing.
     std::string jumpLandVoice;
     List<UNITSTATE> MovementStates{UNITSTATE::IDLE,     UNITSTATE::WALK, UNITSTATE::RUN,   UNITSTATE::JUMPING,
                                    UNITSTATE::JUMPKICK, UNITSTATE::LAND, UNITSTATE::DEFEND};
 
+    // State.
     DIRECTION currentDirection = DIRECTION::Right;
     Vec2 inputDirection;
-    float landTime = 0;
+    float landTime = 0; ///< When it last landed, in seconds.
     bool jumpInProgress = false;
     bool JumpNextFixedUpdate = false;
     bool isDead = false;

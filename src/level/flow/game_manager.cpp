@@ -3,7 +3,7 @@
 namespace game {
 
 COMPONENT(GameManager, FIELDS(fade_image), METHODS(g_w_c, game_win_called, game_lost_called));
-COMPONENT(Fade_Manager_F, FIELDS(fadeImage, is_in_Transition, transition, is_showing, duration));
+COMPONENT(Fade_Manager_F, FIELDS(fadeImage, (duration, "s", 0)), STATE(is_in_Transition, transition, is_showing));
 
 void GameManager::onFrame() {
     if (!waves_completed() || findWithTag("Enemy")) return;

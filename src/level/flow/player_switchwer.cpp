@@ -11,8 +11,9 @@
 namespace game {
 
 COMPONENT(player_switchwer, BASE(LevelPhases),
-          FIELDS(buildings, levelToSapwn, PreCam, fighting_player_spawn_pos, locked_cam_obj, moving_player_cam,
-                 fade_manager, _Switch, FightingControls, SwordControls, BaseBallBatControls),
+          FIELDS(buildings, PreCam, fighting_player_spawn_pos, locked_cam_obj, moving_player_cam, fade_manager, _Switch,
+                 FightingControls, SwordControls, BaseBallBatControls),
+          STATE(levelToSapwn),
           METHODS(start_fight, Switch_Player, enable_enemy_spawner, SpawnEnemy, CheckType, ChangeTexturesOfBuildings));
 
 void player_switchwer::onCreate() {

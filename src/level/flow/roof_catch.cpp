@@ -25,6 +25,6 @@ private:
                std::max(std::abs(feet.x), std::abs(feet.z)) < roofWidth / 2;
     }
 };
-COMPONENT(RoofCatch, FIELDS(roofWidth));
+COMPONENT(RoofCatch, FIELDS((roofWidth, "m", 0)));
 
 } // namespace game

@@ -7,8 +7,10 @@
 
 namespace game {
 
-COMPONENT(switch_, FIELDS(ThrowRopeAnimator, SimpleAnimator, StickAnimator, StickedWithWall, IsCrawlingAllowed, TimeObj,
-                          LeftJoystick, RightJoystick, swithcer_, parent_obj));
+COMPONENT(switch_,
+          FIELDS(ThrowRopeAnimator, SimpleAnimator, StickAnimator, IsCrawlingAllowed, TimeObj, LeftJoystick,
+                 RightJoystick, swithcer_, parent_obj),
+          STATE(StickedWithWall));
 
 void switch_::onTriggerEnter(Ref<Collider> other) {
     if (!swithcer_) return; // Outside a level there is no fight to start.

@@ -19,6 +19,6 @@ public:
 private:
     bool folded = false;
 };
-COMPONENT(FoldingRow, FIELDS(room));
+COMPONENT(FoldingRow, FIELDS((room, "", 0)));
 
 } // namespace game

@@ -28,7 +28,7 @@ private:
         destroy(object, stopTime + lingerSeconds);
     }
 };
-COMPONENT(TimedFire, FIELDS(form, duration, stopTime));
+COMPONENT(TimedFire, FIELDS(form, (duration, "s", 0), (stopTime, "s", 0)));
 ENUM(TimedFire::Form, burst, flame, projectile);
 
 /// Lights the fire of the instant power kill.

@@ -5,7 +5,7 @@
 
 namespace game {
 
-COMPONENT(store_item_controller, FIELDS(player, power_count, medic_pack_count, butt_Kicks),
+COMPONENT(store_item_controller, STATE(player, power_count, medic_pack_count, butt_Kicks),
           METHODS(calculate_variable_values, consume_power_strike, use_medic_kit, use_Butt_Kick));
 
 void grantFirstItems() {

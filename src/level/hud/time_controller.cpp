@@ -5,8 +5,9 @@
 
 namespace game {
 
-COMPONENT(time_controller, FIELDS(init_time));
-COMPONENT(CountdownLabel, FIELDS(total_time, Hurricane_Time, do_it), METHODS(Start_Work, time_finished));
+COMPONENT(time_controller, STATE((init_time, "s")));
+COMPONENT(CountdownLabel, FIELDS(Hurricane_Time), STATE((total_time, "s"), do_it),
+          METHODS(Start_Work, time_finished));
 COMPONENT(time_controller_for_freez, BASE(CountdownLabel));
 COMPONENT(TimeControllerSwordAttack, BASE(CountdownLabel));
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-COMPONENT(weapon_equip, FIELDS(weapons_obj, PlayerVoiceNotes, weapon_no_to_equip),
+COMPONENT(weapon_equip, FIELDS(weapons_obj, PlayerVoiceNotes), STATE(weapon_no_to_equip),
           METHODS(Show_Weapon, Hide_Weapon, Player_Voice_WaveEnd));
 COMPONENT(ItemManager, FIELDS(AnimTrigger));
 

@@ -7,9 +7,8 @@ namespace game {
 ENUM(INPUTTYPE, KEYBOARD, JOYPAD, TOUCHSCREEN);
 ENUM(BUTTONSTATE, PRESS, RELEASE, HOLD);
 RECORD(InputControl, FIELDS(Action, inputType, key));
-COMPONENT(InputManager,
-          FIELDS(inputType, keyBoardControls, joypadControls, doubleTapSpeed, lastInputTime, lastInputAction),
-          METHODS(OnTouchScreenJoystickEvent));
+COMPONENT(InputManager, FIELDS(keyBoardControls, joypadControls, (doubleTapSpeed, "s", 0)),
+          STATE(inputType, (lastInputTime, "s"), lastInputAction), METHODS(OnTouchScreenJoystickEvent));
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-COMPONENT(Joy_Stick_Handler, FIELDS(speed, Joy_Stick_Outer, Joy_Stick_Inner, Can_Use_Joystick, startDrag));
+COMPONENT(Joy_Stick_Handler, FIELDS(speed, Joy_Stick_Outer, Joy_Stick_Inner, Can_Use_Joystick), STATE(startDrag));
 
 namespace {
 

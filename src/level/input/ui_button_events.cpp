@@ -6,8 +6,8 @@
 
 namespace game {
 
-COMPONENT(UIButtonEvents, BASE(UISceneLoader),
-          FIELDS(selectOnStart, SFXOnButtonPress, SFXOnButtonSelect, inputManager, menuOpenTime));
+COMPONENT(UIButtonEvents, BASE(UISceneLoader), FIELDS(selectOnStart, SFXOnButtonPress, SFXOnButtonSelect, inputManager),
+          STATE((menuOpenTime, "s")));
 
 namespace {
 

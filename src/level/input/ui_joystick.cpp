@@ -5,8 +5,8 @@
 
 namespace game {
 
-COMPONENT(UIJoystick, FIELDS(handle, radius, autoReturnSpeed, returnToStartPos, parentRect, inputmanager, Palyer_obj,
-                             Stop_JoyStick_During_Grab));
+COMPONENT(UIJoystick, FIELDS(handle, radius, autoReturnSpeed),
+          STATE(returnToStartPos, parentRect, inputmanager, Palyer_obj, Stop_JoyStick_During_Grab));
 
 void UIJoystick::onEnable() {
     returnToStartPos = true;

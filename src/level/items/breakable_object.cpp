@@ -6,7 +6,8 @@
 
 namespace game {
 
-COMPONENT(BreakableObject, FIELDS(hitSFX, destroyedGO, orientToImpactDir, spawnItem, spawnChance, destroyOnHit),
+COMPONENT(BreakableObject,
+          FIELDS(hitSFX, destroyedGO, orientToImpactDir, spawnItem, (spawnChance, "%", 0, 100), destroyOnHit),
           METHODS(Hit));
 
 void BreakableObject::Hit(Shared<DamageObject> attack) {

@@ -44,7 +44,7 @@ private:
         }
     }
 };
-COMPONENT(air_strike_movement, FIELDS(player_trans, start_pos, final_pos, can_move, call_destruction),
+COMPONENT(air_strike_movement, STATE(player_trans, start_pos, final_pos, can_move, call_destruction),
           METHODS(make_runable));
 
 /// Lets a scene say what an air strike does to this object, which is tagged "interactive_sound" or "enemy_soldier".

@@ -4,8 +4,8 @@ namespace game {
 
 COMPONENT(AnimateTiledTextureOnTrail,
           FIELDS(_columns, _rows, _scale, _offset, _buffer, _framesPerSecond, _playOnce, _disableUponCompletion,
-                 _enableEvents, _playOnEnable, _newMaterialInstance, _index, _isPlaying),
-          METHODS(Play));
+                 _enableEvents, _playOnEnable, _newMaterialInstance),
+          STATE(_index, _isPlaying), METHODS(Play));
 
 void AnimateTiledTextureOnTrail::onCreate() {
     ChangeMaterial(object->get<Renderer>()->materials[0], _newMaterialInstance);

@@ -16,7 +16,7 @@ public:
     void onContactExit(const Contact& contact) override;
 };
 
-COMPONENT(make_my_tag_auto, FIELDS(tag_is, Once));
+COMPONENT(make_my_tag_auto, FIELDS(tag_is), STATE(Once));
 
 namespace {
 

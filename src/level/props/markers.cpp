@@ -44,8 +44,8 @@ public:
 
     void onStart() override { Player = object; }
 };
-COMPONENT(MakeEnemy_MoveOther_Side,
-          FIELDS(Move_Towards_Front, Move_Towards_Back, speed, offset, Enemies_On_Scrren, Player));
+COMPONENT(MakeEnemy_MoveOther_Side, FIELDS(speed, offset, Enemies_On_Scrren, Player),
+          STATE(Move_Towards_Front, Move_Towards_Back));
 
 class Move_Enemy_On_Wall : public Component {
 public:

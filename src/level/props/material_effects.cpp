@@ -47,7 +47,7 @@ public:
 private:
     Ref<Renderer> myrender;
 };
-COMPONENT(timed_UVScroller, FIELDS(targetMaterialSlot, speedX, speedY, timeWentX, timeWentY));
+COMPONENT(timed_UVScroller, FIELDS(targetMaterialSlot, speedX, speedY), STATE(timeWentX, timeWentY));
 
 /// Pulses its material's brightness between 0.3 and 1.
 class Blinking_Shader : public Component {
@@ -68,7 +68,7 @@ public:
 private:
     Ref<MeshRenderer> SKR;
 };
-COMPONENT(Blinking_Shader, FIELDS(direction_is_positive, brighet_speed, brightness));
+COMPONENT(Blinking_Shader, FIELDS(brighet_speed, brightness), STATE(direction_is_positive));
 
 /// Tells an object which of its textures to wear.
 class texture_no : public Component {

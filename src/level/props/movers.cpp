@@ -82,7 +82,7 @@ private:
         pos_1 = position_array[position_counter++];
     }
 };
-COMPONENT(move_towards, FIELDS(is_normal_moving, speed, position_array, position_counter, pos_1));
+COMPONENT(move_towards, FIELDS(is_normal_moving, speed, position_array, pos_1), STATE(position_counter));
 
 /// Turns toward the player, a tenth of the way each frame.
 class look_at_player : public Component {

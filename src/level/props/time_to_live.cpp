@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(TimeToLive, FIELDS(LifeTime), METHODS(DestroyGO));
+COMPONENT(TimeToLive, FIELDS((LifeTime, "s", 0)), METHODS(DestroyGO));
 
 } // namespace game

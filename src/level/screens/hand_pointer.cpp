@@ -5,7 +5,7 @@
 
 namespace game {
 
-COMPONENT(HandPointer, FIELDS(sprite, speed, delayBeforeStart, sfx, alphaCurve, HandActive),
+COMPONENT(HandPointer, FIELDS(sprite, speed, (delayBeforeStart, "s", 0), sfx, alphaCurve), STATE(HandActive),
           METHODS(ActivateHandPointer, DeActivateHandPointer));
 
 void HandPointer::ActivateHandPointer() {

@@ -4,9 +4,11 @@
 
 namespace game {
 
-RECORD(DamageObject, FIELDS(animTrigger, damage, duration, comboResetTime, forwardForce, knockBackForce, hitSFX,
-                            knockDown, slowMotionEffect, DefenceOverride, isGroundAttack, CollSize, collDistance,
-                            collHeight, Zoom, animationClip, animationSpeed, hitTime, inflictor));
+RECORD(DamageObject,
+       FIELDS(animTrigger, damage, (duration, "s", 0), (comboResetTime, "s", 0), (forwardForce, "m/s"),
+              (knockBackForce, "m/s"), hitSFX, knockDown, slowMotionEffect, DefenceOverride, isGroundAttack,
+              (CollSize, "m", 0), (collDistance, "m"), (collHeight, "m"), Zoom, animationClip, animationSpeed, hitTime),
+       STATE(inflictor));
 
 List<Ref<SceneObject>> DamageObject::objectsInBox(Vec3 feet, DIRECTION facing, float depth, LayerMask layers) const {
     const Vec3 center = feet + Vec3{collDistance * signOf(facing), collHeight, 0};

@@ -5,9 +5,8 @@
 
 namespace game {
 
-COMPONENT(HealthSystem,
-          FIELDS(MaxHp, CurrentHp, invulnerable, is_player, HUDPortrait, PlayerName, Health_Bar, currentHp_Float,
-                 maxHp_Float),
+COMPONENT(HealthSystem, FIELDS((MaxHp, "", 0), (CurrentHp, "", 0), invulnerable, is_player, HUDPortrait, PlayerName),
+          STATE(Health_Bar), STATE(currentHp_Float, maxHp_Float),
           METHODS(SubstractHealth, AddHealth, SendHealthUpdateEvent));
 
 Signal<float, Ref<SceneObject>>& HealthSystem::onHealthChange() {

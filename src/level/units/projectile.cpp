@@ -6,7 +6,7 @@
 
 namespace game {
 
-COMPONENT(Projectile, FIELDS(speed, direction, destroyOnHit, EffectOnSpawn, damage), METHODS(SetDamage));
+COMPONENT(Projectile, FIELDS((speed, "m/s"), direction, destroyOnHit, EffectOnSpawn, damage), METHODS(SetDamage));
 COMPONENT(ProjectileSpawnPos);
 
 void Projectile::onStart() {

@@ -12,9 +12,8 @@
 
 namespace game {
 
-COMPONENT(UnitAnimator,
-          FIELDS(currentDirection, animator, isplayer, HitEffect, DefendEffect, DustEffectLand, DustEffectJump,
-                 Pos_For_Running_Kick),
+COMPONENT(UnitAnimator, FIELDS(animator, HitEffect, DefendEffect, DustEffectLand, DustEffectJump, Pos_For_Running_Kick),
+          STATE(currentDirection, isplayer),
           METHODS(SetAnimatorTrigger, SetDirection, AddForce, Check4Hit, Ready, ShowHitEffect, ShowDefendEffect,
                   ShowDustEffectLand, ShowDustEffectJump, PlaySFX, CamShake, SpawnProjectile, Enable_Cameras,
                   OFF_ScondCamera, Disable_Cameras, Allow_Attack, Set_Enemy_Pose_For_Magic_Kick, Reset_After_Magic_Kick,

@@ -7,8 +7,8 @@ ENUM(UNITSTATE, IDLE, WALK, RUN, JUMPING, LAND, JUMPKICK, PUNCH, KICK, ATTACK, D
      KNOCKDOWN, KNOCKDOWNGROUNDED, GROUNDPUNCH, GROUNDKICK, GROUNDHIT, STANDUP, USEWEAPON, GRAB, GrabCombo, GRABCOMBO,
      MAGICKICK, BaseBallBatAttack, SwordAttacks);
 COMPONENT(UnitState,
-          FIELDS(currentState, points_For_enemy, point_for_Grab, move_Position, Pos_For_Enemy_Magic_Kick,
-                 Player_Animator, Back_Wall_Pos, Front_Wall_Pos),
-          METHODS(SetState));
+          FIELDS(points_For_enemy, point_for_Grab, move_Position, Pos_For_Enemy_Magic_Kick, Player_Animator,
+                 Back_Wall_Pos, Front_Wall_Pos),
+          STATE(currentState), METHODS(SetState));
 
 } // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 ENUM(DEGENERATETYPE, DEGENERATEONUSE, DEGENERATEONHIT);
-RECORD(Weapon, FIELDS(weaponName, playerHandTemplate, WeaponEndState, timesToUse, degenerateType, damageObject,
+RECORD(Weapon, FIELDS(weaponName, playerHandTemplate, WeaponEndState, (timesToUse, "", 0), degenerateType, damageObject,
                       useSound, breakSound));
 
 void Weapon::onHitSomething() {

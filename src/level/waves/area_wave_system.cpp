@@ -13,9 +13,10 @@
 namespace game {
 
 COMPONENT(EnemyWaveSystem,
-          FIELDS(MaxAttackers, EnemyWaves, currentWave, activateSlowMotionOnLastHit, effectDuration, loadNewLevel,
-                 levelName, Enemy_Templates, Enemy_Spawn_Points, Level_Complete_Bar, Joystick, ingameguiScript,
-                 total_Enemies_in_this_level, total_Enemies_To_Be_Spawned_In_This_Level, Waves_Spawned));
+          FIELDS((MaxAttackers, "", 0), EnemyWaves, currentWave, activateSlowMotionOnLastHit, (effectDuration, "s", 0),
+                 loadNewLevel, levelName, Enemy_Templates, Enemy_Spawn_Points, Level_Complete_Bar, Joystick,
+                 ingameguiScript),
+          STATE(total_Enemies_in_this_level, total_Enemies_To_Be_Spawned_In_This_Level, Waves_Spawned));
 
 void EnemyWaveSystem::onEnable() { EnemyActions::OnUnitDestroy().subscribe(this, &EnemyWaveSystem::onUnitDestroy); }
 

@@ -21,6 +21,6 @@ public:
         object->setLocalPosition({std::abs(x + wanted) <= halfWidth ? x + wanted : x - wanted, 0, 0});
     }
 };
-COMPONENT(EnemyEntrance, FIELDS(gap, halfWidth));
+COMPONENT(EnemyEntrance, FIELDS((gap, "m", 0), (halfWidth, "m", 0)));
 
 } // namespace game

@@ -2,6 +2,6 @@
 
 namespace game {
 
-RECORD(EnemyWave, FIELDS(WaveName, AreaCollider, EnemyList, NumOfEnemies_In_Wave));
+RECORD(EnemyWave, FIELDS(WaveName, AreaCollider, EnemyList, (NumOfEnemies_In_Wave, "", 0)));
 
 } // namespace game

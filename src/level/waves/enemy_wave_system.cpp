@@ -14,12 +14,13 @@
 
 namespace game {
 
-RECORD(Waves_Info, FIELDS(Waves, NumOf_MaxAttackers, levelType));
+RECORD(Waves_Info, FIELDS(Waves, (NumOf_MaxAttackers, "", 0), levelType));
 COMPONENT(EnemyWave_System,
-          FIELDS(LEVELS, Enemy_Templates, current_LevelNumber, currentWave, EnemySpawnPos_RoofBoxRing, TimeObj,
-                 AudioPlayer, Level_Complete_Bar, Joystick, ingameguiScript, PlayerSwitcher, OFFOnWIN_Objs,
-                 totalEnemiesInThis_Wave, totalEnemiesLeft_IN_Wave, totalEnemies_This_Level, totalEnemies_Left_InLevel,
-                 enemies_Spawned, obj_Enemy, onWaveCleared),
+          FIELDS(LEVELS, Enemy_Templates, (current_LevelNumber, "", 0), (currentWave, "", 0), EnemySpawnPos_RoofBoxRing,
+                 TimeObj, AudioPlayer, Level_Complete_Bar, Joystick, ingameguiScript, PlayerSwitcher, OFFOnWIN_Objs,
+                 onWaveCleared),
+          STATE(totalEnemiesInThis_Wave, totalEnemiesLeft_IN_Wave, totalEnemies_This_Level, totalEnemies_Left_InLevel,
+                enemies_Spawned, obj_Enemy),
           METHODS(Check_For_EnemySpawn, SPAWN_ENEMY, Switch_Player, make_game_win, SetEnemyTactics,
                   Move_Towards_Point));
 
@@ -74,9 +75,11 @@ void EnemyWave_System::onUnitDestroy(Ref<SceneObject>) {
     const float killed = totalEnemies_This_Level - totalEnemies_Left_InLevel;
     Level_Complete_Bar->get<Image>()->setFillAmount(killed / totalEnemies_This_Level);
 
+    // An opening group larger than the wave leaves enemies standing when it is won. Their kills count against the
+    // next wave, and after the last one they end no wave again.
     if (totalEnemiesLeft_IN_Wave > 0)
         Check_For_EnemySpawn(false);
-    else
+    else if (totalEnemiesLeft_IN_Wave == 0)
         endWave();
 }
 

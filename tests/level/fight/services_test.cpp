@@ -103,6 +103,20 @@ TEST_F(FightServices, TheCameraJumpsToTheFighterAndAShakeLastsItsTimeSquared) {
     EXPECT_EQ(at("Rig/Eye")->localPosition(), Vec3::zero);
 }
 
+TEST_F(FightServices, TheCameraSettlesAtItsOffsetFromTheFighterAtAnyFrameRate) {
+    openObjects(R"([{"name": "Fighter", "tag": "Player", "position": [5, 1, 0]},
+        {"name": "Rig", "components": {"CameraFollow": {"AdditionalOffset": [1, 0.5, -2]}}}])");
+    step();
+    EXPECT_TRUE(isNear(at("Rig")->position(), {6, 3.5f, 8}));
+    // The fighter walks off, and the camera follows at 60 and then at 30 frames a second.
+    for (const auto& [frameTime, fighterX] : {std::pair{1.0f / 60, 0.0f}, {1.0f / 30, 5.0f}}) {
+        at("Fighter")->setPosition({fighterX, 1, 0});
+        for (int frame = 0; frame < roundToInt(5 / frameTime); ++frame)
+            world->runFrame(frameTime);
+        EXPECT_TRUE(isNear(at("Rig")->position(), {fighterX + 1, 3.5f, 8}, 0.01f));
+    }
+}
+
 TEST_F(FightServices, TheRunnerWearsTheChosenSkin) {
     Preferences::setInt("character_sel_1", 1);
     const Ref<SceneObject> runner = make(R"({"model": "hero_1", "components": {"RunningCharacterTextureHandler": {

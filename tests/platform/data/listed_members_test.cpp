@@ -13,10 +13,15 @@ namespace {
 // The folders of src/ whose listed classes mark their state and list or mark every public member. A folder joins
 // when its classes pass; UNLISTED_IN=folder runs the check on any other, to see what is left there.
 const std::vector<std::string> checkedFolders = {
+    "camera",
     "damage",
     "foundation/motor",
+    "frontend",
+    "level",
     "movement",
+    "platform/audio",
     "platform/navigation",
+    "platform/video",
 };
 
 std::string textOf(const std::filesystem::path& file) {
@@ -31,7 +36,8 @@ std::vector<std::string> unlistedIn(const std::string& folder) {
     std::vector<std::pair<std::string, DeclaredClass>> found;
     std::vector<DeclaredClass> known;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(testFile("../src/" + folder))) {
-        if (entry.path().extension() != ".h") continue;
+        // A component that no other code names is declared in its .cpp.
+        if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") continue;
         for (DeclaredClass& declared : declaredClasses(textOf(entry.path()))) {
             found.emplace_back(entry.path().filename().string(), declared);
             known.push_back(std::move(declared));

@@ -28,9 +28,17 @@ TEST_F(BodyTest, QueuedForcesSurviveAVelocityWriteAndActOnce) {
         physicsSteps(2);
         EXPECT_TRUE(isNear(body->velocity(), {3, gain, 0}));
     }
+
+    // Whatever frame code adds before a step sums into it.
+    body->setVelocity({});
+    body->addForce({0, 0, 8}, ForceMode::impulse);
+    body->addForce({0, 0, 1}, ForceMode::velocityChange);
+    body->addForce({0, 0, 100});
+    physicsSteps(1);
+    EXPECT_TRUE(isNear(body->velocity(), {0, 0, 2 + 1 + 0.5f}));
 }
 
-TEST_F(BodyTest, DragAndFrozenAxesLimitMotion) {
+TEST_F(BodyTest, DragFrozenAxesAndTheSpinCapLimitMotion) {
     const Ref<RigidBody> body = floating(box("Crate", {}));
     body->drag = 5;
     body->angularDrag = 0;
@@ -43,6 +51,11 @@ TEST_F(BodyTest, DragAndFrozenAxesLimitMotion) {
     body->drag = 1000;
     physicsSteps(1);
     EXPECT_EQ(body->velocity(), Vec3::zero);
+
+    body->maxAngularVelocity = 3;
+    body->addTorque({0, 500, 0}, ForceMode::velocityChange);
+    physicsSteps(1);
+    EXPECT_NEAR(body->angularVelocity().y, 3, 1e-4f);
 }
 
 TEST_F(BodyTest, TurnsAboutTheCentreOfItsColliders) {
@@ -77,6 +90,33 @@ TEST_F(BodyTest, WritingTheTransformTeleportsAndKeepsVelocity) {
     physicsSteps(50);
     EXPECT_TRUE(isNear(body->object->position(), {1, 5, 7}));
     EXPECT_EQ(body->object->rotation(), Quat::euler(0, 0, 90));
+}
+
+TEST_F(BodyTest, ADynamicChildOfAMovingObjectRidesAlongAndKeepsFalling) {
+    const Ref<SceneObject> carrier = createObject("Carrier");
+    const Ref<RigidBody> crate = bodyOn(box("Crate", {0, 10, 0}));
+    crate->object->setParent(carrier);
+    carrier->add<Feeler>()->eachStep = [&] { carrier->moveBy({0.02f, 0, 0}); };
+    constexpr int steps = 50;
+    physicsSteps(steps);
+    EXPECT_NEAR(crate->object->position().x, steps * 0.02f, 1e-4f);
+    // Each step adds gravity to the speed and then moves by it.
+    const float fallen = 9.81f * Clock::stepTime() * Clock::stepTime() * steps * (steps + 1) / 2;
+    EXPECT_NEAR(crate->object->position().y, 10 - fallen, 1e-3f);
+    EXPECT_TRUE(isNear(crate->velocity(), {0, -9.81f * steps * Clock::stepTime(), 0}));
+}
+
+TEST_F(BodyTest, ACentreOfMassSetEveryFrameMovesNeitherTheBodyNorItsSpeed) {
+    const Ref<RigidBody> body = floating(box("Crate", {}));
+    body->setVelocity({1, 0, 0});
+    for (int frame = 0; frame < 60; ++frame) {
+        body->setCenterOfMass({0, 0.1f * static_cast<float>(frame % 3), 0});
+        step();
+    }
+    EXPECT_TRUE(isNear(body->object->position(), {1, 0, 0}, 1e-3f));
+    EXPECT_EQ(body->object->rotation(), Quat::identity);
+    EXPECT_TRUE(isNear(body->velocity(), {1, 0, 0}));
+    EXPECT_TRUE(isNear(body->centerOfMass(), {0, 0.1f * (59 % 3), 0}));
 }
 
 TEST_F(BodyTest, NestedBodiesMoveOnTheirOwn) {

@@ -78,6 +78,7 @@ TEST_F(QueryTest, CastsListAllHitsNearestFirstAndSkipWhatTheyStartIn) {
     EXPECT_THAT(names(Physics::castCapsuleAll({0, 1, 0}, {0, -1, 0}, 0.4f, Vec3::forward, 100)),
                 ElementsAre("Near", "Aside"));
     EXPECT_NEAR(Physics::castCapsule({0, 1, 0}, {0, -1, 0}, 0.4f, Vec3::forward).distance, 9.1f, 1e-3f);
+    EXPECT_EQ(Physics::castSphere({}, 1.4f, Vec3::forward).object->name(), "Near");
 }
 
 TEST_F(QueryTest, OverlapsGoByShapesNotBounds) {

@@ -38,6 +38,19 @@ TEST_F(TouchTest, TriggersReachBothSidesAndTheBodyOncePerColliderPair) {
     EXPECT_EQ(limb->stays, 3);
 }
 
+TEST_F(TouchTest, ATriggerOnAChildOfABodyTellsTheBodysObjectToo) {
+    const Ref<Feeler> cart = feelerOn(kinematic(box("Cart", {})));
+    const Ref<Collider> sensor = zone("Sensor", {0, 0, 3}, 0.5f);
+    sensor->object->setParent(cart->object);
+    const Ref<Feeler> sensorFeeler = feelerOn(sensor);
+    box("Post", {0, 0, 6});
+    physicsSteps(1);
+    cart->object->setPosition({0, 0, 3});
+    physicsSteps(1);
+    EXPECT_THAT(sensorFeeler->felt, ElementsAre("trigger enter Post"));
+    EXPECT_THAT(cart->felt, ElementsAre("trigger enter Post"));
+}
+
 TEST_F(TouchTest, OneSideNeedsABodyAndSleepersCount) {
     ground();
     const Ref<RigidBody> crate = bodyOn(box("Crate", {0, 0.5f, 0}));
@@ -132,7 +145,9 @@ TEST_F(TouchTest, AnIgnoredPairSurvivesEverySwitch) {
     const Ref<Collider> crate = box("Crate", {0, 2, 0});
     crate->ignore(shelf);
     const Ref<RigidBody> body = bodyOn(crate);
+    const Ref<SceneObject> holder = createObject("Holder");
     for (bool on : {false, true}) {
+        crate->object->setParent(on ? nullptr : holder);
         crate->object->setActive(on);
         shelf->setEnabled(on);
         body->setKinematic(!on);

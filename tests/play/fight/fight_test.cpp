@@ -1,6 +1,7 @@
 #include "support/fight_test.h"
 
 #include "level/input/ui_joystick.h"
+#include "level/waves/enemy_wave_system.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
@@ -104,6 +105,34 @@ TEST_F(FightPlay, AnEnemyKilledOnTheGroundFlickersAwayAndTheNextComes) {
     EXPECT_EQ(enemy->enemyState, DEATH);
     EXPECT_EQ(poseOf(enemy), "Still");
     EXPECT_TRUE(stepUntil([&] { return !enemy; }, 2.5f));
+}
+
+/// Counts the times that a wave is cleared.
+struct WaveCount : Component {
+    int cleared = 0;
+    void count() { ++cleared; }
+};
+COMPONENT(WaveCount, STATE(cleared), METHODS(count));
+
+TEST_F(FightPlay, AWaveEndsOnceThoughEnemiesOfItsOpeningGroupAreLeft) {
+    // An opening group of three for a wave of two leaves one enemy standing when the wave is won.
+    openArena(R"(,
+        {"name": "Switcher", "active": false, "components": {"player_switchwer": {}}},
+        {"name": "Progress", "components": {"Image": {"fillAmount": 0}}},
+        {"name": "Waves", "position": [-4, 0, 0], "components": {"WaveCount": {}, "EnemyWave_System": {
+            "LEVELS": [{"NumOf_MaxAttackers": 3, "Waves": [{"NumOfEnemies_In_Wave": 2}]}],
+            "Enemy_Templates": ["@fight/enemies/punk"], "EnemySpawnPos_RoofBoxRing": ".", "PlayerSwitcher": "/Switcher",
+            "Level_Complete_Bar": "/Progress", "Joystick": "/**/Stick", "ingameguiScript": "/Practice/Game",
+            "onWaveCleared": [[".", "count"]]}}})");
+    const auto waves = at("Waves")->get<EnemyWave_System>();
+    const auto cleared = [&] { return at("Waves")->get<WaveCount>()->cleared; };
+    ASSERT_EQ(EnemyAI::all().size(), 3);
+    for (const auto& [kills, wavesCleared] : {std::pair{1, 0}, {2, 1}, {3, 1}}) {
+        EnemyActions::OnUnitDestroy()(EnemyAI::all()[0]->object);
+        EXPECT_EQ(cleared(), wavesCleared) << kills << " kills";
+    }
+    EXPECT_EQ(at("Progress")->get<Image>()->fillAmount(), 1);
+    EXPECT_EQ(waves->currentWave, 0);
 }
 
 TEST_F(FightPlay, BlocksInFrontGoesDownAfterThreeHitsAndHealsWithAKit) {

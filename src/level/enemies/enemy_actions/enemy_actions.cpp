@@ -11,17 +11,13 @@ namespace game {
 
 ENUM(ENEMYTACTIC, ENGAGE, KEEPCLOSEDISTANCE, KEEPMEDIUMDISTANCE, KEEPFARDISTANCE, STANDSTILL);
 ENUM(RANGE, ATTACKRANGE, CLOSERANGE, MIDRANGE, FARRANGE, MOVEBACK);
+// Its body and name, EnemyAttackSettings, and what it keeps while it fights.
 COMPONENT(EnemyActions,
-          FIELDS(target, animator, rb, capsule, pickARandomName, enemyNamesList, enemyName, randomizeValues, AttackList,
-                 PickRandomAttack, attackInterval, hitZRange, AttackPlayerAirborne, canHitEnemies,
-                 canHitDestroyableObjects, Min_Distance_For_KnockDown, defendChance, canDefendDuringAttack,
-                 hitRecoveryTime, KnockDownHits, hitKnockDownResetTime, KnockdownUpForce, KnockbackForce,
-                 KnockdownTimeout, standUpTime, attackRangeDistance, closeRangeDistance, midRangeDistance,
-                 farRangeDistance, RangeMarging, Min_Distance_To_MoveBack, sightDistance, walkSpeed, walkBackwardSpeed,
-                 rotationSpeed, lookaheadDistance, ignoreCliffs, CollisionLayer, zSpreadMultiplier, NoMovementStates,
-                 HitableStates, defendableStates, enemyState, enemyTactic, range, currentDirection, targetSpotted,
-                 cliffSpotted, wallspotted, isGrounded, isDead, distance, ZSpread, AttackCounter, hitKnockDownCount,
-                 Allowed_Grab, Picked_Item),
+          FIELDS(target, animator, rb, capsule, pickARandomName, enemyNamesList, enemyName, randomizeValues),
+          FIELDS(AttackList, PickRandomAttack, (attackInterval, "s", 0), (hitZRange, "m", 0), AttackPlayerAirborne,
+                 canHitEnemies, canHitDestroyableObjects, (Min_Distance_For_KnockDown, "m")),
+          STATE(enemyState, enemyTactic, isGrounded, isDead, fixedVelocity, updateVelocity, lastAttack, AttackCounter,
+                (lastAttackTime, "s"), Hard_Knockdown, HitLayerMask, Picked_Item, ingameguiScript, Joystick),
           METHODS(SetRandomValues, ATTACK, CheckForHit, Ready, DestroyUnit, TurnToDir, LookAtTarget, Walk_Backward,
                   SetZSpread, Hit));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "level/enemies/enemy_actions/enemy_settings.h"
 #include "level/enemies/enemy_tactic.h"
 #include "level/units/damage_object.h"
 #include "level/units/unit_state.h"
@@ -16,7 +17,11 @@ enum class RANGE { ATTACKRANGE, CLOSERANGE, MIDRANGE, FARRANGE, MOVEBACK };
 
 /// What an enemy can do, and how it takes a blow; `EnemyAI` decides when. Times are in seconds, distances in metres,
 /// and forces are speeds.
-class EnemyActions : public Component, public IDamagable<DamageObject> {
+class EnemyActions : public Component,
+                     public IDamagable<DamageObject>,
+                     public EnemyAttackSettings,
+                     public EnemyHitSettings,
+                     public EnemyWalkSettings {
 public:
     using Attack = Shared<DamageObject>;
     using UnitEventHandler = Signal<Ref<SceneObject>>;
@@ -30,51 +35,6 @@ public:
     std::string enemyNamesList; ///< A text file in the content folder, with a name on each line.
     std::string enemyName;
     bool randomizeValues = true;
-
-    // Attacking.
-    List<Attack> AttackList;
-    bool PickRandomAttack = false; ///< Otherwise they come in turn.
-    float attackInterval = 1.2f;
-    float hitZRange = 2; ///< The depth within which it attacks and hits.
-    bool AttackPlayerAirborne = false;
-    bool canHitEnemies = false;
-    bool canHitDestroyableObjects = false;
-    float Min_Distance_For_KnockDown = 0; ///< From nearer than this, any attack floors the target.
-
-    // Being hit.
-    float defendChance = 0; ///< Percent.
-    bool canDefendDuringAttack = false;
-    float hitRecoveryTime = 0.4f;
-    int KnockDownHits = 6;           ///< So many hits in a series floor it...
-    float hitKnockDownResetTime = 2; ///< ...and a pause this long ends a series.
-    float KnockdownUpForce = 5;
-    float KnockbackForce = 4;
-    float KnockdownTimeout = 0; ///< Spent lying on the ground.
-    float standUpTime = 1.1f;
-
-    // Walking.
-    float attackRangeDistance = 1.4f;
-    float closeRangeDistance = 2;
-    float midRangeDistance = 3;
-    float farRangeDistance = 4.5f;
-    float RangeMarging = 1; ///< It stands still until it is this much too near.
-    float Min_Distance_To_MoveBack = 0;
-    float sightDistance = 10;
-    float walkSpeed = 1.95f;
-    float walkBackwardSpeed = 1.2f;
-    float rotationSpeed = 15;    ///< Radians a second.
-    float lookaheadDistance = 0; ///< For walls and pits.
-    bool ignoreCliffs = false;
-    LayerMask CollisionLayer;    ///< Ground and walls.
-    float zSpreadMultiplier = 3; ///< Body widths of depth between enemies.
-
-    List<UNITSTATE> NoMovementStates{UNITSTATE::DEATH,     UNITSTATE::ATTACK, UNITSTATE::DEFEND,
-                                     UNITSTATE::GROUNDHIT, UNITSTATE::HIT,    UNITSTATE::KNOCKDOWNGROUNDED,
-                                     UNITSTATE::STANDUP};
-    List<UNITSTATE> HitableStates{UNITSTATE::ATTACK,  UNITSTATE::DEFEND, UNITSTATE::HIT,
-                                  UNITSTATE::IDLE,    UNITSTATE::KICK,   UNITSTATE::PUNCH,
-                                  UNITSTATE::STANDUP, UNITSTATE::WALK,   UNITSTATE::KNOCKDOWNGROUNDED};
-    List<UNITSTATE> defendableStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::DEFEND};
 
     // State.
     UNITSTATE enemyState = UNITSTATE::IDLE;

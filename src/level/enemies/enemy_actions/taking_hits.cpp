@@ -16,6 +16,13 @@
 
 namespace game {
 
+// EnemyHitSettings, and the series of hits taken.
+CONCERN(EnemyActions,
+        FIELDS((defendChance, "%", 0, 100), canDefendDuringAttack, (hitRecoveryTime, "s", 0), (KnockDownHits, "", 0),
+               (hitKnockDownResetTime, "s", 0), (KnockdownUpForce, "m/s"), (KnockbackForce, "m/s"),
+               (KnockdownTimeout, "s", 0), (standUpTime, "s", 0), HitableStates, defendableStates),
+        STATE(hitKnockDownCount, (LastHitTime, "s"), once, count, Allowed_Grab));
+
 using enum UNITSTATE;
 
 namespace {

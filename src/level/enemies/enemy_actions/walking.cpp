@@ -7,6 +7,15 @@
 
 namespace game {
 
+// EnemyWalkSettings, and where the target is.
+CONCERN(EnemyActions,
+        FIELDS((attackRangeDistance, "m", 0), (closeRangeDistance, "m", 0), (midRangeDistance, "m", 0),
+               (farRangeDistance, "m", 0), (RangeMarging, "m", 0), (Min_Distance_To_MoveBack, "m"),
+               (sightDistance, "m", 0), (walkSpeed, "m/s"), (walkBackwardSpeed, "m/s"), (rotationSpeed, "radians/s"),
+               (lookaheadDistance, "m", 0), ignoreCliffs, CollisionLayer, zSpreadMultiplier, NoMovementStates),
+        STATE(range, currentDirection, targetSpotted, cliffSpotted, wallspotted, distanceToTarget, (distance, "m"),
+              (ZSpread, "m"), moveDirection));
+
 void EnemyActions::onStep() {
     if (std::exchange(updateVelocity, false)) rb->setVelocity(fixedVelocity);
 }

@@ -7,6 +7,14 @@
 
 namespace game {
 
+// combat::AttackSettings, and the chain under way.
+CONCERN(PlayerCombat,
+        FIELDS(PunchCombo, KickCombo, GRABCOMBO, grabCombo, MAGICKICK, BaseBallBat_Attack, SwordAttack, JumpKickData,
+               GroundPunchData, GroundKickData, RunningPunch, RunningKick, (hitZRange, "m", 0),
+               (GroundAttackDistance, "m", 0), comboContinueOnHit, resetComboChainOnChangeCombo),
+        STATE(attackNum, lastAttack, (lastAttackTime, "s"), lastAttackInput, lastAttackDirection, continuePunchCombo,
+              continueKickCombo, continueGRABCOMBO, targetHit, CanAttack, CanAttackNext, LastAttackAction));
+
 using enum UNITSTATE;
 
 void PlayerCombat::doAttack(Attack attack, UNITSTATE state, const std::string& input) {

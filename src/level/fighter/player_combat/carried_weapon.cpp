@@ -6,6 +6,10 @@
 
 namespace game {
 
+// combat::HandSettings, and what is in reach or in hand.
+CONCERN(PlayerCombat, FIELDS(weaponBone, BulletSpawnPos, Knee_Point, SwordInHand, BaseBallBatInHand),
+        STATE(itemInRange, currentWeapon));
+
 void PlayerCombat::useCurrentWeapon() {
     if (!currentWeapon) return;
     const Attack attack = currentWeapon->damageObject;

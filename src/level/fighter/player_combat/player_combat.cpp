@@ -7,16 +7,11 @@
 
 namespace game {
 
+// What the start finds, and the facing and velocity that every concern shares.
 COMPONENT(PlayerCombat,
-          FIELDS(PunchCombo, KickCombo, GRABCOMBO, grabCombo, MAGICKICK, BaseBallBat_Attack, SwordAttack, JumpKickData,
-                 GroundPunchData, GroundKickData, RunningPunch, RunningKick, hitZRange, GroundAttackDistance,
-                 comboContinueOnHit, resetComboChainOnChangeCombo, blockAttacksFromBehind, invulnerableDuringJump,
-                 hitRecoveryTime, hitThreshold, hitKnockBackForce, knockdownHitCount, hitKnockDownResetTime,
-                 KnockdownTimeout, KnockdownUpForce, KnockbackForce, KnockdownStandUpTime, offset, speed,
-                 knockdownVoiceSFX, hitVoiceSFX, deathVoiceSFX, defenceHitSFX, dropSFX, weaponBone, BulletSpawnPos,
-                 Knee_Point, SwordInHand, BaseBallBatInHand, currentDirection, attackNum, lastAttackInput, targetHit,
-                 CanAttack, CanAttackNext, Can_Get_Hit, LastAttackAction, isGrounded, isDead, itemInRange,
-                 currentWeapon, hitKnockDownCount, IS_Allow_Move, Enemy_Near_Player),
+          STATE(animator, playerState, rb, Joystick, game_manager_script, ingame_gui_Script, MainCamera, SecondCamera,
+                Second_Cams_Left, SecondCams_Right, Button_HIT, dEFEND_bTN, EnemyLayer, DestroyableObjectLayer,
+                EnvironmentLayer, HitLayerMask, currentDirection, isGrounded, fixedVelocity, updateVelocity),
           METHODS(SetVelocity, TurnToDir, Ready, CheckForHit, Check_For_Grab_Make_Idle_ENEMY,
                   Check_For_Grab_Make_Idle_ENEMY_PLAYER, Make_Enemy_Idle_If_Not_Attacked, Set_Enemy_Pose_For_Magic_Kick,
                   Disable_Cameras, useCurrentWeapon, equipWeapon, interactWithItem, pickupItem, ItemInRange,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "level/fighter/player_combat/combat_settings.h"
 #include "level/flow/level_type.h"
 #include "level/input/input_manager.h"
 #include "level/units/unit_state.h"
@@ -16,55 +17,14 @@ class UIJoystick;
 class UnitAnimator;
 
 /// The fighter's blows, given and taken. Times are in seconds and forces are speeds, in metres a second.
-class PlayerCombat : public Component, public IDamagable<DamageObject> {
+class PlayerCombat : public Component,
+                     public IDamagable<DamageObject>,
+                     public combat::AttackSettings,
+                     public combat::HitSettings,
+                     public combat::ShoveSettings,
+                     public combat::HandSettings {
 public:
-    using Attack = Shared<DamageObject>;
-
-    // Attacks.
-    List<Attack> PunchCombo;
-    List<Attack> KickCombo;
-    List<Attack> GRABCOMBO;
-    Attack grabCombo;
-    Attack MAGICKICK;
-    List<Attack> BaseBallBat_Attack;
-    List<Attack> SwordAttack;
-    Attack JumpKickData;
-    Attack GroundPunchData;
-    Attack GroundKickData;
-    Attack RunningPunch;
-    Attack RunningKick;
-
-    float hitZRange = 2; ///< The depth of the hit box.
-    float GroundAttackDistance = 1.5f;
-    bool comboContinueOnHit = true; ///< A miss ends the chain.
-    bool resetComboChainOnChangeCombo = false;
-
-    // Being hit.
-    bool blockAttacksFromBehind = false;
-    bool invulnerableDuringJump = false;
-    float hitRecoveryTime = 0.4f;
-    float hitThreshold = 0.2f;      ///< A further hit within this time is ignored.
-    float hitKnockBackForce = 1.5f; ///< While blocking.
-    int knockdownHitCount = 3;
-    int hitKnockDownResetTime = 2; ///< A pause this long starts the count anew.
-    float KnockdownTimeout = 0;    ///< Spent lying on the ground.
-    float KnockdownUpForce = 5;
-    float KnockbackForce = 4;
-    float KnockdownStandUpTime = 0.8f;
-    float offset = 0.5f; ///< Extra reach in choosing the enemy to shove along a wall...
-    float speed = 0.2f;  ///< ...and the speed of that shove.
-
-    std::string knockdownVoiceSFX;
-    std::string hitVoiceSFX;
-    std::string deathVoiceSFX;
-    std::string defenceHitSFX;
-    std::string dropSFX;
-
-    Ref<Transform> weaponBone;
-    Ref<Transform> BulletSpawnPos;
-    Ref<Transform> Knee_Point;
-    Ref<SceneObject> SwordInHand;
-    Ref<SceneObject> BaseBallBatInHand;
+    using Attack = combat::Attack;
 
     // Found before the first frame, mostly through the HUD.
     Ref<UnitAnimator> animator;

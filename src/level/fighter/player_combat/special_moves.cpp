@@ -13,6 +13,9 @@
 
 namespace game {
 
+// The power kick's dash.
+CONCERN(PlayerCombat, STATE(IS_Allow_Move, is_DirectionChanged, Dest_Pos, Enemy_Selected));
+
 using enum UNITSTATE;
 
 namespace {

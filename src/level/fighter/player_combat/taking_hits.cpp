@@ -12,6 +12,14 @@
 
 namespace game {
 
+// combat::HitSettings, and the count of hits taken.
+CONCERN(PlayerCombat,
+        FIELDS(blockAttacksFromBehind, invulnerableDuringJump, (hitRecoveryTime, "s", 0), (hitThreshold, "s", 0),
+               (hitKnockBackForce, "m/s"), (knockdownHitCount, "", 0), (hitKnockDownResetTime, "s", 0),
+               (KnockdownTimeout, "s", 0), (KnockdownUpForce, "m/s"), (KnockbackForce, "m/s"),
+               (KnockdownStandUpTime, "s", 0), knockdownVoiceSFX, hitVoiceSFX, deathVoiceSFX, defenceHitSFX, dropSFX),
+        STATE(Can_Get_Hit, isDead, hitKnockDownCount, (LastHitTime, "s")));
+
 using enum UNITSTATE;
 
 namespace {

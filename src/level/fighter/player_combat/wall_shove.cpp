@@ -6,6 +6,10 @@
 
 namespace game {
 
+// combat::ShoveSettings, and the shove under way.
+CONCERN(PlayerCombat, FIELDS((offset, "m", 0), (speed, "m/s", 0)),
+        STATE(Enemy_Near_Player, Move_Towards_Front, Move_Towards_Back));
+
 using enum UNITSTATE;
 
 void PlayerCombat::Move_Enemy_Both_Sides() {
