@@ -13,8 +13,8 @@ namespace game {
 RECORD(health::weakSpot,
        FIELDS(name, spotTransform, damageMultiplier, killedWithOneShoot, needMinValueToBeKilled, minValueToBeKilled,
               weakSpotColor, sendFunctionWhenDamage, sendFunctionWhenDie, damageFunction, useHealthAmountOnSpot,
-              healhtAmountOnSpot, killCharacterOnEmtpyHealthAmountOnSpot, eventOnEmtpyHealthAmountOnSpot,
-              healthAmountOnSpotEmtpy));
+              healhtAmountOnSpot, killCharacterOnEmtpyHealthAmountOnSpot, eventOnEmtpyHealthAmountOnSpot),
+       STATE(healthAmountOnSpotEmtpy));
 RECORD(health::enemySettings, FIELDS(useHealthSlider, enemyHealthSlider, sliderOffset, useRaycastToCheckVisible, layer,
                                      enemyName, allyName, enemySliderColor, allySliderColor, nameTextColor));
 RECORD(health::advancedSettingsClass,
