@@ -15,7 +15,7 @@ namespace {
 const std::vector<std::string> checkedFolders = {
     "camera",
     "damage",
-    "foundation/motor",
+    "foundation",
     "frontend",
     "level",
     "movement",
