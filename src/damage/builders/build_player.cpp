@@ -16,6 +16,7 @@
 #include "movement/ik/upper_body_rotation_system.h"
 #include "platform/animation/animator.h"
 #include "platform/render/line_renderer.h"
+#include "platform/scene/object_path.h"
 #include "powers/controller/other_powers.h"
 #include "weapons/player_weapons_manager.h"
 
@@ -48,8 +49,8 @@ void buildPlayer::setCharacterVariables(bool characterIsPlayerType, bool hasWeap
 void buildPlayer::buildCharacter() {
     if (object->isInScene()) return;
     if (!newCharacterModel) {
-        logWarning("WARNING: There is not new character model to use, assign it on the inspector or select a valid "
-                   "model on the character creator window");
+        logWarning(fmt::format("WARNING: {}: buildPlayer.newCharacterModel names no model to build the character with",
+                               placeInSceneFile(*object)));
         return;
     }
     const auto anim = newCharacterModel->get<Animator>();

@@ -8,8 +8,8 @@ namespace game {
 
 COMPONENT(hitCombat,
           FIELDS(hitDamage, addForceMultiplier, forceMode, applyImpactForceToVehicles, impactForceToVehiclesMultiplier,
-                 layerMask, currentlyEnabled, currentPlayer),
-          METHODS(getOwner, setCurrentState));
+                 layerMask),
+          STATE(currentlyEnabled, currentPlayer), METHODS(getOwner, setCurrentState));
 
 void hitCombat::getOwner(Ref<SceneObject> ownerObject) {
     currentPlayer = ownerObject;

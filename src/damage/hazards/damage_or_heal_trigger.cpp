@@ -11,7 +11,8 @@ namespace game {
 COMPONENT(damageOrHealTrigger,
           FIELDS(useWithPlayer, useWithVehicles, useWithCharacters, tagToAffectList, addAmountEnabled,
                  removeAmountEnabled, applyValueAtOnce, canHeal, healRate, healtAmount, canRefillFuel, fuelRate,
-                 fuelAmount, canRefillEnergy, energyRate, energyAmount, player, objectWithHealth, objectInside));
+                 fuelAmount, canRefillEnergy, energyRate, energyAmount),
+          STATE(player, objectWithHealth, objectInside, lastTime));
 
 void damageOrHealTrigger::changeTriggerState(bool inside, Ref<SceneObject> obj, float time) {
     objectInside = inside;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-COMPONENT(headExplodeExample, FIELDS(useTimeBullet, timeBulletDuration, timeScale, headTransform),
+COMPONENT(headExplodeExample, FIELDS(useTimeBullet, (timeBulletDuration, "s", 0), timeScale, headTransform),
           METHODS(explode, explodeBodyPart));
 
 void headExplodeExample::explode() {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-COMPONENT(armorSurfaceSystem, FIELDS(armorActive, armorOwner, projectilesStored),
+COMPONENT(armorSurfaceSystem, FIELDS(armorActive, armorOwner), STATE(projectilesStored),
           METHODS(addProjectile, throwProjectilesStored));
 
 void armorSurfaceSystem::onStart() {

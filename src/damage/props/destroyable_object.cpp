@@ -10,12 +10,13 @@
 namespace game {
 
 COMPONENT(destroyableObject,
-          FIELDS(explosionEnabled, destroyedParticles, destroyedSound, useExplosionForceWhenDestroyed, explosionRadius,
-                 explosionForce, explosionDamage, killObjectsInRadius, forceMode, userLayerMask, layer,
-                 applyExplosionForceToVehicles, explosionForceToVehiclesMultiplier, pushCharactersOnExplosion,
-                 showGizmo, timeToFadePieces, storeRendererParts, disableColliders, destroyObjectAfterFacePieces,
-                 meshesExplosionForce, meshesExplosionRadius, meshesExplosionForceMode, transparentShader, destroyed),
-          METHODS(destroyObject, drawGizmos));
+          FIELDS(explosionEnabled, destroyedParticles, destroyedSound, useExplosionForceWhenDestroyed,
+                 (explosionRadius, "m", 0), explosionForce, explosionDamage, killObjectsInRadius, forceMode,
+                 userLayerMask, layer, applyExplosionForceToVehicles, explosionForceToVehiclesMultiplier,
+                 pushCharactersOnExplosion, showGizmo, (timeToFadePieces, "s", 0), storeRendererParts, disableColliders,
+                 destroyObjectAfterFacePieces, meshesExplosionForce, meshesExplosionRadius, meshesExplosionForceMode,
+                 transparentShader),
+          STATE(destroyed), METHODS(destroyObject, drawGizmos));
 
 void destroyableObject::onStart() {
     mainRigidbody = object->get<RigidBody>();

@@ -11,12 +11,13 @@
 namespace game {
 
 COMPONENT(explosiveBarrel,
-          FIELDS(brokenBarrel, explosionParticles, explosionSound, explosionDamage, damageRadius, minVelocityToExplode,
-                 explosionDelay, explosionForce, breakInPieces, explosionForceToBarrelPieces,
-                 explosionRadiusToBarrelPieces, forceModeToBarrelPieces, pushCharacters, killObjectsInRadius,
-                 explosionForceMode, userLayerMask, layer, applyExplosionForceToVehicles,
-                 explosionForceToVehiclesMultiplier, transparentShader, timeToRemove, showGizmo, exploded, canExplode,
-                 barrelOwner, mainRigidbody),
+          FIELDS(brokenBarrel, explosionParticles, explosionSound, explosionDamage, (damageRadius, "m", 0),
+                 minVelocityToExplode, (explosionDelay, "s", 0), explosionForce, breakInPieces,
+                 explosionForceToBarrelPieces, explosionRadiusToBarrelPieces, forceModeToBarrelPieces, pushCharacters,
+                 killObjectsInRadius, explosionForceMode, userLayerMask, layer, applyExplosionForceToVehicles,
+                 explosionForceToVehiclesMultiplier, transparentShader, (timeToRemove, "s", 0), showGizmo,
+                 mainRigidbody),
+          STATE(exploded, canExplode, barrelOwner),
           METHODS(explodeBarrel, waitToExplode, canExplodeState, setExplosiveBarrelOwner, getBarrelRigidbody,
                   setBarrelRigidbody, damageDetected, drawGizmos));
 

@@ -10,9 +10,9 @@
 namespace game {
 
 COMPONENT(GrapplingHook,
-          FIELDS(Hitted, CanChangeAnimator, MyNewBackCam, MyCamera, HookedObject, HookHolder, Hook, HookTravelSpeed,
-                 PlayerTravelSpeed, Fired, hooked, MaxDistance, onThrown, onHooked, onArrived, onMissed, OncePressed,
-                 target),
+          FIELDS(MyNewBackCam, MyCamera, HookHolder, Hook, (HookTravelSpeed, "m/s"), (PlayerTravelSpeed, "m/s"),
+                 (MaxDistance, "m", 0), onThrown, onHooked, onArrived, onMissed),
+          STATE(Hitted, CanChangeAnimator, HookedObject, Fired, hooked, OncePressed, target),
           METHODS(inputThrow, inputShoot, HookButtonPressed, ButtonPressTest, ThrowRopeAnimationTrigger, ReturnHook));
 
 namespace {

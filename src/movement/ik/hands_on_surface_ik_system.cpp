@@ -16,18 +16,20 @@ constexpr float restingWeight = 0.01f;
 
 } // namespace
 
-RECORD(handsOnSurfaceIKSystem::multipleRayInfo,
-       FIELDS(raycastTransform, surfaceFound, rayCastDistance, raycastEnabled));
+RECORD(handsOnSurfaceIKSystem::multipleRayInfo, FIELDS(raycastTransform, rayCastDistance, raycastEnabled),
+       STATE(surfaceFound, hitPoint, hitNormal));
 RECORD(handsOnSurfaceIKSystem::handsToSurfaceInfo,
        FIELDS(Name, raycastTransform, raycastTransformList, IKHint, IKGoal, isRightHand, handSurfaceOffset,
               movementSpeed, walkingMovementSpeed, rotationSpeed, useMinDistance, minDistance, noSurfaceHandPosition,
-              noSurfaceElbowPosition, surfaceFound, currentHandWeight, currentHandPosition));
+              noSurfaceElbowPosition),
+       STATE(surfaceFound, currentHandWeight, currentHandPosition, handWeight, handPosition, handRotation,
+             elbowPosition, currentHandRotation, currentElbowPosition));
 COMPONENT(handsOnSurfaceIKSystem,
           FIELDS(adjustHandsToSurfaces, layerToAdjustHandsToSurfaces, handsToSurfaceInfoList, movementSpeedLerpSpeed,
                  waitTimeAfterGroundToCheckSurface, waitTimeAfterCrouchToCheckSurface, weightLerpSpeed,
                  maxHandsDistance, minMovingInputToUseWalkSpeed, minIKWeightToUseWalkSpeed, animator, IKManager,
-                 playerControllerManager, closeCombatManager, showGizmo, gizmoColor, gizmoRadius, isBusy),
-          METHODS(setWeightLerpSpeedValue, setOriginalWeightLerpSpeed));
+                 playerControllerManager, closeCombatManager, showGizmo, gizmoColor, gizmoRadius),
+          STATE(isBusy), METHODS(setWeightLerpSpeedValue, setOriginalWeightLerpSpeed));
 
 void handsOnSurfaceIKSystem::onStart() {
     fillFrom(object, animator, IKManager, playerControllerManager, closeCombatManager);

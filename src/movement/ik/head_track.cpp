@@ -13,14 +13,14 @@ namespace game {
 
 COMPONENT(headTrack,
           FIELDS(animator, playerControllerManager, playerCameraManager, IKManager, powersManager, head, rotationSpeed,
-                 weightChangeSpeed, showGizmo, gizmoRadius, playerCanLookState, headTrackPaused, currentHeadWeight,
-                 currentbodyWeight, currentPositionToLook, positionToLookFound, rangeAngleX, rangeAngleY, headWeight,
-                 bodyWeight, useTimeToChangeTarget, timeToChangeTarget, obstacleLayer, useTargetsToIgnoreList,
-                 targetsToIgnoreList, lookTargetList, currentLookTarget, lookInCameraDirection, cameraTargetToLook,
-                 cameraRangeAngleX, cameraRangeAngleY, cameraHeadWeight, cameraBodyWeight, cameraBodyWeightSpeed,
-                 lookingInCameraDirection, lookInOppositeDirectionOutOfRange, oppositeCameraTargetToLook,
+                 weightChangeSpeed, showGizmo, gizmoRadius, rangeAngleX, rangeAngleY, headWeight, bodyWeight,
+                 useTimeToChangeTarget, timeToChangeTarget, obstacleLayer, useTargetsToIgnoreList, targetsToIgnoreList,
+                 lookInCameraDirection, cameraTargetToLook, cameraRangeAngleX, cameraRangeAngleY, cameraHeadWeight,
+                 cameraBodyWeight, cameraBodyWeightSpeed, lookInOppositeDirectionOutOfRange, oppositeCameraTargetToLook,
                  oppositeCameraTargetToLookParent, oppositeCameraParentRotationSpeed, lookBehindRotationSpeed,
                  lookBehindIfMoving, useDeadZone, deadZoneLookBehind, useHeadTrackTarget, headTrackTargeTransform),
+          STATE(playerCanLookState, headTrackPaused, currentHeadWeight, currentbodyWeight, currentPositionToLook,
+                positionToLookFound, lookTargetList, currentLookTarget, lookingInCameraDirection),
           METHODS(setHeadTransform, searchHead, updateComponent, checkHeadTrackTarget, removeHeadTrackTarget,
                   setCameraBodyWeightValue, setOriginalCameraBodyWeightValue));
 

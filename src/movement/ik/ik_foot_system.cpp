@@ -7,12 +7,13 @@
 
 namespace game {
 
-RECORD(IKFootSystem::legInfo, FIELDS(Name, IKGoal, lowerLeg, foot, toes, offset, IKWeight, maxLegLength));
+RECORD(IKFootSystem::legInfo, FIELDS(Name, IKGoal, lowerLeg, foot, toes, offset, maxLegLength), STATE(IKWeight),
+       CODE_ONLY(raycastDistance, surfaceDistance, surfacePoint, surfaceNormal));
 COMPONENT(IKFootSystem,
           FIELDS(IKFootSystemEnabled, playerControllerManager, animator, layerMask, IKWeightEnabledSpeed,
                  IKWeightDisabledSpeed, hipsMovementSpeed, extraFootOffset, hipsPositionUpClampAmount,
-                 hipsPositionDownClampAmount, hips, legInfoList, currentHipsOffset, canUseIkFoot),
-          METHODS(updateComponent));
+                 hipsPositionDownClampAmount, hips, legInfoList),
+          STATE(currentHipsOffset, canUseIkFoot), METHODS(updateComponent));
 
 void IKFootSystem::setLegsInfo(Ref<Transform> newHips, Ref<Transform> rightLowerLeg, Ref<Transform> leftLowerLeg,
                                Ref<Transform> rightFoot, Ref<Transform> leftFoot, Ref<Transform> rightToes,

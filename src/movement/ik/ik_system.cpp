@@ -12,24 +12,21 @@ namespace game {
 ENUM(IKSystem::aimMode, hands, weapons);
 RECORD(IKSystem::IKSettings, FIELDS(weight, bodyWeight, headWeight, eyesWeight, clampWeight));
 RECORD(IKSystem::IKBodyInfo,
-       FIELDS(Name, IKBodyPartEnabled, targetToFollow, IKGoal, isHand, bodyPartBusy, currentIKWeight, weightLerpSpeed,
-              IKBodyWeigthTarget, useSin, limbsMovementSpeed, limbMovementAmount, limbVerticalMovementSpeed,
-              slowLimbVerticalMovementSpeed, minClampPosition, maxClampPosition));
+       FIELDS(Name, IKBodyPartEnabled, targetToFollow, IKGoal, isHand, weightLerpSpeed, IKBodyWeigthTarget, useSin,
+              limbsMovementSpeed, limbMovementAmount, limbVerticalMovementSpeed, slowLimbVerticalMovementSpeed,
+              minClampPosition, maxClampPosition),
+       STATE(bodyPartBusy, currentIKWeight, IKGoalPosition, IKGoalRotation, originalPosition));
 RECORD(IKSystem::IKBodyInfoState,
        FIELDS(Name, IKBodyInfoList, IKBodyCOMRotationAmountX, IKBodyComRotationAmountY, IKBodyCOMRotationSpeed,
               increaseRotationAmountWhenHigherSpeed, increasedIKBodyCOMRotationAmountX,
-              increasedIKBodyComRotationAmountY, increasedIKBodyCOMRotationSpeed, busyBodyPartWeightLerpSpeed));
+              increasedIKBodyComRotationAmountY, increasedIKBodyCOMRotationSpeed, busyBodyPartWeightLerpSpeed),
+       STATE(currentIKBodyCOMRotationAmountX, currentIKBodyCOMRotationAmountY, currentIKBodyCOMRotationSpeed));
+// The character's other pieces, the weight of the arm and the travelling poses, a carried object and travelling.
 COMPONENT(IKSystem,
-          FIELDS(animator, playerControllerManager, weaponsManager, powersManager, IKSpeed, usingHands, IKWeight,
-                 IKWeightTargetValue, showGizmo, currentAimMode, rightHandIKPos, leftHandIKPos, currentHandIKPos,
-                 rightElbowIKPos, leftElbowIKPos, currentElbowIKPos, layer, usingArms, currentHand, currentDist,
-                 currentHeadWeight, headLookStateEnabled, usingWeapons, usingDualWeapon, objectGrabbed, settings,
-                 driving, usingZipline, usingJetpack, usingFlyingMode, IKBodyCOM, IKBodyInfoStateList, IKBodyInfoActive,
-                 disablingIKBodyInfoActive),
-          METHODS(updateComponent, setCurrentAimModeType, changeArmState, disableArmsState, changeArmSide,
-                  disableIKWeight, setUsingWeaponsState, checkHandsInPosition, stopIKWeaponsActions,
-                  quickKeepWeaponState, setDisableWeaponsState, setUsingDualWeaponState, disableUsingDualWeaponState,
-                  resetBodyRotation));
+          FIELDS(animator, playerControllerManager, weaponsManager, powersManager, (IKSpeed, "1/s", 0), showGizmo),
+          STATE(usingHands, (IKWeight, "", 0, 1), (IKWeightTargetValue, "", 0, 1), objectGrabbed, IKSystemEnabledToGrab,
+                usingZipline, usingJetpack, usingFlyingMode),
+          CODE_ONLY(handInfoList), METHODS(updateComponent, disableIKWeight, resetBodyRotation));
 
 void IKSystem::onCreate() { fillFrom(object, animator, playerControllerManager, weaponsManager, powersManager); }
 

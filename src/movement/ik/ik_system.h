@@ -12,13 +12,29 @@ class Animator;
 
 namespace game {
 
+namespace ik {
+
+/// The nodes of the arm that aims a power, and what shortens its reach. ik_system_aiming.cpp.
+struct AimSettings {
+    // Where each hand and elbow aims from; the current pair is moved onto one of them when the arm changes side.
+    Ref<Transform> rightHandIKPos;
+    Ref<Transform> leftHandIKPos;
+    Ref<Transform> currentHandIKPos;
+    Ref<Transform> rightElbowIKPos;
+    Ref<Transform> leftElbowIKPos;
+    Ref<Transform> currentElbowIKPos;
+    LayerMask layer; ///< Walls in front that shorten the reach.
+};
+
+} // namespace ik
+
 class otherPowers;
 class playerController;
 class playerWeaponsManager;
 
 /// Places a character's hands, feet and head for whatever holds the body: a weapon, a power, a carried object, a seat,
 /// a way of travelling or weightlessness. Those switch its modes and hand it the points; it decides nothing itself.
-class IKSystem : public Component {
+class IKSystem : public Component, public ik::AimSettings {
 public:
     enum class aimMode { hands, weapons };
 
@@ -89,13 +105,6 @@ public:
     // The arm that aims a power. Its target's local y is the reach, which a wall in front shortens.
 
     aimMode currentAimMode = aimMode::hands;
-    Ref<Transform> rightHandIKPos;
-    Ref<Transform> leftHandIKPos;
-    Ref<Transform> currentHandIKPos;
-    Ref<Transform> rightElbowIKPos;
-    Ref<Transform> leftElbowIKPos;
-    Ref<Transform> currentElbowIKPos;
-    LayerMask layer;
     bool usingArms = false;
     IKGoal currentHand = IKGoal::LeftHand;
     IKHint currenElbow = IKHint::LeftElbow;

@@ -7,6 +7,15 @@
 #include "powers/controller/other_powers.h"
 
 namespace game {
+
+// ik::AimSettings, the aiming arm and the head.
+CONCERN(IKSystem,
+        FIELDS(rightHandIKPos, leftHandIKPos, currentHandIKPos, rightElbowIKPos, leftElbowIKPos, currentElbowIKPos,
+               layer),
+        STATE(currentAimMode, usingArms, currentHand, currenElbow, (originalDist, "m"), (hitDist, "m"),
+              (currentDist, "m"), (currentHeadWeight, "", 0, 1), (headWeightTarget, "", 0, 1), headLookStateEnabled,
+              disableHeadLookState),
+        METHODS(setCurrentAimModeType, changeArmState, disableArmsState, changeArmSide));
 namespace {
 
 constexpr float wallRayLength = 3;

@@ -7,6 +7,9 @@
 
 namespace game {
 
+// Floating.
+CONCERN(IKSystem, FIELDS(IKBodyCOM, IKBodyInfoStateList), STATE(IKBodyInfoActive, disablingIKBodyInfoActive));
+
 void IKSystem::setIKBodyState(bool state, const std::string& IKBodyStateName) {
     for (const auto& candidate : IKBodyInfoStateList)
         if (candidate->Name == IKBodyStateName) currentIKBodyInfoState = candidate;

@@ -6,6 +6,9 @@
 
 namespace game {
 
+// A seat.
+CONCERN(IKSystem, FIELDS(settings), STATE(driving, drivingBodyRotation), CODE_ONLY(IKDrivingSettings));
+
 void IKSystem::setDrivingState(bool state, Shared<IKDrivingSystem::IKDrivingInformation> IKPositions) {
     driving = state;
     IKDrivingSettings = state ? IKPositions : nullptr;

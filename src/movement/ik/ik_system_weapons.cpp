@@ -6,6 +6,12 @@
 #include "weapons/player_weapons_manager.h"
 
 namespace game {
+
+// The hands on a weapon.
+CONCERN(IKSystem, STATE(usingWeapons, usingDualWeapon, disablingDualWeapons, disableWeapons),
+        CODE_ONLY(IKWeaponsSettings, IKWeaponsRightHandSettings, IKWeaponsLeftHandSettings),
+        METHODS(setUsingWeaponsState, checkHandsInPosition, stopIKWeaponsActions, quickKeepWeaponState,
+                setDisableWeaponsState, setUsingDualWeaponState, disableUsingDualWeaponState));
 namespace {
 
 constexpr int handCount = 2;

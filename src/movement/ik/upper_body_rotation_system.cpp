@@ -32,8 +32,9 @@ COMPONENT(upperBodyRotationSystem,
                  horizontalThresholdAngleDifference, verticalThresholdAngleDifference, horizontalBendingMultiplier,
                  verticalBendingMultiplier, horizontalMaxAngleDifference, verticalMaxAngleDifference, maxBendingAngle,
                  horizontalResponsiveness, verticalResponsiveness, upperBodyRotationSpeed, rotationSpeed,
-                 IKUpperBodyEnabled, angleH, angleV, shakeUpperBodyEnabled, chestUpVector, currentExtraRotation,
-                 weaponRotationPointToFollow, usingWeaponRotationPoint, usingDualWeapon),
+                 shakeUpperBodyEnabled, chestUpVector, weaponRotationPointToFollow),
+          STATE(IKUpperBodyEnabled, (angleH, "degrees"), (angleV, "degrees"), (currentExtraRotation, "degrees"),
+                usingWeaponRotationPoint, usingDualWeapon),
           METHODS(enableOrDisableIKUpperBody, updateComponent, setNewChestUpVectorValue, setCurrentBodyRotation,
                   stopShakeUpperBodyRotation, setUsingWeaponRotationPointState, setUsingDualWeaponState));
 

@@ -29,36 +29,25 @@ constexpr float topSearchLift = 0.4f;
 
 } // namespace
 
+// The character's other pieces and events; ledge::CatchSettings and ledge::ClingSettings, and what ledge zones change.
 COMPONENT(climbLedgeSystem,
           FIELDS(climbLedgeActive, playerControllerManager, playerInput, weaponsManager, powersManager, headBobManager,
                  gravityManager, mainCamera, pauseManager, playerCameraManager, mainRigidbody, animator, MainCollider,
                  usingDevicesManager, useEvents, eventOnLedgeGrabbed, eventOnLedgeLose, eventOnLedgeClimbed, showGizmo,
-                 gizmoColor, gizmoRadius, layerMaskToCheck, climbLedgeRayPosition, climbLedgeRayDownPosition,
-                 climbLedgeRayForwardDistance, climbLedgeRayDownDistance, onlyGrabLedgeIfMovingForward,
-                 keepWeaponsOnLedgeDetected, drawWeaponsAfterClimbLedgeIfPreviouslyCarried, climbingLedge,
-                 holdLedgeZone, holdOnLedgeOffset, holdOnLedgeActionName, adjustToHoldOnLedgePositionSpeed,
-                 adjustToHoldOnLedgeRotationSpeed, climbIfSurfaceFoundBelowPlayer,
-                 raycastRadiusToCheckSurfaceBelowPlayer, canJumpWhenHoldLedge, jumpForceWhenHoldLedge, jumpForceMode,
-                 climbLedgZone, climbLedgeTargetPositionOffsetThirdPerson, climdLedgeTargetPositionOffsetFirstPerson,
-                 climbLedgeActionID, timeToClimbLedgeThirdPerson, timeToClimbLedgeFirstPerson,
-                 climbLedgeSpeedFirstPerson, handOffset, matchStartValue, matchEndValue, matchMaskValue,
-                 matchMaskRotationValue, baseLayerIndex, activateClimbAction, canStartToClimbLedge,
-                 canGrabAnySurfaceOnAir, useGrabSurfaceAmountLimit, grabSurfaceAmountLimit, currentGrabSurfaceAmount,
-                 grabbingSurface, checkForLedgeZonesActive, checkLedgeZoneDetectedByRaycast, ledgeZoneFound,
-                 avoidPlayerGrabLedge, canClimbCurrentLedgeZone, canGrabAnySurfaceOnAirActive,
-                 canCheckForHangFromLedgeOnGround, checkForHangFromLedgeOnGround, hangFromLedgeOnGroundRaycastPosition,
-                 checkForHangFromLedgeOnGroundRaycastDistance, onlyHangFromLedgeIfPlayerIsNotMoving,
-                 timeToCancelHangFromLedgeIfNotFound, canCancelHangFromLedge, hasToLookAtLedgePositionOnFirstPerson,
-                 useMaxDistanceToCameraCenter, maxDistanceToCameraCenter, useHangFromLedgeIcon, hangFromLedgeIcon,
-                 hangFromLedgeIconRectTransform, useFixedDeviceIconPosition, surfaceToHangOnGroundFound,
-                 movingTowardSurfaceToHang),
-          METHODS(setClimbLedgeActiveState, activateGrabLedge, inputJumpOnHoldLedge, startLoseLedgeAction, resumePlayer,
-                  stopAdjustHoldOnLedgeRoutine, startClimbLedgeAction, stopClimbLedgeOnFirstPersonMovementRoutine,
-                  inputGrabSurface, setAvoidPlayerGrabLedgeValue, setCanClimbCurrentLedgeZoneState,
-                  setCanGrabAnySurfaceOnAirActiveState, setCanCheckForHangFromLedgeOnGroundState,
-                  setOnlyHangFromLedgeIfPlayerIsNotMovingValue, setOnlyHangFromLedgeIfPlayerIsNotMovingOriginalValue,
-                  setLedgeZoneFoundState, setOriginalRaycastDistance, stopHangFromLedge, rotateTowardLedgeOnFirstPerson,
-                  stopRotateTowardLedgeOnFirstPersonRoutine, enableOrDisableHangFromLedgeIcon));
+                 gizmoColor, (gizmoRadius, "m", 0)),
+          FIELDS(layerMaskToCheck, climbLedgeRayPosition, climbLedgeRayDownPosition,
+                 (climbLedgeRayForwardDistance, "m", 0), (climbLedgeRayDownDistance, "m", 0),
+                 onlyGrabLedgeIfMovingForward, keepWeaponsOnLedgeDetected,
+                 drawWeaponsAfterClimbLedgeIfPreviouslyCarried, checkLedgeZoneDetectedByRaycast),
+          FIELDS(canGrabAnySurfaceOnAir, useGrabSurfaceAmountLimit, (grabSurfaceAmountLimit, "", 0)),
+          STATE(climbingLedge, currentGrabSurfaceAmount, grabbingSurface, checkForLedgeZonesActive, ledgeZoneFound,
+                avoidPlayerGrabLedge, canClimbCurrentLedgeZone, canGrabAnySurfaceOnAirActive,
+                canCheckForHangFromLedgeOnGround),
+          METHODS(setClimbLedgeActiveState, activateGrabLedge, inputGrabSurface, setAvoidPlayerGrabLedgeValue,
+                  setCanClimbCurrentLedgeZoneState, setCanGrabAnySurfaceOnAirActiveState,
+                  setCanCheckForHangFromLedgeOnGroundState, setOnlyHangFromLedgeIfPlayerIsNotMovingValue,
+                  setOnlyHangFromLedgeIfPlayerIsNotMovingOriginalValue, setLedgeZoneFoundState,
+                  setOriginalRaycastDistance));
 
 void climbLedgeSystem::onStart() {
     findCollaborators();

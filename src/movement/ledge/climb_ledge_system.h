@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "movement/ledge/ledge_settings.h"
 #include "platform/physics/ray_hit.h"
 #include "platform/physics/rigid_body.h"
 
@@ -25,7 +26,12 @@ class usingDevicesSystem;
 
 /// Catches ledges in the air, hangs from them and climbs them; clings to walls; and steps down from a floor to hang
 /// from its edge. In third person a clip does the climbing; in first person the body is simply moved.
-class climbLedgeSystem : public Component {
+class climbLedgeSystem : public Component,
+                         public ledge::CatchSettings,
+                         public ledge::ClingSettings,
+                         public ledge::HangSettings,
+                         public ledge::ClimbSettings,
+                         public ledge::StepDownSettings {
 public:
     bool climbLedgeActive = false;
 
@@ -57,30 +63,11 @@ public:
 
     // Catching a ledge.
 
-    LayerMask layerMaskToCheck;
-    Ref<Transform> climbLedgeRayPosition;     ///< Looks for the wall.
-    Ref<Transform> climbLedgeRayDownPosition; ///< Above and ahead; looks down for the wall's top.
-    float climbLedgeRayForwardDistance = 1;
-    float climbLedgeRayDownDistance = 1;
-    bool onlyGrabLedgeIfMovingForward = false; ///< Despite its name, no ledge is caught while a direction is held.
-    bool keepWeaponsOnLedgeDetected = false;
-    bool drawWeaponsAfterClimbLedgeIfPreviouslyCarried = false;
     bool climbingLedge = false; ///< Hanging from a ledge, or climbing it.
 
     void activateGrabLedge();
 
     // Hanging.
-
-    Ref<Transform> holdLedgeZone; ///< Moved to where the feet hang.
-    Vec3 holdOnLedgeOffset;       ///< From the edge to there.
-    std::string holdOnLedgeActionName = "Hold On Ledge";
-    float adjustToHoldOnLedgePositionSpeed = 3;
-    float adjustToHoldOnLedgeRotationSpeed = 10;
-    bool climbIfSurfaceFoundBelowPlayer = false;
-    float raycastRadiusToCheckSurfaceBelowPlayer = 0;
-    bool canJumpWhenHoldLedge = false;
-    float jumpForceWhenHoldLedge = 10;
-    ForceMode jumpForceMode = ForceMode::force;
 
     void inputJumpOnHoldLedge();
     void startLoseLedgeAction();
@@ -90,19 +77,6 @@ public:
 
     // Climbing.
 
-    Ref<Transform> climbLedgZone; ///< Moved to the top of the ledge.
-    Vec3 climbLedgeTargetPositionOffsetThirdPerson;
-    Vec3 climdLedgeTargetPositionOffsetFirstPerson;
-    int climbLedgeActionID = 1;
-    float timeToClimbLedgeThirdPerson = 2;
-    float timeToClimbLedgeFirstPerson = 1;
-    float climbLedgeSpeedFirstPerson = 1;
-    float handOffset = 0.2f;   ///< How far past the climb zone the right hand lands.
-    float matchStartValue = 0; ///< The share of the clip over which it is steered there.
-    float matchEndValue = 0;
-    Vec3 matchMaskValue;
-    float matchMaskRotationValue = 0;
-    int baseLayerIndex = 0;
     bool activateClimbAction = false; ///< The hang is over.
     bool canStartToClimbLedge = false;
 
@@ -111,9 +85,6 @@ public:
 
     // Clinging to any wall.
 
-    bool canGrabAnySurfaceOnAir = false;
-    bool useGrabSurfaceAmountLimit = false;
-    int grabSurfaceAmountLimit = 0; ///< Tries between two landings.
     int currentGrabSurfaceAmount = 0;
     bool grabbingSurface = false;
 
@@ -123,7 +94,6 @@ public:
     // What ledge zones change.
 
     bool checkForLedgeZonesActive = true;
-    bool checkLedgeZoneDetectedByRaycast = false; ///< Also reads the zone of an object that a ray meets.
     bool ledgeZoneFound = false;
     bool avoidPlayerGrabLedge = false;
     bool canClimbCurrentLedgeZone = true;
@@ -140,21 +110,8 @@ public:
     void setNewRaycastDistance(float forwardDistance, float downDistance, Vec3 newCheckDownRaycastOffset);
     void setOriginalRaycastDistance();
 
-    // Stepping down from a floor: the character is walked over the edge and back to the wall, where it catches on.
+    // Stepping down from a floor.
 
-    bool checkForHangFromLedgeOnGround = false;
-    Ref<Transform> hangFromLedgeOnGroundRaycastPosition; ///< Ahead of the feet, facing down.
-    float checkForHangFromLedgeOnGroundRaycastDistance = 0;
-    bool onlyHangFromLedgeIfPlayerIsNotMoving = false; ///< Waits for a tap toward the edge.
-    float timeToCancelHangFromLedgeIfNotFound = 3;
-    bool canCancelHangFromLedge = false;
-    bool hasToLookAtLedgePositionOnFirstPerson = false;
-    bool useMaxDistanceToCameraCenter = false;
-    float maxDistanceToCameraCenter = 0; ///< Canvas units.
-    bool useHangFromLedgeIcon = false;
-    Ref<SceneObject> hangFromLedgeIcon;
-    Ref<Widget> hangFromLedgeIconRectTransform;
-    bool useFixedDeviceIconPosition = false;
     bool surfaceToHangOnGroundFound = false;
     bool movingTowardSurfaceToHang = false;
 

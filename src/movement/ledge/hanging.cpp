@@ -13,6 +13,20 @@
 #include "weapons/player_weapons_manager.h"
 
 namespace game {
+
+// ledge::HangSettings and ledge::ClimbSettings.
+CONCERN(climbLedgeSystem,
+        FIELDS(holdLedgeZone, holdOnLedgeOffset, holdOnLedgeActionName, (adjustToHoldOnLedgePositionSpeed, "", 0),
+               (adjustToHoldOnLedgeRotationSpeed, "", 0), climbIfSurfaceFoundBelowPlayer,
+               (raycastRadiusToCheckSurfaceBelowPlayer, "m", 0), canJumpWhenHoldLedge, jumpForceWhenHoldLedge,
+               jumpForceMode),
+        FIELDS(climbLedgZone, climbLedgeTargetPositionOffsetThirdPerson, climdLedgeTargetPositionOffsetFirstPerson,
+               climbLedgeActionID, (timeToClimbLedgeThirdPerson, "s", 0), (timeToClimbLedgeFirstPerson, "s", 0),
+               climbLedgeSpeedFirstPerson, (handOffset, "m"), (matchStartValue, "", 0, 1), (matchEndValue, "", 0, 1),
+               matchMaskValue, matchMaskRotationValue, baseLayerIndex),
+        STATE(activateClimbAction, canStartToClimbLedge),
+        METHODS(inputJumpOnHoldLedge, startLoseLedgeAction, resumePlayer, stopAdjustHoldOnLedgeRoutine,
+                startClimbLedgeAction, stopClimbLedgeOnFirstPersonMovementRoutine));
 namespace {
 
 constexpr float settleTime = 0.6f; // Seconds after the catch in which the stick is ignored.

@@ -10,6 +10,17 @@
 #include "platform/ui/canvas.h"
 
 namespace game {
+
+// ledge::StepDownSettings, and the steering toward the edge.
+CONCERN(climbLedgeSystem,
+        FIELDS(checkForHangFromLedgeOnGround, hangFromLedgeOnGroundRaycastPosition,
+               (checkForHangFromLedgeOnGroundRaycastDistance, "m", 0), onlyHangFromLedgeIfPlayerIsNotMoving,
+               (timeToCancelHangFromLedgeIfNotFound, "s", 0), canCancelHangFromLedge,
+               hasToLookAtLedgePositionOnFirstPerson, useMaxDistanceToCameraCenter, (maxDistanceToCameraCenter, "", 0),
+               useHangFromLedgeIcon, hangFromLedgeIcon, hangFromLedgeIconRectTransform, useFixedDeviceIconPosition),
+        STATE(surfaceToHangOnGroundFound, movingTowardSurfaceToHang),
+        METHODS(stopHangFromLedge, rotateTowardLedgeOnFirstPerson, stopRotateTowardLedgeOnFirstPersonRoutine,
+                enableOrDisableHangFromLedgeIcon));
 namespace {
 
 // Seconds.

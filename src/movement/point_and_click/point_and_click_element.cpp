@@ -12,9 +12,8 @@ COMPONENT(pointAndClickElement,
                  deactivateElementEvent, useElementTextInfo, elementTextInfo, useCustomElementName, customElementName,
                  useOnOffDeviceState, isPickup, activePanelAfterStopUse, disablePanelAfterUse, positionForNavMesh,
                  useFrontRearPositionForNavMesh, frontPositionForNavMesh, rearPositionForNavMesh,
-                 useCustomElementMinDistance, customElementMinDistance, showGizmo, gizmoColor, gizmoRadius,
-                 usingElement),
-          METHODS(setElementEnabledState, usePointAndClickElement, removeElement));
+                 useCustomElementMinDistance, customElementMinDistance, showGizmo, gizmoColor, gizmoRadius),
+          STATE(usingElement), METHODS(setElementEnabledState, usePointAndClickElement, removeElement));
 
 void pointAndClickElement::onStart() {
     mainCollider = object->get<Collider>();

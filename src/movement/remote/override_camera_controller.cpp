@@ -10,10 +10,11 @@
 namespace game {
 
 COMPONENT(overrideCameraController,
-          FIELDS(cameraControllerEnabled, targetToFollow, pivotTransform, cameraTransform, cameraActive, overrideInput,
-                 xLimits, rotationSpeed, cameraRotationSpeedVertical, cameraRotationSpeedHorizontal, layer,
-                 clipCastRadius, backClipSpeed, controllerRadius, reapearInCertainPosition, positionToReapear,
-                 showGizmo, gizmoColor, lookAngle, currentCameraDistance),
+          FIELDS(cameraControllerEnabled, targetToFollow, pivotTransform, cameraTransform, overrideInput, xLimits,
+                 (rotationSpeed, "degrees"), cameraRotationSpeedVertical, cameraRotationSpeedHorizontal, layer,
+                 clipCastRadius, (backClipSpeed, "s", 0), controllerRadius, reapearInCertainPosition, positionToReapear,
+                 showGizmo, gizmoColor),
+          STATE(cameraActive, lookAngle, currentCameraDistance),
           METHODS(setCameraActiveState, setParentState, resetLocalRotationPosition, resetRotation));
 
 void overrideCameraController::onStart() {

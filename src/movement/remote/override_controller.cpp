@@ -8,11 +8,12 @@
 namespace game {
 
 COMPONENT(overrideController,
-          FIELDS(moveSpeedMultiplier, airControlAmount, brakeForce, canJump, jumpPower, timeToJumpOnCollidingExit,
-                 canImpulse, impulseForce, impulseCoolDown, damageObjectsEnabled, collisionForceLimit,
-                 damageObjectsMultiplier, layerMask, raycastPosition, raycastDistance, overrideInput,
-                 overrideCameraTransform, overrideCameraParentTransform, controllerMeshParent, controllerMesh,
-                 controllerEnabled, onGround, braking, currentSpeed, moveInput),
+          FIELDS((moveSpeedMultiplier, "m/s"), airControlAmount, brakeForce, canJump, jumpPower,
+                 (timeToJumpOnCollidingExit, "s", 0), canImpulse, impulseForce, (impulseCoolDown, "s", 0),
+                 damageObjectsEnabled, (collisionForceLimit, "m/s"), damageObjectsMultiplier, layerMask,
+                 raycastPosition, (raycastDistance, "m", 0), overrideInput, overrideCameraTransform,
+                 overrideCameraParentTransform, controllerMeshParent),
+          STATE(controllerMesh, controllerEnabled, onGround, braking, currentSpeed, moveInput),
           METHODS(changeControllerState, setControllerMesh, removeControllerMesh, inputJump, inputSetBrakeState,
                   inputImpulse));
 
@@ -66,8 +67,9 @@ void overrideController::inputSetBrakeState(bool state) {
 void overrideController::inputImpulse() {
     if (!canImpulse || Clock::now() <= lastTimeImpulse + impulseCoolDown) return;
     lastTimeImpulse = Clock::now();
-    const Vec3 direction = moveInput.normalized();
-    push((direction == Vec3::zero ? overrideCameraParentTransform->forward() : direction) * impulseForce);
+    // A faint touch of the stick is no direction: it would fling the body sideways at full force.
+    const bool steered = moveInput.length() >= minimumImpulseInput;
+    push((steered ? moveInput.normalized() : overrideCameraParentTransform->forward()) * impulseForce);
 }
 
 void overrideController::changeControllerState(bool state) {

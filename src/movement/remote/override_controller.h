@@ -61,6 +61,9 @@ public:
     void onContactEnter(const Contact& contact) override;
 
 private:
+    /// The length of the move input under which an impulse goes along the camera parent's forward.
+    static constexpr float minimumImpulseInput = 0.1f;
+
     void push(Vec3 forcePerKilogram);
 
     Ref<RigidBody> body;

@@ -11,8 +11,8 @@ namespace game {
 COMPONENT(overrideInputManager, BASE(ActionList),
           FIELDS(inputEnabled, isPlayerController, playerInput, startOverrideFunction, stopOverrideFunction,
                  usePreOverrideFunctions, preStartOverrideFunction, preStopOverrideFunction, activateActionScreen,
-                 actionScreenName, destroyObjectOnStopOverride, eventToDestroy, overrideCameraControllerManager,
-                 currentPlayer),
+                 actionScreenName, destroyObjectOnStopOverride, eventToDestroy, overrideCameraControllerManager),
+          STATE(currentPlayer),
           METHODS(setPreOverrideControlState, setPlayerInfo, setCustomInputEnabledState, checkActivateActionScreen,
                   stopOverride));
 

@@ -7,9 +7,10 @@
 namespace game {
 
 COMPONENT(flySystem,
-          FIELDS(flyModeEnabled, IKInfo, flyForce, flyAirSpeed, flyAirControl, flyTurboSpeed, limbsMovementSpeed,
-                 limbsMovementSmooth, playerManager, IKManager, eventOnStateEnabled, eventOnStateDisabled, showGizmo,
-                 flyModeActive, turboEnabled),
+          FIELDS(flyModeEnabled, IKInfo, flyForce, (flyAirSpeed, "m/s"), flyAirControl, (flyTurboSpeed, "m/s"),
+                 (limbsMovementSpeed, "radians/s"), (limbsMovementSmooth, "m/s", 0), playerManager, IKManager,
+                 eventOnStateEnabled, eventOnStateDisabled, showGizmo),
+          STATE(flyModeActive, turboEnabled),
           METHODS(enableOrDisableFlyingMode, enableOrDisableTurbo, inputChangeTurboState, resetLimbsPositons));
 
 void flySystem::onCreate() {

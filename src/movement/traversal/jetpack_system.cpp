@@ -12,9 +12,11 @@ namespace game {
 
 COMPONENT(jetpackSystem,
           FIELDS(jetpackEnabled, IKInfo, thrustsParticles, jetpack, packAnimation, animationName, jetpackHUDInfo,
-                 jetpackSlider, fuelAmountText, jetpackForce, jetpackAirSpeed, jetpackAirControl, jetpackFuelAmount,
-                 jetpackFuelRate, regenerativeSpeed, timeToRegenerate, eventOnStateEnabled, eventOnStateDisabled,
-                 showGizmo, usedByAI, playerManager, IKManager, jetPackEquiped, usingJetpack),
+                 jetpackSlider, fuelAmountText, jetpackForce, (jetpackAirSpeed, "m/s"), jetpackAirControl,
+                 jetpackFuelAmount, (jetpackFuelRate, "fuel/s", 0), (regenerativeSpeed, "fuel/s"),
+                 (timeToRegenerate, "s", 0), eventOnStateEnabled, eventOnStateDisabled, showGizmo, usedByAI,
+                 playerManager, IKManager),
+          STATE(jetPackEquiped, usingJetpack),
           METHODS(enableOrDisableJetpack, inputStartOrStopJetpack, startOrStopJetpack, getJetpackFuel,
                   enableOrDisableJetPackMesh, changeThrustsParticlesState));
 

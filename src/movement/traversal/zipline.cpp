@@ -20,8 +20,9 @@ constexpr float cableOverhang = 0.5f;
 
 COMPONENT(zipline,
           FIELDS(IKZipline, finalPosition, initialPosition, movingTransform, middleLine, middleLinePivot, extraDistance,
-                 speed, maxSpeed, minSpeed, showGizmo, ziplineConnected, connectZiplineSpeed, usingZipline,
-                 currentPlayer),
+                 (speed, "m/s"), (maxSpeed, "m/s"), (minSpeed, "m/s"), showGizmo, ziplineConnected,
+                 connectZiplineSpeed),
+          STATE(usingZipline, currentPlayer),
           METHODS(setCurrentPlayer, activateZipLine, changeZiplineState, checkZiplineMovement, setZiplineConnectedState,
                   connectZipine, layOutCable));
 

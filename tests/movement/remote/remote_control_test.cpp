@@ -93,6 +93,27 @@ TEST_F(RemoteControl, AnImpulseGoesForwardOnceAndDamagesWhatItHits) {
     EXPECT_LT(target->getCurrentHealthAmount(), whole);
 }
 
+TEST_F(RemoteControl, AFaintInputGivesNoDirectionToAnImpulse) {
+    take(crate);
+    const Ref<RigidBody> body = remote->currentCharacter->get<RigidBody>();
+    const auto roller = remote->currentCharacter->get<overrideController>();
+    const Vec3 forward = roller->overrideCameraParentTransform->forward();
+    const Vec3 side = roller->overrideCameraParentTransform->right();
+    struct Case {
+        float input;
+        Vec3 expected;
+    };
+    // Under a tenth of full input the impulse goes along the camera's forward, from a tenth on along the input.
+    for (const Case& c : {Case{0.05f, forward}, Case{0.2f, side}}) {
+        stepSeconds(1); // Past the impulse's cool-down, and settled.
+        body->setVelocity(Vec3::zero);
+        roller->moveInput = side * c.input;
+        roller->inputImpulse();
+        step();
+        EXPECT_GT(dot(body->velocity(), c.expected), 5) << c.input;
+    }
+}
+
 TEST_F(RemoteControl, AWallPullsTheCameraInAtOnceAndItEasesOut) {
     take(crate);
     const auto rig = eye->getInParents<overrideCameraController>();

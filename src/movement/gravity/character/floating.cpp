@@ -7,6 +7,19 @@
 
 namespace game {
 
+// gravity::FloatSettings, and the two modes.
+CONCERN(gravitySystem,
+        FIELDS(startWithZeroGravityMode, canResetRotationOnZeroGravityMode, canAdjustToForwardSurface,
+               forwardSurfaceRayPosition, (maxDistanceToAdjust, "m", 0), resetRotationZeroGravitySpeed,
+               adjustToForwardSurfaceSpeed, canActivateFreeFloatingMode, useEventsOnFreeFloatingModeStateChange,
+               evenOnFreeFloatingModeStateEnabled, eventOnFreeFloatingModeStateDisabled),
+        STATE(zeroGravityModeOn, freeFloatingModeOn),
+        METHODS(inputAdjustToSurfaceOnZeroGravity, inputResetRotationOnZeroGravity, setZeroGravityModeOnState,
+                setZeroGravityModeOnStateWithOutRotation, setfreeFloatingModeOnState, changeFreeFloatingModeOnState,
+                stopSetfreeFloatingModeOnStateWithDelayRoutine, setCanActivateFreeFloatingModeState,
+                checkEventsOnFreeFloatingModeStateChange, stopTeleporting, setPlayerControlState,
+                setCurrentZeroGravityRoom));
+
 void gravitySystem::setZeroGravityModeOnState(bool state) {
     setZeroGravityModeOnStateWithOutRotation(state);
     if (!state && !isUsingRegularGravity()) deactivateGravityPower();

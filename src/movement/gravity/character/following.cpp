@@ -7,6 +7,17 @@
 
 namespace game {
 
+// gravity::FollowSettings, and the surface being followed.
+CONCERN(gravitySystem,
+        FIELDS((circumnavigateRotationSpeed, "1/s", 0), circumnavigateCurrentSurfaceActive,
+               adhereAlwaysToSurfaceInFront, useLerpRotation, gravityAdherenceRaycastParent, checkSurfaceBelowLedge,
+               (surfaceBelowLedgeRaycastDistance, "m", 0), (belowLedgeRotationSpeed, "1/s", 0),
+               surfaceBelowRaycastTransform, checkSurfaceInFront, (surfaceInFrontRaycastDistance, "m", 0),
+               (surfaceInFrontRotationSpeed, "1/s", 0), surfaceInFrontRaycastTransform,
+               checkCircumnavigateSurfaceOnZeroGravity),
+        STATE(recalculatingSurface, circumnavigableSurfaceFound, currentSurfaceBelowPlayer),
+        METHODS(setCircumnavigateSurfaceState));
+
 void gravitySystem::setCircumnavigateSurfaceState(bool state) {
     circumnavigateCurrentSurfaceActive = state;
     if (state || !(circumnavigableSurfaceFound || fatherDetected)) return;

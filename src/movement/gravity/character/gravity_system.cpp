@@ -14,43 +14,20 @@
 
 namespace game {
 
-COMPONENT(
-    gravitySystem,
-    FIELDS(gravityCenter, playerCameraSceneObject, pivotCameraTransform, mainCameraTransform, gravityCenterCollider,
-           playerCollider, mainRigidbody, playerControllerManager, playerInput, playerCameraManager, powers,
-           weaponsManager, grabObjectsManager),
-    FIELDS(layer, usedByAI, tagForCircumnavigate, tagForMovingObjects, regularGravity, rotateToSurfaceSpeed,
-           rotateToRegularGravitySpeed, startWithNewGravity, usePlayerRotation, adjustRotationToSurfaceFound,
-           newGravityToStart),
-    FIELDS(gravityPowerEnabled, liftToSearchEnabled, randomRotationOnAirEnabled, searchSurfaceSpeed, accelerateSpeed,
-           airControlSpeed, highGravityMultiplier, preserveVelocityWhenDisableGravityPower, hoverSpeed, hoverAmount,
-           hoverSmooth, cursor, arrow, playerRenderer, materialToChange, changeModelColor, powerColor),
-    FIELDS(circumnavigateRotationSpeed, circumnavigateCurrentSurfaceActive, adhereAlwaysToSurfaceInFront,
-           useLerpRotation, gravityAdherenceRaycastParent, checkSurfaceBelowLedge, surfaceBelowLedgeRaycastDistance,
-           belowLedgeRotationSpeed, surfaceBelowRaycastTransform, checkSurfaceInFront, surfaceInFrontRaycastDistance,
-           surfaceInFrontRotationSpeed, surfaceInFrontRaycastTransform, checkCircumnavigateSurfaceOnZeroGravity,
-           checkSurfaceBelowOnRegularState, timeToSetNullParentOnAir, searchNewSurfaceOnHighFallSpeed,
-           minSpeedToSearchNewSurface, shakeCameraOnHighFallSpeed, minSpeedToShakeCamera),
-    FIELDS(startWithZeroGravityMode, canResetRotationOnZeroGravityMode, canAdjustToForwardSurface,
-           forwardSurfaceRayPosition, maxDistanceToAdjust, resetRotationZeroGravitySpeed, adjustToForwardSurfaceSpeed,
-           canActivateFreeFloatingMode, useEventsOnFreeFloatingModeStateChange, evenOnFreeFloatingModeStateEnabled,
-           eventOnFreeFloatingModeStateDisabled),
-    FIELDS(currentNormal, gravityPowerActive, powerActivated, choosingDirection, searchingSurface,
-           searchingNewSurfaceBelow, searchAround, recalculatingSurface, circumnavigableSurfaceFound, zeroGravityModeOn,
-           freeFloatingModeOn, firstPersonView, dead, currentSurfaceBelowPlayer, currentSetGravityManager, onGround,
-           lifting, hovering, rotating, surfaceNormal),
-    METHODS(inputSetGravityPowerState, inputChangeGravitySpeed, inputAdjustToSurfaceOnZeroGravity,
-            inputResetRotationOnZeroGravity, activateGravityPower, deactivateGravityPower, stopGravityPower,
-            changeMovementVelocity, changeColor, setNormal, stopRotateToSurfaceRoutine,
-            stopRotateToSurfaceWithOutParentRoutine, checkRotateCharacter, setCircumnavigateSurfaceState, addParent,
-            removeParent, setCorrectParent, setFatherDetectedAsParent, setExternalGravityCenterAsParent, setNullParent),
-    METHODS(setZeroGravityModeOnState, setZeroGravityModeOnStateWithOutRotation, setfreeFloatingModeOnState,
-            changeFreeFloatingModeOnState, stopSetfreeFloatingModeOnStateWithDelayRoutine,
-            setCanActivateFreeFloatingModeState, checkEventsOnFreeFloatingModeStateChange, stopTeleporting,
-            setPlayerControlState, setCurrentZeroGravityRoom),
-    METHODS(death, changeCameraView, setGravityArrowState, setGravityArrow, setMeshCharacter, setFirstPersonView,
-            setHoverState, setGravityPowerEnabledState, updateCurrentRotatingNormal, setCurrentSetGravityManager,
-            startOverride, stopOverride, overrideTurretControlState, updateComponent));
+// The character's other pieces, gravity::GeneralSettings, the state that others read, and the private state that
+// clones and the driver carry, which only this listing can reach.
+COMPONENT(gravitySystem,
+          FIELDS(gravityCenter, playerCameraSceneObject, pivotCameraTransform, mainCameraTransform,
+                 gravityCenterCollider, playerCollider, mainRigidbody, playerControllerManager, playerInput,
+                 playerCameraManager, powers, weaponsManager, grabObjectsManager),
+          FIELDS(layer, usedByAI, tagForCircumnavigate, tagForMovingObjects, regularGravity,
+                 (rotateToSurfaceSpeed, "1/s", 0), (rotateToRegularGravitySpeed, "1/s", 0), startWithNewGravity,
+                 usePlayerRotation, adjustRotationToSurfaceFound, newGravityToStart),
+          STATE(currentNormal, gravityPowerActive, firstPersonView, dead, currentSetGravityManager, onGround, lifting,
+                hovering, rotating, surfaceNormal),
+          METHODS(death, changeCameraView, setFirstPersonView, setHoverState, updateCurrentRotatingNormal,
+                  setCurrentSetGravityManager, startOverride, stopOverride, overrideTurretControlState,
+                  updateComponent));
 
 void gravitySystem::onStart() {
     playerCameraTransform = playerCameraSceneObject;

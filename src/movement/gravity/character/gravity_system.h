@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game.h"
+#include "movement/gravity/character/gravity_settings.h"
 #include "platform/physics/ray_hit.h"
 
 namespace platform {
 class CapsuleCollider;
-class Renderer;
 class SkinnedRenderer;
 class SphereCollider;
 } // namespace platform
@@ -23,7 +23,14 @@ class zeroGravityRoomSystem;
 
 /// Owns the direction that is up for one character, and hands it to the motor. It follows walls and spheres, rides
 /// moving objects, flies with the gravity power and floats. The camera rig turns with the character.
-class gravitySystem : public Component {
+class gravitySystem : public Component,
+                      public gravity::GeneralSettings,
+                      public gravity::PowerSettings,
+                      public gravity::FallSettings,
+                      public gravity::LookSettings,
+                      public gravity::FollowSettings,
+                      public gravity::RideSettings,
+                      public gravity::FloatSettings {
 public:
     // Links.
 
@@ -40,83 +47,6 @@ public:
     Ref<otherPowers> powers;                  ///< Optional.
     Ref<playerWeaponsManager> weaponsManager; ///< Optional.
     Ref<grabObjects> grabObjectsManager;      ///< Optional.
-
-    // General.
-
-    LayerMask layer;
-    bool usedByAI = false;
-    std::string tagForCircumnavigate = "sphere";
-    std::string tagForMovingObjects = "moving";
-    Vec3 regularGravity = Vec3::up;
-    float rotateToSurfaceSpeed = 2; ///< Turns a second.
-    float rotateToRegularGravitySpeed = 2;
-    bool startWithNewGravity = false;
-    bool usePlayerRotation = false;
-    bool adjustRotationToSurfaceFound = false;
-    Vec3 newGravityToStart;
-
-    // The gravity power.
-
-    bool gravityPowerEnabled = false;
-    bool liftToSearchEnabled = false; ///< Lift and hover first; otherwise one press launches.
-    bool randomRotationOnAirEnabled = false;
-    float searchSurfaceSpeed = 5;
-    float accelerateSpeed = 20;
-    float airControlSpeed = 5;
-    float highGravityMultiplier = 0;
-    bool preserveVelocityWhenDisableGravityPower = false;
-    float hoverSpeed = 0; ///< Radians a second of the bob.
-    float hoverAmount = 0;
-    float hoverSmooth = 0; ///< The bob's top speed.
-
-    // Its looks.
-
-    Ref<SceneObject> cursor;
-    Ref<SceneObject> arrow;
-    Ref<Renderer> playerRenderer;
-    List<bool> materialToChange;
-    bool changeModelColor = false;
-    Color powerColor = Color::clear;
-
-    // Following a surface. Speeds are shares of the remaining turn, a second.
-
-    float circumnavigateRotationSpeed = 10;
-    bool circumnavigateCurrentSurfaceActive = false; ///< Follow also without the power.
-    bool adhereAlwaysToSurfaceInFront = false;       ///< Take a face in front also from untagged ground.
-    bool useLerpRotation = false;
-    Ref<Transform> gravityAdherenceRaycastParent; ///< Carries the ledge and front rays.
-    bool checkSurfaceBelowLedge = false;
-    float surfaceBelowLedgeRaycastDistance = 3;
-    float belowLedgeRotationSpeed = 10;
-    Ref<Transform> surfaceBelowRaycastTransform;
-    bool checkSurfaceInFront = false;
-    float surfaceInFrontRaycastDistance = 0.5f;
-    float surfaceInFrontRotationSpeed = 10;
-    Ref<Transform> surfaceInFrontRaycastTransform;
-    bool checkCircumnavigateSurfaceOnZeroGravity = true;
-    bool checkSurfaceBelowOnRegularState = false; ///< Ride moving objects in regular gravity too.
-    float timeToSetNullParentOnAir = 0.5f;
-
-    // Fast falls, in metres a second.
-
-    bool searchNewSurfaceOnHighFallSpeed = true;
-    float minSpeedToSearchNewSurface = 15;
-    bool shakeCameraOnHighFallSpeed = true;
-    float minSpeedToShakeCamera = 15;
-
-    // Zero gravity and free floating.
-
-    bool startWithZeroGravityMode = false;
-    bool canResetRotationOnZeroGravityMode = false;
-    bool canAdjustToForwardSurface = false;
-    Ref<Transform> forwardSurfaceRayPosition;
-    float maxDistanceToAdjust = 0;
-    float resetRotationZeroGravitySpeed = 0;
-    float adjustToForwardSurfaceSpeed = 0;
-    bool canActivateFreeFloatingMode = false;
-    bool useEventsOnFreeFloatingModeStateChange = false;
-    EventList evenOnFreeFloatingModeStateEnabled;
-    EventList eventOnFreeFloatingModeStateDisabled;
 
     // State that others read.
 

@@ -5,6 +5,10 @@
 
 namespace game {
 
+// gravity::LookSettings.
+CONCERN(gravitySystem, FIELDS(cursor, arrow, playerRenderer, materialToChange, changeModelColor, powerColor),
+        METHODS(changeColor, setGravityArrowState, setGravityArrow, setMeshCharacter));
+
 void gravitySystem::setGravityArrowState(bool state) {
     if (arrow) arrow->setActive(state);
 }

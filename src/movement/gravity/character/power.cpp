@@ -10,6 +10,17 @@
 
 namespace game {
 
+// gravity::PowerSettings and gravity::FallSettings, and the states of the power.
+CONCERN(gravitySystem,
+        FIELDS(gravityPowerEnabled, liftToSearchEnabled, randomRotationOnAirEnabled, searchSurfaceSpeed,
+               (accelerateSpeed, "m/s"), airControlSpeed, highGravityMultiplier,
+               preserveVelocityWhenDisableGravityPower, (hoverSpeed, "radians/s"), hoverAmount, hoverSmooth),
+        FIELDS(searchNewSurfaceOnHighFallSpeed, (minSpeedToSearchNewSurface, "m/s", 0), shakeCameraOnHighFallSpeed,
+               (minSpeedToShakeCamera, "m/s", 0)),
+        STATE(powerActivated, choosingDirection, searchingSurface, searchingNewSurfaceBelow, searchAround),
+        METHODS(inputSetGravityPowerState, inputChangeGravitySpeed, activateGravityPower, deactivateGravityPower,
+                stopGravityPower, changeMovementVelocity, setGravityPowerEnabledState));
+
 void gravitySystem::inputSetGravityPowerState(bool enablePower) {
     if (!acceptsInput() || !gravityPowerEnabled) return;
     if (enablePower)

@@ -5,6 +5,11 @@
 
 namespace game {
 
+// gravity::RideSettings.
+CONCERN(gravitySystem, FIELDS(checkSurfaceBelowOnRegularState, (timeToSetNullParentOnAir, "s", 0)),
+        METHODS(addParent, removeParent, setCorrectParent, setFatherDetectedAsParent, setExternalGravityCenterAsParent,
+                setNullParent));
+
 /// Rides moving objects while no surface is being followed.
 void gravitySystem::trackMovingSurface() {
     if (!checkSurfaceBelowOnRegularState || gravityPowerActive || zeroGravityModeOn ||

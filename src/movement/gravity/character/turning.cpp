@@ -7,6 +7,10 @@
 
 namespace game {
 
+// The turn onto a new normal.
+CONCERN(gravitySystem,
+        METHODS(setNormal, stopRotateToSurfaceRoutine, stopRotateToSurfaceWithOutParentRoutine, checkRotateCharacter));
+
 void gravitySystem::changeGravityDirectionDirectly(Vec3 normal, bool preserveVelocity) {
     if (rotating) return;
     endSearch();

@@ -6,9 +6,10 @@
 namespace game {
 
 COMPONENT(artificialObjectGravity,
-          FIELDS(onGround, layer, rayDistance, highFrictionMaterial, normal, hitPoint, active, normalAssigned,
-                 gravityForce, useCenterPointActive, currentCenterPoint, useInverseDirectionToCenterPoint,
+          FIELDS(layer, rayDistance, highFrictionMaterial, normal, active, normalAssigned, gravityForce,
+                 useCenterPointActive, currentCenterPoint, useInverseDirectionToCenterPoint,
                  useCenterPointListForRigidbodies, centerPointList),
+          STATE(onGround, hitPoint),
           METHODS(setCurrentGravity, setUseInverseDirectionToCenterPointState, getComponents, removeGravity,
                   removeGravityComponent, removeJustGravityComponent));
 

@@ -22,9 +22,8 @@ COMPONENT(setGravity,
                  changeGravityDirectionActive, rotateToSurfaceSmoothly, setCircumnavigateSurfaceState,
                  circumnavigateSurfaceState, preservePlayerVelocity, storeSetGravityManager, setTargetParent,
                  targetParent, useCenterPointForRigidbodies, useCenterPointListForRigidbodies,
-                 useInverseDirectionToCenterPoint, setRigidbodiesParent, artificialObjectGravityList, useAnimation,
-                 animationName),
-          METHODS(reverseGravityDirection));
+                 useInverseDirectionToCenterPoint, setRigidbodiesParent, useAnimation, animationName),
+          STATE(artificialObjectGravityList), METHODS(reverseGravityDirection));
 
 void setGravity::onStart() {
     mainAnimation = object->get<ClipPlayer>();
