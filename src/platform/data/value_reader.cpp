@@ -179,6 +179,15 @@ void ValueReader::checkRange(const Field& field, const Type& type, const void* v
             checkRange(field, *type.element, type.list->at(const_cast<void*>(value), i));
         }
         return;
+    case Kind::vec2:
+    case Kind::vec3:
+    case Kind::vec4:
+        // Each part of a vector has the bounds: a band of distances, limits of an angle.
+        for (std::size_t i = 0; i < type.size / sizeof(float); ++i) {
+            const ScopedValue inPart(place, fmt::format("{}[{}]", place, i));
+            checkRange(field, *typeOf<float>, static_cast<const float*>(value) + i);
+        }
+        return;
     default: fail("the code gives a range to a value that is not a number");
     }
     if (number < field.least || number > field.most)
