@@ -121,6 +121,16 @@ TEST_F(ListingTest, AnAliasIsReadAndWrittenUnderItsFlatName) {
     EXPECT_EQ(fields["reloadSeconds"], 2.5);
     EXPECT_EQ(fields["barrelAngle"], 30);
     EXPECT_FALSE(fields.contains("barrel") || fields.contains("scratch"));
+
+    // A refused number is not kept.
+    drive("set L Launcher delays [1, 2]");
+    EXPECT_FALSE(tryLine("set L Launcher reloadSeconds 0")["ok"]);
+    EXPECT_FALSE(tryLine("set L Launcher delays {\"+\": [-1]}")["ok"]);
+    EXPECT_FALSE(tryLine("set L Launcher band [-1, 0]")["ok"]);
+    const auto launcher = at("L")->get<Launcher>();
+    EXPECT_EQ(launcher->barrel.seconds, 2.5f);
+    EXPECT_EQ(launcher->delays.items, (std::vector<float>{1, 2}));
+    EXPECT_EQ(launcher->band, Vec2());
 }
 
 TEST_F(ListingTest, TheDriverDescribesUnitRangeAndState) {
