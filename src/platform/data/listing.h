@@ -11,7 +11,8 @@
 //
 // FIELDS are settings, which scenes write. STATE is what the code keeps: it is cloned, saved and shown, and a scene
 // that writes it fails to load. An entry is a name, or `(name, "unit", least, most)`, where the unit, the bounds or
-// the upper bound may be left out; a number outside its bounds fails to load, with the place and the range.
+// the upper bound may be left out; a number outside its bounds, or in a list or a vector outside them, fails to load,
+// with the place and the range.
 //
 // A large class may keep the members of one concern in a record, `Swing swing;`, and list them in that concern's
 // .cpp under the flat names that data spells:

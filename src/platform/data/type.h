@@ -91,7 +91,7 @@ struct Field {
     /// The member in C++, such as "jumping.power", when the name is an alias.
     const char* member = nullptr;
     const char* unit = ""; ///< "s", "m/s", "degrees"; empty for none.
-    /// A number, or each number of a list, outside these is a load error.
+    /// A number, or each number of a list or a vector, outside these is a load error.
     double least = -unbounded;
     double most = unbounded;
     /// Kept by the code: cloned, shown and saved, but never written by a scene.

@@ -30,6 +30,45 @@ std::string rangeOf(const Field& field) {
     return fmt::format("{} to {}", numberText(static_cast<float>(field.least)), withUnit(field.most, field.unit));
 }
 
+bool isNumeric(const Type& type) {
+    switch (type.kind) {
+    case Kind::integer:
+    case Kind::longInteger:
+    case Kind::number:
+    case Kind::vec2:
+    case Kind::vec3:
+    case Kind::vec4: return true;
+    case Kind::list: return isNumeric(*type.element);
+    default: return false;
+    }
+}
+
+/// A copy of the numbers of a value that has bounds: a number, a vector, or a list of either.
+class BoundedNumbers {
+public:
+    BoundedNumbers(const Type& type, const void* value) : type(type) {
+        const bool isList = type.kind == Kind::list;
+        const int count = isList ? type.list->size(value) : 1;
+        const std::size_t each = isList ? type.element->size : type.size;
+        const auto* first = static_cast<const std::byte*>(isList && count > 0 ? listAt(value, 0) : value);
+        bytes.assign(first, first + each * count);
+        size = count;
+    }
+
+    void restore(void* value) const {
+        if (type.kind != Kind::list) return static_cast<void>(std::memcpy(value, bytes.data(), bytes.size()));
+        type.list->resize(value, size);
+        if (size > 0) std::memcpy(type.list->at(value, 0), bytes.data(), bytes.size());
+    }
+
+private:
+    const void* listAt(const void* list, int index) const { return type.list->at(const_cast<void*>(list), index); }
+
+    const Type& type;
+    std::vector<std::byte> bytes;
+    int size = 0;
+};
+
 } // namespace
 
 void ValueReader::fail(const std::string& reason) const {
@@ -163,8 +202,21 @@ void ValueReader::readFields(const Json& json, const Listing& listing, void* own
 
 void ValueReader::readField(const Json& json, const Field& field, void* owner) {
     if (field.isState && !writesState) fail("this is state, which only the code writes");
-    read(json, *field.type, field.in(owner));
-    if (field.hasRange()) checkRange(field, *field.type, field.in(owner));
+    void* value = field.in(owner);
+    if (!field.hasRange() || !isNumeric(*field.type)) {
+        read(json, *field.type, value);
+        if (field.hasRange()) checkRange(field, *field.type, value);
+        return;
+    }
+    // Refused numbers are not kept: after a driver's `set` fails, the component goes on with what it had.
+    const BoundedNumbers before(*field.type, value);
+    try {
+        read(json, *field.type, value);
+        checkRange(field, *field.type, value);
+    } catch (const ContentError&) {
+        before.restore(value);
+        throw;
+    }
 }
 
 void ValueReader::checkRange(const Field& field, const Type& type, const void* value) {
@@ -177,6 +229,15 @@ void ValueReader::checkRange(const Field& field, const Type& type, const void* v
         for (int i = 0; i < type.list->size(value); ++i) {
             const ScopedValue inElement(place, fmt::format("{}[{}]", place, i));
             checkRange(field, *type.element, type.list->at(const_cast<void*>(value), i));
+        }
+        return;
+    case Kind::vec2:
+    case Kind::vec3:
+    case Kind::vec4:
+        // Each part of a vector has the bounds: a band of distances, limits of an angle.
+        for (std::size_t i = 0; i < type.size / sizeof(float); ++i) {
+            const ScopedValue inPart(place, fmt::format("{}[{}]", place, i));
+            checkRange(field, *typeOf<float>, static_cast<const float*>(value) + i);
         }
         return;
     default: fail("the code gives a range to a value that is not a number");

@@ -25,6 +25,7 @@ public:
     float power = 10;
     float chance = 0.5f;
     List<float> delays;
+    Vec2 band;
     int shots = 0, misses = 0;
     Barrel barrel;
     int scratch = 0;
@@ -52,6 +53,7 @@ public:
     float power = 10;
     float chance = 0.5f;
     List<float> delays;
+    Vec2 band;
     int shots = 0, misses = 0;
     Barrel barrel;
     int scratch = 0;
@@ -59,7 +61,8 @@ public:
 // Before its COMPONENT on purpose: the files of one class start in any order.
 CONCERN(Launcher, ALIAS(reloadSeconds, barrel.seconds, "s", 0.1, 60),
         STATE_ALIAS(barrelAngle, barrel.angle, "degrees"));
-COMPONENT(Launcher, FIELDS((power, "m/s", 0), (chance, "", 0, 1), (delays, "s", 0), (spread, "degrees")),
+COMPONENT(Launcher,
+          FIELDS((power, "m/s", 0), (chance, "", 0, 1), (delays, "s", 0), (band, "m", 0), (spread, "degrees")),
           STATE(shots, misses), CODE_ONLY(scratch));
 
 using ListingTest = PlayTest;
@@ -72,6 +75,7 @@ TEST_F(ListingTest, AFileThatWritesStateOrLeavesARangeFailsWithFileAndPlace) {
         {R"({"power": -1})", "Launcher.power: -1 m/s is out of its range, at least 0 m/s"},
         {R"({"delays": [1, -0.5]})", "Launcher.delays[1]: -0.5 s is out of its range, at least 0 s"},
         {R"({"reloadSeconds": 61})", "Launcher.reloadSeconds: 61 s is out of its range, 0.1 to 60 s"},
+        {R"({"band": [2, -1]})", "Launcher.band[1]: -1 m is out of its range, at least 0 m"},
     };
     for (const auto& [fields, reason] : cases) {
         using namespace testing;
@@ -79,9 +83,32 @@ TEST_F(ListingTest, AFileThatWritesStateOrLeavesARangeFailsWithFileAndPlace) {
                     ThrowsMessage<ContentError>(AllOf(HasSubstr(".json: "), HasSubstr(reason))));
     }
     // The bounds themselves are inside.
-    const auto launcher =
-        make(R"({"components": {"Launcher": {"chance": 1, "power": 0, "reloadSeconds": 0.1}}})")->get<Launcher>();
+    const auto launcher = make(R"({"components": {"Launcher": {"chance": 1, "power": 0, "reloadSeconds": 0.1,
+                                                                 "band": [0, 5]}}})")
+                              ->get<Launcher>();
     EXPECT_EQ(launcher->chance, 1);
+    EXPECT_EQ(launcher->band, Vec2(0, 5));
+}
+
+TEST_F(ListingTest, StateIsRefusedInATemplateAndInWhatAnObjectChangesOfOne) {
+    using namespace testing;
+    writeContent("templates/turret.json", R"({"children": [{"name": "Gun", "components": {"Launcher": {}}}]})");
+    writeContent("templates/primed.json", R"({"components": {"Launcher": {"shots": 1}}})");
+    const auto turretWith = [](const std::string& fields) {
+        return R"([{"name": "T", "template": "turret", "overrides": {"Gun": {"components": {"Launcher": )" + fields +
+               "}}}}]";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {turretWith(R"({"misses": 2})"), "\"T/Gun\": Launcher.misses: this is state"},
+        {turretWith(R"({"barrelAngle": 1})"), "Launcher.barrelAngle: this is state"},
+        {R"([{"name": "P", "template": "primed"}])", "templates/primed.json: "},
+    };
+    for (const auto& [objects, reason] : cases)
+        EXPECT_THAT([&] { openObjects(objects); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr(reason), HasSubstr("this is state"))));
+    // Settings reach inside the same way.
+    openObjects(turretWith(R"({"reloadSeconds": 3})"));
+    EXPECT_EQ(at("T/Gun")->get<Launcher>()->barrel.seconds, 3);
 }
 
 TEST_F(ListingTest, AnAliasIsReadAndWrittenUnderItsFlatName) {
@@ -94,6 +121,16 @@ TEST_F(ListingTest, AnAliasIsReadAndWrittenUnderItsFlatName) {
     EXPECT_EQ(fields["reloadSeconds"], 2.5);
     EXPECT_EQ(fields["barrelAngle"], 30);
     EXPECT_FALSE(fields.contains("barrel") || fields.contains("scratch"));
+
+    // A refused number is not kept.
+    drive("set L Launcher delays [1, 2]");
+    EXPECT_FALSE(tryLine("set L Launcher reloadSeconds 0")["ok"]);
+    EXPECT_FALSE(tryLine("set L Launcher delays {\"+\": [-1]}")["ok"]);
+    EXPECT_FALSE(tryLine("set L Launcher band [-1, 0]")["ok"]);
+    const auto launcher = at("L")->get<Launcher>();
+    EXPECT_EQ(launcher->barrel.seconds, 2.5f);
+    EXPECT_EQ(launcher->delays.items, (std::vector<float>{1, 2}));
+    EXPECT_EQ(launcher->band, Vec2());
 }
 
 TEST_F(ListingTest, TheDriverDescribesUnitRangeAndState) {
