@@ -21,7 +21,7 @@ std::shared_ptr<SoundClip> loadSoundClip(const std::string& name) {
 
 } // namespace
 
-ASSET(SoundClip, LOADER(loadSoundClip));
+ASSET(SoundClip, LOADER(loadSoundClip), CODE_ONLY(samples, channels, sampleRate));
 
 std::shared_ptr<SoundClip> SoundClip::readFile(const std::string& path) {
     SndfileHandle file(path);

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-COMPONENT(Light, FIELDS(color, intensity, range, spotAngle));
+COMPONENT(Light, FIELDS(color, (intensity, "", 0), (range, "m", 0), (spotAngle, "degrees", 0, 180)));
 COMPONENT(Sky, FIELDS(zenith, midSky, horizon, sunGlow, sunHeading, sunHeight, cloudLight, cloudShade, cloudCover,
                       skylineHeight, lightHeading, lightHeight, sunLight, sunIntensity, skyLight, groundLight, glow,
                       shadowDistance, haze, hazeDistance, mistTop, mistDepth));

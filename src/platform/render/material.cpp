@@ -18,7 +18,7 @@ RECORD(Material::NamedColor, FIELDS(name, value));
 RECORD(Material::NamedFloat, FIELDS(name, value));
 RECORD(Material::NamedTexture, FIELDS(name, texture, tiling, offset));
 ASSET(Material, LOADER(loadMaterial),
-      FIELDS(shader, color, texture, tiling, offset, emission, emissionTexture, gloss, twoSided, throughWalls, colors,
+      FIELDS(shader, color, texture, tiling, offset, emission, emissionTexture, (gloss, "", 0, 1), twoSided, throughWalls, colors,
              floats, textures));
 
 namespace {

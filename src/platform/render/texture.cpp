@@ -91,8 +91,8 @@ std::shared_ptr<Resource> loadTexture(const std::string& name) {
 
 } // namespace
 
-RECORD(TargetSize, FIELDS(width, height));
-ASSET(Texture, LOADER(loadTexture));
+RECORD(TargetSize, FIELDS((width, "pixels", 1), (height, "pixels", 1)));
+ASSET(Texture, LOADER(loadTexture), CODE_ONLY(width, height, pixels, packedPng, repeats, uploaded));
 
 void Texture::checkSize(int width, int height) {
     if (!isFittingSize(width, height)) throwFault(fmt::format("a picture cannot be {} by {} pixels", width, height));

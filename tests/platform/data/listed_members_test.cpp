@@ -16,7 +16,18 @@ const std::vector<std::string> checkedFolders = {
     "foundation/motor",
     "frontend",
     "level",
+    "platform/animation",
+    "platform/audio",
+    "platform/data",
+    "platform/input",
+    "platform/math",
     "platform/navigation",
+    "platform/physics",
+    "platform/render",
+    "platform/scene",
+    "platform/services",
+    "platform/storage",
+    "platform/ui",
 };
 
 std::string textOf(const std::filesystem::path& file) {
