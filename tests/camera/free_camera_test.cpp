@@ -135,6 +135,20 @@ TEST_F(FreeCameraTest, TheLastStateOfANameIsBlendedToAndEndsAZoom) {
     EXPECT_EQ(fov(), 40);
 }
 
+TEST_F(FreeCameraTest, AStateChosenWhileZoomedChangesTheFieldOfViewOnceTowardItsOwn) {
+    open();
+    rig->playerCameraStates.add({.Name = "Aim Right", .initialFovValue = 40, .fovTransitionSpeed = 1000});
+    rig->setZoom(true);
+    stepSeconds(2);
+    const float zoomed = fov();
+    rig->setCameraState("Aim Right");
+    // A change takes its first step at once: two changes in one call would take two.
+    EXPECT_NEAR(fov(), zoomed + rig->zoomSpeed * rig->getCurrentDeltaTime(), 1e-3f);
+    stepSeconds(2);
+    EXPECT_EQ(fov(), 40);
+    EXPECT_FALSE(rig->isUsingZoom());
+}
+
 TEST_F(FreeCameraTest, ScrollBandsHandOverOnlyToANeighbourThatExists) {
     open();
     rig->useCameraMouseWheelStates = true;

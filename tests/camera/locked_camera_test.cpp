@@ -336,5 +336,17 @@ TEST_F(LockedCameraTest, AnAuthoredRailIsFollowedDrawnAndRemoved) {
     EXPECT_FALSE(view->waypointList[0] || view->lookDirection2_5d);
 }
 
+TEST_F(LockedCameraTest, ACameraWithoutItsNodesIsNamedByFileAndField) {
+    make(R"({"name": "Cameras", "components": {"lockedCameraSystem": {
+        "lockedCameraList": [{"name": "Hall", "cameraTransformList": [{"name": "Door"}]}]}}})");
+    step();
+    for (const char* field : {"axis", "cameraPosition"})
+        EXPECT_TRUE(warned(fmt::format(R"(scenes/{}.json: "Cameras": )"
+                                       R"(lockedCameraSystem.lockedCameraList["Hall"].cameraTransformList["Door"].{} )"
+                                       "names no node",
+                                       Scenes::currentName(), field)))
+            << field;
+}
+
 } // namespace
 } // namespace game

@@ -79,5 +79,26 @@ TEST_F(CameraPath, AuthoringPlacesAndNumbersWaypoints) {
     EXPECT_FALSE(at("Path")->find("001"));
 }
 
+TEST_F(CameraPath, ARunAfterRemovalsTakesTheListAsItIsThen) {
+    open(R"("movementSpeed": 8, "waypointList": [
+        {"waypointTransform": "A"}, {"waypointTransform": "B"}, {"waypointTransform": "C"}])");
+    secondsToEnd();
+    path->removeWaypoint(2);
+    at("Ended")->setActive(false);
+    secondsToEnd();
+    EXPECT_TRUE(isNear(at("Eye")->position(), {0, 0, 8}, 0.02f));
+
+    // Removed while it runs, the run ends there; with nothing left, the next one ends at once and says nothing.
+    at("Ended")->setActive(false);
+    path->checkMovementRoutine(true);
+    step(5);
+    path->removeAllWaypoints();
+    const Vec3 stoppedAt = at("Eye")->position();
+    path->checkMovementRoutine(true);
+    stepSeconds(2);
+    EXPECT_EQ(at("Eye")->position(), stoppedAt);
+    EXPECT_FALSE(at("Ended")->isActive());
+}
+
 } // namespace
 } // namespace game

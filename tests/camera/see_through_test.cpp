@@ -42,6 +42,14 @@ TEST_F(SeeThrough, AWallStaysFadedUntilNobodyLooksThroughIt) {
     expectRestored();
 }
 
+TEST_F(SeeThrough, AnEyeWithoutItsRayIsNamedByFileAndField) {
+    make(R"({"name": "Blind", "components": {"setTransparentSurfaces": {"checkSurfaceEnabled": true}}})");
+    step();
+    EXPECT_TRUE(warned(fmt::format(R"(scenes/{}.json: "Blind": setTransparentSurfaces.rayOriginPosition and )"
+                                   "rayTargetPosition must both name a node",
+                                   Scenes::currentName())));
+}
+
 TEST_F(SeeThrough, AWallHitAgainWhileFadingBackKeepsItsTrueLook) {
     look(1, true, 15);
     look(1, false, 3);

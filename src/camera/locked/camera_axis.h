@@ -4,26 +4,13 @@
 
 namespace game {
 
-/// Everything about one locked camera. Angles are in degrees, and a pair of limits is (lowest, highest).
-struct cameraAxis {
-    enum class numberOfAimDirection { eight = 8, four = 4, two = 2 };
+namespace lockedView {
 
-    std::string name;
+// The settings of a locked camera, a record for each concern. `cameraAxis` derives from them all, so that scenes and
+// callers keep the flat names; each record is listed in the .cpp that reads it.
 
-    // Its nodes: parent > pivot > axis > camera position.
-    Ref<Transform> cameraParentTransform;
-    Ref<Transform> lockedCameraPivot; ///< Optional; it is what follows the player.
-    Ref<Transform> axis;              ///< Its yaw is the frame in which the player moves.
-    Ref<Transform> cameraPosition;    ///< Also identifies the camera to its trigger boxes.
-    Ref<Transform> cameraTriggerParentTransform;
-    List<Ref<Transform>> triggerTransform;
-
-    // The nodes as designed, taken at start.
-    float originalPivotRotationY = 0;
-    float originalCameraRotationX = 0;
-    Vec3 originalCameraAxisLocalPosition;
-    Vec3 originalLockedCameraPivotPosition;
-
+/// Entering and leaving, and how the player moves meanwhile. camera/rig/locking.cpp.
+struct EnterSettings {
     // Entering and leaving.
     bool smoothCameraTransition = false;
     float cameraTransitionSpeed = 0;      ///< Whole glides per second.
@@ -37,21 +24,16 @@ struct cameraAxis {
     bool useWiredEventOnExit = false;
     EventList wiredEventOnExit;
 
-    // As the first view of a scene.
-    bool startGameWithThisView = false;
-    Ref<SceneObject> playerForView;
-    bool useMultiplePlayers = false;
-    List<Ref<SceneObject>> playerForViewList;
-    bool smoothTransitionAtStart = false;
-    bool previoslyUseSmoohtTransitionState = false;
-
     // How the player moves meanwhile.
     bool useTankControls = false;
     bool useRelativeMovementToLockedCamera = true;
     bool changeRootMotionActive = false;
     bool useRootMotionActive = true;
     bool usePointAndClickSystem = false;
+};
 
+/// Following the player. camera/rig/locked_following.cpp.
+struct FollowSettings {
     // Following. The "speeds" of smoothing are times in seconds.
     bool followPlayerPosition = false;
     bool followPlayerPositionSmoothly = false;
@@ -91,7 +73,10 @@ struct cameraAxis {
     float verticalTopOffsetOnMove = 0;
     float verticalBottomOffsetOnMove = 0;
     float verticalOffsetOnMoveSpeed = 0;
+};
 
+/// Turning toward the player and by input, panning and zooming. camera/rig/locked_control.cpp.
+struct ControlSettings {
     // Turning toward the player.
     bool lookAtPlayerPosition = false;
     float lookAtPlayerPositionSpeed = 0;
@@ -123,6 +108,11 @@ struct cameraAxis {
     float springMovementDelay = 0;
     bool canUseZoom = false;
     float zoomValue = 0;
+};
+
+/// Side and top-down views. camera/rig/locking.cpp.
+struct ViewKindSettings {
+    enum class numberOfAimDirection { eight = 8, four = 4, two = 2 };
 
     // The side view, which keeps the player on a line.
     bool use2_5dView = false;
@@ -139,17 +129,53 @@ struct cameraAxis {
     bool useTopDownView = false;
     Ref<Transform> topDownPivot;
     Ref<Transform> topDownLookDirection;
-    float extraTopDownYRotation = 0;
     Vec2 moveCameraLimitsXTopDown{-4, 4};
     Vec2 moveCameraLimitsYTopDown{-3, 3};
+};
+
+/// Aiming in side and top-down views. camera/rig/locked_aiming.cpp.
+struct CursorAimSettings {
+    float extraTopDownYRotation = 0;
     bool use8DiagonalAim = false;
     bool checkPossibleTargetsBelowCursor = true;
-
     // Aiming with the cursor.
     float moveCameraCursorSpeed = 0.1f;
     bool useAimAssist = true;
     bool lookOnlyIfTargetOnScreen = false;
     bool lookOnlyIfTargetVisible = false;
+};
+
+} // namespace lockedView
+
+/// Everything about one locked camera. Angles are in degrees, and a pair of limits is (lowest, highest).
+struct cameraAxis : lockedView::EnterSettings,
+                    lockedView::FollowSettings,
+                    lockedView::ControlSettings,
+                    lockedView::ViewKindSettings,
+                    lockedView::CursorAimSettings {
+    std::string name;
+
+    // Its nodes: parent > pivot > axis > camera position.
+    Ref<Transform> cameraParentTransform;
+    Ref<Transform> lockedCameraPivot; ///< Optional; it is what follows the player.
+    Ref<Transform> axis;              ///< Its yaw is the frame in which the player moves.
+    Ref<Transform> cameraPosition;    ///< Also identifies the camera to its trigger boxes.
+    Ref<Transform> cameraTriggerParentTransform;
+    List<Ref<Transform>> triggerTransform;
+
+    // The nodes as designed, taken at start.
+    float originalPivotRotationY = 0;
+    float originalCameraRotationX = 0;
+    Vec3 originalCameraAxisLocalPosition;
+    Vec3 originalLockedCameraPivotPosition;
+
+    // As the first view of a scene.
+    bool startGameWithThisView = false;
+    Ref<SceneObject> playerForView;
+    bool useMultiplePlayers = false;
+    List<Ref<SceneObject>> playerForViewList;
+    bool smoothTransitionAtStart = false;
+    bool previoslyUseSmoohtTransitionState = false;
 };
 
 } // namespace game

@@ -4,18 +4,19 @@
 #include "camera/rig/player_camera.h"
 #include "foundation/krv_utils.h"
 #include "platform/render/debug_draw.h"
+#include "platform/scene/object_path.h"
 
 namespace game {
 
-RECORD(lockedCameraSystem::cameraElement,
-       FIELDS(name, parentList, cameraTransformList, isCurrentCameraTransform, setCameraToFree, showGizmo));
+RECORD(lockedCameraSystem::cameraElement, FIELDS(name, parentList, cameraTransformList, setCameraToFree, showGizmo),
+       STATE(isCurrentCameraTransform));
 
 COMPONENT(lockedCameraSystem,
           FIELDS(lockedCameraList, cameraTransformTemplate, cameraTriggerTemplate, useRaycastToPlaceCameras,
                  eventTriggerScale, showGizmo, showGizmoOnPlaying, gizmoColor, gizmoRadius, gizmoArrowLenght,
                  gizmoArrowLineLenght, gizmoArrowAngle, gizmoArrowColor, boundColor, showFloorTriggersCubes,
-                 floorTriggersCubesColor, showWaypointList, waypointListColor, playerCameraManager,
-                 playerControlerManager, currentPlayer, checkCamerasConfiguration),
+                 floorTriggersCubesColor, showWaypointList, waypointListColor),
+          STATE(currentPlayer, playerControlerManager, playerCameraManager, checkCamerasConfiguration),
           METHODS(getPlayerSceneObject, setCameraTransform, updateTriggers, setAllCamerasAsPointAndClickOrFree,
                   setAllCamerasAsTankControlsOrRegular, setAllCamerasAsRelativeMovementsOrRegular,
                   setAllCamerasAsChangeRootMotionEnabledOrDisabled, setAllCamerasAsUseRootMotionEnabledOrDisabled,
@@ -24,10 +25,12 @@ COMPONENT(lockedCameraSystem,
 
 namespace {
 
-void rememberDesignedPose(cameraAxis& view, const std::string& groupName) {
+void rememberDesignedPose(const SceneObject& owner, cameraAxis& view, const std::string& groupName) {
     const auto warnOfMissing = [&](const char* node) {
-        logWarning(fmt::format("WARNING: camera {} on {} {} not found, check the locked camerasystem inspector", node,
-                               groupName, view.name));
+        logWarning(
+            fmt::format("WARNING: {}: lockedCameraSystem.lockedCameraList[\"{}\"].cameraTransformList[\"{}\"].{} "
+                        "names no node",
+                        placeInSceneFile(owner), groupName, view.name, node));
     };
     if (view.axis) {
         view.originalPivotRotationY = view.axis->localEulerAngles().y;
@@ -38,7 +41,7 @@ void rememberDesignedPose(cameraAxis& view, const std::string& groupName) {
     if (view.cameraPosition)
         view.originalCameraRotationX = view.cameraPosition->localEulerAngles().x;
     else
-        warnOfMissing("position");
+        warnOfMissing("cameraPosition");
     if (view.lockedCameraPivot) view.originalLockedCameraPivotPosition = view.lockedCameraPivot->position();
 }
 
@@ -71,7 +74,7 @@ List<Shared<cameraAxis>> lockedCameraSystem::allAxes() const {
 void lockedCameraSystem::onStart() {
     for (const cameraElement& group : lockedCameraList)
         for (const Shared<cameraAxis>& view : group.cameraTransformList)
-            rememberDesignedPose(*view, group.name);
+            rememberDesignedPose(*object, *view, group.name);
 }
 
 void lockedCameraSystem::onFrame() {

@@ -8,13 +8,14 @@ namespace game {
 
 RECORD(cameraWaypointSystem::cameraWaypointInfo,
        FIELDS(Name, waypointTransform, rotateCameraToNextWaypoint, usePointToLook, pointToLook,
-              smoothTransitionToNextPoint, useCustomMovementSpeed, movementSpeed, useCustomRotationSpeed, rotationSpeed,
-              timeOnFixedPosition, useCustomWaitTimeBetweenPoint, waitTimeBetweenPoints, useEventOnPointReached,
-              eventOnPointReached));
+              smoothTransitionToNextPoint, useCustomMovementSpeed, (movementSpeed, "m/s", 0), useCustomRotationSpeed,
+              (rotationSpeed, "1/s", 0), (timeOnFixedPosition, "s", 0), useCustomWaitTimeBetweenPoint,
+              (waitTimeBetweenPoints, "s", 0), useEventOnPointReached, eventOnPointReached));
 COMPONENT(cameraWaypointSystem,
-          FIELDS(currentCameraTransform, waypointList, waitTimeBetweenPoints, movementSpeed, rotationSpeed,
-                 useEventOnEnd, eventOnEnd, useBezierCurve, spline, bezierDuration, showGizmo, gizmoRadius,
-                 currentWaypoint, currentWaypointIndex),
+          FIELDS(currentCameraTransform, waypointList, (waitTimeBetweenPoints, "s", 0), (movementSpeed, "", 0),
+                 (rotationSpeed, "1/s", 0), useEventOnEnd, eventOnEnd, useBezierCurve, spline, (bezierDuration, "s", 0),
+                 showGizmo, (gizmoRadius, "m", 0)),
+          STATE(currentWaypoint, currentWaypointIndex),
           METHODS(setCurrentCameraTransform, checkMovementRoutine, renameAllWaypoints, removeWaypoint,
                   removeAllWaypoints),
           OVERLOAD(addNewWayPoint, void), OVERLOAD(addNewWayPoint, int));
@@ -137,6 +138,7 @@ Ref<Transform> cameraWaypointSystem::insertWaypoint(int index) {
     waypoint->waypointTransform = createObject(waypoint->Name, object);
     waypoint->rotateCameraToNextWaypoint = true;
     waypointList.insert(index, waypoint);
+    forgetPath();
     return waypoint->waypointTransform;
 }
 
@@ -169,8 +171,16 @@ void cameraWaypointSystem::renameAllWaypoints() {
 }
 
 void cameraWaypointSystem::removeWaypoint(int index) {
+    forgetPath();
     destroyNow(waypointList[index]->waypointTransform);
     waypointList.removeAt(index);
+}
+
+/// A run holds the nodes of the list it started with: it ends, and the next run takes the list as it is then.
+void cameraWaypointSystem::forgetPath() {
+    movement.stop();
+    currentPath.clear();
+    currentWaypoint = nullptr;
 }
 
 void cameraWaypointSystem::removeAllWaypoints() {

@@ -71,9 +71,10 @@ private:
     void announceWaypoint() const;
     void turnCamera();
     Ref<Transform> insertWaypoint(int index);
+    void forgetPath();
 
     SequenceHandle movement;
-    List<Ref<Transform>> currentPath; ///< Filled by the first run, and kept.
+    List<Ref<Transform>> currentPath; ///< Filled by the first run, and kept while the list stays as it is.
     Shared<cameraWaypointInfo> currentCameraWaypointInfo;
     int previousWaypointIndex = 0;
     float currentMovementSpeed = 0;

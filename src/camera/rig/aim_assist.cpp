@@ -5,6 +5,21 @@
 
 namespace game {
 
+// rig::AimAssistSettings; whether and at what the camera looks.
+CONCERN(playerCamera,
+        FIELDS(lookAtTargetEnabled, canActivateLookAtTargetEnabled, lookAtTargetTransform, (lookAtTargetSpeed, "", 0),
+               (lookCloserAtTargetSpeed, "", 0), (lookAtTargetSpeed2_5dView, "", 0), activeLookAtTargetOnLockedCamera,
+               useTimeToStopAimAssist, (timeToStopAimAssist, "s", 0), useTimeToStopAimAssistLockedCamera,
+               (timeToStopAimAssistLockedCamera, "s", 0), canChangeTargetToLookWithCameraAxis,
+               (minimumCameraDragToChangeTargetToLook, "", 0), (waitTimeToNextChangeTargetToLook, "s", 0),
+               useOnlyHorizontalCameraDragValue, useLookTargetIcon, lookAtTargetIcon, useObjectToGrabFoundShader,
+               objectToGrabFoundShader, (shaderOutlineWidth, "", 0), shaderOutlineColor),
+        STATE(lookingAtTarget, lookingAtPoint, lookingAtFixedTarget, lookintAtTargetByInput,
+              searchingToTargetOnLockedCamera, targetToLook),
+        METHODS(setLookAtTargetStateInput, inputLookAtTarget, setLookAtTargetOnLockedCameraState,
+                checkChangeCurrentTargetToLook, lookAtTarget, checkTargetToLookShader, setTargetToLook,
+                setLookAtTargetEnabledState, setLookAtTargetSpeedValue, setOriginallookAtTargetSpeedValue));
+
 void playerCamera::setLookAtTargetState(bool state, Ref<Transform> objectToLook) {
     if (!lookAtTargetEnabled) return;
     lookAtTargetTransform->setRotation(Quat::look(mainCamera->object->forward(), object->up()));

@@ -7,6 +7,17 @@
 
 namespace game {
 
+// rig::ZoomSettings; which changes are on.
+CONCERN(playerCamera,
+        FIELDS((zoomSpeed, "degrees/s", 0), (fovChangeSpeed, "degrees/s", 0),
+               (firstPersonVerticalRotationSpeedZoomIn, "degrees"),
+               (firstPersonHorizontalRotationSpeedZoomIn, "degrees"),
+               (thirdPersonVerticalRotationSpeedZoomIn, "degrees"),
+               (thirdPersonHorizontalRotationSpeedZoomIn, "degrees")),
+        STATE(usingZoomOn, usingZoomOff, usingLockedZoomOn, fieldOfViewChanging),
+        METHODS(stopFovChangeRoutine, quickChangeFovValue, setOriginalCameraFov, changeCameraFov, setZoom, inputZoom,
+                disableZoom, setUsingZoomOnValue, setScannerManagerState));
+
 void playerCamera::setMainCameraFov(float targetValue, float speed) {
     cameraFovStartAndEndRoutine.stop();
     restart(changeFovRoutine, changeFov(targetValue, speed));
@@ -35,9 +46,12 @@ Sequence playerCamera::moveFovThereAndOn(float first, float last, float speed) {
 }
 
 void playerCamera::setZoom(bool state) {
+    zoomToward(state, state ? currentState.minFovValue : currentState.initialFovValue);
+}
+
+void playerCamera::zoomToward(bool state, float target) {
     if (playerControllerManager->aimingInFirstPerson) return;
     setUsingZoomOnValue(state);
-    const float target = state ? currentState.minFovValue : currentState.initialFovValue;
     setMainCameraFov(target, zoomSpeed);
 
     // Zooming out restores both views, since the view may have changed meanwhile.

@@ -20,7 +20,7 @@ private:
 };
 
 // After the camera has moved.
-COMPONENT(HideUpClose, ORDER(100), FIELDS(rig, layers, nearest));
+COMPONENT(HideUpClose, ORDER(100), FIELDS(rig, layers, (nearest, "m", 0)));
 
 void HideUpClose::onLateFrame() {
     show();

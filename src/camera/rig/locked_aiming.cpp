@@ -30,6 +30,18 @@ Vec2 snappedDirection(int count, float angle) {
 
 } // namespace
 
+// rig::LockedAimSettings; what the active view sets, and where the aim points.
+// lockedView::CursorAimSettings of the locked cameras.
+CONCERN(cameraAxis, FIELDS(extraTopDownYRotation, use8DiagonalAim, checkPossibleTargetsBelowCursor,
+                           moveCameraCursorSpeed, useAimAssist, lookOnlyIfTargetOnScreen, lookOnlyIfTargetVisible));
+
+CONCERN(playerCamera,
+        FIELDS(lookCameraParent, lookCameraPivot, lookCameraDirection, clampAimDirectionTransform,
+               lookDirectionTransform, (minDistanceToCenterClampAim, "m", 0)),
+        STATE(using2_5ViewActive, moveInXAxisOn2_5d, originalLockedCameraPivotPosition, clampAimDirections,
+              (numberOfAimDirections, "", 1), useTopDownView, currentLockedCameraCursor, pointTargetPosition),
+        METHODS(setCurrentLockedCameraCursor, setClampAimDirectionsState, movePlayerToDefaultHorizontalValue2_5d));
+
 void playerCamera::setCurrentLockedCameraCursor(Ref<Widget> currentCursor) {
     if (currentCursor) {
         currentLockedCameraCursorSize = currentCursor->size();

@@ -19,6 +19,24 @@ void turnLocallyToward(Ref<Transform> node, Vec3 angles, float share) {
 
 } // namespace
 
+// rig::LockedEventSettings.
+// lockedView::ControlSettings of the locked cameras.
+CONCERN(cameraAxis,
+        FIELDS(lookAtPlayerPosition, lookAtPlayerPositionSpeed, useRotationLimits, (rotationLimitsX, "degrees"),
+               (rotationLimitsY, "degrees"), usePositionOffset, positionOffset, cameraCanRotate,
+               (rangeAngleX, "degrees"), (rangeAngleY, "degrees"), smoothRotation, rotationSpeed, useSpringRotation,
+               (springRotationDelay, "s", 0), canRotateCameraHorizontally, horizontalCameraRotationSpeed, canMoveCamera,
+               moveCameraSpeed, moveCameraLimitsX, moveCameraLimitsY, smoothCameraMovement, smoothCameraSpeed,
+               useSpringMovement, (springMovementDelay, "s", 0), canUseZoom, (zoomValue, "degrees", 0, 180)));
+
+CONCERN(playerCamera,
+        FIELDS(useEventOnMovingLockedCamera, useEventOnFreeCamereToo, eventOnStartMovingLockedCamera,
+               eventOnKeepMovingLockedCamera, eventOnStopMovingLockedCamera),
+        STATE((currentLockedLimitLookAngle, "degrees")),
+        METHODS(setCurrentAxisTransformValues, calculateLockedCameraLookAtPlayerPosition, checkEventOnMoveCamera,
+                setLockedCameraRotationActiveToLeft, setLockedCameraRotationActiveToRight,
+                inputRotateLockedCameraToLeft, inputRotateLockedCameraToRight));
+
 void playerCamera::updateLockedCamera() {
     const Shared<cameraAxis> view = currentLockedCameraAxisInfo;
     const Vec2 input = lookInput();

@@ -22,6 +22,29 @@ float viewRollFor(float tilt) { return tilt > 0 && tilt < 175 && tilt != 85 ? -t
 
 } // namespace
 
+// The limits that a limit zone gives the pivot, around the zone's centre.
+// lockedView::FollowSettings of the locked cameras.
+CONCERN(cameraAxis,
+        FIELDS(followPlayerPosition, followPlayerPositionSmoothly, followPlayerPositionSpeed,
+               useLerpToFollowPlayerPosition, useSeparatedVerticalHorizontalSpeed, verticalFollowPlayerPositionSpeed,
+               horizontalFollowPlayerPositionSpeed, useBoundToFollowPlayer, (heightBoundTop, "m", 0),
+               (widthBoundRight, "m", 0), (widthBoundLeft, "m", 0), (depthBoundFront, "m", 0),
+               (depthBoundBackward, "m", 0), boundOffset, useWaypoints, useRaycastToPlaceWaypoints,
+               waypointCameraRotationSpeed, useNextWaypointDirection, waypointList, waypointParentTransform,
+               useHorizontalOffsetOnFaceSide, horizontalOffsetOnFaceSide, inputToleranceOnFaceSide,
+               horizontalOffsetOnFaceSideSpeed, useHorizontalOffsetOnFaceSideOnMoving,
+               horizontalOffsetOnFaceSideOnMoving, inputToleranceOnFaceSideOnMoving,
+               horizontalOffsetOnFaceSideOnMovingSpeed, use2_5dVerticalOffsetOnMove, verticalTopOffsetOnMove,
+               verticalBottomOffsetOnMove, verticalOffsetOnMoveSpeed));
+
+CONCERN(playerCamera,
+        STATE(useCameraLimit, currentCameraLimitPosition, useWidthLimit, (widthLimitRight, "m"), (widthLimitLeft, "m"),
+              useHeightLimit, (heightLimitUpper, "m"), (heightLimitLower, "m"), useDepthLimit, (depthLimitFront, "m"),
+              (depthLimitBackward, "m")),
+        METHODS(followPlayerPositionOnLockedCamera, calcultateClosestWaypoint, assignOriginAndTarget,
+                setNewCameraForwardPosition, setLockedMainCameraTransformRotation,
+                setLockedCameraAxisPositionOnGravityChange, setPlayerAndCameraParent));
+
 void playerCamera::followPlayerPositionOnLockedCamera(float deltaTimeToUse) {
     const cameraAxis& view = *currentLockedCameraAxisInfo;
     if (!view.followPlayerPosition) return;

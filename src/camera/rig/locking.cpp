@@ -12,6 +12,25 @@
 
 namespace game {
 
+ENUM(playerCamera::typeOfCamera, free, locked);
+
+// lockedView::EnterSettings and lockedView::ViewKindSettings of the locked cameras.
+CONCERN(cameraAxis,
+        FIELDS(smoothCameraTransition, (cameraTransitionSpeed, "1/s", 0), useZeroCameraTransition,
+               useDifferentCameraFov, (fovValue, "degrees", 0, 180), useTransparetSurfaceSystem, useWiredEvent,
+               useWiredEventOnEnter, wiredEventOnEnter, useWiredEventOnExit, wiredEventOnExit, useTankControls,
+               useRelativeMovementToLockedCamera, changeRootMotionActive, useRootMotionActive, usePointAndClickSystem,
+               use2_5dView, pivot2_5d, lookDirection2_5d, useDefaultZValue2_5d, moveInXAxisOn2_5d,
+               moveCameraLimitsX2_5d, moveCameraLimitsY2_5d, clampAimDirections, numberOfAimDirections, useTopDownView,
+               topDownPivot, topDownLookDirection, moveCameraLimitsXTopDown, moveCameraLimitsYTopDown));
+
+// rig::LockedChainSettings; whether a locked camera has the view. The view's records belong to the level.
+CONCERN(playerCamera,
+        FIELDS(lockedCameraElementsParent, lockedCameraPivot, lockedCameraAxis, lockedCameraPosition,
+               auxLockedCameraAxis, lockedMainCameraTransform),
+        STATE(cameraType, cameraCurrentlyLocked, lockedCameraMoving, lockedCameraChanged),
+        CODE_ONLY(currentLockedCameraAxisInfo, previousLockedCameraAxisInfo), METHODS(lockedCameraMovement));
+
 void playerCamera::setCameraToFreeOrLocked(typeOfCamera state, Shared<cameraAxis> lockedCameraInfo) {
     if (state == typeOfCamera::locked)
         lockCamera(lockedCameraInfo);

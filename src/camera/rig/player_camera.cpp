@@ -32,6 +32,36 @@ constexpr Vec3 belowHips = Vec3::down / 1.5f;
 
 } // namespace
 
+RECORD(playerCamera::cameraSettings,
+       FIELDS(layer, useAcelerometer, zoomEnabled, moveAwayCameraEnabled, enableMoveAwayInAir, enableShakeCamera,
+              showCameraGizmo, (gizmoRadius, "m", 0), linesColor),
+       STATE(shake, accelerateShaking));
+
+RECORD(playerCamera::lockedCameraTemplatesTypes, FIELDS(Name, lockedCameraTemplate));
+
+// rig::RigSettings; what the character is doing, as its other pieces tell.
+COMPONENT(playerCamera,
+          FIELDS(cameraCanBeUsed, cameraCanRotate, usedByAI, regularMovementOnBulletTime, showDebugPrint, settings,
+                 pivotCameraTransform, mainCameraTransform, mainCamera, cameraList, playerControllerSceneObject,
+                 playerControllerManager, playerInput, powersManager, gravityManager, headBobManager,
+                 grabObjectsManager, scannerManager, weaponsManager, playerNavMeshManager, characterStateIconManager,
+                 setTransparentSurfacesManager, mainGameManager, pauseManager, mainCollider, mainAnimator,
+                 (maxCheckDist, "m", 0), (extraCameraCollisionDistance, "m"), (movementLerpSpeed, "1/s", 0)),
+          STATE(targetToFollow, hips, onGround, crouching, driving, dead, playerAiming, zeroGravityModeOn,
+                freeFloatingModeOn, playerNavMeshEnabled, currentCameraShakeStateName),
+          METHODS(pauseOrPlayCamera, changeCameraRotationState, setDrivingState, setZeroGravityModeOnState,
+                  setfreeFloatingModeOnState, setPlayerNavMeshEnabledState, onGroundOrOnAir, setTargetToFollow,
+                  setOriginalTargetToFollow, checkCameraPosition, shakeCamera, accelerateShake, stopShakeCamera,
+                  playOrPauseHeadBob, setFirstOrThirdHeadBobView, startOverride, stopOverride,
+                  overrideTurretControlState, setOverrideCameraPosition));
+
+// rig::AuthoringSettings.
+CONCERN(playerCamera,
+        FIELDS(setThirdPersonInEditorEvent, setFirstPersonInEditorEvent, lockedCameraSystemTemplate,
+               lockedCameraLimitSystemTemplate, lockedCameraTemplatesTypesList),
+        METHODS(setThirdPersonInEditor, setFirstPersonInEditor, addNewLockedCameraSystemToLevel,
+                addNewLockedCameraLimitSystemToLevel, addNewLockedCameraTemplateTypeLevel));
+
 void playerCamera::onCreate() {
     findCollaborators();
     rememberDesignedValues();

@@ -1,97 +1,43 @@
 #pragma once
 
 #include "camera/locked/camera_axis.h"
-#include "camera/rig/camera_state_info.h"
 #include "camera/rig/focus_area.h"
-#include "game.h"
+#include "camera/rig/rig_settings.h"
 #include "platform/physics/ray_hit.h"
-#include "platform/render/camera.h"
-#include "platform/render/material.h"
 #include "powers/controller/other_powers.h"
 
 namespace platform {
-class Animator;
 class Widget;
 } // namespace platform
 
 namespace game {
 
-class characterStateIconSystem;
-class gameManager;
-class grabObjects;
-class gravitySystem;
-class headBob;
-class menuPause;
 class outlineObjectSystem;
-class playerController;
-class playerInputManager;
-class playerNavMeshSystem;
-class playerWeaponsManager;
-class scannerSystem;
-class setTransparentSurfaces;
 
 /// A character's camera rig: it stands on its target and yaws, its pivot pitches, and the node under that carries the
 /// camera. A locked camera takes the camera into a second chain. See docs/camera.md. Angles are in degrees.
-class playerCamera : public Component {
+///
+/// The settings are records by concern in rig_settings.h; the data declared here is kept by the code.
+class playerCamera : public Component,
+                     public rig::RigSettings,
+                     public rig::TurnSettings,
+                     public rig::StateSettings,
+                     public rig::ZoomSettings,
+                     public rig::LockedChainSettings,
+                     public rig::LockedEventSettings,
+                     public rig::LockedAimSettings,
+                     public rig::AimAssistSettings,
+                     public rig::TargetSearchSettings,
+                     public rig::AuthoringSettings {
 public:
     enum class typeOfCamera { free, locked };
-
-    struct cameraSettings {
-        LayerMask layer; ///< What the camera stays out of.
-        bool useAcelerometer = false;
-        bool zoomEnabled = false;
-        bool moveAwayCameraEnabled = false;
-        bool enableMoveAwayInAir = true; ///< Speed may widen the view.
-        bool enableShakeCamera = true;
-        bool showCameraGizmo = true;
-        float gizmoRadius = 0;
-        Color linesColor = Color::clear;
-        bool shake = false;
-        bool accelerateShaking = false;
-    };
-
-    struct lockedCameraTemplatesTypes {
-        std::string Name;
-        Ref<SceneObject> lockedCameraTemplate;
-    };
+    using cameraSettings = rig::cameraSettings;
+    using lockedCameraTemplatesTypes = rig::lockedCameraTemplatesTypes;
 
     // ---- The rig ----
 
-    bool cameraCanBeUsed = false; ///< The master switch of all that input does.
-    bool cameraCanRotate = true;
-    bool usedByAI = false; ///< It only stands on its target and turns toward `navMeshCurrentLookPos`.
-    bool regularMovementOnBulletTime = true;
-    bool showDebugPrint = false; ///< Logs changes of locked camera, waypoint, target and roll.
-    cameraSettings settings;
-
-    Ref<Transform> pivotCameraTransform;
-    Ref<Transform> mainCameraTransform; ///< The node above the camera.
-    Ref<Camera> mainCamera;
-    List<Ref<Camera>> cameraList; ///< The player's other cameras.
-    Ref<SceneObject> playerControllerSceneObject;
-    Ref<Transform> targetToFollow;
-    Ref<Transform> hips;
-
-    // Those that the scene leaves empty are looked for at creation.
-    Ref<playerController> playerControllerManager;
-    Ref<playerInputManager> playerInput;
-    Ref<otherPowers> powersManager;
-    Ref<gravitySystem> gravityManager;
-    Ref<headBob> headBobManager;
-    Ref<grabObjects> grabObjectsManager;
-    Ref<scannerSystem> scannerManager;
-    Ref<playerWeaponsManager> weaponsManager;
-    Ref<playerNavMeshSystem> playerNavMeshManager;
-    Ref<characterStateIconSystem> characterStateIconManager;
-    Ref<setTransparentSurfaces> setTransparentSurfacesManager;
-    Ref<gameManager> mainGameManager;
-    Ref<menuPause> pauseManager;
-    Ref<Collider> mainCollider;
-    Ref<Animator> mainAnimator;
-
-    float maxCheckDist = 0.1f; ///< Radius kept clear around the camera; it should cover the near plane.
-    float extraCameraCollisionDistance = 0;
-    float movementLerpSpeed = 5; ///< Of pivot and camera toward their offsets.
+    Ref<Transform> targetToFollow; ///< What the rig stands on: the player, or the hips of a dead body.
+    Ref<Transform> hips;           ///< Found at creation.
 
     // What the character is doing.
     bool onGround = false;
@@ -145,38 +91,14 @@ public:
 
     // ---- Turning ----
 
-    // Per unit of input.
-    float firstPersonVerticalRotationSpeed = 5;
-    float firstPersonHorizontalRotationSpeed = 5;
-    float thirdPersonVerticalRotationSpeed = 5;
-    float thirdPersonHorizontalRotationSpeed = 5;
-    float currentVerticalRotationSpeed = 0;
+    float currentVerticalRotationSpeed = 0; ///< The pair of the active view.
     float currentHorizontalRotationSpeed = 0;
-
-    bool useSmoothCameraRotation = false;
-    bool useSmoothCameraRotationThirdPerson = false;
-    float smoothCameraRotationSpeedVerticalThirdPerson = 10;
-    float smoothCameraRotationSpeedHorizontalThirdPerson = 10;
-    bool useSmoothCameraRotationFirstPerson = false;
-    float smoothCameraRotationSpeedVerticalFirstPerson = 10;
-    float smoothCameraRotationSpeedHorizontalFirstPerson = 10;
-
-    // These need smooth rotation.
-    bool resetCameraRotationAfterTime = false; ///< Left alone, it swings back behind the player.
-    float timeToResetCameraRotation = 0;
-    float resetCameraRotationSpeed = 0;
-    bool resetingCameraActive = false;
-    bool canRotateForwardOnZeroGravityModeOn = false;
-    float rotateForwardOnZeroGravitySpeed = 0;
-
-    bool horizontalCameraLimitActiveOnGround = true; ///< The state's limits hold the pitch.
-    bool horizontalCameraLimitActiveOnAir = true;
+    bool resetingCameraActive = false; ///< Swinging back behind the player.
     bool adjustPivotAngle = false; ///< After a landing the pitch is brought back inside the limits, not cut to them.
-    float AccelerometerUpdateInterval = 0.01f;
-    float LowPassKernelWidthInSeconds = 0.001f;
 
-    Vec2 lookAngle; ///< x is a turn, not a heading; y is the pivot's pitch.
-    Vec2 axisValues;
+    /// A scene starts the pitch with the authoring call `setLookAngleValue`.
+    Vec2 lookAngle;  ///< x is a turn, not a heading; y is the pivot's pitch.
+    Vec2 axisValues; ///< The camera axes sampled in the physics step.
     float horizontalInput = 0;
     float verticalInput = 0;
     bool isMoving = false;
@@ -216,37 +138,13 @@ public:
 
     // ---- Camera states ----
 
-    List<cameraStateInfo> playerCameraStates;
-    std::string currentStateName; ///< In a scene, the one to start with.
-    std::string defaultStateName;
-    std::string defaultThirdPersonStateName = "Third Person";
-    std::string defaultFirstPersonStateName = "First Person";
-    std::string defaultThirdPersonCrouchStateName = "Third Person Crouch";
-    std::string defaultFirstPersonCrouchStateName = "First Person Crouch";
-    std::string defaultThirdPersonAimRightStateName = "Aim Right";
-    std::string defaultThirdPersonAimLeftStateName = "Aim Left";
-    std::string defaultMoveCameraAwayStateName = "Move Away";
-    std::string defaultLockedCameraStateName = "Locked Camera";
-    float smoothBetweenState = 0; ///< The share of the way to `lerpState` that `currentState` goes in each step.
-    cameraStateInfo currentState;
-    cameraStateInfo lerpState;
+    std::string defaultStateName; ///< The starting state's name, taken at creation.
+    cameraStateInfo currentState; ///< What the rig uses now; it trails `lerpState`.
+    cameraStateInfo lerpState;    ///< A copy of the selected state.
 
     bool firstPersonActive = false;
     bool aimingInThirdPerson = false;
     bool moveAwayActive = false;
-    bool changeCameraViewEnabled = true;
-    bool useEventOnThirdFirstPersonViewChange = false;
-    EventList setThirdPersonEvent;
-    EventList setFirstPersonEvent;
-
-    // Scrolling the distance, in metres a notch.
-    bool moveCameraPositionWithMouseWheelActive = false;
-    float moveCameraPositionBackwardWithMouseWheelSpeed = 0.3f;
-    float moveCameraPositionForwardWithMouseWheelSpeed = 0.3f;
-    float minDistanceToChangeToFirstPerson = 0.1f;
-    float maxExtraDistanceOnThirdPerson = 1;
-    bool useCameraMouseWheelStates = false;
-    List<cameraMouseWheelStates> cameraMouseWheelStatesList;
     int currentMouseWheelStateIndex = 0;
 
     bool isFirstPersonActive() const { return firstPersonActive; }
@@ -282,12 +180,6 @@ public:
 
     // ---- Field of view; speeds are in degrees per second ----
 
-    float zoomSpeed = 120;
-    float fovChangeSpeed = 0; ///< Of the widening at speed.
-    float firstPersonVerticalRotationSpeedZoomIn = 2.5f;
-    float firstPersonHorizontalRotationSpeedZoomIn = 2.5f;
-    float thirdPersonVerticalRotationSpeedZoomIn = 2.5f;
-    float thirdPersonHorizontalRotationSpeedZoomIn = 2.5f;
     bool usingZoomOn = false;
     bool usingZoomOff = false; ///< Widened.
     bool usingLockedZoomOn = false;
@@ -315,29 +207,16 @@ public:
 
     // ---- Locked cameras ----
 
-    // The locked chain, from its root down.
-    Ref<Transform> lockedCameraElementsParent;
-    Ref<Transform> lockedCameraPivot;
-    Ref<Transform> lockedCameraAxis;
-    Ref<Transform> lockedCameraPosition;
-    Ref<Transform> auxLockedCameraAxis;       ///< A sibling of the axis, to measure with.
-    Ref<Transform> lockedMainCameraTransform; ///< The frame in which the player moves.
-
     typeOfCamera cameraType = typeOfCamera::free; ///< Stays locked until the glide back has ended.
     bool cameraCurrentlyLocked = false;
     bool lockedCameraMoving = false;  ///< Gliding.
     bool lockedCameraChanged = false; ///< A new camera waits to become the frame of movement.
+    // The active view's record and the one before it; records of a level's locked cameras, not the rig's own.
     Shared<cameraAxis> currentLockedCameraAxisInfo;
     Shared<cameraAxis> previousLockedCameraAxisInfo;
     Vec2 currentLockedLimitLookAngle; ///< Pitch and yaw toward the player.
 
-    bool useEventOnMovingLockedCamera = false;
-    bool useEventOnFreeCamereToo = false;
-    EventList eventOnStartMovingLockedCamera;
-    EventList eventOnKeepMovingLockedCamera;
-    EventList eventOnStopMovingLockedCamera;
-
-    // How far the pivot may follow, around a zone's centre.
+    // How far the pivot may follow, around a zone's centre; a limit zone sets them.
     bool useCameraLimit = false;
     Vec3 currentCameraLimitPosition;
     bool useWidthLimit = false;
@@ -386,21 +265,13 @@ public:
     /// For riding a moving platform; empty to get off.
     void setPlayerAndCameraParent(Ref<Transform> newParent);
 
-    // ---- Aiming in a locked camera ----
-
-    // Under the locked pivot: parent > pivot > the look point and its snapped twin.
-    Ref<Transform> lookCameraParent;
-    Ref<Transform> lookCameraPivot;
-    Ref<Transform> lookCameraDirection;
-    Ref<Transform> clampAimDirectionTransform;
-    Ref<Transform> lookDirectionTransform; ///< Faces along the line, to the side of the look point.
+    // ---- Aiming in a locked camera; the active view sets these ----
 
     bool using2_5ViewActive = false;
-    bool moveInXAxisOn2_5d = false;
+    bool moveInXAxisOn2_5d = false;         ///< The side view's line runs along x, else along z.
     Vec3 originalLockedCameraPivotPosition; ///< A point of the line.
     bool clampAimDirections = false;
-    int numberOfAimDirections = 8;
-    float minDistanceToCenterClampAim = 1.2f; ///< A look point nearer than this snaps straight ahead.
+    int numberOfAimDirections = 8; ///< 8, 4 or 2.
     bool useTopDownView = false;
     Ref<Widget> currentLockedCameraCursor;
     Vec3 pointTargetPosition; ///< What weapons and powers aim at.
@@ -420,48 +291,6 @@ public:
     void movePlayerToDefaultHorizontalValue2_5d();
 
     // ---- Aim assist ----
-
-    bool lookAtTargetEnabled = false;
-    bool canActivateLookAtTargetEnabled = true; ///< By input.
-    Ref<Transform> lookAtTargetTransform;
-    float lookAtTargetSpeed = 0;
-    float lookCloserAtTargetSpeed = 3;
-    float lookAtTargetSpeed2_5dView = 5;
-
-    // Which targets count.
-    float maxDistanceToFindTarget = 0;
-    List<std::string> tagToLookList;
-    LayerMask layerToLook; ///< Of searches, obstacles and aiming rays.
-    bool useLayerToSearchTargets = false;
-    bool searchPointToLookComponents = false;
-    LayerMask pointToLookComponentsLayer;
-    bool lookOnlyIfTargetOnScreen = false;
-    bool checkObstaclesToTarget = false;
-    bool getClosestToCameraCenter = false;
-    bool useMaxDistanceToCameraCenter = false;
-    float maxDistanceToCameraCenter = 0; ///< Pixels.
-    bool lookAtBodyPartsOnCharacters = false;
-    List<std::string> bodyPartsToLook; ///< Names of weak spots.
-    bool activeLookAtTargetOnLockedCamera = false;
-
-    bool useTimeToStopAimAssist = false; ///< When the player did not ask for it.
-    float timeToStopAimAssist = 0;
-    bool useTimeToStopAimAssistLockedCamera = false;
-    float timeToStopAimAssistLockedCamera = 0;
-
-    // Flicking to another target.
-    bool canChangeTargetToLookWithCameraAxis = false;
-    float minimumCameraDragToChangeTargetToLook = 1;
-    float waitTimeToNextChangeTargetToLook = 0.5f;
-    bool useOnlyHorizontalCameraDragValue = false;
-
-    // Marking the target.
-    bool useLookTargetIcon = false;
-    Ref<SceneObject> lookAtTargetIcon;
-    bool useObjectToGrabFoundShader = false;
-    Shader objectToGrabFoundShader = Shader::none;
-    float shaderOutlineWidth = 0;
-    Color shaderOutlineColor = Color::clear;
 
     bool lookingAtTarget = false;
     bool lookingAtPoint = false;       ///< At `pointTargetPosition`.
@@ -493,12 +322,6 @@ public:
     void setMaxDistanceToCameraCenter(bool useMaxDistance, float maxDistance);
 
     // ---- Authoring ----
-
-    EventList setThirdPersonInEditorEvent;
-    EventList setFirstPersonInEditorEvent;
-    Ref<SceneObject> lockedCameraSystemTemplate;
-    Ref<SceneObject> lockedCameraLimitSystemTemplate;
-    List<lockedCameraTemplatesTypes> lockedCameraTemplatesTypesList;
 
     void setThirdPersonInEditor() { setThirdPersonInEditorEvent(); }
     void setFirstPersonInEditor() { setFirstPersonInEditorEvent(); }
@@ -581,6 +404,7 @@ private:
     void markMouseWheelStates();
 
     // field_of_view.cpp
+    void zoomToward(bool state, float target);
     Sequence moveFov(float target, float speed);
     Sequence changeFov(float target, float speed);
     Sequence moveFovThereAndOn(float first, float last, float speed);

@@ -8,6 +8,25 @@
 
 namespace game {
 
+// rig::StateSettings; the state in use, the one blended toward, and the view.
+CONCERN(playerCamera,
+        FIELDS(playerCameraStates, currentStateName, defaultThirdPersonStateName, defaultFirstPersonStateName,
+               defaultThirdPersonCrouchStateName, defaultFirstPersonCrouchStateName,
+               defaultThirdPersonAimRightStateName, defaultThirdPersonAimLeftStateName, defaultMoveCameraAwayStateName,
+               defaultLockedCameraStateName, (smoothBetweenState, "", 0, 1), changeCameraViewEnabled,
+               useEventOnThirdFirstPersonViewChange, setThirdPersonEvent, setFirstPersonEvent,
+               moveCameraPositionWithMouseWheelActive, (moveCameraPositionBackwardWithMouseWheelSpeed, "m", 0),
+               (moveCameraPositionForwardWithMouseWheelSpeed, "m", 0), (minDistanceToChangeToFirstPerson, "m", 0),
+               (maxExtraDistanceOnThirdPerson, "m", 0), useCameraMouseWheelStates, cameraMouseWheelStatesList),
+        STATE(defaultStateName, currentState, lerpState, firstPersonActive, aimingInThirdPerson, moveAwayActive,
+              currentMouseWheelStateIndex),
+        METHODS(setCameraState, resetCurrentCameraStateAtOnce, configureCameraAndPivotPositionAtOnce,
+                resetMainCameraTransformLocalPosition, resetPivotCameraTransformLocalPosition,
+                activateFirstPersonCamera, deactivateFirstPersonCamera, updatePlayerStatesToView,
+                enableOrDisableChangeCameraView, activateAiming, deactivateAiming, changeAimSide, crouch,
+                moveAwayCamera, inputMoveCamerAway, inputMoveCameraCloserOrFartherFromPlayer),
+        OVERLOAD(changeCameraToThirdOrFirstView, void), OVERLOAD(changeCameraToThirdOrFirstView, bool));
+
 int playerCamera::lastStateNamed(const std::string& stateName) const {
     int index = playerCameraStates.size() - 1;
     while (index >= 0 && playerCameraStates[index].Name != stateName)
@@ -31,9 +50,11 @@ void playerCamera::setCameraState(const std::string& stateName) {
     }
 
     if (mainCamera->fieldOfView == lerpState.initialFovValue && !fieldOfViewChanging) return;
-    const bool zoomed = usingZoomOn;
-    if (zoomed) setZoom(false); // That heads for the field of view of the state that is being left.
-    if (!usingZoomOn) setMainCameraFov(lerpState.initialFovValue, zoomed ? zoomSpeed : lerpState.fovTransitionSpeed);
+    // One change: a zoom ends toward the new state's field of view, not toward that of the state being left.
+    if (usingZoomOn)
+        zoomToward(false, lerpState.initialFovValue);
+    else
+        setMainCameraFov(lerpState.initialFovValue, lerpState.fovTransitionSpeed);
 }
 
 void playerCamera::slerpCameraState(cameraStateInfo& to, const cameraStateInfo& from, float time) {

@@ -25,6 +25,14 @@ Ref<Transform> cheapest(const List<Ref<Transform>>& targets, auto&& costOf) {
 
 } // namespace
 
+// rig::TargetSearchSettings.
+CONCERN(playerCamera,
+        FIELDS((maxDistanceToFindTarget, "m", 0), tagToLookList, layerToLook, useLayerToSearchTargets,
+               searchPointToLookComponents, pointToLookComponentsLayer, lookOnlyIfTargetOnScreen,
+               checkObstaclesToTarget, getClosestToCameraCenter, useMaxDistanceToCameraCenter,
+               (maxDistanceToCameraCenter, "pixels", 0), lookAtBodyPartsOnCharacters, bodyPartsToLook),
+        METHODS(setMaxDistanceToFindTargetValue, setOriginalmaxDistanceToFindTargetValue));
+
 Ref<Transform> playerCamera::aimPointOf(Ref<Transform> target) {
     const Ref<Transform> placeToShoot = applyDamage::getPlaceToShoot(target);
     return placeToShoot ? placeToShoot : target;

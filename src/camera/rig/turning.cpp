@@ -16,6 +16,28 @@ constexpr Vec2 widestPitchLimits{-85, 85};
 
 } // namespace
 
+// rig::TurnSettings; the input of this frame and the angles that it becomes.
+CONCERN(playerCamera,
+        FIELDS((firstPersonVerticalRotationSpeed, "degrees"), (firstPersonHorizontalRotationSpeed, "degrees"),
+               (thirdPersonVerticalRotationSpeed, "degrees"), (thirdPersonHorizontalRotationSpeed, "degrees"),
+               useSmoothCameraRotation, useSmoothCameraRotationThirdPerson,
+               (smoothCameraRotationSpeedVerticalThirdPerson, "1/s", 0),
+               (smoothCameraRotationSpeedHorizontalThirdPerson, "1/s", 0), useSmoothCameraRotationFirstPerson,
+               (smoothCameraRotationSpeedVerticalFirstPerson, "1/s", 0),
+               (smoothCameraRotationSpeedHorizontalFirstPerson, "1/s", 0), resetCameraRotationAfterTime,
+               (timeToResetCameraRotation, "s", 0), (resetCameraRotationSpeed, "1/s", 0),
+               canRotateForwardOnZeroGravityModeOn, (rotateForwardOnZeroGravitySpeed, "1/s", 0),
+               horizontalCameraLimitActiveOnGround, horizontalCameraLimitActiveOnAir,
+               (AccelerometerUpdateInterval, "s", 0), (LowPassKernelWidthInSeconds, "s", 0)),
+        STATE((currentVerticalRotationSpeed, "degrees"), (currentHorizontalRotationSpeed, "degrees"),
+              resetingCameraActive, adjustPivotAngle, (lookAngle, "degrees"), axisValues, horizontalInput,
+              verticalInput, isMoving, (lastTimeMoved, "s"), usingAutoCameraRotation, navMeshCurrentLookPos),
+        METHODS(setLookAngleValue, setCurrentCameraUpRotationValue, setLastTimeMoved,
+                sethorizontalCameraLimitActiveOnAirState, Rotate, setShotCameraNoise, clampLookAngle,
+                resetCameraRotation, inputResetCameraRotation, setForwardRotationValue, inputMoveSetRotateToLeftState,
+                inputMoveSetRotateToRightState, setOriginalRotationSpeed, checkCurrentRotationSpeed,
+                setUseAcelerometerState, calibrateAccelerometer));
+
 Vec2 playerCamera::lookInput() const { return playerInput->getPlayerMovementAxis("mouse"); }
 
 void playerCamera::takeLookInput() {

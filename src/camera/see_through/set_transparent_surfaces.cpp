@@ -3,13 +3,14 @@
 #include "camera/see_through/set_transparent_surfaces_system.h"
 #include "foundation/motor/player_controller.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/object_path.h"
 
 namespace game {
 
 COMPONENT(setTransparentSurfaces,
-          FIELDS(checkSurfaceEnabled, layer, rayOriginPosition, rayTargetPosition, capsuleCastRadius,
-                 playerControllerManager, playerID, surfaceSceneObjectList),
-          METHODS(setCheckSurfaceEnabled, checkSurfacesToRemove));
+          FIELDS(checkSurfaceEnabled, layer, rayOriginPosition, rayTargetPosition, (capsuleCastRadius, "m", 0),
+                 playerControllerManager, playerID),
+          STATE(surfaceSceneObjectList), METHODS(setCheckSurfaceEnabled, checkSurfacesToRemove));
 
 void setTransparentSurfaces::onStart() {
     setTransparentSurfacesManager = findComponent<setTransparentSurfacesSystem>();
@@ -19,8 +20,9 @@ void setTransparentSurfaces::onStart() {
 void setTransparentSurfaces::onFrame() {
     if (!checkSurfaceEnabled) return;
     if (!rayOriginPosition || !rayTargetPosition) {
-        logWarning("WARNING: Ray Origin Position or Ray Target Position hasn't been assigned in the Set Transparent "
-                   "Surfaces inspector");
+        logWarning(fmt::format("WARNING: {}: setTransparentSurfaces.rayOriginPosition and rayTargetPosition must "
+                               "both name a node",
+                               placeInSceneFile(*object)));
         return;
     }
     findSurfaces();

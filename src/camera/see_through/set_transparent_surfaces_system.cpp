@@ -4,8 +4,10 @@
 
 namespace game {
 
-COMPONENT(setTransparentSurfacesSystem, FIELDS(transparentShader, alphaBlendSpeed, alphaTransparency),
-          METHODS(addNewSurface, removeSurface, checkSurfacesToRemove));
+// The faded objects hold the fades that run on them, so a copy of the registry starts empty.
+COMPONENT(setTransparentSurfacesSystem,
+          FIELDS(transparentShader, (alphaBlendSpeed, "1/s", 0), (alphaTransparency, "", 0, 1)),
+          CODE_ONLY(surfaceInfoList), METHODS(addNewSurface, removeSurface, checkSurfacesToRemove));
 
 int setTransparentSurfacesSystem::indexOf(Ref<SceneObject> surface) const {
     return surfaceInfoList.indexWhere([&](const surfaceInfo& info) { return info.surfaceSceneObject == surface; });

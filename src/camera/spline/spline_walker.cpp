@@ -5,7 +5,8 @@
 namespace game {
 
 ENUM(SplineWalker::SplineWalkerMode, Once, Loop, PingPong);
-COMPONENT(SplineWalker, FIELDS(spline, duration, lookForward, mode, progress, goingForward));
+COMPONENT(SplineWalker, FIELDS(spline, (duration, "s", 0), lookForward, mode),
+          STATE((progress, "", 0, 1), goingForward));
 
 void SplineWalker::onFrame() {
     if (duration > 0)

@@ -6,10 +6,12 @@
 namespace game {
 
 COMPONENT(camera2_5dZoneLimitSystem,
-          FIELDS(useCameraLimit, useWidthLimit, widthLimitRight, widthLimitLeft, useHeightLimit, heightLimitUpper,
-                 heightLimitLower, useDepthLimit, depthLimitFront, depthLimitBackward, setCameraForwardPosition,
-                 cameraForwardPosition, startGameWithThisLimit, playerForView, useMultiplePlayers, playerForViewList,
-                 showGizmo, useMoveInXAxisOn2_5d, gizmoColor, gizmoRadius, depthGizmoColor, currentPlayer),
+          FIELDS(useCameraLimit, useWidthLimit, (widthLimitRight, "m"), (widthLimitLeft, "m"), useHeightLimit,
+                 (heightLimitUpper, "m"), (heightLimitLower, "m"), useDepthLimit, (depthLimitFront, "m"),
+                 (depthLimitBackward, "m"), setCameraForwardPosition, (cameraForwardPosition, "m"),
+                 startGameWithThisLimit, playerForView, useMultiplePlayers, playerForViewList, showGizmo,
+                 useMoveInXAxisOn2_5d, gizmoColor, (gizmoRadius, "m", 0), depthGizmoColor),
+          STATE(currentPlayer, playerControlerManager, playerCameraManager),
           METHODS(setCurrentPlayer, setCameraLimitOnPlayer, setConfigurationToPlayer));
 
 void camera2_5dZoneLimitSystem::onStart() {

@@ -10,6 +10,9 @@ namespace platform {
 namespace {
 
 constexpr int channelCount = 96;
+/// A streamed clip is kept this far ahead of what is heard, which outlasts a slow frame or two.
+constexpr int streamBuffers = 4;
+constexpr float streamBufferSeconds = 0.25f;
 
 ALint stateOf(ALuint source) {
     ALint state = AL_STOPPED;
@@ -48,8 +51,10 @@ SoundDevice::SoundDevice() : slots(channelCount) {
 }
 
 SoundDevice::~SoundDevice() {
-    for (const Slot& slot : slots)
+    for (Slot& slot : slots) {
+        release(slot);
         alDeleteSources(1, &slot.source);
+    }
     for (const Buffer& buffer : buffers)
         alDeleteBuffers(1, &buffer.name);
     ALCdevice* device = currentDevice();
@@ -80,32 +85,77 @@ std::optional<SoundDevice::Channel> SoundDevice::start(const Asset<SoundClip>& c
         slots, [](const Slot& other) { return !other.taken && stateOf(other.source) != AL_PLAYING; });
     if (slot == slots.end()) return std::nullopt;
 
-    alSourceRewind(slot->source);
-    alSourcei(slot->source, AL_BUFFER, static_cast<ALint>(bufferOf(clip)));
-    alSourcef(slot->source, AL_SEC_OFFSET, fromTime);
+    release(*slot);
     slot->clip = clip;
+    if (clip->file) {
+        slot->feed = std::make_unique<SoundFeed>(*clip, static_cast<std::int64_t>(fromTime * clip->sampleRate));
+        slot->queue.resize(streamBuffers);
+        alGenBuffers(streamBuffers, slot->queue.data());
+        std::erase_if(slot->queue, [&](unsigned buffer) { return !queueNext(*slot, buffer, settings.loop); });
+    } else {
+        alSourcei(slot->source, AL_BUFFER, static_cast<ALint>(bufferOf(clip)));
+        alSourcef(slot->source, AL_SEC_OFFSET, fromTime);
+    }
     slot->taken = true;
     const auto channel = static_cast<Channel>(slot - slots.begin());
     adjust(channel, settings);
     return channel;
 }
 
+void SoundDevice::release(Slot& slot) {
+    alSourceRewind(slot.source);
+    alSourcei(slot.source, AL_BUFFER, 0);
+    if (!slot.queue.empty()) alDeleteBuffers(static_cast<ALsizei>(slot.queue.size()), slot.queue.data());
+    slot.queue.clear();
+    slot.feed.reset();
+    slot.clip = nullptr;
+}
+
+bool SoundDevice::queueNext(Slot& slot, unsigned buffer, bool loop) {
+    const SoundClip& clip = *slot.clip;
+    const auto frames = static_cast<std::int64_t>(streamBufferSeconds * clip.sampleRate);
+    const std::vector<std::int16_t> samples = slot.feed->next(frames, loop);
+    if (samples.empty()) {
+        alDeleteBuffers(1, &buffer);
+        return false;
+    }
+    alBufferData(buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip.sampleRate);
+    alSourceQueueBuffers(slot.source, 1, &buffer);
+    return true;
+}
+
+void SoundDevice::refill(Slot& slot, bool loop) {
+    ALint played = 0;
+    alGetSourcei(slot.source, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(slot.source, 1, &buffer);
+        if (!queueNext(slot, buffer, loop)) std::erase(slot.queue, buffer);
+    }
+}
+
 void SoundDevice::adjust(Channel channel, const Settings& settings) {
-    const ALuint source = slots[channel].source;
+    Slot& slot = slots[channel];
+    const ALuint source = slot.source;
+    if (slot.feed) refill(slot, settings.loop);
     alSourcef(source, AL_GAIN, settings.gain);
-    alSourcei(source, AL_LOOPING, settings.loop);
+    // A streamed clip loops by its feed: a looping queue would repeat only its few buffers.
+    alSourcei(source, AL_LOOPING, settings.loop && !slot.feed);
     // OpenAL's listener stays at the origin and faces along -z.
     alSource3f(source, AL_POSITION, settings.direction.x, settings.direction.y, -settings.direction.z);
     if (settings.speed <= 0) return alSourcePause(source);
 
     alSourcef(source, AL_PITCH, settings.speed);
     const ALint state = stateOf(source);
-    // After a slow frame the device may have finished ahead of the clock; only a loop starts over then.
-    if (state == AL_INITIAL || state == AL_PAUSED || (state == AL_STOPPED && settings.loop)) alSourcePlay(source);
+    // After a slow frame the device may have finished ahead of the clock; only a loop starts over then, or a stream
+    // that ran dry before its end.
+    const bool goesOn = settings.loop || (slot.feed && !slot.feed->hasEnded());
+    if (state == AL_INITIAL || state == AL_PAUSED || (state == AL_STOPPED && goesOn)) alSourcePlay(source);
 }
 
 void SoundDevice::stop(Channel channel) {
-    alSourceStop(slots[channel].source);
+    release(slots[channel]);
     slots[channel].taken = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/sound_clip.h"
+#include "platform/audio/sound_feed.h"
 #include "platform/math/vector.h"
 
 #include <optional>
@@ -45,6 +46,8 @@ private:
         unsigned source = 0;
         Asset<SoundClip> clip; ///< Keeps its buffer from being dropped while it is attached.
         bool taken = false;
+        std::unique_ptr<SoundFeed> feed; ///< For a streamed clip, which is queued in short buffers of its own.
+        std::vector<unsigned> queue;
     };
     struct Buffer {
         std::weak_ptr<Resource> clip;
@@ -54,6 +57,11 @@ private:
     /// Takes over OpenAL's current context.
     SoundDevice();
     unsigned bufferOf(const Asset<SoundClip>& clip);
+    /// Detaches what the slot played last.
+    void release(Slot& slot);
+    /// Keeps a streamed clip's buffers full; false once nothing more is to come.
+    void refill(Slot& slot, bool loop);
+    bool queueNext(Slot& slot, unsigned buffer, bool loop);
 
     std::vector<Slot> slots;
     std::vector<Buffer> buffers;

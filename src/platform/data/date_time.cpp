@@ -7,11 +7,16 @@ namespace {
 
 constexpr std::int64_t secondsBefore1970 = 62'135'596'800;
 
-DateTime fromUnixTime(std::time_t time, DateTime::Zone zone) {
-    return {(time + secondsBefore1970) * DateTime::ticksPerSecond, zone};
-}
-
 } // namespace
+
+DateTime DateTime::fromUnixTime(std::time_t time, Zone zone) {
+    if (zone == Zone::local) {
+        std::tm local{};
+        localtime_r(&time, &local);
+        time += local.tm_gmtoff;
+    }
+    return {(time + secondsBefore1970) * ticksPerSecond, zone};
+}
 
 DateTime DateTime::from(Parts parts) {
     std::tm date{.tm_sec = parts.second,
@@ -25,12 +30,7 @@ DateTime DateTime::from(Parts parts) {
 
 DateTime DateTime::nowUniversal() { return fromUnixTime(std::time(nullptr), Zone::universal); }
 
-DateTime DateTime::nowLocal() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return fromUnixTime(now + local.tm_gmtoff, Zone::local);
-}
+DateTime DateTime::nowLocal() { return fromUnixTime(std::time(nullptr), Zone::local); }
 
 DateTime::Parts DateTime::parts() const {
     const std::time_t time = ticks / ticksPerSecond - secondsBefore1970;

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <ctime>
 
 namespace platform {
 
@@ -21,6 +22,8 @@ struct DateTime {
     static DateTime from(Parts parts);
     static DateTime nowUniversal();
     static DateTime nowLocal();
+    /// Seconds since 1970 as the universal clock counts them, shown in `zone`: the local one adds its offset.
+    static DateTime fromUnixTime(std::time_t time, Zone zone);
 
     Parts parts() const;
     auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }

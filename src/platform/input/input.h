@@ -26,6 +26,11 @@ struct Input {
     static bool held(Key key);
     static bool pressed(Key key);
     static bool released(Key key);
+    // By a name that `keyNamed` takes: "Space", "alpha1", "1" for the top row's digit. Any other name, such as "10",
+    // reads false.
+    static bool heldByName(std::string_view keyName) { return held(keyNamed(keyName)); }
+    static bool pressedByName(std::string_view keyName) { return pressed(keyNamed(keyName)); }
+    static bool releasedByName(std::string_view keyName) { return released(keyNamed(keyName)); }
     /// Any key, button or finger.
     static bool anyHeld();
     static bool anyPressed();

@@ -65,4 +65,8 @@ Ref<SceneObject> firstOnPath(Ref<SceneObject> start, std::string_view path) {
     return found.empty() ? nullptr : found[0];
 }
 
+std::string placeInSceneFile(const SceneObject& object) {
+    return fmt::format("scenes/{}.json: \"{}\"", Scenes::currentName(), object.path());
+}
+
 } // namespace platform

@@ -9,4 +9,8 @@ namespace platform {
 List<Ref<SceneObject>> allOnPath(Ref<SceneObject> start, std::string_view path);
 Ref<SceneObject> firstOnPath(Ref<SceneObject> start, std::string_view path);
 
+/// `scenes/NAME.json: "PATH"`, the running scene's file and the object in it, as load errors name them: a warning about
+/// an object's data begins with it, so that the reader knows which file and entry to mend.
+std::string placeInSceneFile(const SceneObject& object);
+
 } // namespace platform

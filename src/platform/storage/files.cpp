@@ -5,6 +5,7 @@
 #include <cctype>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -122,6 +123,16 @@ void setAside(const std::string& path, const char* reason) {
         logWarning(fmt::format("{} cannot be used ({}). It was set aside as {}.", path, reason, aside));
 }
 
+/// When the file was made, or else last changed, as the local clock showed it.
+DateTime creationTime(const std::string& path) {
+    struct statx status {};
+    checked(statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &status));
+    const statx_timestamp& time = status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_mtime;
+    DateTime created = DateTime::fromUnixTime(time.tv_sec, DateTime::Zone::local);
+    created.ticks += time.tv_nsec / 100;
+    return created;
+}
+
 } // namespace
 
 std::string Files::dataFolder() {
@@ -146,6 +157,14 @@ List<std::string> Files::list(const std::string& folder, std::string_view ending
     });
     std::ranges::sort(paths.items);
     return paths;
+}
+
+List<FileEntry> Files::listByAge(const std::string& folder, std::string_view ending) {
+    List<FileEntry> entries;
+    for (const std::string& path : list(folder, ending))
+        attempt("look at", path, [&] { entries.add({path, creationTime(path)}); });
+    std::ranges::stable_sort(entries.items, {}, &FileEntry::created);
+    return entries;
 }
 
 std::optional<std::string> Files::read(const std::string& path) {

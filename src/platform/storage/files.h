@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/date_time.h"
 #include "platform/data/list.h"
 
 #include <functional>
@@ -8,6 +9,12 @@
 #include <string_view>
 
 namespace platform {
+
+struct FileEntry {
+    std::string path;
+    /// Local time. Where the file system keeps no such time, that of its last change; rewriting a file makes it anew.
+    DateTime created;
+};
 
 /// The player's files. Paths are taken as they are, so a relative one starts at the working folder. Nothing here
 /// throws: a failure logs a warning that names the file and the reason.
@@ -20,6 +27,8 @@ struct Files {
     static bool makeFolder(const std::string& path);
     /// The full paths of the files directly in `folder` whose names end so, sorted.
     static List<std::string> list(const std::string& folder, std::string_view ending = "");
+    /// The same, oldest first.
+    static List<FileEntry> listByAge(const std::string& folder, std::string_view ending = "");
 
     /// Nothing when the file is missing (which is not logged) or cannot be read.
     static std::optional<std::string> read(const std::string& path);

@@ -1,5 +1,8 @@
 #include "platform/audio/sound_mixer.h"
+#include "platform/storage/files.h"
 #include "support/game_test.h"
+
+#include <sndfile.hh>
 
 namespace platform {
 namespace {
@@ -34,6 +37,17 @@ TEST_F(SoundSourceTest, PlaysByTheRealClockAndItsPitchWithoutADevice) {
     source->play();
     stepSeconds(1.25f);
     EXPECT_NEAR(source->time(), 0.5f, 0.05f);
+}
+
+TEST_F(SoundSourceTest, AOneShotTakesTheSourcesPitchAndCountsAsPlaying) {
+    source->pitch = 2;
+    source->playOnce(tone(1), 0.5f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0);
+    stepSeconds(0.45f);
+    EXPECT_TRUE(source->isPlaying());
+    stepSeconds(0.1f);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(SoundSourceTest, PlayGoesOnFromAPauseOrASetTimeAndOtherwiseStartsAnew) {
@@ -164,6 +178,18 @@ TEST_F(LoopbackTest, PlacedSoundComesFromItsSideAndFadesWithDistance) {
     EXPECT_GT(flat.left, 0.1f);
 }
 
+TEST_F(LoopbackTest, AOneShotIsScaledAndPitchedAsItsSource) {
+    source->loop = true;
+    source->play();
+    const Heard plain = listen();
+    source->stop();
+    source->pitch = 2;
+    source->playOnce(tone(1), 0.5f);
+    const Heard once = listen();
+    EXPECT_NEAR(once.hertz, 880, 11);
+    EXPECT_NEAR(once.left, plain.left / 2, 0.005f);
+}
+
 TEST_F(LoopbackTest, OneShotsOverlapWithoutClippingAndEndWithTheirSource) {
     source->playOnce(source->clip);
     const float one = listen().left;
@@ -189,6 +215,66 @@ TEST_F(LoopbackTest, SeekingIsHeardAndEndedSoundsGiveTheirChannelsBack) {
     EXPECT_LT(listen().left, silence);
     source->setTime(0.6f);
     EXPECT_GT(listen().left, 0.1f);
+}
+
+/// A second of silence, then a second of the tone, in a file of the data folder. That is longer than the stretch that
+/// is read ahead, so what is heard late in the song is read while it plays.
+std::string writeSong(const std::string& name, int format) {
+    const std::string path = Files::dataFolder() + "/" + name;
+    const Asset<SoundClip> sound = tone(1);
+    std::vector<std::int16_t> samples(sound->samples.size());
+    samples.insert(samples.end(), sound->samples.begin(), sound->samples.end());
+    SndfileHandle file(path, SFM_WRITE, format, 1, sound->sampleRate);
+    file.write(samples.data(), std::ssize(samples));
+    return path;
+}
+
+TEST_F(LoopbackTest, ASongIsStreamedFromItsFileWithSeekAndLoop) {
+    for (const int format : {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_OGG | SF_FORMAT_VORBIS}) {
+        const auto song = SoundClip::streamFile(writeSong("song.song", format));
+        EXPECT_TRUE(song->samples.empty());
+        EXPECT_NEAR(song->length(), 2, 0.01f);
+        source->clip = song;
+        source->loop = false;
+        source->play();
+        EXPECT_LT(listen().left, silence);
+        record(60);
+        const Heard late = listen();
+        EXPECT_GT(late.left, 0.1f) << format;
+        EXPECT_NEAR(late.hertz, 440, 11) << format;
+
+        source->setTime(0.3f);
+        EXPECT_LT(listen().left, silence) << format;
+        EXPECT_NEAR(source->time(), 0.45f, 0.05f);
+        source->setTime(1.5f);
+        EXPECT_GT(listen().left, 0.1f) << format;
+
+        // Looping goes through the silent start again and on into the tone.
+        source->loop = true;
+        source->setTime(1.8f);
+        record(60);
+        EXPECT_LT(listen().left, silence) << format;
+        record(12);
+        EXPECT_GT(listen().left, 0.1f) << format;
+        source->loop = false;
+        record(60);
+        EXPECT_FALSE(source->isPlaying());
+        EXPECT_LT(listen().left, silence) << format;
+    }
+}
+
+TEST_F(SoundSourceTest, ASongThatCannotBeReadIsReportedByName) {
+    const std::string folder = Files::dataFolder() + "/";
+    Files::write(folder + "damaged.ogg", "OggS and then nothing of use");
+    Files::write(folder + "empty.wav", "");
+    for (const std::string name : {"damaged.ogg", "empty.wav", "missing.wav"}) {
+        try {
+            SoundClip::streamFile(folder + name);
+            ADD_FAILURE() << name;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(name));
+        }
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@ namespace {
 // The folders of src/ whose listed classes mark their state and list or mark every public member. A folder joins
 // when its classes pass; UNLISTED_IN=folder runs the check on any other, to see what is left there.
 const std::vector<std::string> checkedFolders = {
+    "camera",
     "foundation/motor",
     "frontend",
     "level",
@@ -28,6 +29,7 @@ const std::vector<std::string> checkedFolders = {
     "platform/services",
     "platform/storage",
     "platform/ui",
+    "platform/video",
 };
 
 std::string textOf(const std::filesystem::path& file) {

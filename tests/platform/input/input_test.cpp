@@ -204,6 +204,26 @@ TEST_F(InputTest, KeysAreFoundByEachOfTheirNames) {
     EXPECT_EQ(keyNamed("..."), Key::None);
 }
 
+TEST_F(InputTest, KeysAreReadByTheirLowerCaseNamesAndTopRowDigits) {
+    const char* const names[] = {"a",         "q",      "z",   "alpha0",  "alpha9",    "space",     "return",
+                                 "backspace", "delete", "tab", "uparrow", "downarrow", "leftshift", "capslock"};
+    for (const char* name : names) {
+        std::string lower = keyName(keyNamed(name));
+        std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        EXPECT_EQ(lower, name);
+    }
+
+    frameWith({"key Alpha3 down", "key Space down"});
+    EXPECT_TRUE(Input::pressedByName("3"));
+    EXPECT_TRUE(Input::pressedByName("space"));
+    EXPECT_TRUE(Input::heldByName("alpha3"));
+    for (const char* other : {"0", "4", "10", "banana", ""})
+        EXPECT_FALSE(Input::pressedByName(other) || Input::heldByName(other)) << other;
+    frameWith({"key Alpha3 up"});
+    EXPECT_TRUE(Input::releasedByName("3"));
+    EXPECT_FALSE(Input::heldByName("3"));
+}
+
 TEST_F(InputTest, BadCommandsAreRefusedAndChangeNothing) {
     for (const char* line :
          {"key Banana down", "key W sideways", "pad button 16 down", "pad axis 6 1", "touch 0 down 5"})

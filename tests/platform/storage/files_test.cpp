@@ -51,6 +51,41 @@ TEST_F(SafeFiles, AKillLeavesTheOldFileOrTheNewOne) {
     }
 }
 
+TEST_F(SafeFiles, AFolderIsListedOldestFirstInLocalTimeAndFilesAreDeleted) {
+    const auto second = [](DateTime time) { return time.ticks / DateTime::ticksPerSecond; };
+    const DateTime before = DateTime::nowLocal();
+    for (const char* name : {"c.png", "a.png", "b.png", "notes.txt"}) {
+        ASSERT_TRUE(Files::write(folder + "/" + name, name));
+        usleep(20'000);
+    }
+    const DateTime after = DateTime::nowLocal();
+    ASSERT_TRUE(Files::remove(folder + "/b.png"));
+
+    std::vector<std::string> names;
+    for (const FileEntry& entry : Files::listByAge(folder, ".png")) {
+        names.push_back(std::filesystem::path(entry.path).filename());
+        EXPECT_EQ(entry.created.zone, DateTime::Zone::local);
+        EXPECT_GE(second(entry.created), second(before));
+        EXPECT_LE(second(entry.created), second(after));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"c.png", "a.png"}));
+    EXPECT_TRUE(Files::remove(folder + "/b.png"));
+}
+
+TEST(LocalDate, IsTheUniversalOneMovedByTheZonesOffset) {
+    const char* const zone = std::getenv("TZ");
+    const std::string formerZone = zone ? zone : "";
+    setenv("TZ", "XYZ-5:30", 1); // Five and a half hours east.
+    tzset();
+    const DateTime local = DateTime::nowLocal();
+    const DateTime universal = DateTime::nowUniversal();
+    zone ? setenv("TZ", formerZone.c_str(), 1) : unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(local.zone, DateTime::Zone::local);
+    EXPECT_NEAR(double(local.ticks - universal.ticks) / DateTime::ticksPerSecond, 5.5 * 3600, 1);
+    EXPECT_EQ(DateTime::fromUnixTime(0, DateTime::Zone::universal), DateTime::from({1970, 1, 1}));
+}
+
 TEST_F(SafeFiles, TheStartSweepsTheTemporariesOfWritesThatWereCutShort) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
