@@ -100,8 +100,7 @@ ClipEvent readEvent(const Json& source) {
 } // namespace
 
 ASSET(ClipSet, LOADER(loadClipSet), CODE_ONLY(clips));
-ASSET(AnimationClip, LOADER(loadClip),
-      CODE_ONLY(length, loop, tracks, events, rootPosition, rootRotation));
+ASSET(AnimationClip, LOADER(loadClip), CODE_ONLY(length, loop, tracks, events, rootPosition, rootRotation));
 
 Asset<AnimationClip> ClipSet::find(std::string_view shortName) const {
     return clips.find([&](const Asset<AnimationClip>& clip) { return clip->shortName() == shortName; });

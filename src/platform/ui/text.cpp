@@ -10,7 +10,8 @@ COMPONENT(Text, BASE(Graphic), ORDER(-80),
           FIELDS(text, font, (fontSize, "canvas units", 0), align, wrap, overflow, (lineSpacing, "", 0),
                  (outline, "canvas units", 0), outlineColor, shadow, shadowColor),
           METHODS(setText));
-COMPONENT(WorldText, FIELDS(text, font, (fontSize, "", 0), (unitSize, "m", 0), align, color, (outline, "", 0), outlineColor,
+COMPONENT(WorldText,
+          FIELDS(text, font, (fontSize, "", 0), (unitSize, "m", 0), align, color, (outline, "", 0), outlineColor,
                  throughWalls),
           METHODS(setText, setColor));
 
