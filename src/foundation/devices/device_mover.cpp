@@ -15,9 +15,9 @@
 namespace game {
 
 COMPONENT(DeviceMover,
-          FIELDS(smoothCameraMovement, cameraMovementSpeed, disablePlayerMeshSceneObject, keepWeaponsIfCarrying,
-                 drawWeaponsIfPreviouslyCarrying, keepOnlyIfPlayerIsOnFirstPerson, currentPlayer, deviceEnabled,
-                 carryingWeaponsPreviously, firstPersonActive),
+          FIELDS(smoothCameraMovement, (cameraMovementSpeed, "1/s", 0), disablePlayerMeshSceneObject,
+                 keepWeaponsIfCarrying, drawWeaponsIfPreviouslyCarrying, keepOnlyIfPlayerIsOnFirstPerson),
+          STATE(currentPlayer, deviceEnabled, carryingWeaponsPreviously, firstPersonActive),
           METHODS(setCurrentPlayer, moveCamera));
 
 void DeviceMover::setCurrentPlayer(Ref<SceneObject> player) {

@@ -9,8 +9,9 @@ COMPONENT(deviceStringAction,
                  disableIconOnPress, showIcon, showTouchIconButton, setUsingDeviceState, hideIconOnUseDevice,
                  showIconOnStopUseDevice, iconEnabled, useRaycastToDetectDeviceParts, useTransformForStringAction,
                  transformForStringAction, useSeparatedTransformForEveryView, transformForThirdPerson,
-                 transformForFirstPerson, useLocalOffset, actionOffset, showGizmo, gizmoLabelColor, gizmoColor,
-                 gizmoRadius, showingSecondaryAction, currentDeviceAction, usingDevice),
+                 transformForFirstPerson, useLocalOffset, (actionOffset, "m"), showGizmo, gizmoLabelColor, gizmoColor,
+                 (gizmoRadius, "m", 0)),
+          STATE(showingSecondaryAction, currentDeviceAction, usingDevice),
           METHODS(setIconEnabledState, enableIcon, disableIcon, setDeviceAction, changeActionName),
           OVERLOAD(checkSetUsingDeviceState, void), OVERLOAD(checkSetUsingDeviceState, bool));
 

@@ -11,21 +11,23 @@
 namespace game {
 
 COMPONENT(examineObjectSystem,
-          FIELDS(objectTransform, objectCanBeRotated, rotationEnabled, rotationSpeed, horizontalRotationEnabled,
-                 verticalRotationEnabled, zoomCanBeUsed, activateActionScreen, actionScreenName,
-                 useSecundaryCancelExamineFunction, secundaryCancelExamineFunction, useExamineMessage, examineMessage,
-                 examinePlaceList, pressPlacesInOrder, useIncorrectPlacePressedMessage, incorrectPlacePressedMessage,
-                 incorrectPlacePressedMessageDuration, objectUsesCanvas, mainCanvas, useTriggerOnTopOfCanvas,
-                 triggerOnTopOfCanvas, usingDevice, currentPlacePressedIndex, touching, showingMessage),
+          FIELDS(objectTransform, objectCanBeRotated, rotationEnabled, (rotationSpeed, "degrees"),
+                 horizontalRotationEnabled, verticalRotationEnabled, zoomCanBeUsed, activateActionScreen,
+                 actionScreenName, useSecundaryCancelExamineFunction, secundaryCancelExamineFunction, useExamineMessage,
+                 examineMessage, examinePlaceList, pressPlacesInOrder, useIncorrectPlacePressedMessage,
+                 incorrectPlacePressedMessage, (incorrectPlacePressedMessageDuration, "s", 0), objectUsesCanvas,
+                 mainCanvas, useTriggerOnTopOfCanvas, triggerOnTopOfCanvas),
+          STATE(usingDevice, currentPlacePressedIndex, touching, showingMessage),
           METHODS(examineDevice, setExamineDeviceState, stopExamineDevice, disableAndRemoveExamineDevice, cancelExamine,
                   pauseOrResumePlayerInteractionButton, setRotationState, showExamineMessage, checkExaminePlaceInfo,
                   setExaminePlaceEnabledState, inputSetZoomValue, inputResetRotation, inputResetRotationAndPosition,
                   inputCancelExamine, inputCheckIfMessage));
 RECORD(examineObjectSystem::examinePlaceInfo,
-       FIELDS(Name, examinePlaceTransform, showMessageOnPress, messageOnPress, messageDuration, useEventOnPress,
-              eventOnPress, sendPlayerOnEvent, eventToSendPlayer, stopUseObjectOnPress, disableObjectInteractionOnPress,
-              removeObjectFromDevicesList, resumePlayerInteractionButtonOnPress, pausePlayerInteractionButtonOnPress,
-              disableElementPlaceAfterPress, elementPlaceDisabled, useSoundOnPress, soundOnPress));
+       FIELDS(Name, examinePlaceTransform, showMessageOnPress, messageOnPress, (messageDuration, "s", 0),
+              useEventOnPress, eventOnPress, sendPlayerOnEvent, eventToSendPlayer, stopUseObjectOnPress,
+              disableObjectInteractionOnPress, removeObjectFromDevicesList, resumePlayerInteractionButtonOnPress,
+              pausePlayerInteractionButtonOnPress, disableElementPlaceAfterPress, useSoundOnPress, soundOnPress),
+       STATE(elementPlaceDisabled));
 
 namespace {
 

@@ -4,9 +4,8 @@
 
 namespace game {
 
-COMPONENT(examineObjectSystemPlayerManagement,
-          FIELDS(useEventsOnStateChange, evenOnStateEnabled, eventOnStateDisabled, examiningObject,
-                 currentExanimeObject),
+COMPONENT(examineObjectSystemPlayerManagement, FIELDS(useEventsOnStateChange, evenOnStateEnabled, eventOnStateDisabled),
+          STATE(examiningObject, currentExanimeObject),
           METHODS(setExaminingObjectState, setcurrentExanimeObject, checkEventsOnStateChange,
                   examineObjectInputSetZoomValue, examineObjectInputResetRotation,
                   examineObjectInputResetRotationAndPosition, examineObjectInputCancelExamine,

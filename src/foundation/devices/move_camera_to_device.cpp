@@ -20,8 +20,9 @@ COMPONENT(moveCameraToDevice, BASE(DeviceMover),
                  carryWeaponOnLowerPositionActive, disablePlayerHUDWhileUsing,
                  alignPlayerWithCameraPositionOnStopUseDevice, setPlayerCameraRotationOnExit,
                  playerPivotTransformThirdPerson, playerCameraTransformThirdPerson, playerPivotTransformFirstPerson,
-                 playerCameraTransformFirstPerson, showGizmo, gizmoRadius, gizmoLabelColor, gizmoArrowLenght,
-                 gizmoArrowLineLenght, gizmoArrowAngle, gizmoArrowColor, movingCamera),
+                 playerCameraTransformFirstPerson, showGizmo, (gizmoRadius, "m", 0), gizmoLabelColor, gizmoArrowLenght,
+                 gizmoArrowLineLenght, gizmoArrowAngle, gizmoArrowColor),
+          STATE(movingCamera),
           METHODS(stopMovement, hasSecondMoveCameraToDevice, enableFreeInteractionState, disableFreeInteractionState,
                   setCurrentPlayerUseDeviceButtonEnabledState));
 

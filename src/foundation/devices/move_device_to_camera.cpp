@@ -11,10 +11,10 @@
 namespace game {
 
 COMPONENT(moveDeviceToCamera, BASE(DeviceMover),
-          FIELDS(deviceSceneObject, distanceFromCamera, maxZoomDistance, minZoomDistance, zoomSpeed,
-                 layerToExaminateDevices, activateExaminateObjectSystem, objectHasActiveRigidbody, deviceTrigger,
-                 ignoreDeviceTriggerEnabled, colliderListToDisable, colliderListButtons, useListOfDisabledObjects,
-                 disabledObjectList),
+          FIELDS(deviceSceneObject, (distanceFromCamera, "m"), (maxZoomDistance, "m"), (minZoomDistance, "m"),
+                 (zoomSpeed, "m/s"), layerToExaminateDevices, activateExaminateObjectSystem, objectHasActiveRigidbody,
+                 deviceTrigger, ignoreDeviceTriggerEnabled, colliderListToDisable, colliderListButtons,
+                 useListOfDisabledObjects, disabledObjectList),
           METHODS(changeDeviceZoom, resetRotation, resetRotationAndPosition, checkCameraPosition,
                   setIgnoreDeviceTriggerEnabledState, setColliderListState, setLayerListState, setRigidbodyState,
                   setLayerList));

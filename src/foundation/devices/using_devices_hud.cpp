@@ -9,6 +9,13 @@
 
 namespace game {
 
+// devices::HudSettings, and what the HUD shows.
+CONCERN(usingDevicesSystem,
+        FIELDS(touchButton, iconButton, iconButtonRectTransform, actionText, keyText, objectNameText,
+               interactionMessageSceneObject, interactionMessageText, usePickUpAmountIfEqualToOne,
+               showUseDeviceIconEnabled, useFixedDeviceIconPosition, deviceOnScreenIfUseFixedIconPosition),
+        STATE(currentDeviceActionText, currenDeviceActionName, targetOnScreen));
+
 void usingDevicesSystem::setCurrentDeviceStringManagerInfo(Shared<deviceInfo> info) {
     deviceStringManager = objectToUse->get<deviceStringAction>();
     if (!deviceStringManager) return;

@@ -6,6 +6,11 @@
 
 namespace game {
 
+RECORD(usingDevicesSystem::deviceInfo, FIELDS(deviceSceneObject, positionToIcon, useTransformForStringAction,
+                                              useSeparatedTransformForEveryView, (actionOffset, "m"), useLocalOffset));
+// The devices in range.
+CONCERN(usingDevicesSystem, STATE(deviceList, deviceSceneObjectList));
+
 namespace {
 
 constexpr float removalDelay = 0.01f;

@@ -8,6 +8,13 @@
 
 namespace game {
 
+// devices::PickSettings, and the pick.
+CONCERN(usingDevicesSystem,
+        FIELDS(getClosestDeviceToCameraCenter, useMaxDistanceToCameraCenter, maxDistanceToCameraCenter, layer,
+               (raycastDistance, "m", 0), useDeviceFoundShader, deviceFoundShader, (shaderOutlineWidth, "", 0),
+               shaderOutlineColor),
+        STATE(objectToUse));
+
 int usingDevicesSystem::getclosestDevice() {
     removeDevicesWhere([](Ref<SceneObject> device) { return !device; });
 

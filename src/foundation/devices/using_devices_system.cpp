@@ -16,18 +16,14 @@
 
 namespace game {
 
+// devices::UseSettings, the references, and the state of using.
 COMPONENT(usingDevicesSystem,
           FIELDS(canUseDevices, usedByAI, tagsForDevices, useDeviceFunctionName, setCurrentUserOnDeviceFunctionName,
-                 useDeviceButtonEnabled, holdButtonToTakePickupsAround, holdButtonTime, getClosestDeviceToCameraCenter,
-                 useMaxDistanceToCameraCenter, maxDistanceToCameraCenter, layer, raycastDistance, useDeviceFoundShader,
-                 deviceFoundShader, shaderOutlineWidth, shaderOutlineColor, touchButton, iconButton,
-                 iconButtonRectTransform, actionText, keyText, objectNameText, interactionMessageSceneObject,
-                 interactionMessageText, usePickUpAmountIfEqualToOne, showUseDeviceIconEnabled,
-                 useFixedDeviceIconPosition, deviceOnScreenIfUseFixedIconPosition, playerControllerManager,
-                 grabObjectsManager, pauseManager, ragdollManager, playerInput, playerCameraManager, mainCamera,
-                 mainCameraTransform, examinateDevicesCamera, deviceSceneObjectList, objectToUse, currentVehicle,
-                 currentDeviceActionText, currenDeviceActionName, driving, iconButtonCanBeShown, examiningObject,
-                 currentDeviceIsPickup, holdingButton, targetOnScreen),
+                 useDeviceButtonEnabled, holdButtonToTakePickupsAround, (holdButtonTime, "s", 0),
+                 playerControllerManager, grabObjectsManager, pauseManager, ragdollManager, playerInput,
+                 playerCameraManager, mainCamera, mainCameraTransform, examinateDevicesCamera, driving,
+                 iconButtonCanBeShown),
+          STATE(currentVehicle, examiningObject, currentDeviceIsPickup, holdingButton),
           METHODS(useDevice, useCurrentDevice, inputActivateDevice, inputHoldToPickObjectsAround,
                   inputReleaseToPickObjectsAround, checkIfPickObjectsAround, takePickupsAround,
                   setUseDeviceButtonEnabledState, addDeviceToList, removeDeviceFromList,

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game.h"
-#include "platform/render/material.h"
+#include "foundation/devices/using_devices_settings.h"
 
 namespace platform {
 class Camera;
@@ -21,7 +20,10 @@ class ragdollActivator;
 
 /// A character's side of using things. It collects the devices whose triggers it stands in, picks one, labels that on
 /// the HUD, and uses it by two messages: "setCurrentUser" with the character, then "activateDevice".
-class usingDevicesSystem : public Component {
+class usingDevicesSystem : public Component,
+                           public devices::UseSettings,
+                           public devices::PickSettings,
+                           public devices::HudSettings {
 public:
     /// A device, or a part of one, and where its icon goes. All but the object is filled in when it is picked.
     struct deviceInfo {
@@ -33,42 +35,7 @@ public:
         bool useLocalOffset = false;
     };
 
-    bool canUseDevices = false;
-    bool usedByAI = false; ///< No collecting, picking or HUD: the AI fills the list itself.
-    List<std::string> tagsForDevices;
-    std::string useDeviceFunctionName = "activateDevice";
-    std::string setCurrentUserOnDeviceFunctionName = "setCurrentUser";
-    bool useDeviceButtonEnabled = true;
-    bool holdButtonToTakePickupsAround = false;
-    float holdButtonTime = 0.5f; ///< Seconds.
-
-    // The pick.
-
-    bool getClosestDeviceToCameraCenter = false; ///< Else the closest to the character.
-    bool useMaxDistanceToCameraCenter = false;
-    float maxDistanceToCameraCenter = 20; ///< Pixels across and metres of depth count alike.
-    LayerMask layer;                      ///< Of the view ray that finds a device's parts.
-    float raycastDistance = 0;
-    bool useDeviceFoundShader = false;
-    Shader deviceFoundShader = Shader::none;
-    float shaderOutlineWidth = 0;
-    Color shaderOutlineColor = Color::clear;
-
-    // The HUD.
-
-    Ref<SceneObject> touchButton;
-    Ref<SceneObject> iconButton;
-    Ref<Widget> iconButtonRectTransform;
-    Ref<Text> actionText;
-    Ref<Text> keyText;
-    Ref<Text> objectNameText;
-    Ref<SceneObject> interactionMessageSceneObject;
-    Ref<Text> interactionMessageText;
-    bool usePickUpAmountIfEqualToOne = false;
-    bool showUseDeviceIconEnabled = true;
-    bool useFixedDeviceIconPosition = false;
-    bool deviceOnScreenIfUseFixedIconPosition = false;
-
+    // References.
     Ref<playerController> playerControllerManager;
     Ref<grabObjects> grabObjectsManager;
     Ref<menuPause> pauseManager;
@@ -79,14 +46,17 @@ public:
     Ref<Transform> mainCameraTransform;
     Ref<Camera> examinateDevicesCamera;
 
+    // Settings that others switch while it runs.
+    bool driving = false;             ///< In a vehicle: triggers are not followed.
+    bool iconButtonCanBeShown = true; ///< For the present pick.
+
+    // State.
     List<Shared<deviceInfo>> deviceList; ///< In order of entry.
     List<Ref<SceneObject>> deviceSceneObjectList;
     Ref<SceneObject> objectToUse;
     Ref<SceneObject> currentVehicle;
     std::string currentDeviceActionText;
     std::string currenDeviceActionName;
-    bool driving = false;
-    bool iconButtonCanBeShown = true;
     bool examiningObject = false;
     bool currentDeviceIsPickup = false;
     bool holdingButton = false;

@@ -6,15 +6,16 @@ namespace game {
 
 COMPONENT(eventTriggerSystem,
           FIELDS(eventList, enterEventList, exitEventList, useSameFunctionInList, sameFunctionList, useSameObjectToCall,
-                 callThisObject, sameObjectToCall, dontUseDelay, useSameDelay, generalDelay, triggeredByButton,
-                 useObjectToTrigger, objectNeededToTrigger, useTagToTrigger, tagNeededToTrigger, useTagList, tagList,
-                 justCallOnTrigger, callFunctionEveryTimeTriggered, triggerEventType, useLayerMask, layerMask,
-                 triggerEventAtStart, setParentToNull, eventTriggered, objectDetected, isEnter, isExit),
+                 callThisObject, sameObjectToCall, dontUseDelay, useSameDelay, (generalDelay, "s", 0),
+                 triggeredByButton, useObjectToTrigger, objectNeededToTrigger, useTagToTrigger, tagNeededToTrigger,
+                 useTagList, tagList, justCallOnTrigger, callFunctionEveryTimeTriggered, triggerEventType, useLayerMask,
+                 layerMask, triggerEventAtStart, setParentToNull),
+          STATE(eventTriggered, objectDetected, isEnter, isExit),
           METHODS(activateEvent, checkTriggerEventTypeByFunction, stopEventRoutine, addNewEvent, InsertEventAtIndex));
 RECORD(eventTriggerSystem::eventInfo,
-       FIELDS(name, objectToCall, functionNameList, secondsDelay, sendSceneObject, objectToSend, sendObjectDetected,
-              sendObjectDetectedFunction, sendObjectDetectedByEvent, eventToSendObjectDetected, useEventFunction,
-              eventFunction, useBroadcastMessage, broadcastMessageStringList));
+       FIELDS(name, objectToCall, functionNameList, (secondsDelay, "s", 0), sendSceneObject, objectToSend,
+              sendObjectDetected, sendObjectDetectedFunction, sendObjectDetectedByEvent, eventToSendObjectDetected,
+              useEventFunction, eventFunction, useBroadcastMessage, broadcastMessageStringList));
 ENUM(eventTriggerSystem::triggerType, enter, exit, both);
 
 void eventTriggerSystem::onStart() {

@@ -6,8 +6,8 @@ namespace game {
 
 COMPONENT(remoteEventActivator,
           FIELDS(remoteEventToCall, useAmount, amountValue, useBool, boolValue, useSceneObject, sceneObjectToUse,
-                 useTransform, transformToUse, currentObjectToCall),
-          METHODS(callRemoteEvent, setObjectToCall, callEvent));
+                 useTransform, transformToUse),
+          STATE(currentObjectToCall), METHODS(callRemoteEvent, setObjectToCall, callEvent));
 
 void remoteEventActivator::callRemoteEvent(Ref<SceneObject> objectToCall) {
     setObjectToCall(objectToCall);

@@ -2,7 +2,8 @@
 
 namespace game {
 
-COMPONENT(simpleEventSystem, FIELDS(eventToCallOnActivate, eventToCallOnDisable, activated), METHODS(activateDevice));
+COMPONENT(simpleEventSystem, FIELDS(eventToCallOnActivate, eventToCallOnDisable), STATE(activated),
+          METHODS(activateDevice));
 
 void simpleEventSystem::activateDevice() {
     activated = !activated;

@@ -11,9 +11,10 @@
 namespace game {
 
 COMPONENT(externalCameraShakeSystem,
-          FIELDS(externalShakeName, shakeUsingDistance, minDistanceToShake, layer, useShakeListTriggeredByActions,
-                 shakeTriggeredByActionList, useShakeEvent, eventAtStart, eventAtEnd, showGizmo, gizmoLabelColor,
-                 nameIndex, nameList, currentPlayer, externalShakeManager, distancePercentage),
+          FIELDS(externalShakeName, shakeUsingDistance, (minDistanceToShake, "m", 0), layer,
+                 useShakeListTriggeredByActions, shakeTriggeredByActionList, useShakeEvent, eventAtStart, eventAtEnd,
+                 showGizmo, gizmoLabelColor, nameIndex, nameList),
+          STATE(currentPlayer, externalShakeManager, distancePercentage),
           METHODS(setCameraShake, setCameraShakeByName, setCameraShakeByAction, setCurrentPlayer,
                   getExternalShakeList));
 RECORD(externalCameraShakeSystem::shakeTriggeredByActionInfo,

@@ -3,9 +3,10 @@
 namespace game {
 
 RECORD(externalShakeInfo,
-       FIELDS(shakePosition, shakePositionSpeed, shakePositionSmooth, shakeRotation, shakeRotationSpeed,
-              shakeRotationSmooth, shakeDuration, decreaseShakeInTime, decreaseShakeSpeed, useDelayBeforeStartDecrease,
-              delayBeforeStartDecrease, repeatShake, numberOfRepeats, delayBetweenRepeats, externalShakeDelay));
+       FIELDS(shakePosition, shakePositionSpeed, shakePositionSmooth, (shakeRotation, "degrees"), shakeRotationSpeed,
+              shakeRotationSmooth, (shakeDuration, "s", 0), decreaseShakeInTime, (decreaseShakeSpeed, "1/s", 0),
+              useDelayBeforeStartDecrease, (delayBeforeStartDecrease, "s", 0), repeatShake, (numberOfRepeats, "", 0),
+              (delayBetweenRepeats, "s", 0), (externalShakeDelay, "s", 0)));
 RECORD(externalShakeInfoListElement,
        FIELDS(name, sameValueBothViews, useDamageShakeInThirdPerson, thirdPersonDamageShake,
               useDamageShakeInFirstPerson, firstPersonDamageShake));

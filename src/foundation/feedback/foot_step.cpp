@@ -8,8 +8,8 @@ namespace game {
 
 COMPONENT(footStep,
           FIELDS(footStepEnabled, layer, footSide, mainFootStepManager, audioSource, playerControllerManager,
-                 volumeRange, waitTimeBetweenWalkSteps, waitTimeBetwennRunSteps, touching, currentSurface, lastTimeStep,
-                 running),
+                 volumeRange, (waitTimeBetweenWalkSteps, "s", 0), (waitTimeBetwennRunSteps, "s", 0)),
+          STATE(touching, currentSurface, (lastTimeStep, "s"), running),
           METHODS(playSound, setStepVolumeRange, setOriginalStepVolume, enableOrDisableFootStep));
 ENUM(footStep::footType, left, right, center);
 

@@ -10,21 +10,21 @@ namespace game {
 COMPONENT(footStepManager,
           FIELDS(soundsEnabled, feetVolumeRange, useFootStepStateList, currentFootStepStateName, noiseDetectionLayer,
                  showNoiseDetectionGizmo, footStepStateList, defaultSurfaceName, footSteps, typeOfFootStep, layer,
-                 useFootPrints, rightFootPrint, leftFootPrint, useFootPrintsFromStates, useFootPrintMaxAmount,
-                 footPrintMaxAmount, removeFootPrintsInTime, timeToRemoveFootPrints, maxFootPrintDistance,
-                 distanceBetweenPrintsInFisrtPerson, vanishFootPrints, vanishSpeed, useFootParticles, footParticles,
-                 useFootParticlesFromStates, leftFoot, rightFoot, playerManager, leftFootStep, rightFootStep,
-                 leftFootCollider, rightFootCollider, cameraAudioSource, currentSurfaceName, surfaceIndex,
-                 currentSoundEffect, lastFootstepTime, usingAnimator, delayToNewStateActive, footPrints),
+                 leftFoot, rightFoot, playerManager, leftFootStep, rightFootStep, leftFootCollider, rightFootCollider,
+                 cameraAudioSource),
+          STATE(currentSurfaceName, surfaceIndex, currentSoundEffect, (lastFootstepTime, "s"), usingAnimator,
+                delayToNewStateActive, currentFootStepState),
           METHODS(setFootStepState, stopSetNewFootStepStateAfterDelayRoutine, changeFootStespType,
                   enableOrDisableFootSteps, enableOrDisableFootStepsComponents, setLeftFootStep, setRightFootStep));
 RECORD(footStepManager::footStepState,
-       FIELDS(Name, stateEnabled, stepInterval, feetVolumeRange, playSoundOnce, soundPlayed, checkPlayerOnGround,
-              isCurrentState, useNoise, noiseExpandSpeed, useNoiseDetection, noiseRadius, setNewStateAfterDelay,
-              newStateDelay, newStateName, playCustomSound, customSound));
+       FIELDS(Name, stateEnabled, (stepInterval, "s", 0), feetVolumeRange, playSoundOnce, checkPlayerOnGround, useNoise,
+              noiseExpandSpeed, useNoiseDetection, (noiseRadius, "m", 0), setNewStateAfterDelay,
+              (newStateDelay, "s", 0), newStateName, playCustomSound, customSound),
+       STATE(soundPlayed, isCurrentState));
 RECORD(footStepManager::footStepsLayer,
        FIELDS(Name, poolSounds, checkSurfaceSystem, terrainTextureName, checkTerrain, terrainTextureIndex, randomPool,
-              poolIndex, useFootPrints, rightFootPrint, leftFootPrint, useFootParticles, footParticles));
+              useFootPrints, rightFootPrint, leftFootPrint, useFootParticles, footParticles),
+       STATE(poolIndex));
 ENUM(footStepManager::footStepType, triggers, raycast);
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/feedback/foot_step.h"
+#include "foundation/feedback/foot_step_settings.h"
 #include "game.h"
 
 namespace game {
@@ -9,7 +10,7 @@ class noiseMeshSystem;
 
 /// A character's step sounds, prints, dust and noise, by its gait and the surface underfoot. The feet's triggers time
 /// the steps of an animated body; without one it keeps a beat itself.
-class footStepManager : public Component {
+class footStepManager : public Component, public feedback::TraceSettings {
 public:
     enum class footStepType { triggers, raycast };
 
@@ -64,23 +65,6 @@ public:
     List<Shared<footStepsLayer>> footSteps;
     footStepType typeOfFootStep = footStepType::triggers;
     LayerMask layer; ///< The ground.
-
-    bool useFootPrints = false;
-    Ref<SceneObject> rightFootPrint;
-    Ref<SceneObject> leftFootPrint;
-    bool useFootPrintsFromStates = false; ///< A surface may bring its own.
-    bool useFootPrintMaxAmount = false;
-    int footPrintMaxAmount = 0;
-    bool removeFootPrintsInTime = false;
-    float timeToRemoveFootPrints = 0;
-    float maxFootPrintDistance = 0; ///< From the foot down to the ground.
-    float distanceBetweenPrintsInFisrtPerson = 0;
-    bool vanishFootPrints = false;
-    float vanishSpeed = 0;
-
-    bool useFootParticles = false;
-    Ref<SceneObject> footParticles;
-    bool useFootParticlesFromStates = false;
 
     Ref<SceneObject> leftFoot;
     Ref<SceneObject> rightFoot;

@@ -9,6 +9,14 @@
 
 namespace game {
 
+// feedback::TraceSettings, and the prints placed.
+CONCERN(footStepManager,
+        FIELDS(useFootPrints, rightFootPrint, leftFootPrint, useFootPrintsFromStates, useFootPrintMaxAmount,
+               (footPrintMaxAmount, "", 0), removeFootPrintsInTime, (timeToRemoveFootPrints, "s", 0),
+               (maxFootPrintDistance, "m", 0), (distanceBetweenPrintsInFisrtPerson, "m"), vanishFootPrints, vanishSpeed,
+               useFootParticles, footParticles, useFootParticlesFromStates),
+        STATE(footPrints));
+
 namespace {
 
 constexpr float printRayLength = 5;

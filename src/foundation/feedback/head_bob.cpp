@@ -9,15 +9,18 @@ namespace game {
 COMPONENT(headBob,
           FIELDS(playerControllerManager, playerCameraManager, headBobEnabled, firstPersonMode, externalShakeEnabled,
                  headBobCanBeUsed, shakeCameraInLockedMode, currentState, externalForceStateName, bobStatesList,
-                 externalShakeInfoList, useDynamicIdle, staticIdleName, dynamicIdleName, timeToActiveDynamicIdle,
-                 resetSpeed, jumpStartMaxIncrease, jumpStartSpeed, jumpEndMaxDecrease, jumpEndSpeed, jumpResetSpeed,
-                 externalShakingActive, damageShakeActive, headBobPaused, stopHeadMovementsActive, dead),
+                 externalShakeInfoList, useDynamicIdle, staticIdleName, dynamicIdleName,
+                 (timeToActiveDynamicIdle, "s", 0), (resetSpeed, "1/s", 0), (jumpStartMaxIncrease, "degrees"),
+                 jumpStartSpeed, (jumpEndMaxDecrease, "degrees"), jumpEndSpeed, jumpResetSpeed),
+          STATE(externalShakingActive, damageShakeActive, headBobPaused, stopHeadMovementsActive, dead, playerBobState),
           METHODS(setState, setDefaultState, setFirstOrThirdHeadBobView, setFirstOrThirdMode, playOrPauseHeadBob,
                   stopAllHeadbobMovements, pauseHeadBodWithDelay, playerAliveOrDead, setShotShakeState,
                   setExternalShakeState, stopExternalShake, disableUseShakeEventState, setShakeInManagerList));
 RECORD(headBob::bobStates,
-       FIELDS(Name, bobTransformStyle, enableBobIn, posAmount, posSpeed, posSmooth, eulAmount, eulSpeed, eulSmooth,
-              isCurrentState, repeatShake, numberOfRepeats, delayBetweenRepeats));
+       FIELDS(Name, bobTransformStyle, enableBobIn, posAmount, (posSpeed, "radians/s"), posSmooth,
+              (eulAmount, "degrees"), eulSpeed, eulSmooth, repeatShake, (numberOfRepeats, "", 0),
+              (delayBetweenRepeats, "s", 0)),
+       STATE(isCurrentState));
 ENUM(headBob::bobTransformType, onlyPosition, onlyRotation, both, none);
 ENUM(headBob::viewTypes, firstPerson, thirdPerson, both);
 

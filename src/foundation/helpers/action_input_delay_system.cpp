@@ -3,8 +3,8 @@
 namespace game {
 
 ENUM(actionInputDelaySystem::pressType, hold, up);
-COMPONENT(actionInputDelaySystem,
-          FIELDS(actionDelay, pressTypeCheck, useLowerDelay, actionEvent, pressedDown, eventTriggered),
+COMPONENT(actionInputDelaySystem, FIELDS((actionDelay, "s", 0), pressTypeCheck, useLowerDelay, actionEvent),
+          STATE(pressedDown, eventTriggered, previousPressedDown, (lastTimePressedDown, "s")),
           METHODS(inputSetPressedDownState, inpuSetPressedUpState));
 
 void actionInputDelaySystem::inputSetPressedDownState() {

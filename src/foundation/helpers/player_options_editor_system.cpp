@@ -4,8 +4,8 @@
 
 namespace game {
 
-RECORD(playerOptionsEditorSystem::optionInfo, FIELDS(Name, optionEvent, scrollBar, currentValue, startAssigned));
-COMPONENT(playerOptionsEditorSystem, FIELDS(optionInfoList), METHODS(setOptionByScrollBar));
+RECORD(playerOptionsEditorSystem::optionInfo, FIELDS(Name, optionEvent, scrollBar, currentValue), STATE(startAssigned));
+COMPONENT(playerOptionsEditorSystem, FIELDS(optionInfoList), STATE(currentOptionInfo), METHODS(setOptionByScrollBar));
 
 void playerOptionsEditorSystem::onStart() {
     for (Shared<optionInfo> option : optionInfoList) {

@@ -6,6 +6,11 @@
 #include "foundation/touch/touch_joystick.h"
 
 namespace game {
+
+// input::DebugPrints, and each pad's edge memory, which these tests keep.
+CONCERN(inputManager,
+        FIELDS(showKeyboardPressed, showKeyboardPressedAction, showGamepadPressed, showGamepadPressedAction),
+        STATE(gamepadList));
 namespace {
 
 using buttonType = inputManager::buttonType;

@@ -7,6 +7,9 @@
 #include "platform/storage/record_file.h"
 
 namespace game {
+
+// input::BindingsFileSettings.
+CONCERN(inputManager, FIELDS(loadOption, useRelativePath, saveFileFolderName, saveFileName, defaultSaveFileName));
 namespace {
 
 using Catalogue = List<inputManager::multiAxes>;

@@ -7,8 +7,8 @@
 namespace game {
 
 COMPONENT(inputActionManager, BASE(ActionList),
-          FIELDS(inputActivated, manualControlActive, manualHorizontalInput, manualVerticalInput,
-                 usingTouchMovementJoystick, manualControlAxisValues, currentDriver, playerInput),
+          FIELDS(manualControlActive, manualHorizontalInput, manualVerticalInput, usingTouchMovementJoystick),
+          STATE(inputActivated, manualControlAxisValues, currentDriver, playerInput),
           METHODS(getInputManager, setInputManager));
 
 void inputActionManager::onFrame() {

@@ -15,21 +15,24 @@ ENUM(inputManager::buttonType, getKey, getKeyDown, getKeyUp, negMouseWheel, posM
 ENUM(inputManager::joystickButtons, A, B, X, Y, LeftBumper, RightBumper, Back, Start, LeftStickClick, RightStickClick,
      LeftDPadX, RightDPadX, TopDPadY, BottomDPadY, LeftTrigger, RightTrigger, None);
 ENUM(inputManager::loadType, loadFile, loadEditorConfig);
-RECORD(inputManager::Axes, FIELDS(Name, actionEnabled, keyButton, joystickButton, touchButtonIndex, touchButtonName,
-                                  key, joystickButtonKeyString, joystickButtonKeyAssigned));
+RECORD(inputManager::Axes,
+       FIELDS(Name, actionEnabled, keyButton, joystickButton, touchButtonIndex, touchButtonName, key),
+       STATE(joystickButtonKeyString, joystickButtonKeyAssigned));
+// Each pad's edge memory, rebuilt whenever the number of pads changes.
+RECORD(inputManager::gamepadAxisInfo,
+       FIELDS(Name, usingRightTrigger, usingLeftTrigger, rightTriggerDown, leftTriggerDown, usingDPadX, usingDPadY));
+RECORD(inputManager::multiGamepadAxisInfo, FIELDS(Name, gamepadAxisInfoList));
+RECORD(inputManager::gamepadInfo, FIELDS(gamepadNumber, gamepadName, multiGamepadAxisInfoList));
 RECORD(inputManager::multiAxes, FIELDS(axesName, currentlyActive, axes));
 
 // After the game manager, and before the action lists that ask it.
+// input::PadSettings, the catalogue, the references and touch, and the present modes.
 COMPONENT(inputManager, ORDER(-2),
-          FIELDS(axes, multiAxesList, loadOption, useRelativePath, saveFileFolderName, saveFileName,
-                 defaultSaveFileName, playerInputManagerList, pauseManager, mainGameManager, charactersManager,
-                 touchPanel, touchButtonList, touchButtonListString, buttonsDisabledAtStart, ignoreGamepad,
-                 allowKeyboardAndGamepad, allowGamepadInTouchDevice, checkConnectedGamepadRate, numberOfGamepads,
-                 showActionKeysOnMenu, editInputMenu, editInputPanelTemplate, currentInputPanelListText,
-                 currentInputPanelListIndex, editInputMenuOpened, editingInput, touchPlatform, useTouchControls,
-                 usingTouchControls, usingGamepad, usingKeyBoard, onlyOnePlayer, gameCurrentlyPaused, gameManagerPaused,
-                 showKeyboardPressed, showKeyboardPressedAction, showGamepadPressed, showGamepadPressedAction,
-                 showPressedKeyWhenEditingInput),
+          FIELDS(axes, multiAxesList, playerInputManagerList, pauseManager, mainGameManager, touchPanel,
+                 touchButtonList, buttonsDisabledAtStart, ignoreGamepad, allowKeyboardAndGamepad,
+                 allowGamepadInTouchDevice, (checkConnectedGamepadRate, "s", 0)),
+          STATE(charactersManager, touchButtonListString, numberOfGamepads, touchPlatform, useTouchControls,
+                usingTouchControls, usingGamepad, usingKeyBoard, onlyOnePlayer, gameCurrentlyPaused, gameManagerPaused),
           METHODS(setPauseState, setUseTouchControlsState, setKeyboardControls, enableTouchButtonByName,
                   disableTouchButtonByName, getGameManagerSettings, loadButtonsInput, loadButtonsInputFromInspector,
                   saveButtonsInputFromInspector, setCurrentInputToDefault, loadButtonsInspectorFromSaveFile,
@@ -158,9 +161,10 @@ int inputManager::getAxesListIndexByName(const std::string& name) const {
 void inputManager::removeAxesElement(int group, int action) {
     if (!multiAxesList.hasIndex(group) || !multiAxesList[group].axes.hasIndex(action)) return;
     multiAxesList[group].axes.removeAt(action);
-    logInfo("IMPORTANT: Axes elements in the group of actions called " + multiAxesList[group].axesName +
-            " has changed.\n Make sure to update the axes list in the Player Input Manager inspector of the main "
-            "player");
+    // The player's action lists point into the catalogue by index, so this one shifts theirs.
+    logInfo("IMPORTANT: the actions of the group " + multiAxesList[group].axesName +
+            " have changed.\n Update the indices (axesStringIndex) in playerInputManager.multiAxesList of the "
+            "player's fragments, content/fragments/player/*.json");
 }
 
 } // namespace game

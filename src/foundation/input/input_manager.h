@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game.h"
+#include "foundation/input/input_settings.h"
 #include "platform/input/key.h"
 
 namespace platform {
@@ -20,7 +20,11 @@ class touchButtonListener;
 
 /// The scene's catalogue of actions, each bound to a key, a pad button and a touch button. It tells the action lists
 /// whether an action fires, follows which devices are in use, and keeps the bindings in a file that a menu can change.
-class inputManager : public Component {
+class inputManager : public Component,
+                     public input::BindingsFileSettings,
+                     public input::PadSettings,
+                     public input::RebindingSettings,
+                     public input::DebugPrints {
 public:
     enum class buttonType { getKey, getKeyDown, getKeyUp, negMouseWheel, posMouseWheel };
     /// From `LeftDPadX` on they are read from axes.
@@ -43,7 +47,6 @@ public:
         LeftTrigger,
         RightTrigger
     };
-    enum class loadType { loadFile, loadEditorConfig };
 
     /// One action's bindings. This record and the next are the format of the bindings file.
     struct Axes {
@@ -90,11 +93,6 @@ public:
     // The catalogue.
     List<Axes> axes; ///< Loose actions, which play never reads.
     List<multiAxes> multiAxesList;
-    loadType loadOption = loadType::loadFile;
-    bool useRelativePath = false;
-    std::string saveFileFolderName = "Input";
-    std::string saveFileName = "Input File";
-    std::string defaultSaveFileName = "Default Input File";
 
     // The rest of the scene; found when not set.
     List<Ref<playerInputManager>> playerInputManagerList;
@@ -109,19 +107,10 @@ public:
     List<Ref<SceneObject>> buttonsDisabledAtStart;
 
     // Pads.
-    bool ignoreGamepad = false;
-    bool allowKeyboardAndGamepad = false;   ///< Otherwise a connected pad silences the keyboard.
-    bool allowGamepadInTouchDevice = false; ///< Keys and pads also work beside the touch controls.
-    float checkConnectedGamepadRate = 0;    ///< Seconds. No device is in use before the first check.
     List<gamepadInfo> gamepadList;
     int numberOfGamepads = -1;
 
     // The rebinding menu.
-    bool showActionKeysOnMenu = true;
-    Ref<SceneObject> editInputMenu;
-    Ref<SceneObject> editInputPanelTemplate;
-    Ref<Text> currentInputPanelListText;
-    int currentInputPanelListIndex = 0;
     bool editInputMenuOpened = false;
     bool editingInput = false;
 
@@ -134,13 +123,6 @@ public:
     bool onlyOnePlayer = false;
     bool gameCurrentlyPaused = false;
     bool gameManagerPaused = false;
-
-    // Debug prints.
-    bool showKeyboardPressed = false;
-    bool showKeyboardPressedAction = false;
-    bool showGamepadPressed = false;
-    bool showGamepadPressedAction = false;
-    bool showPressedKeyWhenEditingInput = false;
 
     bool isUsingGamepad() const { return usingGamepad; }
     bool isUsingKeyBoard() const { return usingKeyBoard; }

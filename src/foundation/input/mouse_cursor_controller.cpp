@@ -8,10 +8,10 @@
 namespace game {
 
 COMPONENT(mouseCursorController,
-          FIELDS(cursor, cursorSpeedOnGame, cursorSpeedOnPause, cursorLerpSpeed, buttonIndex, joystickNumber,
-                 playerInput, input, cursorCanBeEnabled, enableGamepadMouseOnPause, useMouseLimits, mouseLimits,
-                 cursorPosition),
-          METHODS(showOrHideCursor, resetCursorPosition));
+          FIELDS(cursor, (cursorSpeedOnGame, "pixels/s"), (cursorSpeedOnPause, "pixels"), cursorLerpSpeed, buttonIndex,
+                 joystickNumber, playerInput, input, enableGamepadMouseOnPause, useMouseLimits,
+                 (mouseLimits, "pixels")),
+          STATE(cursorCanBeEnabled, cursorPosition), METHODS(showOrHideCursor, resetCursorPosition));
 
 void mouseCursorController::onStart() {
     fillFromScene(input);

@@ -10,27 +10,22 @@ namespace game {
 
 RECORD(playerInputManager::screenActionInfo, FIELDS(screenActionName, screenActionsSceneObject));
 
-// Before the components that read its axes in the same frame.
+// Before the components that read its axes in the same frame. The references, the switches, input::PlayerAxisSettings,
+// input::PlayerManualInput, and what the player gives.
 COMPONENT(playerInputManager, BASE(ActionList), ORDER(-1),
-          FIELDS(screenActionInfoList, pauseManager, playerControllerManager, playerID, useOnlyKeyboard, ignoreGamepad,
-                 inputEnabled, inputPaused, inputCurrentlyActive, touchPanel, touchMovementControl, touchCameraControl,
-                 usingTouchMovementJoystick, useHorizontaTouchMovementButtons, useVerticalTouchMovementButtons,
-                 horizontalTouchMovementButtons, verticalTouchMovementButtons, inputLerpSpeedTouchMovementButtons,
-                 leftTouchSensitivity, rightTouchSensitivity, mouseSensitivity, horizontalString, verticalString,
-                 mouseXString, mouseYString, horizontalXString, verticalYString, useMovementOrientation,
-                 horizontalMovementOrientation, verticalMovementOrientation, useCameraOrientation,
-                 horizontalCameraOrientation, verticalCameraOrientation, manualControlActive,
-                 manualMovementHorizontalInput, manualMovementVerticalInput, manualMouseHorizontalInput,
-                 manualMouseVerticalInput, overrideInputValuesActive, overrideInputAxisValue, movementAxis, mouseAxis,
-                 rawMovementAxis, allowKeyboardAndGamepad, allowGamepadInTouchDevice, usingGamepad, usingKeyBoard,
-                 usingTouchControls, gameManagerPaused),
+          FIELDS(screenActionInfoList, pauseManager, playerControllerManager, useOnlyKeyboard, ignoreGamepad,
+                 inputEnabled, inputCurrentlyActive, mouseSensitivity, horizontalString, verticalString, mouseXString,
+                 mouseYString, horizontalXString, verticalYString, useMovementOrientation,
+                 (horizontalMovementOrientation, "", -1, 1), (verticalMovementOrientation, "", -1, 1),
+                 useCameraOrientation, (horizontalCameraOrientation, "", -1, 1), (verticalCameraOrientation, "", -1, 1),
+                 manualControlActive, manualMovementHorizontalInput, manualMovementVerticalInput,
+                 manualMouseHorizontalInput, manualMouseVerticalInput, overrideInputValuesActive,
+                 overrideInputAxisValue, allowKeyboardAndGamepad, allowGamepadInTouchDevice),
+          STATE(playerID, inputPaused, movementAxis, mouseAxis, rawMovementAxis, usingGamepad, usingKeyBoard,
+                usingTouchControls, gameManagerPaused, auxMovementAxis, auxRawMovementAxis),
           METHODS(setPlayerInputEnabledState, pauseOrResumeInput, setInputCurrentlyActiveState, setPlayerID,
                   setHorizontalMovementOrientationValue, setVerticalMovementOrientationValue,
-                  setHorizontalCameraOrientationValue, setVerticalCameratOrientationValue,
-                  setPressingTouchHorizontalRightInputState, setPressingTouchHorizontalLeftInputState,
-                  setPressingTouchVerticalUpInputState, setPressingTouchVerticalDownInputState, changeControlsType,
-                  enableOrDisableTouchMovementJoystickForButtons, setUsingTouchMovementJoystickState,
-                  setOriginalTouchMovementInputState));
+                  setHorizontalCameraOrientationValue, setVerticalCameratOrientationValue));
 
 namespace {
 
@@ -112,21 +107,6 @@ void playerInputManager::readKeyboardAndMouse() {
     rawMovementAxis = {Input::rawAxis(horizontalString), Input::rawAxis(verticalString)};
 }
 
-void playerInputManager::readTouchControls() {
-    if (usingTouchMovementJoystick) {
-        movementAxis = touchMovementControl->GetAxis() * leftTouchSensitivity;
-        rawMovementAxis = touchMovementControl->getRawAxis();
-    } else {
-        const Vec2 target{float(pressingTouchHorizontalRightInput - pressingTouchHorizontalLeftInput),
-                          float(pressingTouchVerticalUpInput - pressingTouchVerticalDownInput)};
-        touchButtonsAxis = moveToward(touchButtonsAxis, target * leftTouchSensitivity,
-                                      inputLerpSpeedTouchMovementButtons * Clock::frameTime());
-        movementAxis = touchButtonsAxis;
-        rawMovementAxis = signsOf(movementAxis);
-    }
-    mouseAxis = touchCameraControl->GetAxis() * rightTouchSensitivity;
-}
-
 void playerInputManager::addGamepadAxes() {
     if (!keyboardActive) movementAxis = mouseAxis = rawMovementAxis = Vec2::zero;
     if (playerID < 1 || playerID > maxPads) return; // No pad has that number.
@@ -174,24 +154,6 @@ void playerInputManager::enableOrDisableActionScreen(const std::string& actionSc
     for (const screenActionInfo& screen : screenActionInfoList) {
         if (screen.screenActionName == actionScreenName) setActiveIfPresent(screen.screenActionsSceneObject, state);
     }
-}
-
-void playerInputManager::changeControlsType(bool state) {
-    setActiveIfPresent(touchPanel, state);
-    if (touchCameraControl) touchCameraControl->object->setActive(state);
-    enableOrDisableTouchMovementJoystickForButtons(state);
-}
-
-void playerInputManager::enableOrDisableTouchMovementJoystickForButtons(bool state) {
-    if (touchMovementControl) touchMovementControl->object->setActive(state && usingTouchMovementJoystick);
-    const bool showsButtons = state && !usingTouchMovementJoystick;
-    setActiveIfPresent(horizontalTouchMovementButtons, showsButtons && useHorizontaTouchMovementButtons);
-    setActiveIfPresent(verticalTouchMovementButtons, showsButtons && useVerticalTouchMovementButtons);
-}
-
-void playerInputManager::setOriginalTouchMovementInputState() {
-    usingTouchMovementJoystick = originalUsingTouchMovementJoystickValue;
-    enableOrDisableTouchMovementJoystickForButtons(true);
 }
 
 } // namespace game

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "foundation/input/action_list.h"
+#include "foundation/input/player_input_settings.h"
 
 namespace game {
 
 class menuPause;
 class playerController;
-class touchJoystick;
 
 /// One player's input: the movement and camera axes, from whichever device is in use, and the list of actions that
 /// call the `input...` methods of the player's components.
-class playerInputManager : public ActionList {
+class playerInputManager : public ActionList,
+                           public input::PlayerTouchSettings,
+                           public input::PlayerAxisSettings,
+                           public input::PlayerManualInput {
 public:
     struct screenActionInfo {
         std::string screenActionName;
@@ -29,49 +32,11 @@ public:
     bool inputPaused = false;         ///< On: others get no axes or buttons, but the player's own actions fire.
     bool inputCurrentlyActive = true; ///< Off: only the actions that also work in a pause fire.
 
-    // Touch controls.
-    Ref<SceneObject> touchPanel;
-    Ref<touchJoystick> touchMovementControl;
-    Ref<touchJoystick> touchCameraControl;
-    bool usingTouchMovementJoystick = true; ///< Otherwise the direction buttons move the player.
-    bool useHorizontaTouchMovementButtons = false;
-    bool useVerticalTouchMovementButtons = false;
-    Ref<SceneObject> horizontalTouchMovementButtons;
-    Ref<SceneObject> verticalTouchMovementButtons;
-    float inputLerpSpeedTouchMovementButtons = 5; ///< Units a second.
+    // The direction buttons held.
     bool pressingTouchHorizontalRightInput = false;
     bool pressingTouchHorizontalLeftInput = false;
     bool pressingTouchVerticalUpInput = false;
     bool pressingTouchVerticalDownInput = false;
-
-    float leftTouchSensitivity = 0;
-    float rightTouchSensitivity = 0;
-    float mouseSensitivity = 0; ///< Also of a pad's camera stick.
-
-    // The platform's axes. A pad's names end in its number.
-    std::string horizontalString = "Horizontal";
-    std::string verticalString = "Vertical";
-    std::string mouseXString = "Mouse X";
-    std::string mouseYString = "Mouse Y";
-    std::string horizontalXString = "Horizontal X";
-    std::string verticalYString = "Vertical Y";
-
-    // Inversion: 1 or -1 for each axis.
-    bool useMovementOrientation = false;
-    int horizontalMovementOrientation = 1;
-    int verticalMovementOrientation = 1;
-    bool useCameraOrientation = false;
-    int horizontalCameraOrientation = 1;
-    int verticalCameraOrientation = 1;
-
-    // Values that replace the player's.
-    bool manualControlActive = false;
-    float manualMovementHorizontalInput = 0;
-    float manualMovementVerticalInput = 0;
-    float manualMouseHorizontalInput = 0;
-    float manualMouseVerticalInput = 0;
-    bool overrideInputValuesActive = false;
-    Vec2 overrideInputAxisValue;
 
     // This frame's results.
     Vec2 movementAxis;

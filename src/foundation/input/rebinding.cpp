@@ -8,6 +8,12 @@
 
 namespace game {
 
+// input::RebindingSettings, and whether the menu is open or capturing.
+CONCERN(inputManager,
+        FIELDS(showActionKeysOnMenu, editInputMenu, editInputPanelTemplate, currentInputPanelListText,
+               currentInputPanelListIndex, showPressedKeyWhenEditingInput),
+        STATE(editInputMenuOpened, editingInput));
+
 COMPONENT(editButtonInput,
           FIELDS(actionNameText, actionKeyText, keyboardActionKey, gamepadActionKey, multiAxesIndex, axesIndex));
 COMPONENT(editInputPanelInfo,

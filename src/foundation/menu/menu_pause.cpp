@@ -16,40 +16,34 @@
 namespace game {
 
 RECORD(menuPause::submenuInfo, FIELDS(Name, menuSceneObject, useEventOnClose, menuEvent));
-RECORD(menuPause::playerMenuInfo, FIELDS(Name, menuCanBeUsed, currentMenuEvent));
-RECORD(menuPause::ingameMenuInfo, FIELDS(Name, menuOpened, closeMenuEvent));
 RECORD(menuPause::cursorStateInfo,
        FIELDS(currentVisible, previousVisible, currentCameraEnabled, previousCameraEnabled));
 
 // It starts time and takes the cursor, so it goes before whatever opens a scene with a panel.
-COMPONENT(menuPause, ORDER(-1),
-          FIELDS(menuPauseEnabled, pauseMenu, dieMenu, submeneInfoList, playerMenuInfoList, ingameMenuInfoList,
-                 closeOnlySubMenuIfOpenOnEscape, fadeScreenActive, fadeScreenSpeed, blackBottomImage,
-                 accelerometerSwitchScrollbar, rightJoystickSensitivityText, leftJoystickSensitivityText,
-                 mouseSensitivityText, inputHelpMenuEnabled, inputHelpMenuSceneObject, inputHelpMenuEnabledState,
-                 mechanicsHelpMenuEnabled, mechanicsHelpMenuSceneObject, mechanicsHelpMenuEnabledState,
-                 useBlurUIPanelOnPlayerMenu, useBlurUIPanelOnPause, blurUIPanel, blurUIPanelImage, blurUIPanelValue,
-                 blurUIPanelSpeed, blurUIPanelAlphaValue, blurUIPanelAlphaSpeed, blurUIPanelParent, pauseMenuParent,
-                 mainGameManager, input, timeManager, playerInput, playerControllerManager, playerCameraManager,
-                 mouseCursorControllerManager, editControlPositionManager, mainCanvas, mainCanvasRectTransform,
-                 mainCanvasScaler, mainCanvasCamera, mapManager, HUDInfoManager, gameInfoHudManager,
-                 mainPlayerTutorialSystem, mainWeaponsManager, mainPlayerHealthBarManager,
-                 playerScreenObjectivesManager, mainPlayerPickupIconManager, playerInventoryManager, cursorState,
-                 currentPlayerMenuInfoIndex, gamePaused, subMenuActive, usingSubMenu, playerMenuActive,
-                 useTouchControls, usingDevice, usingPointAndClick, dead),
-          METHODS(pause, pauseGame, inputPauseGame, setMenuPausedState, enterSubMenu, exitSubMenu, disableMenuList,
-                  confirmGoToHomeMenu, confirmExit, death, getUp, reloadStart, showOrHideCursor, changeCameraState,
-                  changeCursorState, setCurrentCursorState, setPreviousCursorState, setCurrentCameraState,
-                  setPreviousCameraState, showOrHideMouseCursorController, enableOrDisableTouchControls,
-                  checkTouchControls, switchControls, setUseTouchControlsState, openPlayerMenuWithBlurPanel,
-                  openNextPlayerOpenMenu, openPreviousPlayerOpenMenu, usingDeviceState, usingPointAndClickState,
-                  usingSubMenuState, resetPauseMenuBlurPanel, enableOrDisableDynamicElementsOnScreen,
-                  enableOrDisablePlayerHUD, enableOrDisableWeaponSlotsParentOutOfInventory, setHeadBobPausedState,
-                  getAccelerometerScrollerValue, getAimAssistScrollerValue, setHorizontalMovementOrientationValue,
-                  setVerticalMovementOrientationValue, setHorizontalCameraOrientationValue,
-                  setVerticalCameratOrientationValue, getRightSensitivityValue, getLeftSensitivityValue,
-                  getMouseSensitivityValue, getToggleJoysticksValue),
-          OVERLOAD(restart, void), OVERLOAD(openOrClosePlayerMenu, void));
+// menu::PauseSettings, the references, and the state of the menus.
+COMPONENT(
+    menuPause, ORDER(-1),
+    FIELDS(menuPauseEnabled, pauseMenu, dieMenu, submeneInfoList, closeOnlySubMenuIfOpenOnEscape, fadeScreenActive,
+           (fadeScreenSpeed, "s", 0), blackBottomImage, inputHelpMenuEnabled, inputHelpMenuSceneObject,
+           mechanicsHelpMenuEnabled, mechanicsHelpMenuSceneObject, mainGameManager, input, timeManager, playerInput,
+           playerControllerManager, playerCameraManager, mouseCursorControllerManager, editControlPositionManager,
+           mainCanvas, mainCanvasRectTransform, mainCanvasScaler, mainCanvasCamera, mapManager, HUDInfoManager,
+           gameInfoHudManager, mainPlayerTutorialSystem, mainWeaponsManager, mainPlayerHealthBarManager,
+           playerScreenObjectivesManager, mainPlayerPickupIconManager, playerInventoryManager),
+    STATE(cursorState, inputHelpMenuEnabledState, mechanicsHelpMenuEnabledState, currentPlayerMenuInfoIndex, gamePaused,
+          subMenuActive, usingSubMenu, playerMenuActive, useTouchControls, usingDevice, usingPointAndClick, dead),
+    METHODS(pause, pauseGame, inputPauseGame, setMenuPausedState, enterSubMenu, exitSubMenu, disableMenuList,
+            confirmGoToHomeMenu, confirmExit, death, getUp, reloadStart, showOrHideCursor, changeCameraState,
+            changeCursorState, setCurrentCursorState, setPreviousCursorState, setCurrentCameraState,
+            setPreviousCameraState, showOrHideMouseCursorController, enableOrDisableTouchControls, checkTouchControls,
+            switchControls, setUseTouchControlsState, openPlayerMenuWithBlurPanel, openNextPlayerOpenMenu,
+            openPreviousPlayerOpenMenu, usingDeviceState, usingPointAndClickState, usingSubMenuState,
+            resetPauseMenuBlurPanel, enableOrDisableDynamicElementsOnScreen, enableOrDisablePlayerHUD,
+            enableOrDisableWeaponSlotsParentOutOfInventory, setHeadBobPausedState, getAccelerometerScrollerValue,
+            getAimAssistScrollerValue, setHorizontalMovementOrientationValue, setVerticalMovementOrientationValue,
+            setHorizontalCameraOrientationValue, setVerticalCameratOrientationValue, getRightSensitivityValue,
+            getLeftSensitivityValue, getMouseSensitivityValue, getToggleJoysticksValue),
+    OVERLOAD(restart, void), OVERLOAD(openOrClosePlayerMenu, void));
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game.h"
+#include "foundation/menu/menu_settings.h"
 
 namespace platform {
 class Camera;
@@ -35,27 +35,11 @@ class vehicleHUDInfo;
 
 /// Takes one player from play into a menu and back: the pause, the cursor, whether the camera may turn, touch or
 /// keyboard controls, the death menu, the in-game menus, the HUD, and the pause menu's settings.
-class menuPause : public Component {
+class menuPause : public Component,
+                  public menu::PauseSettings,
+                  public menu::SettingsControls,
+                  public menu::PlayerMenuSettings {
 public:
-    /// A page of the pause menu.
-    struct submenuInfo {
-        std::string Name;
-        Ref<SceneObject> menuSceneObject;
-        bool useEventOnClose = false;
-        EventList menuEvent;
-    };
-    /// A menu that the player-menu actions open and cycle.
-    struct playerMenuInfo {
-        std::string Name;
-        bool menuCanBeUsed = true;
-        EventList currentMenuEvent; ///< Toggles it, through its owner.
-    };
-    /// A menu of another component, which a pause closes.
-    struct ingameMenuInfo {
-        std::string Name;
-        bool menuOpened = false;
-        EventList closeMenuEvent;
-    };
     /// One level of memory, for a menu that opens over another.
     struct cursorStateInfo {
         bool currentVisible = false;
@@ -63,46 +47,6 @@ public:
         bool currentCameraEnabled = false;
         bool previousCameraEnabled = false;
     };
-
-    // Menus.
-    bool menuPauseEnabled = false;
-    Ref<SceneObject> pauseMenu;
-    Ref<SceneObject> dieMenu;
-    List<submenuInfo> submeneInfoList;
-    List<playerMenuInfo> playerMenuInfoList;
-    List<ingameMenuInfo> ingameMenuInfoList;
-    bool closeOnlySubMenuIfOpenOnEscape = false; ///< The pause input first only closes an open player menu.
-
-    // The fade from black, whose image is also the backdrop of the pause.
-    bool fadeScreenActive = true;
-    float fadeScreenSpeed = 2; ///< Its length in seconds.
-    Ref<Image> blackBottomImage;
-
-    // Controls of the settings.
-    Ref<ScrollBar> accelerometerSwitchScrollbar;
-    Ref<Text> rightJoystickSensitivityText;
-    Ref<Text> leftJoystickSensitivityText;
-    Ref<Text> mouseSensitivityText;
-
-    // The help pages of F1 and F2.
-    bool inputHelpMenuEnabled = false;
-    Ref<SceneObject> inputHelpMenuSceneObject;
-    bool inputHelpMenuEnabledState = false;
-    bool mechanicsHelpMenuEnabled = false;
-    Ref<SceneObject> mechanicsHelpMenuSceneObject;
-    bool mechanicsHelpMenuEnabledState = false;
-
-    // The blur behind menus.
-    bool useBlurUIPanelOnPlayerMenu = false;
-    bool useBlurUIPanelOnPause = false;
-    Ref<SceneObject> blurUIPanel;
-    Ref<Image> blurUIPanelImage; ///< It carries both the blur and the dimming.
-    float blurUIPanelValue = 4.4f;
-    float blurUIPanelSpeed = 10;       ///< Units of blur a second.
-    float blurUIPanelAlphaValue = 120; ///< 0..255.
-    float blurUIPanelAlphaSpeed = 10;  ///< Those units a second.
-    Ref<Transform> blurUIPanelParent;  ///< Where the panel rests.
-    Ref<Transform> pauseMenuParent;    ///< Where it goes in a pause.
 
     // The scene's managers; found when not set.
     Ref<gameManager> mainGameManager;
@@ -142,6 +86,8 @@ public:
     bool usingDevice = false;
     bool usingPointAndClick = false;
     bool dead = false;
+    bool inputHelpMenuEnabledState = false; ///< The help page of F1 is shown.
+    bool mechanicsHelpMenuEnabledState = false;
 
     // Pausing (menu_pause.cpp).
 

@@ -13,6 +13,14 @@
 
 namespace game {
 
+RECORD(menuPause::playerMenuInfo, FIELDS(Name, menuCanBeUsed, currentMenuEvent));
+RECORD(menuPause::ingameMenuInfo, FIELDS(Name, closeMenuEvent), STATE(menuOpened));
+// menu::PlayerMenuSettings.
+CONCERN(menuPause, FIELDS(playerMenuInfoList, ingameMenuInfoList, useBlurUIPanelOnPlayerMenu, useBlurUIPanelOnPause,
+                          blurUIPanel, blurUIPanelImage, (blurUIPanelValue, "", 0), (blurUIPanelSpeed, "", 0),
+                          (blurUIPanelAlphaValue, "", 0, 255), (blurUIPanelAlphaSpeed, "", 0), blurUIPanelParent,
+                          pauseMenuParent));
+
 void menuPause::setIngameMenuOpenedState(const std::string& ingameMenuName, bool state) {
     for (ingameMenuInfo& menu : ingameMenuInfoList) {
         if (menu.Name == ingameMenuName) menu.menuOpened = state;

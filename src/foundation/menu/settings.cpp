@@ -7,6 +7,10 @@
 #include "platform/ui/ui.h"
 
 namespace game {
+
+// menu::SettingsControls.
+CONCERN(menuPause, FIELDS(accelerometerSwitchScrollbar, rightJoystickSensitivityText, leftJoystickSensitivityText,
+                          mouseSensitivityText));
 namespace {
 
 /// Snaps the bar to its nearer end.

@@ -21,6 +21,7 @@ COMPONENT(playerCharactersManager, ORDER(-1),
           FIELDS(searchPlayersAtStart, playerList, currentNumberOfPlayers, mainCharacter, extraCharacterList,
                  newPlayerPositionOffset, cameraStateNameToUse, cameraStatesList, cameraStatesListString,
                  currentCameraStateIndex, regularReferenceResolution, splitReferenceResolution),
+          STATE(currentPlayeraInfoActive),
           METHODS(searchPlayersOnTheLevel, setCharactersManagerPauseState, setAsCurrentPlayerActive, assignMapSystem,
                   setNumberOfPlayers, setExtraCharacterList, setPlayerID, setCameraConfiguration,
                   getCameraStateListString, updateComponent));

@@ -7,7 +7,9 @@ namespace game {
 
 COMPONENT(oneWayPlatformSystem,
           FIELDS(platformCollider, platformTransform, tagToCheck, ignoreCollisionOnBottom, ignoreCollisionOnTop,
-                 playerNeedsToCrouchToIgnore, ignoringPlayerCollider, playerFound));
+                 playerNeedsToCrouchToIgnore),
+          STATE(ignoringPlayerCollider, playerFound, currentPlayerTransform, currentPlayerCollider,
+                currentPlayerControllerManager));
 
 void oneWayPlatformSystem::onTriggerEnter(Ref<Collider> other) {
     if (!track(other)) return;

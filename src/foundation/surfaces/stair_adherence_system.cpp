@@ -5,7 +5,8 @@
 namespace game {
 
 COMPONENT(stairAdherenceSystem,
-          FIELDS(modifyStairsValuesOnPlayer, stairsMinValue, stairsMaxValue, stairsGroundAdherence),
+          FIELDS(modifyStairsValuesOnPlayer, (stairsMinValue, "m", 0), (stairsMaxValue, "m", 0),
+                 (stairsGroundAdherence, "m/s", 0)),
           METHODS(setStairsValuesOnPlayer));
 
 void stairAdherenceSystem::setStairsValuesOnPlayer(Ref<playerController> newPlayerController) const {

@@ -17,7 +17,7 @@ bool onScreen(Vec2 place) {
 
 } // namespace
 
-COMPONENT(editControlPosition, FIELDS(touchPanel, loadButtonsPos, mainGameManager, enableButtonEdit),
+COMPONENT(editControlPosition, FIELDS(touchPanel, loadButtonsPos, mainGameManager), STATE(enableButtonEdit),
           METHODS(getTouchButtons, activateEdit, disableEdit, changeToDefault, changeButtonsState, Save, Load));
 
 void editControlPosition::getTouchButtons(bool state) {

@@ -4,8 +4,9 @@
 
 namespace game {
 
-COMPONENT(touchButtonListener, FIELDS(pressedDown, pressedUp, pressed, changeColorOnPress, releaseColor, pressColor,
-                                      colorChangeSpeed, useCurrentColorForRelease));
+COMPONENT(touchButtonListener,
+          FIELDS(changeColorOnPress, releaseColor, pressColor, colorChangeSpeed, useCurrentColorForRelease),
+          STATE(pressedDown, pressedUp, pressed));
 
 void touchButtonListener::onStart() {
     if (!changeColorOnPress) return;

@@ -8,10 +8,11 @@ namespace game {
 ENUM(touchJoystick::Aligns, Left, Right);
 // Before the player's input, which reads its axis.
 COMPONENT(touchJoystick, ORDER(-2),
-          FIELDS(align, padSize, useMargins, margins, touchZoneSize, touchZoneOffset, dragDistance, snapsToFinger,
-                 hideOnRelease, touchPad, touchPadHorizontalExtraValue, touchPadVerticalExtraValue, showJoystick,
-                 changeColorSpeed, regularBaseColor, regularStickColor, pressedBaseColor, pressedStickColor, stick,
-                 stickBase, setPositionAtStart, touching, currentAxisValue, touchZoneRect),
+          FIELDS(align, padSize, useMargins, margins, touchZoneSize, touchZoneOffset, (dragDistance, "", 0),
+                 snapsToFinger, hideOnRelease, touchPad, touchPadHorizontalExtraValue, touchPadVerticalExtraValue,
+                 showJoystick, changeColorSpeed, regularBaseColor, regularStickColor, pressedBaseColor,
+                 pressedStickColor, stick, stickBase, setPositionAtStart),
+          STATE(touching, currentAxisValue, touchZoneRect),
           METHODS(setJoystickPosition, resetJoystickPosition, setTouchPadState, setShowJoystickState));
 
 bool touchJoystick::checkTouchPlatform() { return appSettings().touch; }

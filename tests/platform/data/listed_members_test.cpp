@@ -14,7 +14,7 @@ namespace {
 // when its classes pass; UNLISTED_IN=folder runs the check on any other, to see what is left there.
 const std::vector<std::string> checkedFolders = {
     "camera",
-    "foundation/motor",
+    "foundation",
     "frontend",
     "level",
     "platform/animation",

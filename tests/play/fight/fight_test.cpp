@@ -1,5 +1,6 @@
 #include "support/fight_test.h"
 
+#include "level/fighter/player_movement.h"
 #include "level/input/ui_joystick.h"
 #include "level/waves/enemy_wave_system.h"
 #include "platform/render/camera.h"
@@ -16,17 +17,18 @@ bool isShown(const std::string& name) { return static_cast<bool>(findObject(name
 
 TEST_F(FightPlay, WalksStepsRunsAndJumpKicksWithTheCameraFollowing) {
     openArena();
-    press("D", 60);
-    EXPECT_NEAR(place().x, -3, 0.15f);
+    const Ref<PlayerMovement> moves = fighter->object->get<PlayerMovement>();
+    press("D", 60); // A second of each key, the view looking back along x.
+    EXPECT_NEAR(place().x, -moves->walkSpeed, 0.15f);
     press("W", 120);
-    EXPECT_NEAR(place().z, -1.8f, 0.1f);
+    EXPECT_NEAR(place().z, -1.8f, 0.1f) << "the back edge of the arena stops it";
     press("S", 60);
-    EXPECT_NEAR(place().z, 0.2f, 0.15f);
+    EXPECT_NEAR(place().z, -1.8f + moves->ZSpeed, 0.15f);
 
     press("A", 3);
     const float from = place().x;
     press("A", 60);
-    EXPECT_NEAR(place().x - from, 6, 0.3f) << "a double tap runs";
+    EXPECT_NEAR(place().x - from, moves->runSpeed, 0.3f) << "a double tap runs";
     stepSeconds(1.5f);
     EXPECT_NEAR(Camera::main()->object->position().x, place().x, 0.05f);
 

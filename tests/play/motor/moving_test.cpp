@@ -26,6 +26,10 @@ protected:
     }
 
     Vec3 position() const { return station->pointToLocal(motor->object->position()); }
+    /// The height of the top of a block of the station, in its space.
+    float topOf(Ref<SceneObject> block) const {
+        return station->pointToLocal(block->position()).y + block->localScale().y / 2;
+    }
     bool lands() {
         return stepUntil([&] { return motor->playerOnGround; }, 4);
     }
@@ -107,13 +111,16 @@ TEST_F(Yard, KeysRunTheBodyRelativeToTheViewAndReleaseStopsIt) {
 }
 
 TEST_F(Yard, StairsAreClimbedAndARampHolds) {
+    // Each flight is climbed to its top, where the runner stands on the block it leads to.
     startAt("Stairs and ramp", {-7, 0, -8});
-    press("W", 105);
-    EXPECT_NEAR(position().y, 1.76f, 0.03f);
+    const Ref<SceneObject> terrace = station->find("Terrace");
+    ASSERT_TRUE(runUntil("W", [&] { return position().z > terrace->localPosition().z - 1; }));
+    EXPECT_NEAR(position().y, topOf(terrace), 0.03f);
 
     startAt("Stairs and ramp", {1.5f, 0, -5});
-    press("W", 84);
-    EXPECT_NEAR(position().y, 2.56f, 0.03f);
+    const Ref<SceneObject> lookout = station->find("Lookout");
+    ASSERT_TRUE(runUntil("W", [&] { return position().z > lookout->localPosition().z - 1; }));
+    EXPECT_NEAR(position().y, topOf(lookout), 0.03f);
 
     startAt("Stairs and ramp", {-2.5f, 0, -8});
     ASSERT_TRUE(runUntil("W", [&] { return position().z > -2.5f; }));
@@ -175,9 +182,10 @@ TEST_F(Yard, AHighDropCostsHealthButADoubleJumpDoesNot) {
 
 TEST_F(Yard, ADeckIsPassedFromBelowAndDroppedThrough) {
     startAt("One-way platforms", {0, 0, 1.5f});
+    const Ref<SceneObject> lowestDeck = station->find("**/Deck");
     doubleJump(23);
     stepSeconds(2);
-    EXPECT_NEAR(position().y, 2.8f, 0.03f);
+    EXPECT_NEAR(position().y, topOf(lowestDeck), 0.03f);
     press("S", 3);
     stepSeconds(1.5f);
     EXPECT_NEAR(position().y, 0, 0.03f);
