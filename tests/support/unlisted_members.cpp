@@ -119,7 +119,13 @@ private:
         ++at;
         while (peek() == "[")
             skipBalanced("[", "]");
-        DeclaredClass declared{outer.empty() ? peek() : outer + "::" + peek(), {}, {}};
+        // "struct Animator::Workings" defines a nested class out of line.
+        std::string name = peek();
+        while (peek(1) == "::" && isWordCharacter(peek(2)[0])) {
+            at += 2;
+            name += "::" + peek();
+        }
+        DeclaredClass declared{outer.empty() ? name : outer + "::" + name, {}, {}};
         while (peek() != "{" && peek() != ":")
             ++at;
         if (peek() == ":") declared.bases = readBases();

@@ -99,8 +99,8 @@ ClipEvent readEvent(const Json& source) {
 
 } // namespace
 
-ASSET(ClipSet, LOADER(loadClipSet));
-ASSET(AnimationClip, LOADER(loadClip));
+ASSET(ClipSet, LOADER(loadClipSet), CODE_ONLY(clips));
+ASSET(AnimationClip, LOADER(loadClip), CODE_ONLY(length, loop, tracks, events, rootPosition, rootRotation));
 
 Asset<AnimationClip> ClipSet::find(std::string_view shortName) const {
     return clips.find([&](const Asset<AnimationClip>& clip) { return clip->shortName() == shortName; });

@@ -33,7 +33,7 @@ void addRenderer(SceneObject& object, const Model::Node& node, const List<Ref<Sc
 
 } // namespace
 
-ASSET(Model, LOADER(loadModel));
+ASSET(Model, LOADER(loadModel), CODE_ONLY(nodes));
 OBJECT_KEY("model", buildModel);
 
 bool Model::isOnePlainMesh() const {

@@ -8,8 +8,8 @@
 namespace platform {
 
 COMPONENT(SoundSource, ORDER(-100),
-          FIELDS(clip, volume, pitch, loop, playOnEnable, muted, ignoresPause, group, spatialBlend, minDistance,
-                 maxDistance),
+          FIELDS(clip, (volume, "", 0, 1), (pitch, "", 0), loop, playOnEnable, muted, ignoresPause, group,
+                 (spatialBlend, "", 0, 1), (minDistance, "m", 0), (maxDistance, "m", 0)),
           METHODS(play, pause, resume, stop, setVolume, setPitch), OVERLOAD(playOnce, Asset<SoundClip>));
 COMPONENT(SoundListener, ORDER(-100));
 

@@ -21,7 +21,8 @@
 //
 // CODE_ONLY(cache, scratch) names public members that no data touches; any other public data member must be listed.
 // Listed members are public, unless the class says `LISTS_PRIVATE(T);`. PROPERTIES(size) lists the member `size_`
-// under the name "size". A listed method takes no argument or one; its result is ignored.
+// under the name "size", and takes notes as an entry does. A listed method takes no argument or one; its result is
+// ignored.
 
 #include "platform/data/asset.h"
 #include "platform/data/content.h"
@@ -208,7 +209,10 @@ std::shared_ptr<Resource> loadAssetRecord(const std::string& file) {
 #define PLATFORM_SECOND_OF(...) PLATFORM_SECOND(__VA_ARGS__)
 #define PLATFORM_PROBE(...) ~, 1
 #define PLATFORM_SECOND(a, b, ...) b
-#define PLATFORM_PROPERTY(name) {#name, offsetof(Self, name##_), ::platform::typeOf<decltype(Self::name##_)>},
+#define PLATFORM_PROPERTY(entry) PLATFORM_NUMBERED(PLATFORM_PROPERTY_, PLATFORM_TUPLE(entry))(entry)
+#define PLATFORM_PROPERTY_0(name) {#name, offsetof(Self, name##_), ::platform::typeOf<decltype(Self::name##_)>},
+#define PLATFORM_PROPERTY_1(entry) PLATFORM_NOTED_PROPERTY entry
+#define PLATFORM_NOTED_PROPERTY(name, ...) PLATFORM_NOTED_AS(name, name##_, nullptr, __VA_ARGS__),
 #define PLATFORM_METHOD(name) ::platform::detail::describeMethod(#name, &Self::name),
 #define PLATFORM_ENUMERATOR(name) {#name, static_cast<int>(Self::name)},
 

@@ -39,7 +39,7 @@ struct AxisFile {
 
 ENUM(AxisSource, keys, mouseX, mouseY, wheel, leftStickX, leftStickY, rightStickX, rightStickY, dpadX, dpadY,
      leftTrigger, rightTrigger);
-RECORD(AxisBinding, FIELDS(name, sources, negative, positive, easing, deadZone, scale));
+RECORD(AxisBinding, FIELDS(name, sources, negative, positive, (easing, "/s", 0), (deadZone, "", 0, 1), scale));
 RECORD(AxisFile, FIELDS(axes));
 
 namespace {

@@ -7,7 +7,7 @@ namespace platform {
 
 ENUM(TouchPhase, began, moved, stationary, ended, canceled);
 ENUM(InputDevice, keyboardAndMouse, pad, touch);
-RECORD(Touch, FIELDS(fingerId, phase, position, delta));
+RECORD(Touch, STATE(fingerId, phase, position, delta));
 
 namespace {
 

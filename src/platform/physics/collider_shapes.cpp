@@ -9,9 +9,11 @@ namespace platform {
 
 using simulation::Shape;
 
-COMPONENT(BoxCollider, BASE(Collider), ORDER(-90), PROPERTIES(center, size), METHODS(setCenter, setSize));
-COMPONENT(SphereCollider, BASE(Collider), ORDER(-90), PROPERTIES(center, radius), METHODS(setCenter, setRadius));
-COMPONENT(CapsuleCollider, BASE(Collider), ORDER(-90), PROPERTIES(center, radius, height, axis),
+COMPONENT(BoxCollider, BASE(Collider), ORDER(-90), PROPERTIES((center, "m"), (size, "m")), METHODS(setCenter, setSize));
+COMPONENT(SphereCollider, BASE(Collider), ORDER(-90), PROPERTIES((center, "m"), (radius, "m", 0)),
+          METHODS(setCenter, setRadius));
+COMPONENT(CapsuleCollider, BASE(Collider), ORDER(-90),
+          PROPERTIES((center, "m"), (radius, "m", 0), (height, "m", 0), axis),
           METHODS(setCenter, setRadius, setHeight));
 COMPONENT(MeshCollider, BASE(Collider), ORDER(-90), PROPERTIES(mesh, convex), METHODS(setConvex));
 COMPONENT(TerrainCollider, BASE(Collider), ORDER(-90), PROPERTIES(size, heights), FIELDS(textures));

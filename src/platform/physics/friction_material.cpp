@@ -4,7 +4,7 @@
 
 namespace platform {
 
-ASSET(FrictionMaterial, FOLDER("friction"), FIELDS(friction, combine));
+ASSET(FrictionMaterial, FOLDER("friction"), FIELDS((friction, "", 0), combine));
 ENUM(FrictionMaterial::Combine, average, minimum, maximum);
 
 float frictionBetween(const FrictionMaterial* one, const FrictionMaterial* other) {

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-RECORD(RayHit, FIELDS(point, normal, distance, collider, object, body));
+RECORD(RayHit, STATE(point, normal, (distance, "m", 0), collider, object, body));
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-COMPONENT(RigidBody2D, FIELDS(velocity));
+COMPONENT(RigidBody2D, STATE(velocity));
 COMPONENT(BoxCollider2D, FIELDS(center, size));
 
 namespace {

@@ -23,7 +23,7 @@ struct PhysicsSettings {
     List<Separation> apart;
 };
 
-RECORD(PhysicsSettings, FIELDS(gravity, apart));
+RECORD(PhysicsSettings, FIELDS((gravity, "m/s/s"), apart));
 RECORD(PhysicsSettings::Separation, FIELDS(layers, from));
 PHASE_TASK(simulation, 0, PhysicsWorld, step);
 

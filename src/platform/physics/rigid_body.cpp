@@ -9,8 +9,8 @@
 
 namespace platform {
 
-COMPONENT(RigidBody, ORDER(-100), FIELDS(drag, angularDrag, maxAngularVelocity),
-          PROPERTIES(mass, useGravity, kinematic, frozen, ownCenterOfMass, centerOfMass),
+COMPONENT(RigidBody, ORDER(-100), FIELDS((drag, "/s", 0), (angularDrag, "/s", 0), (maxAngularVelocity, "radians/s", 0)),
+          PROPERTIES((mass, "kg", 0), useGravity, kinematic, frozen, ownCenterOfMass, centerOfMass),
           METHODS(setMass, setUseGravity, setKinematic, setRotationFrozen, setVelocity, setAngularVelocity, wake));
 RECORD(FrozenAxes, FIELDS(x, y, z, turnX, turnY, turnZ));
 ENUM(ForceMode, force, impulse, acceleration, velocityChange);

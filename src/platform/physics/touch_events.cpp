@@ -32,7 +32,7 @@ bool isLive(Ref<Collider> collider) { return collider && collider->isLive(); }
 TouchEvents::Side::Side(Ref<Collider> collider)
     : collider(collider), object(collider->object), body(collider->body()) {}
 
-void TouchEvents::record(std::span<const simulation::Touch> touches) {
+void TouchEvents::record(std::span<const simulation::TouchChange> touches) {
     events.clear();
     for (const auto& [pair, phase] : touches) {
         Event& event = events.emplace_back(Event{pair->first->collider, pair->second->collider, phase,

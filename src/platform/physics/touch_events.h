@@ -9,14 +9,14 @@ namespace platform {
 /// Turns a step's touches into trigger and contact callbacks. They are copied first, as a callback may change anything.
 class TouchEvents {
 public:
-    void record(std::span<const simulation::Touch> touches);
+    void record(std::span<const simulation::TouchChange> touches);
     void deliver();
 
 private:
     struct Event {
         Ref<Collider> first;
         Ref<Collider> second;
-        simulation::Touch::Phase phase;
+        simulation::TouchChange::Phase phase;
         bool trigger;
         Vec3 relativeVelocity; ///< These two as the first sees them.
         ContactPoint points[simulation::Pair::mostPoints];

@@ -16,7 +16,7 @@ COMPONENT(WheelCollider, BASE(Collider), ORDER(-90),
           STATE_ALIAS(motorTorque, motorTorque_, "N m"), STATE_ALIAS(brakeTorque, brakeTorque_, "N m", 0),
           STATE_ALIAS(steerAngle, steerAngle_, "degrees"), STATE_ALIAS(spin, spin, "rad/s"), STATE(grounded),
           STATE_ALIAS(contact, contact_), METHODS(setMotorTorque, setBrakeTorque, setSteerAngle, carry));
-RECORD(WheelContact, FIELDS(point, normal, (force, "N", 0), forwardSlip, sidewaysSlip, collider));
+RECORD(WheelContact, STATE(point, normal, (force, "N", 0), forwardSlip, sidewaysSlip, collider));
 
 namespace {
 

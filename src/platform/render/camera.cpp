@@ -7,8 +7,8 @@ namespace platform {
 
 ENUM(Camera::Clear, sky, color, depth, nothing);
 COMPONENT(Camera,
-          FIELDS(fieldOfView, orthographic, orthographicSize, nearClip, farClip, depth, layers, viewport, clear,
-                 background, target, shadows, sharp),
+          FIELDS((fieldOfView, "degrees", 0, 180), orthographic, (orthographicSize, "m", 0), (nearClip, "m", 0),
+                 (farClip, "m", 0), depth, layers, viewport, clear, background, target, shadows, sharp),
           METHODS(render, resetProjection));
 
 Ref<Camera> Camera::main() {

@@ -4,10 +4,12 @@
 
 namespace platform {
 
-COMPONENT(Light, FIELDS(color, intensity, range, spotAngle));
-COMPONENT(Sky, FIELDS(zenith, midSky, horizon, sunGlow, sunHeading, sunHeight, cloudLight, cloudShade, cloudCover,
-                      skylineHeight, lightHeading, lightHeight, sunLight, sunIntensity, skyLight, groundLight, glow,
-                      shadowDistance, haze, hazeDistance, mistTop, mistDepth));
+COMPONENT(Light, FIELDS(color, (intensity, "", 0), (range, "m", 0), (spotAngle, "degrees", 0, 180)));
+COMPONENT(Sky, FIELDS(zenith, midSky, horizon, sunGlow, (sunHeading, "degrees"), (sunHeight, "degrees", -90, 90),
+                      cloudLight, cloudShade, (cloudCover, "", 0, 1), skylineHeight, (lightHeading, "degrees"),
+                      (lightHeight, "degrees", -90, 90), sunLight, (sunIntensity, "", 0), skyLight, groundLight,
+                      (glow, "", 0), (shadowDistance, "m", 0), haze, (hazeDistance, "m", 0), (mistTop, "m"),
+                      (mistDepth, "m", 0)));
 
 namespace {
 

@@ -5,10 +5,11 @@
 
 namespace platform {
 
-COMPONENT(RibbonRenderer, BASE(Renderer), FIELDS(startWidth, endWidth, startColor, endColor),
+COMPONENT(RibbonRenderer, BASE(Renderer), FIELDS((startWidth, "m", 0), (endWidth, "m", 0), startColor, endColor),
           METHODS(setWidth, setColor));
 COMPONENT(LineRenderer, BASE(RibbonRenderer), FIELDS(points, worldSpace, loop, startAnchor, endAnchor));
-COMPONENT(TrailRenderer, BASE(RibbonRenderer), ORDER(1000), FIELDS(time, minSpacing, emitting), METHODS(clear));
+COMPONENT(TrailRenderer, BASE(RibbonRenderer), ORDER(1000), FIELDS((time, "s", 0), (minSpacing, "m", 0), emitting),
+          METHODS(clear));
 
 Bounds RibbonRenderer::bounds() const {
     const std::vector<Vec3> points = path();

@@ -18,8 +18,8 @@ RECORD(Material::NamedColor, FIELDS(name, value));
 RECORD(Material::NamedFloat, FIELDS(name, value));
 RECORD(Material::NamedTexture, FIELDS(name, texture, tiling, offset));
 ASSET(Material, LOADER(loadMaterial),
-      FIELDS(shader, color, texture, tiling, offset, emission, emissionTexture, gloss, twoSided, throughWalls, colors,
-             floats, textures));
+      FIELDS(shader, color, texture, tiling, offset, emission, emissionTexture, (gloss, "", 0, 1), twoSided,
+             throughWalls, colors, floats, textures));
 
 namespace {
 

@@ -86,6 +86,7 @@ std::shared_ptr<Resource> loadMesh(const std::string& name) {
 
 } // namespace
 
-ASSET(Mesh, LOADER(loadMesh));
+ASSET(Mesh, LOADER(loadMesh),
+      CODE_ONLY(positions, normals, uvs, colors, boneIndices, boneWeights, indices, parts, bindPoses, uploaded));
 
 } // namespace platform

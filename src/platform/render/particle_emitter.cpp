@@ -6,9 +6,11 @@
 namespace platform {
 
 COMPONENT(ParticleEmitter, BASE(Renderer), ORDER(1000),
-          FIELDS(playOnEnable, loop, duration, burst, rate, maxParticles, destroyWhenDone, spread, innerSpread, radius,
-                 worldSpace, lifetime, startSpeed, startSize, variety, gravity, drag, spin, stretch, startColor,
-                 endColor, sizeOverLife, alphaOverLife),
+          FIELDS(playOnEnable, loop, (duration, "s", 0), (burst, "", 0), (rate, "/s", 0), (maxParticles, "", 0),
+                 destroyWhenDone, (spread, "degrees", 0, 180), (innerSpread, "degrees", 0, 180), (radius, "m", 0),
+                 worldSpace, (lifetime, "s", 0), (startSpeed, "m/s"), (startSize, "m", 0), (variety, "", 0, 1),
+                 (gravity, "m/s/s"), (drag, "/s", 0), (spin, "degrees/s", 0), (stretch, "s", 0), startColor, endColor,
+                 sizeOverLife, alphaOverLife),
           METHODS(play, stop, clear, emit));
 
 namespace {

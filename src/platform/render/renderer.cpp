@@ -5,7 +5,7 @@
 
 namespace platform {
 
-COMPONENT(Renderer, FIELDS(materials, tint, castsShadows, drawDistance), METHODS(setMaterial));
+COMPONENT(Renderer, FIELDS(materials, tint, castsShadows, (drawDistance, "m", 0)), METHODS(setMaterial));
 COMPONENT(MeshRenderer, BASE(Renderer), FIELDS(mesh));
 COMPONENT(SkinnedRenderer, BASE(MeshRenderer), FIELDS(bones));
 

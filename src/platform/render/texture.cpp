@@ -89,8 +89,8 @@ std::shared_ptr<Resource> loadTexture(const std::string& name) {
 
 } // namespace
 
-RECORD(TargetSize, FIELDS(width, height));
-ASSET(Texture, LOADER(loadTexture));
+RECORD(TargetSize, FIELDS((width, "pixels", 1), (height, "pixels", 1)));
+ASSET(Texture, LOADER(loadTexture), CODE_ONLY(width, height, pixels, packedPng, repeats, uploaded));
 
 bool Texture::isFittingSize(int width, int height) {
     return std::min(width, height) >= 1 && std::max(width, height) <= maxSide;

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-COMPONENT(Component, PROPERTIES(enabled), METHODS(setEnabled), listing.baseSlot = nullptr);
+COMPONENT(Component, PROPERTIES(enabled), CODE_ONLY(object), METHODS(setEnabled), listing.baseSlot = nullptr);
 
 void Component::setEnabled(bool enabled) {
     enabled_ = enabled;

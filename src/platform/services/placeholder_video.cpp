@@ -5,7 +5,7 @@
 
 namespace platform {
 
-COMPONENT(PlaceholderVideo, FIELDS(length, progressBar), METHODS(skip));
+COMPONENT(PlaceholderVideo, FIELDS((length, "s", 0), progressBar), CODE_ONLY(onClosed), METHODS(skip));
 
 void PlaceholderVideo::onFrame() {
     played += Clock::realFrameTime();

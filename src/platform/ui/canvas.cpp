@@ -6,7 +6,7 @@
 namespace platform {
 
 ENUM(CanvasMode, overlay, camera, world);
-COMPONENT(Canvas, BASE(WidgetPart), ORDER(-95), FIELDS(mode, order, referenceSize, camera, planeDistance));
+COMPONENT(Canvas, BASE(WidgetPart), ORDER(-95), FIELDS(mode, order, referenceSize, camera, (planeDistance, "m", 0)));
 
 Rect Canvas::viewport() const {
     if (isDrawnByCamera()) return camera->pixelRect();

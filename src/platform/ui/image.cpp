@@ -7,8 +7,9 @@ namespace platform {
 ENUM(PictureFit, stretch, contain, cover);
 ENUM(Fill, right, left, up, down, clockwise, anticlockwise);
 COMPONENT(Image, BASE(Graphic), ORDER(-80),
-          FIELDS(picture, fit, slice, fill, radius, shade, border, borderColor, shadow, shadowColor, blur),
-          PROPERTIES(fillAmount), METHODS(setFillAmount, setPicture));
+          FIELDS(picture, fit, slice, fill, (radius, "canvas units", 0), shade, (border, "canvas units", 0),
+                 borderColor, (shadow, "canvas units", 0), shadowColor, (blur, "", 0)),
+          PROPERTIES((fillAmount, "", 0, 1)), METHODS(setFillAmount, setPicture));
 COMPONENT(RawImage, BASE(Graphic), ORDER(-80), FIELDS(texture, part), METHODS(setTexture));
 
 namespace {

@@ -3,8 +3,8 @@
 namespace platform {
 
 COMPONENT(Layout, BASE(WidgetPart), ORDER(-80), FIELDS(padding, align, fitContent));
-COMPONENT(ListLayout, BASE(Layout), ORDER(-80), FIELDS(horizontal, spacing, stretch));
-COMPONENT(GridLayout, BASE(Layout), ORDER(-80), FIELDS(cellSize, spacing, columns, rows));
+COMPONENT(ListLayout, BASE(Layout), ORDER(-80), FIELDS(horizontal, (spacing, "canvas units"), stretch));
+COMPONENT(GridLayout, BASE(Layout), ORDER(-80), FIELDS(cellSize, spacing, (columns, "", 0), (rows, "", 0)));
 
 List<Ref<Widget>> Layout::items() const {
     List<Ref<Widget>> found;

@@ -7,7 +7,7 @@
 namespace platform {
 
 COMPONENT(PointerEvents, FIELDS(down, up, click, enter, exit, dragBegin, drag, dragEnd));
-RECORD(PointerHit, FIELDS(object, widget, distance));
+RECORD(PointerHit, STATE(object, widget, (distance, "m", 0)));
 
 List<PointerHit> hitTest(Vec2 screenPoint) {
     List<PointerHit> hits = HitMap().hitsAt(screenPoint);

@@ -3,7 +3,7 @@
 namespace platform {
 
 COMPONENT(ScrollView, BASE(WidgetPart), ORDER(-80),
-          FIELDS(content, horizontal, vertical, clamped, glideRetention, horizontalBar, verticalBar),
+          FIELDS(content, horizontal, vertical, clamped, (glideRetention, "", 0, 1), horizontalBar, verticalBar),
           METHODS(setHorizontalPosition, setVerticalPosition));
 
 namespace {

@@ -8,7 +8,7 @@
 namespace platform {
 
 COMPONENT(Selectable, BASE(WidgetPart), ORDER(-80),
-          FIELDS(interactable, walkable, preferred, pressedScale, up, down, left, right),
+          FIELDS(interactable, walkable, preferred, (pressedScale, "", 0), up, down, left, right),
           METHODS(setInteractable, select));
 
 namespace {

@@ -6,7 +6,7 @@ ENUM(Direction, right, left, up, down);
 COMPONENT(Track, BASE(Selectable), ORDER(-80), PROPERTIES(value), FIELDS(direction, handle, onValueChanged),
           METHODS(setValue));
 COMPONENT(Slider, BASE(Track), ORDER(-80), FIELDS(minValue, maxValue, wholeNumbers, fill));
-COMPONENT(ScrollBar, BASE(Track), ORDER(-80), FIELDS(handleSize, steps));
+COMPONENT(ScrollBar, BASE(Track), ORDER(-80), FIELDS((handleSize, "", 0, 1), (steps, "", 0)));
 
 void Track::setValue(float wanted) {
     const float before = value();

@@ -7,9 +7,12 @@ namespace platform {
 ENUM(Font, body, bold, display);
 ENUM(Overflow, shrink, grow, spill);
 COMPONENT(Text, BASE(Graphic), ORDER(-80),
-          FIELDS(text, font, fontSize, align, wrap, overflow, lineSpacing, outline, outlineColor, shadow, shadowColor),
+          FIELDS(text, font, (fontSize, "canvas units", 0), align, wrap, overflow, (lineSpacing, "", 0),
+                 (outline, "canvas units", 0), outlineColor, shadow, shadowColor),
           METHODS(setText));
-COMPONENT(WorldText, FIELDS(text, font, fontSize, unitSize, align, color, outline, outlineColor, throughWalls),
+COMPONENT(WorldText,
+          FIELDS(text, font, (fontSize, "", 0), (unitSize, "m", 0), align, color, (outline, "", 0), outlineColor,
+                 throughWalls),
           METHODS(setText, setColor));
 
 namespace {

@@ -6,8 +6,8 @@ namespace platform {
 
 ENUM(Anchor, center, left, right, top, bottom, topLeft, topRight, bottomLeft, bottomRight, fill, fillLeft, fillRight,
      fillTop, fillBottom, fillAcross, fillDown);
-COMPONENT(Widget, ORDER(-90), PROPERTIES(anchor, offset, size, anchorMin, anchorMax, pivot),
-          FIELDS(ignoresLayout, placedAt), METHODS(setOffset, setSize));
+COMPONENT(Widget, ORDER(-90), PROPERTIES(anchor, offset, size, anchorMin, anchorMax, pivot), FIELDS(ignoresLayout),
+          STATE(placedAt), METHODS(setOffset, setSize));
 COMPONENT(WidgetPart, ORDER(-80));
 
 namespace {

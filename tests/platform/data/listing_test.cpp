@@ -180,5 +180,14 @@ TEST_F(ListingTest, TheCheckFindsPublicMembersThatAreNeitherListedNorCodeOnly) {
               (std::vector<std::string>{"wobbles", "barrel.rounds", "aim", "recoil", "kick"}));
 }
 
+TEST_F(ListingTest, TheCheckReadsAClassDefinedOutOfLineUnderItsOwnName) {
+    // As a .cpp defines the workings that its header only declares: none of them are the launcher's members.
+    const std::string withWorkings = std::string(launcherHeader) + "struct Launcher::Workings { int heat = 0; };\n";
+    const auto classes = declaredClasses(withWorkings);
+    ASSERT_EQ(classes.size(), 4u);
+    EXPECT_EQ(classes[3].name, "Launcher::Workings");
+    EXPECT_TRUE(unlistedMembers(classes[1], *listingOf<Launcher>, classes).empty());
+}
+
 } // namespace
 } // namespace platform

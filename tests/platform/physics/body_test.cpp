@@ -2,6 +2,8 @@
 
 #include "platform/physics/physics_2d.h"
 
+#include <gmock/gmock.h>
+
 namespace platform {
 namespace {
 
@@ -266,6 +268,20 @@ TEST_F(BodyTest, FlatBodiesStayPutWithoutGravityAndMeasureTheirGap) {
     Physics2D::setGravity({-8, 0});
     physicsSteps(50);
     EXPECT_LT(button->distanceTo(marker), 0);
+}
+
+TEST_F(BodyTest, ANegativeMassOrSizeFailsToLoad) {
+    // These are set through their setters in play, but a scene writes them directly.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"RigidBody": {"mass": -1}})", "RigidBody.mass: -1 kg is out of its range, at least 0 kg"},
+        {R"({"SphereCollider": {"radius": -0.5}})", "SphereCollider.radius: -0.5 m is out of its range"},
+        {R"({"CapsuleCollider": {"height": -2}})", "CapsuleCollider.height: -2 m is out of its range"},
+    };
+    for (const auto& [components, reason] : cases) {
+        using namespace testing;
+        EXPECT_THAT([&] { openObjects(R"([{"name": "B", "components": )" + components + "}]"); },
+                    ThrowsMessage<ContentError>(HasSubstr(reason)));
+    }
 }
 
 } // namespace

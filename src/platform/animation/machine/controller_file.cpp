@@ -316,6 +316,6 @@ std::shared_ptr<AnimationController> loadController(const std::string& name) {
 
 } // namespace
 
-ASSET(AnimationController, LOADER(loadController));
+ASSET(AnimationController, LOADER(loadController), CODE_ONLY(parameters, layers));
 
 } // namespace platform

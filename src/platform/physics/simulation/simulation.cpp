@@ -132,7 +132,7 @@ void Simulation::setDynamic(Body& body, bool dynamic) {
     }
 }
 
-std::span<const Touch> Simulation::step(float seconds) {
+std::span<const TouchChange> Simulation::step(float seconds) {
     // By index: carrying a rider adds its fixtures to the list.
     for (size_t index = 0; index < changedFixtures.size(); ++index) {
         Fixture& fixture = *changedFixtures[index];
@@ -269,9 +269,9 @@ void Simulation::collectTouches() {
     for (Pair* pair : pairs) {
         if (pair->tested && !pair->isTrigger()) readContacts(*pair);
         if (pair->touching)
-            touches.push_back({pair, pair->wasTouching ? Touch::Phase::stay : Touch::Phase::enter});
+            touches.push_back({pair, pair->wasTouching ? TouchChange::Phase::stay : TouchChange::Phase::enter});
         else if (pair->wasTouching)
-            touches.push_back({pair, Touch::Phase::exit});
+            touches.push_back({pair, TouchChange::Phase::exit});
         pair->wasTouching = pair->touching;
     }
 }

@@ -8,7 +8,7 @@
 namespace platform::simulation {
 
 /// A change in, or the continuing of, a touch between two fixtures.
-struct Touch {
+struct TouchChange {
     enum class Phase { enter, stay, exit };
 
     const Pair* pair;
@@ -37,7 +37,7 @@ public:
     void setDynamic(Body& body, bool dynamic);
 
     /// Advances by the bodies' present velocities. The touches hold until the simulation is next changed.
-    std::span<const Touch> step(float seconds);
+    std::span<const TouchChange> step(float seconds);
 
     const BroadPhase& space() const { return broadPhase; }
 
@@ -87,7 +87,7 @@ private:
     std::deque<Pair> pairStore;
     std::vector<Pair*> sparePairs;
     std::vector<Pair*> pairs; ///< In the order in which they arose, which is the order of their events.
-    std::vector<Touch> touches;
+    std::vector<TouchChange> touches;
     btManifoldArray manifoldScratch;
 };
 
