@@ -3,6 +3,7 @@
 #include "crowd.h"
 #include "level.h"
 #include "planners.h"
+#include "wheels.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -67,6 +68,18 @@ void reportPlanners() {
     showAtMost("our agents against Detour's crowd", ours / detour, "x", 2);
 }
 
+void reportWheels() {
+    constexpr int cars = 20;
+    fmt::print("Cars on a bumpy course, for one second of game time\n");
+    const CarCosts costs = carCosts(cars);
+    show(fmt::format("{} of Bullet's raycast vehicles", cars), costs.bullet, "ms");
+    show(fmt::format("{} cars on wheel colliders", cars), costs.wheels, "ms");
+    showAtMost("wheel colliders against Bullet's raycast vehicles", costs.wheels / costs.bullet, "x", 1.5);
+    const Parking parked = parkOnSlope();
+    showAtMost("creep of a car parked on a slope of 10 degrees, in 10 s", parked.creepMetres * 1000, "mm", 10);
+    show("fastest that any corner of it moves meanwhile", parked.fastestAtRest * 1000, "mm/s");
+}
+
 void reportDrawing() {
     for (const int level : levels) {
         fmt::print("Level {}, the fullest drawing\n", level);
@@ -84,7 +97,7 @@ int main(int argc, char** argv) {
     std::string only;
     CLI::App parser("Measures the game's speed, memory and drawing load.");
     parser.add_option("only", only, "One group of figures")
-        ->check(CLI::IsMember({"levels", "crowd", "planners", "drawing"}));
+        ->check(CLI::IsMember({"levels", "crowd", "planners", "wheels", "drawing"}));
     CLI11_PARSE(parser, argc, argv);
 
     try {
@@ -92,6 +105,7 @@ int main(int argc, char** argv) {
         if (only.empty() || only == "levels") bench::reportLevels();
         if (only.empty() || only == "crowd") bench::reportCrowd();
         if (only.empty() || only == "planners") bench::reportPlanners();
+        if (only.empty() || only == "wheels") bench::reportWheels();
         if (only.empty() || only == "drawing") bench::reportDrawing();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

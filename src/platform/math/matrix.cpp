@@ -24,6 +24,13 @@ Mat4 Mat4::operator*(const Mat4& other) const {
     return product;
 }
 
+Mat4 lerp(const Mat4& from, const Mat4& to, float t) {
+    Mat4 blend;
+    for (int i = 0; i < 16; ++i)
+        blend.m[i] = lerp(from.m[i], to.m[i], t);
+    return blend;
+}
+
 Vec4 Mat4::operator*(Vec4 v) const {
     const auto row = [&](int r) { return at(r, 0) * v.x + at(r, 1) * v.y + at(r, 2) * v.z + at(r, 3) * v.w; };
     return {row(0), row(1), row(2), row(3)};

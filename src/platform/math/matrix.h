@@ -25,4 +25,7 @@ struct Mat4 {
     Mat4 inverse() const;
 };
 
+/// Each of the sixteen numbers on its own, the factor clamped to 0..1: a camera turns from a flat view to a deep one.
+Mat4 lerp(const Mat4& from, const Mat4& to, float t);
+
 } // namespace platform

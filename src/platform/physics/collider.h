@@ -72,6 +72,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class RigidBody;
+    friend class WheelCollider;
     LISTS_PRIVATE(Collider);
 
     void queueRefresh();

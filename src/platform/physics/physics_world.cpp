@@ -4,6 +4,7 @@
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/simulation/link.h"
+#include "platform/physics/wheels.h"
 #include "platform/scene/clock.h"
 
 #include <chrono>
@@ -86,6 +87,7 @@ void PhysicsWorld::step() {
         joint->prepareStep();
     for (RigidBody* body : dynamicBodies)
         if (!body->isSleeping()) guarded(body, "the physics step", [&] { body->applyForces(gravity_, seconds); });
+    appWide<Wheels>().step(seconds);
 
     const auto start = std::chrono::steady_clock::now();
     const auto touches = simulation.step(seconds);

@@ -94,6 +94,7 @@ private:
     friend class Collider;
     friend class Joint;
     friend class PhysicsWorld;
+    friend class WheelCollider;
     LISTS_PRIVATE(RigidBody);
 
     bool takesForce(Vec3 amount);

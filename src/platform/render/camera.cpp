@@ -79,8 +79,28 @@ Ray Camera::viewportToRay(Vec2 point) const {
     return {origin, (viewportToWorld(Vec3::from(point, nearClip + 100)) - origin).normalized()};
 }
 
-void Camera::render() { gl::painter().drawTarget(*this, *target); }
+namespace {
 
-Asset<Texture> Camera::capture(int width, int height) const { return gl::painter().capture(*this, width, height); }
+/// Says why nothing is drawn, and whether something can be.
+bool canDraw(const Camera& camera, int width, int height) {
+    if (Texture::isFittingSize(width, height)) return true;
+    logWarning(fmt::format("{}: a camera cannot draw into a picture of {} by {} pixels; nothing is drawn",
+                           camera.object->path(), width, height));
+    return false;
+}
+
+} // namespace
+
+bool Camera::targetFits() const { return target && canDraw(*this, target->width, target->height); }
+
+void Camera::render() {
+    if (!target)
+        return logWarning(object->path() + ": a camera without a target was asked to render; nothing is drawn");
+    if (targetFits()) gl::painter().drawTarget(*this, *target);
+}
+
+Asset<Texture> Camera::capture(int width, int height) const {
+    return canDraw(*this, width, height) ? gl::painter().capture(*this, width, height) : nullptr;
+}
 
 } // namespace platform

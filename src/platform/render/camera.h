@@ -61,9 +61,12 @@ public:
     View view() const { return viewFor(aspect()); }
     View viewFor(float aspect) const;
 
-    /// Draws into `target` now, also when disabled.
+    /// Draws into `target` now, also when disabled. Without a target, or into one of no pixels, it only warns.
     void render();
-    /// Draws what it sees into a new picture of that size and reads it back, also when disabled or headless.
+    /// Whether `target` is set and can be drawn into; warns when it is set and cannot.
+    bool targetFits() const;
+    /// Draws what it sees into a new opaque picture of that size and reads it back, top row first, also when disabled
+    /// or headless. Empty, with a warning, unless each side is 1 to 8192 pixels.
     Asset<Texture> capture(int width, int height) const;
 
 private:

@@ -16,7 +16,8 @@ enum class Shader {
     sprite,     ///< Unlit, two-sided, and blended by its alpha.
     additive,   ///< Unlit, two-sided, and added to what is behind: sparks, beams.
     outline,    ///< Lit, inside a border of "_OutlineColor", "_Outline" wide (0.005 is about 3 pixels).
-    dissolve,   ///< Lit, eaten away as "_Amount" goes to 1, along "_DissolveTexture", edged with "_DissolveColor".
+    dissolve,   ///< Lit, eaten away as "_Amount" goes to 1, along "_DissolveTexture", edged with "_DissolveColor"
+                ///< as strongly as "_DissolveColorAlpha" says (1 when missing).
     rim,        ///< A hologram: edges glow in "_RimColor", narrower with "_RimPower"; "_ClipPower" scan lines in 10 m.
     blur        ///< For widgets: what is behind is blurred by "_Size".
 };

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int maxSide = 8192;
 
-bool isFittingSize(int width, int height) { return std::min(width, height) >= 1 && std::max(width, height) <= maxSide; }
-
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 SdlSurface owned(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
@@ -93,6 +91,10 @@ std::shared_ptr<Resource> loadTexture(const std::string& name) {
 
 RECORD(TargetSize, FIELDS(width, height));
 ASSET(Texture, LOADER(loadTexture));
+
+bool Texture::isFittingSize(int width, int height) {
+    return std::min(width, height) >= 1 && std::max(width, height) <= maxSide;
+}
 
 void Texture::checkSize(int width, int height) {
     if (!isFittingSize(width, height)) throwFault(fmt::format("a picture cannot be {} by {} pixels", width, height));

@@ -39,7 +39,9 @@ struct Texture : Resource {
     Color pixel(int x, int y) const;
     void setPixel(int x, int y, Color color);
 
-    /// A fault unless each side is 1 to 8192 pixels.
+    /// Whether each side is 1 to 8192 pixels.
+    static bool isFittingSize(int width, int height);
+    /// A fault unless it fits.
     static void checkSize(int width, int height);
 
     /// With a window, sends it to the graphics card now, so that the frame which first shows it is not held up.

@@ -38,6 +38,24 @@ TEST_F(CameraTest, RaysAndWorldPointsUndoEveryKindOfProjection) {
     EXPECT_TRUE(isNear(check(), inPerspective, 0.01f));
 }
 
+TEST_F(CameraTest, ABlendOfTwoProjectionsCullsAndProjectsAsItLooks) {
+    openObjects(R"([{"name": "Map", "components": {"Camera": {"orthographic": true, "orthographicSize": 5}}},
+                    {"name": "Part", "position": [0, 20, 50], "components": {"MeshRenderer": {"mesh": "cube"}}}])");
+    const auto camera = at("Map")->get<Camera>();
+    const auto part = at("Part")->get<Renderer>();
+    const Mat4 flat = camera->projection();
+    const Mat4 deep = perspectiveProjection(60, camera->aspect(), 0.2f, 600);
+    // Clip y is (0.2 (1 - t) + t / tan 30) 20 and w is (1 - t) + 50 t; the viewport takes half of y / w, plus half.
+    const std::tuple<float, float, bool> cases[] = {
+        {-1, 2.5f, false}, {0, 2.5f, false}, {0.5f, 0.87883f, true}, {1, 0.84641f, true}, {3, 0.84641f, true}};
+    for (auto [t, height, visible] : cases) {
+        camera->setProjection(lerp(flat, deep, t));
+        step();
+        EXPECT_NEAR(camera->worldToViewport(part->object->position()).y, height, 1e-4f) << t;
+        EXPECT_EQ(part->isVisible(), visible) << t;
+    }
+}
+
 TEST_F(CameraTest, TheMainCameraIsTheOneActiveNow) {
     openObjects(R"([{"name": "Map", "components": {"Camera": {}}},
                     {"name": "Run", "tag": "MainCamera", "components": {"Camera": {}}},

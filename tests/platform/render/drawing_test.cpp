@@ -112,7 +112,101 @@ TEST_F(DrawingTest, ATargetShowsUprightOnAMeshAndIsKeptUntilRenderedAgain) {
     security->render();
     draw();
     EXPECT_TRUE(shows({3, 3}, Color::green));
-    EXPECT_TRUE(security->capture(20, 10)->pixel(13, 2) == Color::green);
+    const std::string photo = security->capture(20, 10)->encodePng();
+    EXPECT_EQ(photo.substr(24, 2), std::string("\x08\x02", 2)) << "eight bits each of red, green and blue";
+    EXPECT_TRUE(Texture::decode(photo)->pixel(13, 2) == Color::green);
+}
+
+TEST_F(DrawingTest, PicturesOfNoPixelsAndMeshesOfNoTrianglesAreWarnedOfAndTheRestIsDrawn) {
+    addCube({3, 3, 0}, Color::red);
+    const auto empty = addCube({-3, 3, 0}, Color::green);
+    empty->mesh = Asset<Mesh>::make();
+    empty->mesh->changed();
+    const Ref<Camera> blind = addCamera("");
+    blind->target = Asset<Texture>::make();
+    draw();
+    EXPECT_TRUE(shows({3, 3}, Color::red));
+    EXPECT_TRUE(shows({-3, 3}, Color::black));
+    EXPECT_TRUE(warned("its mesh has no triangles"));
+    EXPECT_TRUE(warned("a picture of 0 by 0 pixels"));
+
+    EXPECT_FALSE(camera->capture(0, 10));
+    EXPECT_TRUE(warned("a picture of 0 by 10 pixels"));
+    camera->render();
+    EXPECT_TRUE(warned("without a target"));
+}
+
+TEST_F(DrawingTest, ARunTimeMeshKeepsItsVertexAlphaAndAMaterialForEachPart) {
+    addCube({0, 0, 5}, Color::blue)->object->setLocalScale({10, 10, 1});
+    const auto shape =
+        make(R"({"components": {"MeshRenderer": {"materials": [{"shader": "sprite"}, {"shader": "unlit"}]}}})")
+            ->get<MeshRenderer>();
+    shape->mesh = Asset<Mesh>::make();
+    shape->ownMaterial(1)->texture = Asset<Texture>::make(1, 1, Color::green);
+    // Two squares 2 m across at a height of 3: a see-through red one at `left`, and a white one at 2.
+    const auto build = [&](float left) {
+        Mesh& mesh = *shape->mesh;
+        mesh.clear();
+        for (const auto& [x, color] : {std::pair{left, Color{1, 0, 0, 0.5f}}, {2.0f, Color::white}}) {
+            const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+            for (Vec2 corner : {Vec2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}) {
+                mesh.positions.push_back({x + corner.x, 3 + corner.y, 0});
+                mesh.uvs.push_back((corner + Vec2::one) / 2);
+                mesh.colors.push_back(color);
+            }
+            mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        mesh.parts = {{0, 6}, {6, 6}};
+        mesh.changed();
+    };
+    build(-3);
+    draw();
+    EXPECT_TRUE(shows({-3, 3}, {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(shows({2, 3}, Color::green));
+
+    build(-1);
+    step();
+    draw();
+    EXPECT_TRUE(shows({-3, 3}, Color::blue));
+    EXPECT_TRUE(shows({-1, 3}, {0.5f, 0, 0.5f}));
+
+    const Asset<Material> swapped = shape->ownMaterial(1);
+    swapped->setColor("_TintColor", {1, 1, 1, 0.5f});
+    swapped->shader = shaderNamed("sprite");
+    draw();
+    EXPECT_TRUE(shows({2, 3}, {0, 0.5f, 0.5f})) << "the texture and the tint outlive the swap";
+}
+
+TEST_F(DrawingTest, ALocalLineScrollsItsTextureAndWorldTextStandsAtItsObject) {
+    const auto line = make(R"({"position": [0, -3, 0], "components": {"LineRenderer":
+        {"points": [[-4, 0, 0], [4, 0, 0]], "worldSpace": false, "startWidth": 1, "endWidth": 1}}})")
+                          ->get<LineRenderer>();
+    const auto halves = Asset<Texture>::make(2, 1, Color::red);
+    halves->setPixel(1, 0, Color::green);
+    line->ownMaterial()->texture = halves;
+    const auto label = make(R"({"position": [0, 2, 0], "components": {"WorldText":
+        {"text": "HH", "fontSize": 100, "unitSize": 0.02, "color": "#ffff00"}}})");
+    draw();
+    EXPECT_TRUE(shows({-2, -3}, Color::red));
+    EXPECT_TRUE(shows({2, -3}, Color::green));
+    const auto inkAround = [&](Vec2 metres) {
+        int inked = 0;
+        for (float x = -1; x <= 1; x += 0.1f)
+            for (float y = -0.8f; y <= 0.8f; y += 0.1f)
+                inked += shows(metres + Vec2{x, y}, Color::yellow) ? 1 : 0;
+        return inked;
+    };
+    EXPECT_GT(inkAround({0, 2}), 20);
+
+    line->object->moveBy({0, 2, 0});
+    line->ownMaterial()->setTextureOffset("_MainTex", {0.5f, 0});
+    label->setPosition({3, 3, 0});
+    step();
+    draw();
+    EXPECT_TRUE(shows({-2, -1}, Color::green));
+    EXPECT_TRUE(shows({2, -1}, Color::red));
+    EXPECT_EQ(inkAround({0, 2}), 0);
+    EXPECT_GT(inkAround({3, 3}), 20);
 }
 
 TEST_F(DrawingTest, StillMeshesShareOneCallAndMovingOnesAnother) {
@@ -193,6 +287,36 @@ TEST_F(DrawingTest, EachShaderHasItsEffect) {
     EXPECT_TRUE(shows({-1.7f, -3}, Color::yellow));
     EXPECT_LT(colorAt({-3, -3}).g, 0.3f);
     EXPECT_GT(std::min(colorAt({0, 0}).g, colorAt({0, 0}).b), 0.15f);
+}
+
+TEST_F(DrawingTest, ADissolveGoesByItsTextureAndItsEdgeGlowsAsStronglyAsAsked) {
+    addCube({0, 0, 5}, Color::blue)->object->setLocalScale({10, 10, 1});
+    const Asset<Material> dissolving = addCube({}, Color::gray, Shader::dissolve)->ownMaterial();
+    dissolving->setTexture("_DissolveTexture", Asset<Texture>::make(1, 1, Color::black));
+    dissolving->setFloat("_Amount", 0.01f);
+    draw();
+    EXPECT_TRUE(shows({0, 0}, Color::blue));
+
+    dissolving->setTexture("_DissolveTexture", Asset<Texture>::make(1, 1, Color::white));
+    dissolving->setFloat("_Amount", 0.95f);
+    dissolving->setColor("_DissolveColor", Color::red);
+    dissolving->setFloat("_DissolveColorAlpha", 0);
+    draw();
+    const Color unedged = colorAt({0, 0});
+    EXPECT_FALSE(shows({0, 0}, Color::blue));
+    dissolving->setFloat("_DissolveColorAlpha", 1);
+    draw();
+    EXPECT_GT(colorAt({0, 0}).r, unedged.r + 0.3f);
+}
+
+TEST_F(DrawingTest, AnOutlineClosesAroundTheEdgesOfABox) {
+    const auto box = addCube({}, Color::red, Shader::outline);
+    box->ownMaterial()->setFloat("_Outline", 0.06f);
+    box->ownMaterial()->setColor("_OutlineColor", Color::yellow);
+    draw();
+    for (Vec2 side : {Vec2{1.2f, 0}, {-1.2f, 0}, {0, 1.2f}, {0, -1.2f}, {1.1f, 1.1f}})
+        EXPECT_TRUE(shows(side, Color::yellow)) << side.x << ", " << side.y;
+    EXPECT_FALSE(shows({0, 0}, Color::yellow));
 }
 
 TEST_F(DrawingTest, LinesFollowTheirAnchorsAndDebugLinesLastAFrame) {

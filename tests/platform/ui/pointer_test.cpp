@@ -117,6 +117,37 @@ TEST_F(Pointers, ValuesClampAndReportOnlyChangesAlsoWhileHidden) {
     EXPECT_EQ(part<ScrollBar>("Switch")->value(), 1);
 }
 
+TEST_F(Pointers, AWorldCanvasTakesTouchesAndClicksWhereverItRides) {
+    // 0.8 by 0.4 m, 2 m ahead of an eye that sees 1.155 m above its centre there: 312 pixels a metre.
+    openObjects(R"([
+        {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 60}}},
+        {"name": "Gun", "position": [0, 0, 2], "children": [
+            {"name": "Keypad", "scale": 0.002, "components": {"Canvas": {"mode": "world"}, "Widget": {"size": [400, 200]},
+                                                               "Image": {}},
+             "children": [
+                {"template": "ui/button", "name": "1", "with": {"anchor": "left", "size": [200, 200]},
+                 "components": {"PressSpy": {}}},
+                {"template": "ui/button", "name": "2", "with": {"anchor": "right", "size": [200, 200]},
+                 "components": {"PressSpy": {}}}]}]}])");
+    step();
+    const auto eventsOn = [](const std::string& key) {
+        return std::exchange(at("Gun/Keypad/" + key)->get<PressSpy>()->events, "");
+    };
+    play({"touch 0 down 578 360", "touch 0 up 578 360", "mouse at 702 360", "key Mouse0 down", "key Mouse0 up"});
+    EXPECT_EQ(eventsOn("1"), "down up click ");
+    EXPECT_EQ(eventsOn("2"), "down up click ");
+    std::string hits;
+    for (const PointerHit& hit : hitTest({578, 360}))
+        hits += hit.object->name() + " ";
+    EXPECT_EQ(hits, "1 Keypad ");
+
+    at("Gun")->setPosition({0.3f, 0, 2});
+    play({"touch 0 down 578 360", "touch 0 up 578 360", "touch 0 down 671 360", "touch 0 up 671 360",
+          "touch 0 down 796 360", "touch 0 up 796 360"});
+    EXPECT_EQ(eventsOn("1"), "down up click ");
+    EXPECT_EQ(eventsOn("2"), "down up click ");
+}
+
 TEST_F(Pointers, TheHitTestListsCanvasesAndCollidersFrontToBack) {
     openObjects(R"([
         {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {}}},

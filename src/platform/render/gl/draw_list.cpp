@@ -16,11 +16,21 @@ bool shadowShows(const Bounds& bounds, const View& view, const View& sun) {
     return view.apparentSize(bounds) > smallestCaster && sun.seesSwept(bounds, fall) && view.seesSwept(bounds, fall);
 }
 
+/// Warns of it. A ribbon of fewer than two points is empty by right, but an empty mesh was most likely built wrong.
+bool lacksTriangles(const Renderer& renderer) {
+    const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
+    const Mesh* mesh = meshRenderer ? meshRenderer->mesh.get() : nullptr;
+    if (!mesh || mesh->revision() == 0 || !mesh->indices.empty()) return false;
+    logWarning(renderer.object->path() + ": its mesh has no triangles, so nothing is drawn");
+    return true;
+}
+
 } // namespace
 
 DrawList::DrawList(const View& view, const View* sun) {
     for (Ref<Renderer> renderer : findAllComponents<Renderer>()) {
-        if (!renderer->isEnabled() || !view.layers.contains(renderer->object->layer())) continue;
+        if (!renderer->isEnabled() || !view.layers.contains(renderer->object->layer()) || lacksTriangles(*renderer))
+            continue;
         guarded(renderer.get(), "drawing", [&] {
             const Bounds bounds = renderer->bounds();
             const float away = distance(bounds.closestPoint(view.eye), view.eye);
@@ -46,13 +56,16 @@ void DrawList::add(Renderer& renderer, const View& view, float away, bool seen, 
     for (; item.part < item.mesh->partCount(); ++item.part) {
         if (item.mesh->part(item.part).count == 0) continue;
         const Material& material = renderer.materialAt(item.part);
-        const auto addAs = [&](std::vector<DrawItem>& items, const Look& look) {
-            items.emplace_back(item).look = look;
+        const auto addAs = [&](std::vector<DrawItem>& items, const Look& look) -> DrawItem& {
+            DrawItem& added = items.emplace_back(item);
+            added.look = look;
+            return added;
         };
         const Look look = Look::of(material, renderer.drawsDots());
         item.color = colorOf(material, renderer.tint);
         if (seen) addAs(look.isSeeThrough() ? seeThrough : solid, look);
-        if (seen && material.shader == Shader::outline) addAs(solid, Look::borderOf(material));
+        // The border is pushed out along normals of its own, which merged meshes do not have.
+        if (seen && material.shader == Shader::outline) addAs(solid, Look::borderOf(material)).mergeKey = 0;
         if (casts && !look.isSeeThrough()) addAs(casters, look.shadow());
     }
 }

@@ -43,7 +43,8 @@ void addEffect(Look& look, const Material& material) {
     if (material.shader == Shader::dissolve) {
         look.dissolveTexture = material.getTexture("_DissolveTexture").texture.get();
         look.effect = {material.getFloat("_Amount")};
-        look.effectColor = lightOf(material.getColor("_DissolveColor", {1, 0.55f, 0.15f}));
+        look.effectColor =
+            lightOf(material.getColor("_DissolveColor", {1, 0.55f, 0.15f}), material.getFloat("_DissolveColorAlpha", 1));
     } else if (material.shader == Shader::rim) {
         look.effect = {material.getFloat("_RimPower", 2), material.getFloat("_ClipPower")};
         look.effectColor = lightOf(material.getColor("_RimColor", material.color));

@@ -114,9 +114,13 @@ void MeshPainter::drawMerged(const Look& look, const std::vector<std::uint32_t>&
 
 void MeshPainter::drawCopies(const Copies& copies, unsigned lighting) {
     const DrawItem& item = *copies[0];
-    const UploadedMesh& mesh = uploaded(*item.mesh);
+    UploadedMesh& mesh = uploaded(*item.mesh);
     const Program& program = use(item.look, lighting | (item.skin ? +skinned : 0));
     feedVertices(mesh.vertices);
+    if (item.look.features & hull) {
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.smoothNormals(*item.mesh));
+        feed(normalAt, 4, GL_BYTE, 0, 0);
+    }
     feedInstances(copies);
     const bool mirrored = item.skin ? feedBones(program, *item.skin, mesh) : isMirror(item.place);
     glFrontFace(mirrored ? GL_CCW : GL_CW);

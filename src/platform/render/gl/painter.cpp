@@ -82,7 +82,7 @@ const Sheet& Painter::drawFrame(const Quality& wanted) {
     clearWhole(scene);
     for (Ref<Camera> camera : Camera::all()) {
         if (camera->target) {
-            drawInto(*camera->target, *camera);
+            if (camera->targetFits()) drawInto(*camera->target, *camera);
         } else {
             drawCamera(*camera, scene);
         }
@@ -100,7 +100,6 @@ void Painter::drawTarget(const Camera& camera, const Texture& target) {
 }
 
 Asset<Texture> Painter::capture(const Camera& camera, int width, int height) {
-    Texture::checkSize(width, height);
     startPicture({});
     const Surface surface(width, height, samples());
     clearWhole(surface);

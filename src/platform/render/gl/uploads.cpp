@@ -5,16 +5,20 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <map>
+#include <numeric>
+
 namespace platform::gl {
 namespace {
 
-Vertex pack(Vec3 position, Vec3 normal, Vec2 uv, Color color) {
+std::array<std::int8_t, 4> packNormal(Vec3 normal) {
     const auto byte = [](float value) { return static_cast<std::int8_t>(roundToInt(clamp(value, -1, 1) * 127)); };
+    return {byte(normal.x), byte(normal.y), byte(normal.z)};
+}
+
+Vertex pack(Vec3 position, Vec3 normal, Vec2 uv, Color color) {
     const auto word = [](float value) { return static_cast<std::uint16_t>(clamp01(value) * 65535); };
-    return {position,
-            {byte(normal.x), byte(normal.y), byte(normal.z)},
-            uv,
-            {word(color.r), word(color.g), word(color.b), word(color.a)}};
+    return {position, packNormal(normal), uv, {word(color.r), word(color.g), word(color.b), word(color.a)}};
 }
 
 template <class Element>
@@ -64,6 +68,28 @@ UploadedMesh::UploadedMesh(const Mesh& mesh) {
     if (mesh.boneIndices.empty()) return;
     fill(GL_ARRAY_BUFFER, boneIndices, mesh.boneIndices, GL_STATIC_DRAW);
     fill(GL_ARRAY_BUFFER, boneWeights, mesh.boneWeights, GL_STATIC_DRAW);
+}
+
+GLuint UploadedMesh::smoothNormals(const Mesh& mesh) {
+    if (smoothed) return *smoothed;
+    const auto normalOf = [&](std::size_t i) { return elementOr(mesh.normals, i, Vec3::up); };
+    const auto placeOf = [&](std::size_t i) {
+        return std::tuple(mesh.positions[i].x, mesh.positions[i].y, mesh.positions[i].z);
+    };
+    // Each direction once at a place, as a seam repeats vertices.
+    std::map<std::tuple<float, float, float>, std::vector<Vec3>> directions;
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        std::vector<Vec3>& here = directions[placeOf(i)];
+        if (std::ranges::none_of(here, [&](Vec3 seen) { return dot(seen, normalOf(i)) > 0.9999f; }))
+            here.push_back(normalOf(i));
+    }
+    std::vector<std::array<std::int8_t, 4>> packed;
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const std::vector<Vec3>& here = directions[placeOf(i)];
+        packed.push_back(packNormal(std::accumulate(here.begin(), here.end(), Vec3::zero).normalized()));
+    }
+    fill(GL_ARRAY_BUFFER, smoothed.emplace(), packed, GL_STATIC_DRAW);
+    return *smoothed;
 }
 
 UploadedTexture::UploadedTexture(const Texture& texture) {

@@ -25,7 +25,14 @@ struct Vertex {
 struct UploadedMesh {
     explicit UploadedMesh(const Mesh& mesh);
 
+    /// For a border pushed out along the normals: where faces meet at an edge, theirs are averaged, so that the border
+    /// stays closed around a box too. Made when first wanted.
+    GLuint smoothNormals(const Mesh& mesh);
+
     Buffer vertices, indices, boneIndices, boneWeights;
+
+private:
+    std::optional<Buffer> smoothed;
 };
 
 struct UploadedTexture {

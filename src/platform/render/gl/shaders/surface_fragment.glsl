@@ -10,7 +10,7 @@ uniform sampler2D noiseMap;
 uniform highp sampler2DShadow shadowMap;
 uniform vec4 emission;    // w: gloss
 uniform vec4 effect;      // outline: width; dissolve: amount; rim: power, scan lines; stone: flesh left
-uniform vec4 effectColor;
+uniform vec4 effectColor; // dissolve: w, how strongly the edge glows
 uniform vec4 dyes[3];
 
 out vec4 pixel;
@@ -155,7 +155,7 @@ void main() {
     glow *= linear(texture(emissionMap, surfaceUv, sharpen).rgb);
 #endif
 #ifdef DISSOLVE
-    glow += effectColor.rgb * 3.0 * ramp(0.08, 0.0, left) * step(1e-3, effect.x);
+    glow += effectColor.rgb * effectColor.a * 3.0 * ramp(0.08, 0.0, left) * step(1e-3, effect.x);
 #endif
 #ifdef RIM
     float edge = pow(1.0 - abs(dot(normal, toEye)) * 0.999, effect.x);
