@@ -27,7 +27,10 @@ Joint::~Joint() = default;
 void Joint::connect(Ref<RigidBody> body) {
     release();
     connectedBody_ = body;
-    rest_ = body ? Rest::onBody : Rest::onWorld;
+    // A body that is already gone is a fault of the caller, not a wish to be tied to the world: the joint holds
+    // nothing, as it would had the body gone in play.
+    if (body.lostTarget()) warnOnce("was connected to a body that is already destroyed, and holds nothing");
+    rest_ = body || body.lostTarget() ? Rest::onBody : Rest::onWorld;
     restPosition_ = body ? body->object->pointToLocal(object->position()) : object->position();
     restRotation_ = body ? body->object->rotation().inverse() * object->rotation() : object->rotation();
 }

@@ -19,6 +19,8 @@ public:
     Entity* entity() const { return slots[index].generation == generation ? slots[index].entity : nullptr; }
 
     explicit operator bool() const { return entity() != nullptr; }
+    /// Whether it was given a target that is destroyed by now, as against never having had one.
+    bool lostTarget() const { return index != 0 && !entity(); }
     /// All empty and dead references are equal.
     friend bool operator==(const RefBase& a, const RefBase& b) { return a.entity() == b.entity(); }
     friend bool operator==(const RefBase& a, std::nullptr_t) { return !a; }

@@ -30,6 +30,7 @@ void VideoPlayer::prepare() {
 }
 
 void VideoPlayer::fail(const std::string& reason) {
+    sound(false); // A picture that fails in play must not leave its sound playing on.
     decoder.reset();
     failed = true;
     playing = false;

@@ -263,6 +263,21 @@ TEST_F(LoopbackTest, ASongIsStreamedFromItsFileWithSeekAndLoop) {
     }
 }
 
+TEST_F(LoopbackTest, ASongCutShortAfterItWasOpenedFallsSilentThereWithAWarning) {
+    const std::string path = writeSong("cut.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    source->clip = SoundClip::streamFile(path);
+    source->loop = false;
+    // The header is small beside the samples, so three quarters of the file end 1.5 s in, inside the tone.
+    const std::string whole = Files::read(path).value();
+    Files::write(path, whole.substr(0, whole.size() * 3 / 4));
+    source->setTime(1.2f);
+    source->play();
+    EXPECT_GT(listen().left, 0.1f);
+    record(30);
+    EXPECT_LT(listen().left, silence);
+    EXPECT_TRUE(warned("cut.wav: the sound is damaged"));
+}
+
 TEST_F(SoundSourceTest, ASongThatCannotBeReadIsReportedByName) {
     const std::string folder = Files::dataFolder() + "/";
     Files::write(folder + "damaged.ogg", "OggS and then nothing of use");

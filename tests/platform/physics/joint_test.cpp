@@ -142,6 +142,13 @@ TEST_F(JointTest, AJointWhoseBodyIsMissingHoldsNothingAndOnlyASceneErrorIsWarned
         {"its own body destroyed", true, [&](Ref<TurnJoint> hinge) { destroyNow(ownBody(hinge)); }},
         {"no body of its own", false, [&](Ref<TurnJoint> hinge) { destroyNow(ownBody(hinge)); }, "has no rigid body"},
         {"tied to itself", false, [&](Ref<TurnJoint> hinge) { hinge->connect(ownBody(hinge)); }, "its own body"},
+        {"tied to a destroyed body", false,
+         [](Ref<TurnJoint> hinge) {
+             const Ref<RigidBody> gone = hinge->connectedBody();
+             destroyNow(gone->object);
+             hinge->connect(gone);
+         },
+         "already destroyed"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

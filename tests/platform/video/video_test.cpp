@@ -25,6 +25,44 @@ bool isNear(Color actual, Color expected) {
            std::abs(actual.b - expected.b) < tolerance;
 }
 
+/// The checksum of an Ogg page, whose own checksum field reads 0 while it is taken.
+std::uint32_t pageChecksum(std::string_view page) {
+    std::uint32_t sum = 0;
+    for (const char byte : page) {
+        sum ^= std::uint32_t(std::uint8_t(byte)) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            sum = sum & 0x80000000u ? sum << 1 ^ 0x04c11db7u : sum << 1;
+    }
+    return sum;
+}
+
+/// The clip with the first picture of a page about halfway through spoilt, and the page still whole, so that the
+/// headers read well and the damage shows only when that picture is decoded. A picture whose first bit is set is
+/// none.
+std::string withAPictureSpoilt(std::string bytes) {
+    constexpr std::size_t checksumAt = 22;
+    constexpr std::size_t segmentsAt = 26;
+    const auto serialAt = [&](std::size_t page) { return bytes.substr(page + 14, 4); };
+    const std::string pictures = serialAt(bytes.rfind("OggS", bytes.find("\x80theora")));
+    std::size_t page = bytes.find("OggS", bytes.size() / 2);
+    for (; page != std::string::npos; page = bytes.find("OggS", page + 4)) {
+        const bool continued = bytes[page + 5] & 1;
+        const std::size_t segments = std::uint8_t(bytes[page + segmentsAt]);
+        if (serialAt(page) != pictures || continued || bytes[page + segmentsAt + 1] == 0) continue;
+        std::size_t size = segmentsAt + 1 + segments;
+        for (std::size_t i = 0; i < segments; ++i)
+            size += std::uint8_t(bytes[page + segmentsAt + 1 + i]);
+        bytes[page + segmentsAt + 1 + segments] |= char(0x80);
+        bytes.replace(page + checksumAt, 4, 4, '\0');
+        const std::uint32_t sum = pageChecksum(std::string_view(bytes).substr(page, size));
+        for (int i = 0; i < 4; ++i)
+            bytes[page + checksumAt + i] = char(sum >> 8 * i);
+        return bytes;
+    }
+    ADD_FAILURE() << "no page of pictures past the middle";
+    return bytes;
+}
+
 class VideoTest : public WidgetTest {
 protected:
     VideoTest() {
@@ -140,6 +178,21 @@ TEST_F(VideoTest, ADamagedClipWarnsAndTheRestGoesOn) {
     player->play();
     EXPECT_TRUE(player->isPlaying());
     EXPECT_FALSE(player->hasFailed());
+}
+
+TEST_F(VideoTest, APictureDamagedInPlayWarnsAndSilencesTheClip) {
+    player->clip->bytes = withAPictureSpoilt(player->clip->bytes);
+    player->play();
+    ASSERT_TRUE(player->isPrepared());
+    EXPECT_TRUE(speaker->isPlaying());
+    // The sound would end by itself with the clip, so it is heard at once after the damage.
+    float played = 0;
+    for (; played < clipSeconds && !player->hasFailed(); played += 0.1f)
+        stepSeconds(0.1f);
+    EXPECT_LT(played, clipSeconds - 0.5f);
+    EXPECT_TRUE(warned("picture"));
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(speaker->isPlaying()) << "the sound of a clip that failed plays on";
 }
 
 } // namespace
