@@ -55,9 +55,12 @@ TEST_F(Factions, AnswerByRelationAndTakeAMissingOneOrAMissingFactionForHostile) 
         std::string other;
         bool friendly, enemy, neutral;
     };
-    for (const Case& c : {Case{1, "Guards", true, false, false}, {1, "Player", false, true, false},
-                          {1, "Civilians", false, false, true}, {0, "Allies", true, false, false},
-                          {1, "Strangers", false, true, true}, {9, "Guards", false, true, true},
+    for (const Case& c : {Case{1, "Guards", true, false, false},
+                          {1, "Player", false, true, false},
+                          {1, "Civilians", false, false, true},
+                          {0, "Allies", true, false, false},
+                          {1, "Strangers", false, true, true},
+                          {9, "Guards", false, true, true},
                           {-1, "Guards", false, true, true}}) {
         EXPECT_EQ(table->isCharacterFriendly(c.own, c.other), c.friendly) << c.own << " about " << c.other;
         EXPECT_EQ(table->isCharacterEnemy(c.own, c.other), c.enemy) << c.own << " about " << c.other;
