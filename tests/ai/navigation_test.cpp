@@ -1,4 +1,5 @@
 #include "ai/ai_on_floor.h"
+#include "foundation/events/remote_event_system.h"
 #include "platform/navigation/nav_agent.h"
 
 #include <cmath>
@@ -158,6 +159,46 @@ TEST_F(Navigation, StopsShortOfAGoalThatCannotBeReached) {
     EXPECT_LT(guard->position().z, 8);
     EXPECT_GT(guard->position().z, 4);
     EXPECT_EQ(handed(), Vec3::zero);
+}
+
+TEST_F(Navigation, JumpsAtALinkAndPlansAgainOnLanding) {
+    open(R"({"name": "Deck", "position": [0, 0.5, 9], "components": {"BoxCollider": {"size": [8, 1, 6]}}},
+        {"position": [0, 0, 4.4], "components": {"JumpLink": {"end": "End"}},
+         "children": [{"name": "End", "position": [0, 1, 2]}]},
+        {"name": "Top", "position": [0, 1, 10]})");
+    walker->minDistanceToObjects = 1;
+    walker->setTarget(at("Top"));
+    walker->setTargetType(false, true);
+    bool jumped = false;
+    const bool arrived = stepUntil(
+        [&] {
+            walker->setOnGroundState(motor->isPlayerOnGround()); // As the brain tells it every frame.
+            jumped = jumped || guard->position().y > 0.8f;
+            return !walker->currentTarget;
+        },
+        15);
+    EXPECT_TRUE(jumped);
+    ASSERT_TRUE(arrived);
+    EXPECT_NEAR(guard->position().y, 1, 0.1f);
+}
+
+TEST_F(Navigation, APartnerHearsOfItsNewAllyAndOfItsLeaving) {
+    open(R"({"name": "Hero", "position": [0, 0, 6], "components": {"remoteEventSystem": {"eventInfoList": [
+        {"Name": "Add AI To Friend List Manager", "useSceneObjectOnEvent": true},
+        {"Name": "Remove AI From Friend List Manager", "useTransformOnEvent": true}]}}})");
+    const auto remote = at("Hero")->get<remoteEventSystem>();
+    Ref<SceneObject> added;
+    Ref<Transform> removed;
+    remote->eventInfoList[0].eventToActiveSceneObject.subscribe(walker, [&](Ref<SceneObject> ally) { added = ally; });
+    remote->eventInfoList[1].eventToActiveTransform.subscribe(walker, [&](Ref<Transform> ally) { removed = ally; });
+    walker->setPatrolState(true);
+    walker->partnerFound(at("Hero"));
+    EXPECT_EQ(added, guard);
+    EXPECT_FALSE(walker->patrolling);
+    EXPECT_EQ(walker->currentTarget, at("Hero"));
+    walker->removePartner();
+    EXPECT_EQ(removed, guard);
+    EXPECT_FALSE(walker->currentTarget);
 }
 
 class Avoiding : public Navigation {
