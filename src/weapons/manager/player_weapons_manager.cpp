@@ -1,4 +1,4 @@
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 #include "foundation/motor/player_controller.h"
 #include "weapons/ik_weapon_system.h"
