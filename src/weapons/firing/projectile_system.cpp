@@ -1,4 +1,4 @@
-#include "weapons/projectile_system.h"
+#include "weapons/firing/projectile_system.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "weapons/decal_manager.h"
+#include "weapons/impacts/decal_manager.h"
 
 namespace game {
 

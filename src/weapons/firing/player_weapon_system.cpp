@@ -1,4 +1,4 @@
-#include "weapons/player_weapon_system.h"
+#include "weapons/firing/player_weapon_system.h"
 
 namespace game {
 
