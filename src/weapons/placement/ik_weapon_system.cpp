@@ -1,4 +1,4 @@
-#include "weapons/ik_weapon_system.h"
+#include "weapons/placement/ik_weapon_system.h"
 
 #include "weapons/player_weapon_system.h"
 

@@ -1,4 +1,4 @@
-#include "weapons/ik_weapon_info.h"
+#include "weapons/placement/ik_weapon_info.h"
 
 namespace game {
 
