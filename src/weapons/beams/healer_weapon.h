@@ -63,7 +63,8 @@ public:
 private:
     LISTS_PRIVATE(healerWeapon);
 
-    void search();
+    /// Follows the aim: false when the transfer waits this frame.
+    bool search();
     void dropTarget();
     void heal();
     void drain();

@@ -17,8 +17,8 @@ void blackHoleProjectile::activateProjectileAbility() { notBuilt("blackHoleProje
 
 void blackHoleProjectile::dropBlackHoleObjects() { notBuilt("blackHoleProjectile::dropBlackHoleObjects"); }
 
-void blackHoleProjectile::onFrame() { projectileSystem::onFrame(); }
+void blackHoleProjectile::kindFrame() {}
 
-void blackHoleProjectile::onTriggerEnter(Ref<Collider>) { notBuilt("blackHoleProjectile::onTriggerEnter"); }
+void blackHoleProjectile::touched(Ref<Collider>) { notBuilt("blackHoleProjectile::touched"); }
 
 } // namespace game

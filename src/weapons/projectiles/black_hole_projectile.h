@@ -48,8 +48,11 @@ public:
     /// Lets go of all that it pulled.
     void dropBlackHoleObjects();
 
-    void onFrame() override;
-    void onTriggerEnter(Ref<Collider> other) override;
+protected:
+    /// The pull, the effects, the close and the countdown.
+    void kindFrame() override;
+    /// Its own trigger entries: once open, it stops on what does not move.
+    void touched(Ref<Collider> collider) override;
 
 private:
     LISTS_PRIVATE(blackHoleProjectile);

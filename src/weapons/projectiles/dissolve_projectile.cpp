@@ -15,6 +15,6 @@ COMPONENT(dissolveProjectile, BASE(projectileSystem),
 
 void dissolveProjectile::checkObjectDetected(Ref<Collider>) { notBuilt("dissolveProjectile::checkObjectDetected"); }
 
-void dissolveProjectile::onFrame() { projectileSystem::onFrame(); }
+void dissolveProjectile::kindFrame() {}
 
 } // namespace game

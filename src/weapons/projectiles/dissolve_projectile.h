@@ -40,7 +40,9 @@ public:
     /// The ability message of its contacts.
     void checkObjectDetected(Ref<Collider> collider);
 
-    void onFrame() override;
+protected:
+    /// The fade.
+    void kindFrame() override;
 
 private:
     LISTS_PRIVATE(dissolveProjectile);

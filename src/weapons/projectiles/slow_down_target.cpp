@@ -28,6 +28,6 @@ void slowObjectsColor::startSlowObject(Color, float, float) { notBuilt("slowObje
 
 void slowObjectsColor::onFrame() { notBuilt("slowObjectsColor::onFrame"); }
 
-void slowDownTarget::onTriggerEnter(Ref<Collider>) { notBuilt("slowDownTarget::onTriggerEnter"); }
+void slowDownTarget::touched(Ref<Collider>) { notBuilt("slowDownTarget::touched"); }
 
 } // namespace game

@@ -72,7 +72,9 @@ public:
     Color slowObjectsColor = Color::blue;
     float slowValue = 0.2f; ///< The speed factor handed to the target.
 
-    void onTriggerEnter(Ref<Collider> other) override;
+protected:
+    /// Its own trigger entries: it slows what it hits, and ends.
+    void touched(Ref<Collider> collider) override;
 
 private:
     LISTS_PRIVATE(slowDownTarget);

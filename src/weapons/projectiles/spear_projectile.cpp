@@ -13,6 +13,6 @@ COMPONENT(spearProjectile, BASE(projectileSystem),
 
 void spearProjectile::checkObjectDetected(Ref<Collider>) { notBuilt("spearProjectile::checkObjectDetected"); }
 
-void spearProjectile::onStep() { projectileSystem::onStep(); }
+void spearProjectile::kindStep() {}
 
 } // namespace game

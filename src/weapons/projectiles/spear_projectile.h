@@ -33,7 +33,9 @@ public:
     /// The ability message of its contacts.
     void checkObjectDetected(Ref<Collider> collider);
 
-    void onStep() override;
+protected:
+    /// The carry of a killed body to the wall.
+    void kindStep() override;
 
 private:
     LISTS_PRIVATE(spearProjectile);
