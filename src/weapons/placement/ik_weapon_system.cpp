@@ -2,8 +2,8 @@
 
 #include "weapons/placement/ik_weapon_system.h"
 
-#include "weapons/player_weapon_system.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/firing/player_weapon_system.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 
