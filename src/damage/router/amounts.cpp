@@ -4,7 +4,7 @@
 #include "vehicles/vehicle_weapon_system.h"
 #include "weapons/ik_weapon_system.h"
 #include "weapons/firing/player_weapon_system.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 
