@@ -17,8 +17,8 @@ COMPONENT(weaponLaser, BASE(laser),
           STATE(reloading, (lastTimeLaserActive, "s"), laserActivePreviously, (lastTimeLaserDamage, "s"), inDirection,
                 laserHitPosition, currentLaser, hit, (lastTimeUsed, "s"), (lastTimeSoundPlayed, "s"), canDamage),
           CODE_ONLY(ray, nPoints, currentLaserRenderer),
-          METHODS(enableWeaponLaser, disableWeaponLaser, setWeaponLaserState, damageTarget, connectLasers,
-                  setLaserInfo, removeLaserInfo, setColor));
+          METHODS(enableWeaponLaser, disableWeaponLaser, setWeaponLaserState, connectLasers,
+                  removeLaserInfo, setColor));
 
 namespace {
 

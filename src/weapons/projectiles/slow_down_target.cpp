@@ -16,7 +16,7 @@ COMPONENT(slowObjectsColor, FIELDS(setNormalVelocityString, setReducedVelocitySt
           STATE(slowColor, changeToSlow, changeToNormal, (slowDownDuration, "s", 0), (timer, "s", 0), rendererParts,
                 originalColor, transistionColor, renderPartsStored, (slowValue, "", 0), slowObjectManager,
                 objectToCallFunction),
-          CODE_ONLY(i, j, currenRenderer), METHODS(startSlowObject));
+          CODE_ONLY(i, j, currenRenderer));
 COMPONENT(slowDownTarget, BASE(projectileSystem),
           FIELDS((slowDownDuration, "s", 0), slowObjectsColor, (slowValue, "", 0)));
 
