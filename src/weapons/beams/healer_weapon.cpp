@@ -13,7 +13,7 @@ COMPONENT(healerWeapon,
           STATE(searchinTargets, healModeActive, (lastTime, "s"), currentObjectToCheck, currentHealthElement,
                 targetFound, hit),
           CODE_ONLY(mainCameraTransform, weaponManager),
-          METHODS(downButtonAction, upButtonAction, changeMode, checkTarget, changeTriggerState));
+          METHODS(downButtonAction, upButtonAction, changeMode, checkTarget));
 
 namespace {
 

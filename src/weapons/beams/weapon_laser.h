@@ -90,7 +90,7 @@ private:
     void hideImpact();
     void clearLine();
     Color beamColor() const;
-    bool handOverToDevice(Ref<SceneObject> hitObject, Ref<refractionCube> cube);
+    void handOverToDevice(Ref<SceneObject> hitObject, Ref<refractionCube> cube);
 };
 
 } // namespace game

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/render/material.h"
 #include "weapons/firing/projectile_system.h"
 
 namespace platform {
 class Renderer;
-struct Texture;
 } // namespace platform
 
 namespace game {

@@ -63,6 +63,9 @@ private:
 
     void storeRendererParts();
     void tint();
+    void endSlowDown();
+
+    List<int> materialSlots; ///< For each entry of `rendererParts`, which of its materials.
 };
 
 /// Slows down the character that it hits.

@@ -40,6 +40,8 @@ protected:
 private:
     LISTS_PRIVATE(spearProjectile);
 
+    /// The hit killed a character that falls as a ragdoll.
+    bool killedIntoRagdoll() const;
     void pickUpBody();
     void lookForWall();
     bool wallWithin(float length) const;
