@@ -40,6 +40,25 @@ const std::vector<Piece> arsenal{
     {"weapons/dart_gun", with(gunPlaces, {"Dart", "ShellPort"})},
     {"weapons/laser", with(gunPlaces, {"Coils"})},
     {"weapons/healer", with(gunPlaces, {"Tank"})},
+    {"weapons/arrow", {}},
+    {"weapons/dart", {}},
+    {"weapons/bullet", {}},
+    {"weapons/launcher_round", {}},
+    {"weapons/rocket", {}},
+    {"weapons/spear", {}},
+    {"weapons/nano_blade", {}},
+    {"weapons/black_hole", {}},
+    {"weapons/dissolve_orb", {}},
+    {"weapons/slow_orb", {}},
+    {"weapons/mine", {}},
+    {"weapons/shell_pistol", {}},
+    {"weapons/shell_rifle", {}},
+    {"weapons/shell_shotgun", {}},
+    {"weapons/clip_pistol", {}},
+    {"weapons/clip_rifle", {}},
+    {"weapons/clip_sniper", {}},
+    {"weapons/pickup_stand", {}},
+    {"weapons/ammo_box", {}},
 };
 
 std::vector<std::string> namesIn(const Model& model) {
@@ -97,6 +116,22 @@ protected:
         destroyNow(shown);
         return picture;
     }
+
+    /// As the player sees a gun in first person: from behind, a little above and to the left, in its arms.
+    Asset<Texture> photographInArms(const std::string& gun) {
+        const Vec3 held{0.45f, 1.3f, 0};
+        const auto shown = make(R"({"name": "Weapon", "model": "weapons/)" + gun + R"("})");
+        const auto arms = make(R"({"name": "Arms", "model": "weapons/arms_)" + gun + R"("})");
+        shown->setPosition(held);
+        arms->setPosition(held);
+        at("Camera")->setPosition(held + Vec3{-0.22f, 0.24f, -0.75f});
+        at("Camera")->setRotation(Quat::look(Vec3{0.22f, -0.24f, 0.95f}));
+        step();
+        const Asset<Texture> picture = Window::capture();
+        destroyNow(shown);
+        destroyNow(arms);
+        return picture;
+    }
 };
 
 // The weapon templates find these by name: a renamed or lost one leaves a muzzle, a hand or an attachment nowhere.
@@ -109,6 +144,20 @@ TEST_F(Arsenal, EachModelHasItsNamedPlacesWithTheMuzzleAheadOfTheGrip) {
         const Model::Node& muzzle = nodeNamed(*model, "Muzzle");
         EXPECT_GT(muzzle.position.z, nodeNamed(*model, "RightGrip").position.z);
         EXPECT_TRUE(isNear(muzzle.rotation * Vec3::forward, Vec3::forward));
+    }
+}
+
+// The first-person arms are a model of their own, so each hand must be put where its gun's grip is.
+TEST_F(Arsenal, EachGunsFirstPersonHandsHoldItsGrips) {
+    for (const auto& [name, places] : arsenal) {
+        if (std::ranges::find(places, "LeftGrip") == places.end()) continue;
+        SCOPED_TRACE(name);
+        const std::string gun = std::string(name).substr(std::string("weapons/").size());
+        const auto arms = Asset<Model>::load("weapons/arms_" + gun);
+        EXPECT_THAT(namesIn(*arms), IsSupersetOf({"RightArm", "LeftArm"}));
+        for (const char* side : {"Right", "Left"})
+            EXPECT_TRUE(isNear(nodeNamed(*arms, side + std::string("Hand")).position,
+                               nodeNamed(*Asset<Model>::load(name), side + std::string("Grip")).position));
     }
 }
 
@@ -137,6 +186,8 @@ TEST_F(ArsenalPicture, EachWeaponShowsOnItsStand) {
         const Asset<Texture> near = photograph(name, true);
         Files::write(file + "_beside.png", beside->encodePng());
         Files::write(file + ".png", near->encodePng());
+        if (std::ranges::find(places, "LeftGrip") != places.end())
+            Files::write(file + "_arms.png", photographInArms(file.substr(std::string(folder).size() + 1))->encodePng());
     }
 }
 
