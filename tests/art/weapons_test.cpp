@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "support/game_test.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace platform {
@@ -189,6 +190,36 @@ TEST_F(ArsenalPicture, EachWeaponShowsOnItsStand) {
         if (std::ranges::find(places, "LeftGrip") != places.end())
             Files::write(file + "_arms.png", photographInArms(file.substr(std::string(folder).size() + 1))->encodePng());
     }
+}
+
+// KEEP_ARSENAL_PICTURES=FOLDER also keeps effects.png: marks and impacts of each surface on a wall, from stone on the
+// left to terrain on the right, and a rifle firing with its tracer and casing.
+TEST_F(ArsenalPicture, EffectsShowOnAWall) {
+    const char* folder = std::getenv("KEEP_ARSENAL_PICTURES");
+    if (!folder) GTEST_SKIP() << "only draws to keep pictures";
+    make(R"({"template": "yard/box", "position": [0.45, 1.3, 0.8], "scale": [2.4, 1.6, 0.2]})");
+    const char* surfaces[] = {"stone", "metal", "wood", "flesh", "terrain"};
+    for (int i = 0; i < 5; ++i) {
+        const Vec3 onWall{-0.35f + 0.4f * i, 1.55f, 0.69f};
+        spawn(fmt::format("weapons/effects/scorch_{}", surfaces[i]), onWall)->setRotation(Quat::euler(-90, 0, 0));
+        spawn(fmt::format("weapons/effects/impact_{}", surfaces[i]), onWall - Vec3{0, 0.4f, 0})
+            ->setRotation(Quat::euler(0, 180, 0));
+    }
+    const auto rifle = make(R"({"model": "weapons/rifle", "position": [0.1, 1.05, 0.1], "rotation": [0, 60, 0]})");
+    rifle->find("Silencer")->setActive(false);
+    at("Hero")->setActive(false);
+    const auto muzzle = rifle->find("Muzzle");
+    spawn("weapons/effects/muzzle_flash", muzzle->position())->setRotation(muzzle->rotation());
+    const auto tracer = spawn("weapons/effects/tracer", muzzle->position());
+    spawn("weapons/effects/shell_rifle", rifle->find("ShellPort")->position());
+    at("Camera")->setPosition({0.45f, 1.4f, -1.7f});
+    at("Camera")->setRotation(Quat::look(Vec3{0, -0.05f, 1}));
+    for (int frame = 0; frame < 2; ++frame) {
+        tracer->setPosition(tracer->position() + muzzle->forward() * 0.5f);
+        step();
+    }
+    const Asset<Texture> picture = Window::capture();
+    Files::write(std::string(folder) + "/effects.png", picture->encodePng());
 }
 
 } // namespace
