@@ -110,6 +110,7 @@ protected:
         const float distance = 0.3f + 1.4f * std::max(size.z, size.y * 1.5f);
         const Vec3 middle{0.45f, 1.1f + size.y / 2, 0};
         const Vec3 camera = close ? middle + Vec3{0, distance / 6, -distance} : Vec3{0, 1.25f, -4.2f};
+        at("Hero")->setActive(!close);
         at("Camera")->setPosition(camera);
         at("Camera")->setRotation(Quat::look((close ? middle : Vec3{0, 1.1f, 0}) - camera));
         step();
@@ -125,6 +126,7 @@ protected:
         const auto arms = make(R"({"name": "Arms", "model": "weapons/arms_)" + gun + R"("})");
         shown->setPosition(held);
         arms->setPosition(held);
+        at("Hero")->setActive(false);
         at("Camera")->setPosition(held + Vec3{-0.22f, 0.24f, -0.75f});
         at("Camera")->setRotation(Quat::look(Vec3{0.22f, -0.24f, 0.95f}));
         step();
