@@ -150,8 +150,10 @@ void projectileSystem::captureByArmour(Ref<SceneObject> armour) {
 void projectileSystem::returnBullet(Vec3 direction, Ref<SceneObject> newOwner) {
     projectileInfo& shot = currentProjectileInfo;
     if (shot.owner) {
+        // An owner without a place to shoot is aimed at as a whole.
         shot.target = applyDamage::getPlaceToShoot(shot.owner);
-        if (shot.target) object->lookAt(shot.target->position());
+        if (!shot.target) shot.target = shot.owner;
+        object->lookAt(shot.target->position());
     } else {
         object->lookAt(direction);
     }
