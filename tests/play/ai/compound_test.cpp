@@ -81,5 +81,24 @@ TEST_F(Compound, TheGuardsFieldOfViewIsAFlatFanWithinItsRadius) {
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
 }
 
+using CompoundRepeats = PlayTest;
+
+TEST_F(CompoundRepeats, TheSameSeedGivesTheSameRounds) {
+    const auto play = [&](std::uint64_t seed) {
+        settings.seed = seed;
+        relaunch();
+        openScene("compound");
+        std::vector<std::string> hashes;
+        for (int second = 0; second < 30; ++second) {
+            stepSeconds(1);
+            hashes.push_back(drive("stats")["hash"]);
+        }
+        return hashes;
+    };
+    const auto first = play(3);
+    EXPECT_NE(play(4), first) << "the dock guard's random waypoints follow the seed";
+    EXPECT_EQ(play(3), first);
+}
+
 } // namespace
 } // namespace game
