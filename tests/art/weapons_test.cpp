@@ -213,6 +213,7 @@ TEST_F(ArsenalPicture, EffectsShowOnAWall) {
     const auto muzzle = rifle->find("Muzzle");
     spawn("weapons/effects/muzzle_flash", muzzle->position())->setRotation(muzzle->rotation());
     const auto tracer = spawn("weapons/effects/tracer", muzzle->position());
+    tracer->setActive(true);
     spawn("weapons/effects/shell_rifle", rifle->find("ShellPort")->position());
     at("Camera")->setPosition({0.45f, 1.4f, -1.7f});
     at("Camera")->setRotation(Quat::look(Vec3{0, -0.05f, 1}));
