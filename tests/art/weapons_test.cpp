@@ -215,14 +215,16 @@ TEST_F(ArsenalPicture, EffectsShowOnAWall) {
     const auto tracer = spawn("weapons/effects/tracer", muzzle->position());
     tracer->setActive(true);
     spawn("weapons/effects/shell_rifle", rifle->find("ShellPort")->position());
+    spawn("weapons/effects/black_hole_open", {1.35f, 1.15f, 0.4f});
     at("Camera")->setPosition({0.45f, 1.4f, -1.7f});
     at("Camera")->setRotation(Quat::look(Vec3{0, -0.05f, 1}));
     for (int frame = 0; frame < 2; ++frame) {
         tracer->setPosition(tracer->position() + muzzle->forward() * 0.5f);
         step();
     }
-    const Asset<Texture> picture = Window::capture();
-    Files::write(std::string(folder) + "/effects.png", picture->encodePng());
+    Files::write(std::string(folder) + "/effects.png", Window::capture()->encodePng());
+    step(30);
+    Files::write(std::string(folder) + "/effects_later.png", Window::capture()->encodePng());
 }
 
 } // namespace
