@@ -1,26 +1,23 @@
 #include "damage/health/health.h"
-#include "support/game_test.h"
+#include "weapons/beams/armed_character.h"
 #include "weapons/beams/healer_weapon.h"
-#include "weapons/firing/player_weapon_system.h"
 
 namespace game {
 namespace {
 
 /// A healer aimed from the origin at a wounded friend 5 m ahead, with a crate beside the friend.
-class Healer : public GameTest {
+class Healer : public ArmedCharacter {
 protected:
     Healer() {
+        arm(R"("healerWeapon": {"layer": ["Default"], "useWithCharacters": true, "canHeal": true, "healRate": 1,
+            "healtAmount": 10, "canGatherHealth": true, "canDamage": true, "damageRate": 0.5, "damageAmount": 2.5})");
         friendly = make(R"({"name": "Friend", "position": [0, 0, 5], "components": {
             "health": {"healthAmount": 100}, "BoxCollider": {}}})");
         crate = make(R"({"name": "Crate", "position": [3, 0, 5], "components": {"BoxCollider": {}}})");
         eye = make(R"({"name": "Eye"})");
-        const auto weapon = make(R"({"components": {"playerWeaponSystem": {}, "healerWeapon": {
-            "layer": ["Default"], "useWithCharacters": true, "canHeal": true, "healRate": 1, "healtAmount": 10,
-            "canGatherHealth": true, "canDamage": true, "damageRate": 0.5, "damageAmount": 2.5}}})");
-        healer = weapon->get<healerWeapon>();
-        gun = weapon->get<playerWeaponSystem>();
-        step();
+        healer = gun->object->get<healerWeapon>();
         healer->mainCameraTransform = eye;
+        step();
         friendly->get<health>()->healthAmount = 50;
     }
 
@@ -31,7 +28,6 @@ protected:
     Ref<SceneObject> crate;
     Ref<SceneObject> eye;
     Ref<healerWeapon> healer;
-    Ref<playerWeaponSystem> gun;
 };
 
 TEST_F(Healer, HealingGivesAnIntervalLaterAndSpendsTheClipUntilItIsEmpty) {
@@ -44,11 +40,10 @@ TEST_F(Healer, HealingGivesAnIntervalLaterAndSpendsTheClipUntilItIsEmpty) {
     EXPECT_EQ(healthOf(friendly), 50) << "the first heal comes one interval after the target is taken";
     for (const auto& [health, clip] : {std::pair{60.f, 15}, {70.f, 5}, {80.f, 0}}) {
         ASSERT_TRUE(stepUntil([&] { return healthOf(friendly) == health; }, 1.1f)) << health;
-        EXPECT_EQ(gun->weaponSettings.clipSize, clip);
+        EXPECT_EQ(this->clip(), clip);
     }
-    stepSeconds(1.1f);
+    EXPECT_TRUE(stepUntil([&] { return !healer->targetFound; }, 1.1f)) << "an empty clip lets go";
     EXPECT_EQ(healthOf(friendly), 80);
-    EXPECT_FALSE(healer->targetFound) << "an empty clip lets go";
 }
 
 TEST_F(Healer, DrainingHurtsAtItsRateFillsTheReserveAndLetsGoOfTheDead) {

@@ -1,7 +1,6 @@
 #include "platform/render/line_renderer.h"
-#include "support/game_test.h"
+#include "weapons/beams/armed_character.h"
 #include "weapons/beams/laser_attachment.h"
-#include "weapons/firing/player_weapon_system.h"
 
 namespace game {
 namespace {
@@ -14,24 +13,22 @@ public:
 };
 COMPONENT(ContactCounter, METHODS(count));
 
-/// A laser sight 0.5 m right of the camera on an aimed weapon that no character holds, before a wall 10 m ahead.
-/// The weapon's other parts stay idle: the sight only asks them questions.
-class LaserSight : public GameTest {
+/// A laser sight 0.5 m right of the camera on an aimed weapon, before a wall 10 m ahead.
+class LaserSight : public ArmedCharacter {
 protected:
     LaserSight() {
+        arm();
         wall =
             make(R"({"name": "Wall", "position": [0, 0, 10.5], "components": {"BoxCollider": {"size": [20, 20, 1]}}})");
         eye = make(R"({"name": "Eye"})");
-        const auto weapon = make(R"({"name": "Weapon", "components": {"playerWeaponSystem": {"enabled": false},
-            "IKWeaponSystem": {"enabled": false}}, "children": [
-            {"name": "Sight", "position": [0.5, 0, 0], "components": {"LineRenderer": {},
-                "laserAttachment": {"layer": ["Default"], "laserRotationSpeed": 1000, "sendMessageOnContact": true,
-                    "weaponManager": "..", "IkWeaponManager": ".."}}}]})");
-        gun = weapon->get<playerWeaponSystem>();
+        counter = make(R"({"components": {"ContactCounter": {}}})")->get<ContactCounter>();
         gun->mainCameraTransform = eye;
         gun->aimingInThirdPerson = true;
-        sight = weapon->find("Sight")->get<laserAttachment>();
-        counter = make(R"({"components": {"ContactCounter": {}}})")->get<ContactCounter>();
+        const auto lens = make(R"({"name": "Sight", "position": [0.5, 0, 0], "components": {"LineRenderer": {},
+            "laserAttachment": {"layer": ["Default"], "laserRotationSpeed": 1000, "sendMessageOnContact": true}}})");
+        sight = lens->get<laserAttachment>();
+        sight->weaponManager = gun;
+        sight->IkWeaponManager = placement;
         sight->contantFunctions.wire(counter, "count");
         step(3);
     }
@@ -40,7 +37,6 @@ protected:
 
     Ref<SceneObject> wall;
     Ref<SceneObject> eye;
-    Ref<playerWeaponSystem> gun;
     Ref<laserAttachment> sight;
     Ref<ContactCounter> counter;
 };

@@ -1,27 +1,22 @@
 #include "damage/health/health.h"
 #include "platform/render/line_renderer.h"
 #include "powers/lasers/beam_puzzle.h"
-#include "support/game_test.h"
+#include "weapons/beams/armed_character.h"
 #include "weapons/beams/weapon_laser.h"
-#include "weapons/firing/player_weapon_system.h"
 
 namespace game {
 namespace {
 
-/// A red laser held at the origin and aimed along +z, at a target 10 m ahead with a great deal of health.
-class Laser : public GameTest {
+/// A red laser aimed from the origin along +z, at a target 10 m ahead with a great deal of health.
+class Laser : public ArmedCharacter {
 protected:
     Laser() {
+        arm(R"("LineRenderer": {"materials": [{"colors": [{"name": "_TintColor", "value": [1, 0, 0, 1]}]}]},
+            "weaponLaser": {"layer": ["Default"], "laserDamage": 1})");
         target = make(R"({"name": "Target", "position": [0, 0, 10], "components": {
             "health": {"healthAmount": 10000}, "BoxCollider": {"size": [4, 4, 1]}}})");
         eye = make(R"({"name": "Eye"})");
-        const auto weapon = make(R"({"components": {"playerWeaponSystem": {},
-            "LineRenderer": {"materials": [{"colors": [{"name": "_TintColor", "value": [1, 0, 0, 1]}]}]},
-            "weaponLaser": {"layer": ["Default"], "laserDamage": 1}}})");
-        beam = weapon->get<weaponLaser>();
-        gun = weapon->get<playerWeaponSystem>();
-        gun->weaponSettings.clipSize = 100;
-        step();
+        beam = gun->object->get<weaponLaser>();
         beam->mainCameraTransform = eye;
     }
 
@@ -31,7 +26,6 @@ protected:
     Ref<SceneObject> target;
     Ref<SceneObject> eye;
     Ref<weaponLaser> beam;
-    Ref<playerWeaponSystem> gun;
 };
 
 TEST_F(Laser, TheStraightBeamRunsFromTheWeaponToWhatTheCameraAimsAtAndBurnsIt) {
@@ -101,16 +95,16 @@ TEST_F(Laser, AnEmptyClipStopsTheBeamUntilItIsSwitchedOnAgainWithRounds) {
     beam->amountEnergyUsed = 3;
     beam->useEnergyRate = 0.1f;
     gun->weaponSettings.clipSize = 2;
+    step();
     beam->enableWeaponLaser();
-    step(2);
-    EXPECT_EQ(gun->weaponSettings.clipSize, 0);
-    EXPECT_FALSE(beam->weaponLaserEnabled);
+    ASSERT_TRUE(stepUntil([&] { return !beam->weaponLaserEnabled; }, 0.5f));
+    EXPECT_EQ(clip(), 0) << "the 2 rounds that were left go";
     EXPECT_TRUE(beam->reloading);
     beam->enableWeaponLaser();
     EXPECT_FALSE(beam->weaponLaserEnabled) << "not while it waits for rounds";
 
     gun->weaponSettings.clipSize = 10;
-    gun->carryingWeaponInThirdPerson = true;
+    gun->carryingWeaponInThirdPerson = true; // The weapon is in hand again.
     step();
     EXPECT_FALSE(beam->reloading);
     EXPECT_FALSE(beam->weaponLaserEnabled);
