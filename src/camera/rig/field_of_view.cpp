@@ -3,7 +3,7 @@
 #include "camera/rig/player_camera.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/scanner_system.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "platform/scene/pose_smoothing.h"
 #include "platform/ui/widget.h"
 #include "vehicles/vehicle_hud_manager.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "platform/render/debug_draw.h"
 #include "platform/ui/canvas.h"
 #include "powers/grab_objects.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 namespace {

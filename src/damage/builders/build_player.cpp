@@ -18,7 +18,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/scene/object_path.h"
 #include "powers/controller/other_powers.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

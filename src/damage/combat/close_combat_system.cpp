@@ -8,7 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/line_renderer.h"
 #include "powers/controller/other_powers.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

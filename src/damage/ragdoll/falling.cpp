@@ -6,7 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/physics.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

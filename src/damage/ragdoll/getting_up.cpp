@@ -9,7 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
 #include "powers/controller/other_powers.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

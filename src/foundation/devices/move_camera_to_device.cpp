@@ -11,7 +11,7 @@
 #include "platform/render/debug_draw.h"
 #include "powers/grab_objects.h"
 #include "vehicles/vehicle_hud_info.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 #include "weapons/time_bullet.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "map/map_system.h"
 #include "platform/ui/image.h"
 #include "vehicles/vehicle_hud_info.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

@@ -26,7 +26,7 @@
 #include "powers/grab_objects.h"
 #include "vehicles/vehicle_camera_controller.h"
 #include "vehicles/vehicle_hud_manager.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "foundation/motor/player_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/rigid_body.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 namespace {

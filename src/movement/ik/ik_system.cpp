@@ -5,7 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/debug_draw.h"
 #include "powers/controller/other_powers.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

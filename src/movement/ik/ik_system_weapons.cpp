@@ -3,7 +3,7 @@
 #include "movement/approach.h"
 #include "movement/ik/ik_system.h"
 #include "platform/animation/animator.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

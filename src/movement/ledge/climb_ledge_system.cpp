@@ -17,7 +17,7 @@
 #include "platform/render/debug_draw.h"
 #include "platform/ui/widget.h"
 #include "powers/controller/other_powers.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 namespace {

@@ -21,7 +21,7 @@
 #include "vehicles/vehicle_camera_controller.h"
 #include "vehicles/vehicle_hud_info.h"
 #include "vehicles/vehicle_hud_manager.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

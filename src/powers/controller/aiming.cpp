@@ -8,7 +8,7 @@
 #include "movement/ik/upper_body_rotation_system.h"
 #include "platform/ui/widget.h"
 #include "powers/grab_objects.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

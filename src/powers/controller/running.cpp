@@ -4,7 +4,7 @@
 #include "movement/gravity/character/gravity_system.h"
 #include "platform/physics/physics.h"
 #include "platform/render/line_renderer.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

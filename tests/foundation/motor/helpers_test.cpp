@@ -6,7 +6,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/slider.h"
 #include "support/game_test.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/render/renderer.h"
 #include "powers/controller/other_powers.h"
 #include "powers/grab_objects.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "platform/physics/physics.h"
 #include "powers/controller/other_powers.h"
 #include "powers/grab_objects.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 
