@@ -1,7 +1,6 @@
 // Prints the figures of docs/performance.md beside their budgets. A miss is marked, and is no error.
 
 #include "crowd.h"
-#include "firefight.h"
 #include "level.h"
 #include "planners.h"
 #include "wheels.h"
@@ -81,14 +80,6 @@ void reportWheels() {
     show("fastest that any corner of it moves meanwhile", parked.fastestAtRest * 1000, "mm/s");
 }
 
-void reportFirefight() {
-    fmt::print("The range's firefight: eight dummies and the automatic rifle, without drawing\n");
-    const FirefightCost cost = measureFirefight();
-    show("rounds fired", cost.roundsFired, "");
-    showAtMost("mean frame of the cheapest second", cost.meanFrameMs, "ms", 4);
-    show("worst frame", cost.worstFrameMs, "ms");
-}
-
 void reportDrawing() {
     for (const int level : levels) {
         fmt::print("Level {}, the fullest drawing\n", level);
@@ -106,7 +97,7 @@ int main(int argc, char** argv) {
     std::string only;
     CLI::App parser("Measures the game's speed, memory and drawing load.");
     parser.add_option("only", only, "One group of figures")
-        ->check(CLI::IsMember({"levels", "crowd", "planners", "wheels", "range_firefight", "drawing"}));
+        ->check(CLI::IsMember({"levels", "crowd", "planners", "wheels", "drawing"}));
     CLI11_PARSE(parser, argc, argv);
 
     try {
@@ -115,7 +106,6 @@ int main(int argc, char** argv) {
         if (only.empty() || only == "crowd") bench::reportCrowd();
         if (only.empty() || only == "planners") bench::reportPlanners();
         if (only.empty() || only == "wheels") bench::reportWheels();
-        if (only.empty() || only == "range_firefight") bench::reportFirefight();
         if (only.empty() || only == "drawing") bench::reportDrawing();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
