@@ -266,6 +266,15 @@ TEST_F(Projectile, AShortSweepCastsNoRay) {
     EXPECT_EQ(targets[0]->healthAmount, 90);
 }
 
+TEST_F(Projectile, ASweepPassesOverTheProjectilesOwnCollider) {
+    // Its mask holds its own layer, so the way it flew ends in its own trigger.
+    projectileInfo info = shot();
+    info.useRaycastCheckingOnRigidbody = true;
+    const auto bullet = fire(info, {0, 5, 0});
+    stepSeconds(0.5f);
+    EXPECT_FALSE(bullet->isProjectileUsed());
+}
+
 TEST_F(Projectile, TheImpactEventStopsAfterAHundredPasses) {
     const auto targets = dummies(1);
     projectileInfo info = shot();
