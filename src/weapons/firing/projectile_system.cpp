@@ -154,9 +154,10 @@ bool projectileSystem::isBlastProjectile() const {
 void projectileSystem::disableBullet(float seconds) {
     const Asset<SoundClip>& sound = currentProjectileInfo.impactSoundEffect;
     const float lifetime = sound ? std::max(seconds, sound->length()) : seconds;
-    // A lifetime of 0 would never be counted down, leaving a hidden projectile for ever.
+    // A lifetime of 0 would never be counted down, leaving a hidden projectile for ever. One that still pierces flies
+    // on with the lifetime it had.
     if (lifetime <= 0) {
-        destroyProjectile();
+        if (!currentProjectileInfo.breakThroughObjects || projectileUsed) destroyProjectile();
         return;
     }
     currentProjectileInfo.noImpactDisableTimer = lifetime;

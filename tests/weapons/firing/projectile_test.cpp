@@ -88,6 +88,16 @@ TEST_F(Projectile, APiercingRayDamagesAsManyAsItMayOnceEach) {
     }
 }
 
+TEST_F(Projectile, AFlyingPiercerWithNoTimeAfterItsHitsFliesOn) {
+    const auto targets = dummies(3);
+    projectileInfo info = shot();
+    info.breakThroughObjects = true;
+    info.infiniteNumberOfImpacts = true;
+    fire(info);
+    stepSeconds(0.6f);
+    EXPECT_EQ(healthOf(targets), List<float>({90, 90, 90}));
+}
+
 TEST_F(Projectile, APiercingShotCountsACharacterOnceForAllItsParts) {
     const auto soldier = make(R"({"name": "Soldier", "position": [0, 0, 3], "components": {"health": {}},
         "children": [{"name": "Chest", "components": {"BoxCollider": {}, "characterDamageReceiver": {
