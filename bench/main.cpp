@@ -4,6 +4,7 @@
 #include "level.h"
 #include "patrols.h"
 #include "planners.h"
+#include "projectiles.h"
 #include "wheels.h"
 
 #include <CLI/CLI.hpp>
@@ -94,6 +95,20 @@ void reportWheels() {
     show("fastest that any corner of it moves meanwhile", parked.fastestAtRest * 1000, "mm/s");
 }
 
+void reportWeapons() {
+    constexpr int rounds = 500;
+    fmt::print("{} projectiles in flight, each sweeping every step, for one second of game time\n", rounds);
+    // The rays are measured among the rounds' own spheres, which they must pass over in both worlds.
+    const double bareFlight = bareVolleyCost(rounds, true, false), bare = bareVolleyCost(rounds, true, true);
+    const double flying = volleyCost(rounds, false), ours = volleyCost(rounds, true);
+    show(fmt::format("bare Bullet, {} flying trigger spheres", rounds), bareFlight, "ms");
+    show("the same, each with a ray of the way it flew a step", bare, "ms");
+    show(fmt::format("{} projectiles that only fly", rounds), flying, "ms");
+    show(fmt::format("{} projectiles that sweep", rounds), ours, "ms");
+    showAtMost("their sweeps against bare Bullet's rays", (ours - flying) / (bare - bareFlight), "x", 2);
+    show("the whole volley against bare Bullet's", ours / bare, "x");
+}
+
 void reportDrawing() {
     for (const int level : levels) {
         fmt::print("Level {}, the fullest drawing\n", level);
@@ -111,7 +126,7 @@ int main(int argc, char** argv) {
     std::string only;
     CLI::App parser("Measures the game's speed, memory and drawing load.");
     parser.add_option("only", only, "One group of figures")
-        ->check(CLI::IsMember({"levels", "crowd", "planners", "patrols", "wheels", "drawing"}));
+        ->check(CLI::IsMember({"levels", "crowd", "planners", "patrols", "wheels", "weapons", "drawing"}));
     CLI11_PARSE(parser, argc, argv);
 
     try {
@@ -121,6 +136,7 @@ int main(int argc, char** argv) {
         if (only.empty() || only == "planners") bench::reportPlanners();
         if (only.empty() || only == "patrols") bench::reportPatrols();
         if (only.empty() || only == "wheels") bench::reportWheels();
+        if (only.empty() || only == "weapons") bench::reportWeapons();
         if (only.empty() || only == "drawing") bench::reportDrawing();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
