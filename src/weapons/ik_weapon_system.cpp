@@ -1,6 +1,6 @@
 #include "weapons/ik_weapon_system.h"
 
-#include "weapons/player_weapon_system.h"
+#include "weapons/firing/player_weapon_system.h"
 
 namespace game {
 

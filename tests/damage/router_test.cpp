@@ -4,7 +4,7 @@
 #include "support/game_test.h"
 #include "vehicles/vehicle_damage_receiver.h"
 #include "vehicles/vehicle_weapon_system.h"
-#include "weapons/projectile_system.h"
+#include "weapons/firing/projectile_system.h"
 
 namespace game {
 namespace {

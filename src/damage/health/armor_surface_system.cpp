@@ -1,6 +1,6 @@
 #include "damage/health/armor_surface_system.h"
 
-#include "weapons/projectile_system.h"
+#include "weapons/firing/projectile_system.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/debug_draw.h"
-#include "weapons/decal_manager.h"
+#include "weapons/impacts/decal_manager.h"
 
 namespace game {
 

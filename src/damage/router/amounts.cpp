@@ -3,7 +3,7 @@
 #include "powers/controller/other_powers.h"
 #include "vehicles/vehicle_weapon_system.h"
 #include "weapons/ik_weapon_system.h"
-#include "weapons/player_weapon_system.h"
+#include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

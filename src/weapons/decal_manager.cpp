@@ -1,8 +1,0 @@
-#include "weapons/decal_manager.h"
-
-namespace game {
-
-COMPONENT(decalManager, FIELDS(impactListInfo));
-RECORD(decalManager::impactInfo, FIELDS(name));
-
-} // namespace game

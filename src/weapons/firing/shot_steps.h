@@ -1,0 +1,68 @@
+#pragma once
+
+// The steps of a shot that do not depend on whose record fires it, so that a weapon mounted on another fires the same
+// way as the one in the hands.
+
+#include "game.h"
+#include "platform/physics/ray_hit.h"
+
+namespace platform {
+class Camera;
+class Collider;
+class RigidBody;
+class SoundClip;
+} // namespace platform
+
+namespace game {
+
+class noiseMeshSystem;
+class projectileSystem;
+
+namespace shot {
+
+/// A ray that passes through the shooter: on its own collider it is cast again from 0.2 beyond the hit. With
+/// `solidOnly` a trigger hit counts as none.
+RayHit castPastShooter(Vec3 origin, Vec3 direction, LayerMask mask, Ref<Collider> shooter, bool solidOnly = false);
+
+/// A projectile from the template at the muzzle, facing `rotation`.
+Ref<projectileSystem> spawnProjectile(Ref<SceneObject> projectileTemplate, Ref<Transform> muzzle, Quat rotation);
+
+/// Euler angles, each uniform in -amount..amount degrees; none for an amount of 0 or less.
+Quat spread(float amount);
+
+/// The velocity that lobs a projectile from `origin` to `target` under the physics' gravity, in the frame of
+/// `weapon` (whose up is the arc's up). The flight takes |target - origin| / 20 seconds; with no aim point, or one at
+/// the origin, the answer is (-1, -1, -1).
+Vec3 parableSpeed(Ref<Transform> weapon, Vec3 origin, Vec3 target, bool aimPointFound);
+/// Sets a lobbed projectile going: along the arc when there is one, otherwise 100 along its forward; without the arc,
+/// an impulse of `speed` along `launchDirection`'s forward.
+void launch(Ref<RigidBody> body, bool useParableSpeed, Vec3 arcVelocity, Ref<Transform> launchDirection, float speed);
+
+/// What a seeker chases: of the living objects with one of the tags, on screen and in sight of the muzzle, the one
+/// nearest to the weapon; its place to shoot when it has one. Empty when there is none.
+Ref<SceneObject> seekerTarget(const List<std::string>& tags, Ref<Transform> muzzle, Ref<Transform> weapon,
+                              LayerMask sightMask, Ref<Camera> camera, bool screenSpaceCamera);
+
+/// The noise that AI hears, and the ring that shows it, 1 above the character.
+void makeNoise(Ref<SceneObject> character, bool detect, float radius, float expandSpeed, LayerMask detectionLayer,
+               bool showGizmo, Ref<noiseMeshSystem>& rings);
+
+/// A copy of the particles at each muzzle, riding on it for a second. The last copy, or nothing.
+Ref<SceneObject> muzzleParticles(Ref<SceneObject> particles, const List<Ref<Transform>>& muzzles);
+
+/// The push on the character of a shot, in the camera's axes.
+Vec3 shooterPush(Ref<Transform> camera, Vec3 direction, float amount);
+
+/// The drop sound of a casing: any but the last of the list, the only one of a list of one, or `previous` when the
+/// list is empty.
+Asset<SoundClip> shellDropSound(const List<Asset<SoundClip>>& sounds, Asset<SoundClip> previous);
+/// Throws a casing out of each port and keeps at most 15, dropping the oldest.
+void ejectShells(Ref<SceneObject> shellTemplate, const List<Ref<Transform>>& ports, float ejectionForce,
+                 const List<Asset<SoundClip>>& dropSounds, Asset<SoundClip>& lastDropSound, Ref<Collider> shooter,
+                 List<Ref<SceneObject>>& shells);
+/// Destroys every casing once `timer` passes 3 seconds; casings go 3 seconds after the last shot.
+void removeShellsAfterWhile(List<Ref<SceneObject>>& shells, float& timer);
+
+} // namespace shot
+
+} // namespace game

@@ -1,7 +1,0 @@
-#include "weapons/projectile_system.h"
-
-namespace game {
-
-COMPONENT(projectileSystem);
-
-} // namespace game
