@@ -2,7 +2,7 @@
 
 #include "foundation/feedback/external_shake_info.h"
 #include "game.h"
-#include "weapons/ik_weapon_system.h"
+#include "weapons/placement/ik_weapon_system.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "movement/ik/limb_pose.h"
 #include "powers/grab_objects.h"
 #include "vehicles/ik_driving_system.h"
-#include "weapons/ik_weapon_info.h"
+#include "weapons/placement/ik_weapon_info.h"
 
 namespace platform {
 class Animator;

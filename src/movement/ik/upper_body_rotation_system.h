@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game.h"
-#include "weapons/ik_weapon_info.h"
+#include "weapons/placement/ik_weapon_info.h"
 
 namespace game {
 

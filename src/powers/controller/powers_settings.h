@@ -4,7 +4,7 @@
 // names that scenes spell, and each record is listed in the .cpp of its concern.
 
 #include "game.h"
-#include "weapons/ik_weapon_info.h"
+#include "weapons/placement/ik_weapon_info.h"
 
 namespace platform {
 class Widget;

@@ -1,7 +1,7 @@
 #include "weapons/manager/player_weapons_manager.h"
 
 #include "foundation/motor/player_controller.h"
-#include "weapons/ik_weapon_system.h"
+#include "weapons/placement/ik_weapon_system.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "weapons/manager/player_weapons_manager.h"
 
-#include "weapons/ik_weapon_system.h"
+#include "weapons/placement/ik_weapon_system.h"
 
 namespace game {
 

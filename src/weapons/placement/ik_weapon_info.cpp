@@ -1,0 +1,76 @@
+#include "weapons/placement/ik_weapon_info.h"
+
+#include "camera/spline/bezier_spline.h"
+
+namespace game {
+
+RECORD(IKWeaponsPositionElbow, FIELDS(Name, elbow, position, elbowOriginalPosition),
+       STATE((elbowIKWeight, "", 0, 1), (targetValue, "", 0, 1)));
+RECORD(IKWeaponsPosition,
+       FIELDS(Name, handTransform, limb, position, (handMovementSpeed, "m/s", 0), waypointFollower, wayPoints,
+              usedToDrawWeapon, elbowInfo, showElbowInfo, handUsedInWeapon, useBezierCurve, spline,
+              (bezierDuration, "s", 0), (lookDirectionSpeed, "1/s", 0)),
+       STATE((HandIKWeight, "", 0, 1), (targetValue, "", 0, 1), handInPositionToAim, transformFollowByHand,
+             ignoreIKWeight),
+       CODE_ONLY(handMovementRoutine));
+RECORD(dualWeaponInfo,
+       FIELDS(aimPosition, aimRecoilPosition, walkPosition, walkRecoilPosition, keepPosition, crouchPosition,
+              crouchRecoilPosition, (collisionRayDistance, "m", 0), surfaceCollisionPosition,
+              surfaceCollisionRayPosition, lowerWeaponPosition, runPosition, jumpStartPosition, jumpEndPosition,
+              meleeAttackPosition, meleeAttackRaycastPosition, firstPersonHandMesh, editAttachmentPosition,
+              attachmentCameraPosition, deactivateIKDrawPath, weaponPositionInHandForDeactivateIK,
+              placeWeaponOnWalkPositionBeforeDeactivateIK, useBezierCurve, spline, (bezierDuration, "s", 0),
+              (lookDirectionSpeed, "1/s", 0), keepPath, handsInfo, useQuickDrawKeepWeapon,
+              placeWeaponOnKeepPositionSideBeforeDraw, useReloadMovement, reloadSpline, (reloadDuration, "s", 0),
+              (reloadLookDirectionSpeed, "1/s", 0)),
+       STATE(handsInPosition));
+RECORD(weaponRotationPointInfo, FIELDS(rotationUpPointAmountMultiplier, rotationDownPointAmountMultiplier,
+                                       rotationPointSpeed, useRotationUpClamp, (rotationUpClampAmount, "degrees", 0),
+                                       useRotationDownClamp, (rotationDownClamp, "degrees", 0)));
+RECORD(weaponSwayInfo,
+       FIELDS(useSway, usePositionSway, (swayPositionVertical, "m"), (swayPositionHorizontal, "m"),
+              (swayPositionMaxAmount, "m", 0), (swayPositionSmooth, "1/s", 0), (resetSwayPositionSmooth, "1/s", 0),
+              useRotationSway, (swayRotationVertical, "degrees"), (swayRotationHorizontal, "degrees"),
+              (swayRotationSmooth, "1/s", 0), (resetSwayRotationSmooth, "1/s", 0), useBobPosition,
+              (bobPositionSpeed, "radians/s"), (bobPositionAmount, "m"), useBobRotation,
+              (bobRotationVertical, "degrees"), (bobRotationHorizontal, "degrees"), (movingExtraPosition, "m"),
+              swayPositionRunningMultiplier, swayRotationRunningMultiplier, bobPositionRunningMultiplier,
+              bobRotationRunningMultiplier, swayPositionPercentageAiming, swayRotationPercentageAiming,
+              bobPositionPercentageAiming, bobRotationPercentageAiming, useSwayPositionClamp,
+              (swayPositionHorizontalClamp, "m"), (swayPositionVerticalClamp, "m"), useSwayRotationClamp,
+              (swayRotationClampX, "degrees"), (swayRotationClampY, "degrees"), (swayRotationClampZ, "degrees"),
+              (minMouseAmountForSway, "", 0)));
+RECORD(IKWeaponInfo,
+       FIELDS(aimPosition, walkPosition, keepPosition, aimRecoilPosition, walkRecoilPosition, hideCursorOnAming,
+              checkSurfaceCollision, (collisionRayDistance, "m", 0), (collisionMovementSpeed, "1/s", 0),
+              surfaceCollisionPosition, surfaceCollisionRayPosition, hideCursorOnCollision, lowerWeaponPosition,
+              useSwayInfo, useRunPosition, (runMovementSpeed, "1/s", 0), runPosition, hideCursorOnRun, useRunSwayInfo,
+              useJumpPositions, jumpStartPosition, jumpEndPosition, (jumpStartMovementSpeed, "1/s", 0),
+              (jumpEndtMovementSpeed, "1/s", 0), (resetJumpMovementSped, "1/s", 0), (delayAtJumpEnd, "s", 0),
+              useReloadMovement, reloadSpline, (reloadDuration, "s", 0), (reloadLookDirectionSpeed, "1/s", 0),
+              useNewFovOnRun, (changeFovSpeed, "", 0), (newFovOnRun, "degrees", 0, 179), useMeleeAttack,
+              meleeAttackPosition, (meleeAttackStartMovementSpeed, "1/s", 0), (meleeAttackEndMovementSpeed, "1/s", 0),
+              (meleeAttackEndDelay, "s", 0), meleeAttackRaycastPosition, (meleeAttackRaycastDistance, "m", 0),
+              (meleeAttackRaycastRadius, "m", 0), (meleeAttackDamageAmount, "", 0), useMeleeAttackShakeInfo,
+              applyMeleeAtackForce, meleeAttackForceAmount, meleeAttackForceMode, meleeAttackApplyForceToVehicles,
+              meleAttackForceToVehicles, useMeleeAttackSound, meleeAttackSurfaceSound, meleeAttackAirSound,
+              useMeleeAttackParticles, meleeAttackParticles, hasAttachments, editAttachmentPosition, leftHandMesh,
+              leftHandEditPosition, attachmentCameraPosition, leftHandParent, (editAttachmentMovementSpeed, "m/s", 0),
+              (editAttachmentHandSpeed, "m/s", 0), usingSecondPositionForHand, secondPositionForHand,
+              useSightPosition, sightPosition, sightRecoilPosition, canRunWhileCarrying, canRunWhileAiming,
+              useNewCarrySpeed, (newCarrySpeed, "", 0), useNewAimSpeed, (newAimSpeed, "", 0),
+              deactivateIKIfNotAiming, placeWeaponOnWalkPositionBeforeDeactivateIK, deactivateIKDrawPath,
+              weaponPositionInHandForDeactivateIK, (drawWeaponMovementSpeed, "m/s", 0), (aimMovementSpeed, "1/s", 0),
+              weaponHasRecoil, (recoilSpeed, "1/s", 0), (endRecoilSpeed, "1/s", 0), useExtraRandomRecoil,
+              useExtraRandomRecoilPosition, (extraRandomRecoilPosition, "m", 0), useExtraRandomRecoilRotation,
+              (extraRandomRecoilRotation, "degrees", 0), useQuickDrawKeepWeapon, useBezierCurve, spline,
+              (bezierDuration, "s", 0), (lookDirectionSpeed, "1/s", 0), keepPath, handsInfo, useWeaponRotationPoint,
+              weaponRotationPoint, weaponRotationPointHolder, weaponRotationPointHeadLookTarget, rotationPointInfo,
+              weaponPivotPoint, useCrouchPosition, crouchPosition, crouchRecoilPosition,
+              (crouchMovementSpeed, "1/s", 0), useHandleForVertex, (handleRadius, "m", 0), handleGizmoColor,
+              usePositionHandle, usedOnRightHand, canBeUsedAsDualWeapon, rightHandDualWeaopnInfo,
+              leftHandDualWeaponInfo, (changeOneOrTwoHandWieldSpeed, "1/s", 0), showSingleWeaponSettings,
+              showDualWeaponSettings),
+       STATE(weapon, handsInPosition, dualWeaponActive, usingWeaponAsOneHandWield));
+
+} // namespace game
