@@ -9,9 +9,9 @@
 #include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
 #include "powers/grab_objects.h"
-#include "weapons/ik_weapon_system.h"
-#include "weapons/player_weapon_system.h"
-#include "weapons/player_weapons_manager.h"
+#include "weapons/placement/ik_weapon_system.h"
+#include "weapons/firing/player_weapon_system.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 
