@@ -212,7 +212,7 @@ struct DrawKeepAimSettings {
 };
 
 /// The fire input, free fire, automatic fire on tags, marking and the drop force. fire.cpp.
-struct FireSettings {
+struct FireInputSettings {
     bool canFireWeaponsWithoutAiming = false; ///< Third-person free fire: the fire input aims by itself.
     bool useAimCameraOnFreeFireMode = false;
     bool drawWeaponIfFireButtonPressed = false;
@@ -325,7 +325,7 @@ struct OwningSettings {
 };
 
 /// The pair in use across an interruption. dual.cpp.
-struct DualSettings {
+struct PairSettings {
     bool usingDualWeaponsPreviously = false; ///< A pair was put away by an interruption and comes back after it.
     Ref<weaponListManager> mainWeaponListManager; ///< The weapons wheel; optional.
 };
