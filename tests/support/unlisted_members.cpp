@@ -70,6 +70,13 @@ public:
                 skipPast(";", true);
             } else if ((peek() == "class" || peek() == "struct") && startsDefinition()) {
                 readClass("");
+            } else if (peek() == "namespace") {
+                enterNamespace();
+            } else if (peek() == "{") {
+                ++depth;
+                ++at;
+            } else if (peek() == "}") {
+                leaveBraces();
             } else {
                 ++at;
             }
@@ -81,6 +88,31 @@ private:
     const std::string& peek(std::size_t ahead = 0) const {
         static const std::string end;
         return at + ahead < tokens.size() ? tokens[at + ahead] : end;
+    }
+
+    /// At `namespace`: "namespace game::weapons {" opens one, an alias or a nameless one opens none.
+    void enterNamespace() {
+        std::string name;
+        for (++at; peek() != "{" && peek() != ";" && at < tokens.size(); ++at)
+            name += peek();
+        if (peek() != "{") return;
+        ++depth;
+        ++at;
+        spaces.push_back({name, depth});
+    }
+
+    /// At a `}` outside classes: it may close a namespace, or a function's body.
+    void leaveBraces() {
+        if (!spaces.empty() && spaces.back().second == depth) spaces.pop_back();
+        --depth;
+        ++at;
+    }
+
+    std::string currentSpace() const {
+        std::string space;
+        for (const auto& [name, _] : spaces)
+            if (!name.empty()) space += (space.empty() ? "" : "::") + name;
+        return space;
     }
 
     /// At `class` or `struct`: whether a body follows before the declaration ends.
@@ -125,7 +157,7 @@ private:
             at += 2;
             name += "::" + peek();
         }
-        DeclaredClass declared{outer.empty() ? name : outer + "::" + name, {}, {}};
+        DeclaredClass declared{outer.empty() ? name : outer + "::" + name, currentSpace(), {}, {}};
         while (peek() != "{" && peek() != ":")
             ++at;
         if (peek() == ":") declared.bases = readBases();
@@ -251,14 +283,27 @@ private:
     Tokens tokens;
     std::size_t at = 0;
     std::vector<DeclaredClass> classes;
+    int depth = 0;                                    ///< Braces open outside classes.
+    std::vector<std::pair<std::string, int>> spaces; ///< Each open namespace and the depth its brace opened.
 };
 
-const DeclaredClass* findDeclared(const std::string& type, const std::string& owner,
+/// How well `candidate` fits `type` as written inside `owner`, among classes of the same name in other namespaces:
+/// best when the written name is qualified and its namespaces match, then the nearest namespace around the owner.
+std::size_t fit(const DeclaredClass& candidate, const std::string& type, const DeclaredClass& owner) {
+    const bool qualified = type.find("::") != type.npos;
+    if (qualified && ("::" + candidate.space + "::" + candidate.name).ends_with("::" + type)) return type.size() + 1000;
+    return owner.space.starts_with(candidate.space) ? candidate.space.size() + 1 : 0;
+}
+
+const DeclaredClass* findDeclared(const std::string& type, const DeclaredClass& owner,
                                   const std::vector<DeclaredClass>& known) {
     const std::string bare = type.substr(type.rfind(':') == type.npos ? 0 : type.rfind(':') + 1);
-    for (const std::string& name : {owner + "::" + type, type, owner + "::" + bare, bare}) {
-        const auto found = std::ranges::find(known, name, &DeclaredClass::name);
-        if (found != known.end()) return &*found;
+    for (const std::string& name : {owner.name + "::" + type, type, owner.name + "::" + bare, bare}) {
+        const DeclaredClass* best = nullptr;
+        for (const DeclaredClass& candidate : known)
+            if (candidate.name == name && (!best || fit(candidate, type, owner) > fit(*best, type, owner)))
+                best = &candidate;
+        if (best) return best;
     }
     return nullptr;
 }
@@ -274,13 +319,13 @@ public:
 
     void check(const DeclaredClass& declared, const std::string& prefix) {
         for (const std::string& base : declared.bases) {
-            const DeclaredClass* record = findDeclared(base, declared.name, known);
+            const DeclaredClass* record = findDeclared(base, declared, known);
             if (record && !findListing(record->name)) check(*record, prefix);
         }
         for (const DeclaredMember& member : declared.publicData) {
             const std::string path = prefix + member.name;
             if (listed.contains(path) || codeOnly.contains(path)) continue;
-            const DeclaredClass* record = reachesInto(path) ? findDeclared(member.type, declared.name, known) : nullptr;
+            const DeclaredClass* record = reachesInto(path) ? findDeclared(member.type, declared, known) : nullptr;
             if (record)
                 check(*record, path + ".");
             else

@@ -17,7 +17,8 @@ struct DeclaredMember {
 
 /// A class or struct as its header declares it.
 struct DeclaredClass {
-    std::string name; ///< Inside the classes around it: "timedGate::Hinge".
+    std::string name;  ///< Inside the classes around it: "timedGate::Hinge".
+    std::string space; ///< The namespaces around it: "game::weapons".
     std::vector<std::string> bases;
     std::vector<DeclaredMember> publicData; ///< Data members that are neither static nor private.
 };

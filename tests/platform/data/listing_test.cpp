@@ -189,5 +189,20 @@ TEST_F(ListingTest, TheCheckReadsAClassDefinedOutOfLineUnderItsOwnName) {
     EXPECT_TRUE(unlistedMembers(classes[1], *listingOf<Launcher>, classes).empty());
 }
 
+TEST_F(ListingTest, TheCheckTellsRecordsOfOneNameInOtherNamespacesApart) {
+    // Two concerns may each call a settings record by the same name, in a namespace of their own.
+    const std::string decoy = "namespace other { struct LauncherAim { int decoy = 0; }; }\n";
+    std::string qualified = launcherHeader;
+    qualified.replace(qualified.find("struct LauncherAim"), 0, "namespace aims {\n");
+    qualified.replace(qualified.find("class Launcher"), 0, "}\n");
+    qualified.replace(qualified.find("LauncherAim {\npublic"), 0, "aims::");
+    for (const std::string& header : {decoy + launcherHeader, decoy + qualified, qualified + decoy}) {
+        const auto classes = declaredClasses(header);
+        const auto launcher = std::ranges::find(classes, "Launcher", &DeclaredClass::name);
+        ASSERT_NE(launcher, classes.end());
+        EXPECT_TRUE(unlistedMembers(*launcher, *listingOf<Launcher>, classes).empty()) << header;
+    }
+}
+
 } // namespace
 } // namespace platform
