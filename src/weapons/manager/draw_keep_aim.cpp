@@ -100,12 +100,7 @@ void playerWeaponsManager::sendHandsToWeapon() {
 
 void playerWeaponsManager::takeHandsOffWeapon() {
     currentWeaponSystem->enableHUD(false);
-    if (aimingInThirdPerson) {
-        activateOrDeactivateAimMode(false);
-        aimingInThirdPerson = false;
-        checkPlayerCanJumpWhenAimingState();
-        enableOrDisableGrabObjectsManager(false);
-    }
+    if (aimingInThirdPerson) leaveThirdPersonAim();
     currentWeaponSystem->setWeaponAimState(false, false);
     IKManager->setIKWeaponState(false, currentIKWeapon->thirdPersonWeaponInfo, false);
     if (currentIKWeapon->carrying) {
@@ -119,6 +114,13 @@ void playerWeaponsManager::takeHandsOffWeapon() {
 }
 
 // The body IK calls these when its hands arrive, also for a character that has no weapon of its own.
+
+void playerWeaponsManager::leaveThirdPersonAim() {
+    activateOrDeactivateAimMode(false);
+    aimingInThirdPerson = false;
+    checkPlayerCanJumpWhenAimingState();
+    enableOrDisableGrabObjectsManager(false);
+}
 
 void playerWeaponsManager::weaponReadyToMove() {
     if (currentIKWeapon) currentIKWeapon->drawOrKeepWeaponThirdPerson(carryingWeaponInThirdPerson);
@@ -171,10 +173,7 @@ void playerWeaponsManager::quickKeepWeaponThirdPersonAction() {
     enableOrDisableWeaponCursor(false);
     playerCameraManager->setOriginalRotationSpeed();
     if (aimingInThirdPerson) {
-        activateOrDeactivateAimMode(false);
-        aimingInThirdPerson = false;
-        checkPlayerCanJumpWhenAimingState();
-        enableOrDisableGrabObjectsManager(false);
+        leaveThirdPersonAim();
         currentWeaponSystem->setWeaponAimState(false, false);
         if (currentIKWeapon->useLowerRotationSpeedAimedThirdPerson) playerCameraManager->setOriginalRotationSpeed();
     }

@@ -28,6 +28,21 @@ constexpr float drawSettleTime = 0.2f;
 
 // The pair by name.
 
+/// Names the pair and links each of its weapons to the other.
+void playerWeaponsManager::takePair(const std::string& rightWeaponName, const std::string& lefWeaponName) {
+    currentRighWeaponName = rightWeaponName;
+    currentLeftWeaponName = lefWeaponName;
+    setCurrentRightIkWeaponByName(rightWeaponName);
+    setCurrentLeftIKWeaponByName(lefWeaponName);
+    currentRightIKWeapon->setWeaponConfiguredAsDualWepaonState(true, lefWeaponName);
+    currentLeftIkWeapon->setWeaponConfiguredAsDualWepaonState(true, rightWeaponName);
+}
+
+void playerWeaponsManager::unlinkPair() {
+    for (Ref<IKWeaponSystem> weapon : {currentRightIKWeapon, currentLeftIkWeapon})
+        if (weapon) weapon->setWeaponConfiguredAsDualWepaonState(false, "");
+}
+
 void playerWeaponsManager::setCurrentRightIkWeaponByName(const std::string& weaponName) {
     for (Ref<IKWeaponSystem> weapon : weaponsList) {
         if (!weapon->isWeaponEnabled() || weapon->getWeaponSystemName() != weaponName) continue;
@@ -227,22 +242,7 @@ void playerWeaponsManager::takePairOutOfHands(bool checkChangeToNextWeapon) {
 void playerWeaponsManager::disableCurrentDualWeapon() {
     if (!isUsingWeapons()) return;
     const List<Ref<IKWeaponSystem>> pair = {currentRightIKWeapon, currentLeftIkWeapon};
-    for (Ref<IKWeaponSystem> weapon : pair)
-        weapon->stopWeaponMovement();
-    if (aimingInThirdPerson) {
-        activateOrDeactivateAimMode(false);
-        IKManager->disableIKWeight();
-    }
-    if (aimingInFirstPerson) playerManager->enableOrDisableAiminig(false);
-    changeCameraFov(false);
-    for (Ref<IKWeaponSystem> weapon : pair) {
-        Ref<playerWeaponSystem> firing = weapon->getWeaponSystemManager();
-        firing->pauseDrawKeepWeaponSounds = true;
-        firing->setWeaponAimState(false, false);
-        firing->setWeaponCarryState(false, false);
-    }
-    aimingInThirdPerson = aimingInFirstPerson = false;
-    checkPlayerCanJumpWhenAimingState();
+    stopAimAndCarryAtOnce(pair);
     if (carryingWeaponInThirdPerson) {
         carryingWeaponInThirdPerson = false;
         for (Ref<IKWeaponSystem> weapon : pair)
@@ -341,26 +341,25 @@ void playerWeaponsManager::holdShootRightOrLeftDualWeapon(bool isRightWeapon) {
         shootDualWeapon(true, isRightWeapon, false);
 }
 
-// Secondary actions.
+// Secondary actions, on the weapon in hand or both of the pair.
 
-void playerWeaponsManager::activateSecondaryAction() {
+void playerWeaponsManager::forEachWeaponInHand(void (playerWeaponSystem::*action)()) {
     for (Ref<IKWeaponSystem> weapon : weaponsInHand())
-        weapon->getWeaponSystemManager()->activateSecondaryAction();
+        (*weapon->getWeaponSystemManager().*action)();
 }
 
+void playerWeaponsManager::activateSecondaryAction() { forEachWeaponInHand(&playerWeaponSystem::activateSecondaryAction); }
+
 void playerWeaponsManager::activateSecondaryActionOnDownPress() {
-    for (Ref<IKWeaponSystem> weapon : weaponsInHand())
-        weapon->getWeaponSystemManager()->activateSecondaryActionOnDownPress();
+    forEachWeaponInHand(&playerWeaponSystem::activateSecondaryActionOnDownPress);
 }
 
 void playerWeaponsManager::activateSecondaryActionOnUpPress() {
-    for (Ref<IKWeaponSystem> weapon : weaponsInHand())
-        weapon->getWeaponSystemManager()->activateSecondaryActionOnUpPress();
+    forEachWeaponInHand(&playerWeaponSystem::activateSecondaryActionOnUpPress);
 }
 
 void playerWeaponsManager::activateSecondaryActionOnUpHold() {
-    for (Ref<IKWeaponSystem> weapon : weaponsInHand())
-        weapon->getWeaponSystemManager()->activateSecondaryActionOnUpHold();
+    forEachWeaponInHand(&playerWeaponSystem::activateSecondaryActionOnUpHold);
 }
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/text.h"
+#include "weapons/arc/launch_trayectory.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/manager_log.h"
 #include "weapons/placement/ik_weapon_system.h"
@@ -208,8 +209,10 @@ Ref<IKWeaponSystem> playerWeaponsManager::equipWeapon(const std::string& weaponN
 
     if (initiatingInventory || (!changeToNextWeaponWhenEquipped && !drawWeaponWhenPicked)) {
         if (carrying && hadWeapons) return equipped;
-        if (equippingDualWeapon)
-            linkPair(rightWeaponName, lefWeaponName);
+        if (equippingDualWeapon) {
+            unlinkPair();
+            takePair(rightWeaponName, lefWeaponName);
+        }
         else
             setWeaponByElement(equipped);
         return equipped;
@@ -280,21 +283,6 @@ bool playerWeaponsManager::unequipPocketMate(const std::string& equippedName, Re
         return true;
     }
     return false;
-}
-
-void playerWeaponsManager::linkPair(const std::string& rightWeaponName, const std::string& lefWeaponName) {
-    unlinkPair();
-    currentRighWeaponName = rightWeaponName;
-    currentLeftWeaponName = lefWeaponName;
-    setCurrentRightIkWeaponByName(rightWeaponName);
-    setCurrentLeftIKWeaponByName(lefWeaponName);
-    currentRightIKWeapon->setWeaponConfiguredAsDualWepaonState(true, lefWeaponName);
-    currentLeftIkWeapon->setWeaponConfiguredAsDualWepaonState(true, rightWeaponName);
-}
-
-void playerWeaponsManager::unlinkPair() {
-    for (Ref<IKWeaponSystem> weapon : {currentRightIKWeapon, currentLeftIkWeapon})
-        if (weapon) weapon->setWeaponConfiguredAsDualWepaonState(false, "");
 }
 
 void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool unequippingDualWeapon) {
@@ -475,18 +463,7 @@ Vec3 playerWeaponsManager::dropForce(Ref<IKWeaponSystem> weaponToDrop, bool igno
 
 void playerWeaponsManager::disableCurrentWeapon() {
     if (!isUsingWeapons()) return;
-    currentIKWeapon->stopWeaponMovement();
-    if (aimingInThirdPerson) {
-        activateOrDeactivateAimMode(false);
-        IKManager->disableIKWeight();
-    }
-    if (aimingInFirstPerson) playerManager->enableOrDisableAiminig(false);
-    changeCameraFov(false);
-    currentWeaponSystem->pauseDrawKeepWeaponSounds = true;
-    currentWeaponSystem->setWeaponAimState(false, false);
-    currentWeaponSystem->setWeaponCarryState(false, false);
-    aimingInThirdPerson = aimingInFirstPerson = false;
-    checkPlayerCanJumpWhenAimingState();
+    stopAimAndCarryAtOnce({currentIKWeapon});
     if (carryingWeaponInThirdPerson) {
         carryingWeaponInThirdPerson = false;
         currentIKWeapon->quickKeepWeaponThirdPerson();
@@ -505,6 +482,26 @@ void playerWeaponsManager::disableCurrentWeapon() {
     // The other weapon of a pair stays in hand.
     if (usingDualWeapon && currentRightIKWeapon->isCurrentWeapon() && currentLeftIkWeapon->isCurrentWeapon())
         (isThirdPersonView ? carryingWeaponInThirdPerson : carryingWeaponInFirstPerson) = true;
+}
+
+/// The first half of putting weapons away without a movement: aims and carry states end, the view widens again.
+void playerWeaponsManager::stopAimAndCarryAtOnce(const List<Ref<IKWeaponSystem>>& weapons) {
+    for (Ref<IKWeaponSystem> weapon : weapons)
+        weapon->stopWeaponMovement();
+    if (aimingInThirdPerson) {
+        activateOrDeactivateAimMode(false);
+        IKManager->disableIKWeight();
+    }
+    if (aimingInFirstPerson) playerManager->enableOrDisableAiminig(false);
+    changeCameraFov(false);
+    for (Ref<IKWeaponSystem> weapon : weapons) {
+        Ref<playerWeaponSystem> firing = weapon->getWeaponSystemManager();
+        firing->pauseDrawKeepWeaponSounds = true;
+        firing->setWeaponAimState(false, false);
+        firing->setWeaponCarryState(false, false);
+    }
+    aimingInThirdPerson = aimingInFirstPerson = false;
+    checkPlayerCanJumpWhenAimingState();
 }
 
 // Death.
@@ -679,6 +676,10 @@ void playerWeaponsManager::setWeaponList() {
         else
             logChange("Parent not assigned or assigned by using Human Bones configuration. Check it in the player "
                       "weapon system inspector if there is any issue");
+        if (Ref<launchTrayectory> arc = weapon->object->getInChildren<launchTrayectory>()) {
+            arc->character = object;
+            arc->characterCamera = cameraController;
+        }
         firing->getWeaponComponents();
         weaponsList.add(weapon);
     }

@@ -426,6 +426,7 @@ private:
 
     // Draw, keep and aim (draw_keep_aim.cpp).
     bool standUpFromCrouch();
+    void leaveThirdPersonAim();
     void sendHandsToWeapon();
     void takeHandsOffWeapon();
     bool freeFireOnOrEnding() const;
@@ -462,8 +463,7 @@ private:
                           bool swapped);
     void changeFromPreviousTo(Ref<IKWeaponSystem> previous, int index);
     bool unequipPocketMate(const std::string& equippedName, Ref<IKWeaponSystem> previous);
-    void linkPair(const std::string& rightWeaponName, const std::string& lefWeaponName);
-    void unlinkPair();
+    void stopAimAndCarryAtOnce(const List<Ref<IKWeaponSystem>>& weapons);
     void takeDroppedWeaponOutOfHands(Ref<IKWeaponSystem> weapon, bool checkChangeToNextWeapon);
     void disown(Ref<IKWeaponSystem> weapon);
     Vec3 dropForce(Ref<IKWeaponSystem> weaponToDrop, bool ignoreRagdollCollision) const;
@@ -473,6 +473,9 @@ private:
     Ref<Transform> weaponParentBone(Ref<Animator> animator) const;
 
     // Dual (dual.cpp).
+    void takePair(const std::string& rightWeaponName, const std::string& lefWeaponName);
+    void unlinkPair();
+    void forEachWeaponInHand(void (playerWeaponSystem::*action)());
     void continueWithSingleWeapon();
     void takePairOutOfHands(bool checkChangeToNextWeapon);
     bool pairFireInputReachesWeapons() const;

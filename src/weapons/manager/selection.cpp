@@ -387,12 +387,7 @@ void playerWeaponsManager::changeDualWeapons(const std::string& rightWeaponName,
     } else if (!equippingDualWeaponsFromInventoryMenu) {
         previousSingleIKWeapon = currentIKWeapon;
     }
-    currentRighWeaponName = rightWeaponName;
-    currentLeftWeaponName = lefWeaponName;
-    setCurrentRightIkWeaponByName(rightWeaponName);
-    setCurrentLeftIKWeaponByName(lefWeaponName);
-    currentRightIKWeapon->setWeaponConfiguredAsDualWepaonState(true, lefWeaponName);
-    currentLeftIkWeapon->setWeaponConfiguredAsDualWepaonState(true, rightWeaponName);
+    takePair(rightWeaponName, lefWeaponName);
     changingDualWeapon = changingWeapon = keepingWeapon = true;
 }
 
