@@ -2,11 +2,11 @@
 
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/menu/menu_pause.h"
-#include "powers/grab_objects.h"
 #include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "powers/grab_objects.h"
 #include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/placement/ik_weapon_system.h"
@@ -27,13 +27,12 @@ CONCERN(playerWeaponsManager,
                 setCurrentWeaponSystemWithAttachment, setNumberKey, setMagazineSize, setOriginalMagazineSize,
                 setSilencerState, setAutomaticFireMode, setOriginalAutomaticFireMode, setFireRate, setOriginalFireRate,
                 setProjectileDamage, setProjectileDamageMultiplier, setOriginalProjectileDamage, setBurstModeState,
-                setOriginalBurstMode, setUsingSightState, setSpreadState, setOriginalSpreadState,
-                setExplosiveAmmoState, setOriginalExplosiveAmmoState, setDamageOverTimeAmmoState,
-                setOriginalDamageOverTimeAmmoState, setRemoveDamageOverTimeAmmoState,
-                setOriginalRemoveDamageOverTimeAmmoState, setSedateAmmoState, setOriginalSedateAmmoState,
-                setPushCharacterState, setOriginalPushCharacterState, setNewWeaponProjectile,
-                setOriginalWeaponProjectile, setProjectileWithAbilityState, setOriginalProjectileWithAbilityValue,
-                setAttachmentPanelAmmoText, saveCurrentWeaponListToFile));
+                setOriginalBurstMode, setUsingSightState, setSpreadState, setOriginalSpreadState, setExplosiveAmmoState,
+                setOriginalExplosiveAmmoState, setDamageOverTimeAmmoState, setOriginalDamageOverTimeAmmoState,
+                setRemoveDamageOverTimeAmmoState, setOriginalRemoveDamageOverTimeAmmoState, setSedateAmmoState,
+                setOriginalSedateAmmoState, setPushCharacterState, setOriginalPushCharacterState,
+                setNewWeaponProjectile, setOriginalWeaponProjectile, setProjectileWithAbilityState,
+                setOriginalProjectileWithAbilityValue, setAttachmentPanelAmmoText, saveCurrentWeaponListToFile));
 
 namespace {
 
@@ -56,7 +55,8 @@ void playerWeaponsManager::editWeaponAttachments() {
 
 void playerWeaponsManager::toggleAttachmentEditorState() {
     editingWeaponAttachments = !editingWeaponAttachments;
-    if (pauseManager) pauseManager->setIngameMenuOpenedState(std::string(attachmentsMenuName), editingWeaponAttachments);
+    if (pauseManager)
+        pauseManager->setIngameMenuOpenedState(std::string(attachmentsMenuName), editingWeaponAttachments);
 }
 
 void playerWeaponsManager::editSingleWeaponAttachments() {
@@ -64,7 +64,8 @@ void playerWeaponsManager::editSingleWeaponAttachments() {
     currentWeaponAttachmentSystem = currentIKWeapon->getWeaponAttachmentSystem();
     if (!currentWeaponAttachmentSystem || !currentWeaponAttachmentSystem->canBeOpened()) return;
     toggleAttachmentEditorState();
-    if (currentLeftWeaponAttachmentSystem) currentLeftWeaponAttachmentSystem->setAdjustThirdPersonCameraActiveState(true);
+    if (currentLeftWeaponAttachmentSystem)
+        currentLeftWeaponAttachmentSystem->setAdjustThirdPersonCameraActiveState(true);
     currentWeaponAttachmentSystem->setUsingDualWeaponState(false);
     currentWeaponAttachmentSystem->openOrCloseWeaponAttachmentEditor(editingWeaponAttachments);
 }
@@ -109,12 +110,14 @@ void playerWeaponsManager::cancelWeaponAttachmentsEdit() {
 
 void playerWeaponsManager::checkPressedAttachmentButton(Ref<Button> pressedButton) {
     if (usingDualWeapon) {
-        if (currentRightWeaponAttachmentSystem) currentRightWeaponAttachmentSystem->checkPressedAttachmentButton(pressedButton);
-        if (currentLeftWeaponAttachmentSystem) currentLeftWeaponAttachmentSystem->checkPressedAttachmentButton(pressedButton);
+        if (currentRightWeaponAttachmentSystem)
+            currentRightWeaponAttachmentSystem->checkPressedAttachmentButton(pressedButton);
+        if (currentLeftWeaponAttachmentSystem)
+            currentLeftWeaponAttachmentSystem->checkPressedAttachmentButton(pressedButton);
         return;
     }
-    currentWeaponAttachmentSystem = currentIKWeapon ? currentIKWeapon->getWeaponAttachmentSystem()
-                                                    : Ref<weaponAttachmentSystem>{};
+    currentWeaponAttachmentSystem =
+        currentIKWeapon ? currentIKWeapon->getWeaponAttachmentSystem() : Ref<weaponAttachmentSystem>{};
     if (currentWeaponAttachmentSystem) currentWeaponAttachmentSystem->checkPressedAttachmentButton(pressedButton);
 }
 
@@ -238,7 +241,8 @@ void playerWeaponsManager::applySavedWeapons(const List<persistanceWeaponInfo>& 
         }
     }
     if (currentFound) return;
-    if (Ref<IKWeaponSystem> first = weaponsList.find([](Ref<IKWeaponSystem> weapon) { return weapon->isWeaponEnabled(); }))
+    if (Ref<IKWeaponSystem> first =
+            weaponsList.find([](Ref<IKWeaponSystem> weapon) { return weapon->isWeaponEnabled(); }))
         first->setCurrentWeaponState(true);
 }
 

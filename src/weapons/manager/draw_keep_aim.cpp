@@ -22,9 +22,8 @@ CONCERN(playerWeaponsManager,
                canGrabObjectsCarryingWeapons, runWhenAimingWeaponInThirdPerson, stopRunIfPreviouslyNotRunning,
                useAimAssistInThirdPerson, useAimAssistInFirstPerson, useMaxDistanceToCameraCenterAimAssist,
                (maxDistanceToCameraCenterAimAssist, "px", 0), useAimAssistInLockedCamera,
-               (aimAssistLookAtTargetSpeed, "", 0), openWeaponAttachmentsMenuEnabled, weaponCursor,
-               cursorRectTransform, weaponCursorRegular, weaponCursorAimingInFirstPerson, weaponCursorUnableToShoot,
-               weaponCustomReticle),
+               (aimAssistLookAtTargetSpeed, "", 0), openWeaponAttachmentsMenuEnabled, weaponCursor, cursorRectTransform,
+               weaponCursorRegular, weaponCursorAimingInFirstPerson, weaponCursorUnableToShoot, weaponCustomReticle),
         STATE(aimWhenItIsReady, aimModeInputPressed, playerRunningWithNewFov, runningPreviouslyAiming,
               (extraRotation, "degrees"), (targetRotation, "degrees"), usingSight),
         CODE_ONLY(changeExtraRotation, cameraFovRoutine),
@@ -141,7 +140,8 @@ void playerWeaponsManager::dualWeaponReadyToMoveDirectlyOnDrawHand(bool isRightW
 }
 
 void playerWeaponsManager::grabWeaponWithNoDrawHand() {
-    if (currentIKWeapon) IKManager->setIKWeaponState(carryingWeaponInThirdPerson, currentIKWeapon->thirdPersonWeaponInfo, false);
+    if (currentIKWeapon)
+        IKManager->setIKWeaponState(carryingWeaponInThirdPerson, currentIKWeapon->thirdPersonWeaponInfo, false);
 }
 
 void playerWeaponsManager::quickDrawWeaponThirdPersonAction() {
@@ -403,8 +403,7 @@ void playerWeaponsManager::disablePlayerRunningState() {
 
 void playerWeaponsManager::resetPlayerRunningState() {
     playerRunningWithNewFov = false;
-    playerCameraManager->setMainCameraFov(playerCameraManager->getOriginalCameraFov(),
-                                          playerCameraManager->zoomSpeed);
+    playerCameraManager->setMainCameraFov(playerCameraManager->getOriginalCameraFov(), playerCameraManager->zoomSpeed);
 }
 
 // Reticles.

@@ -1,7 +1,7 @@
 #include "weapons/manager/player_weapons_manager.h"
 
-#include "foundation/motor/player_controller.h"
 #include "camera/rig/player_camera.h"
+#include "foundation/motor/player_controller.h"
 #include "movement/ik/ik_system.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/manager_log.h"
@@ -348,7 +348,9 @@ void playerWeaponsManager::forEachWeaponInHand(void (playerWeaponSystem::*action
         (*weapon->getWeaponSystemManager().*action)();
 }
 
-void playerWeaponsManager::activateSecondaryAction() { forEachWeaponInHand(&playerWeaponSystem::activateSecondaryAction); }
+void playerWeaponsManager::activateSecondaryAction() {
+    forEachWeaponInHand(&playerWeaponSystem::activateSecondaryAction);
+}
 
 void playerWeaponsManager::activateSecondaryActionOnDownPress() {
     forEachWeaponInHand(&playerWeaponSystem::activateSecondaryActionOnDownPress);

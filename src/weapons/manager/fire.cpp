@@ -35,6 +35,9 @@ constexpr float drawSettleTime = 0.2f;
 /// A drop held for less is a tap, which throws with the normal force.
 constexpr float dropTapTime = 0.2f;
 
+/// The inventory's slot of a number key: keys 1 to 9 are slots 0 to 8, and key 0, the tenth, is slot 9.
+int slotOfNumberKey(int numberKey) { return numberKey == 0 ? 9 : numberKey - 1; }
+
 bool tagListed(const List<std::string>& tags, Ref<SceneObject> target) {
     return tags.any([&](const std::string& tag) { return target->hasTag(tag); });
 }
@@ -142,7 +145,8 @@ void playerWeaponsManager::shootWeapon(bool state) {
     if (currentWeaponSystem->shootingBurst) return;
     pressTrigger(currentIKWeapon, shootingSingleWeapon);
     if (storePickedWeaponsOnInventory && currentWeaponSystem->weaponSettings.weaponUsesAmmo && playerInventoryManager)
-        notBuilt("inventoryManager::updateWeaponSlotAmmo");
+        notBuilt(fmt::format("inventoryManager::updateWeaponSlotAmmo({})",
+                             slotOfNumberKey(currentWeaponSystem->weaponSettings.numberKey)));
     currentWeaponSystem->checkWeaponAbilityHoldButton();
 }
 
@@ -297,7 +301,8 @@ void playerWeaponsManager::checkAutoShootOnTag() {
 
 void playerWeaponsManager::checkIfCanMarkTargets() {
     const playerWeaponSystem& settings = *currentWeaponSystem;
-    const bool viewAllowed = isThirdPersonView ? settings.canMarkTargetsOnThirdPerson : settings.canMarkTargetsOnFirstPerson;
+    const bool viewAllowed =
+        isThirdPersonView ? settings.canMarkTargetsOnThirdPerson : settings.canMarkTargetsOnFirstPerson;
     if (!canMarkTargets || !settings.canMarkTargets || !viewAllowed) return;
     if (!aimingInThirdPerson && settings.aimOnFirstPersonToMarkTarget && !aimingInFirstPerson) return;
     const RayHit hit = Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(),

@@ -2,13 +2,19 @@
 
 #include "camera/rig/player_camera.h"
 #include "common/references.h"
+#include "damage/ragdoll/ragdoll_activator.h"
+#include "foundation/devices/using_devices_system.h"
 #include "foundation/feedback/head_bob.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
 #include "foundation/touch/touch_joystick.h"
+#include "movement/ik/head_track.h"
+#include "movement/ik/ik_system.h"
 #include "movement/ik/upper_body_rotation_system.h"
+#include "powers/controller/other_powers.h"
+#include "powers/grab_objects.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/placement/ik_weapon_system.h"
 
@@ -27,8 +33,8 @@ COMPONENT(playerWeaponsManager,
                 currentRightIKWeapon, currentLeftIkWeapon, currentRightWeaponSystem, currentLeftWeaponSystem,
                 currentRighWeaponName, currentLeftWeaponName, currentIKWeaponToCheck, currentWeaponSceneObject,
                 carryingWeaponInThirdPerson, carryingWeaponInFirstPerson, aimingInThirdPerson, aimingInFirstPerson,
-                (originalFov, "degrees"), (originalWeaponsCameraFov, "degrees"), touchPlatform,
-                movementHorizontalInput, movementVerticalInput, cameraHorizontalInput, cameraVerticalInput),
+                (originalFov, "degrees"), (originalWeaponsCameraFov, "degrees"), touchPlatform, movementHorizontalInput,
+                movementVerticalInput, cameraHorizontalInput, cameraVerticalInput),
           METHODS(setWeaponToStartGame), ORDER(1));
 
 namespace {
@@ -41,14 +47,27 @@ constexpr int highestNumberKey = 10000;
 void playerWeaponsManager::onCreate() {
     getComponents();
     fillFromScene(input, gameSystemManager);
+    findCollaborators();
     updateCanMoveValue();
     if (storePickedWeaponsOnInventory) {
         for (Ref<IKWeaponSystem> weapon : weaponsList)
             weapon->setWeaponEnabledState(false);
         return;
     }
-    if (loadCurrentPlayerWeaponsFromSaveFile && gameSystemManager && gameSystemManager->loadEnabled)
-        loadSavedWeapons();
+    if (loadCurrentPlayerWeaponsFromSaveFile && gameSystemManager && gameSystemManager->loadEnabled) loadSavedWeapons();
+}
+
+/// Those that the scene left empty, from the character and its motor.
+void playerWeaponsManager::findCollaborators() {
+    fillFrom(object, upperBodyRotationManager, headTrackManager, grabObjectsManager, usingDevicesManager,
+             ragdollManager);
+    if (!playerCameraManager) playerCameraManager = playerManager->getPlayerCameraManager();
+    if (!headBobManager) headBobManager = playerManager->headBobManager;
+    if (!powersManager) powersManager = playerManager->powersManager;
+    if (!IKManager) IKManager = playerManager->IKSystemManager;
+    if (!playerCameraManager) return;
+    if (!mainCamera) mainCamera = playerCameraManager->mainCamera;
+    if (!mainCameraTransform) mainCameraTransform = playerCameraManager->mainCameraTransform;
 }
 
 void playerWeaponsManager::onStart() {

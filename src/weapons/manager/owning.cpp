@@ -29,8 +29,7 @@ CONCERN(playerWeaponsManager,
                changeToNextWeaponWhenEquipped, mainCollider, ragdollManager, weaponsMessageWindow,
                cantDropCurrentWeaponMessage, cantPickWeaponMessage, cantPickAttachmentMessage,
                (weaponMessageDuration, "s", 0)),
-        STATE(usingQuickDrawWeapon, IKWeaponToDrop, currentIKWeaponBeforeCheckPockets),
-        CODE_ONLY(weaponMessageRoutine),
+        STATE(usingQuickDrawWeapon, IKWeaponToDrop, currentIKWeaponBeforeCheckPockets), CODE_ONLY(weaponMessageRoutine),
         METHODS(dropWeapon, dropWeaponByBebugButton, setDeadState, enableWeaponByName, setWeaponList, clearWeaponList,
                 enableOrDisableWeaponsList, addPocket, addSubPocket, removeWeaponFromList, updateComponent,
                 changeCurrentWeaponByName, showCantPickAttacmentMessage, setKillInOneShootToAllWeaponsState));
@@ -212,8 +211,7 @@ Ref<IKWeaponSystem> playerWeaponsManager::equipWeapon(const std::string& weaponN
         if (equippingDualWeapon) {
             unlinkPair();
             takePair(rightWeaponName, lefWeaponName);
-        }
-        else
+        } else
             setWeaponByElement(equipped);
         return equipped;
     }
@@ -422,8 +420,7 @@ void playerWeaponsManager::disown(Ref<IKWeaponSystem> weapon) {
 }
 
 void playerWeaponsManager::dropWeaponByBebugButton() {
-    if (canMove && weaponsModeActive && !playerIsBusy() && anyWeaponAvailable && hasCurrentWeapon() &&
-        isUsingWeapons())
+    if (canMove && weaponsModeActive && !playerIsBusy() && anyWeaponAvailable && hasCurrentWeapon() && isUsingWeapons())
         dropWeapon();
 }
 

@@ -77,9 +77,7 @@ public:
     Ref<IKSystem> getIKSystem() const { return IKManager; }
     Ref<Transform> getMainCameraTransform() const { return mainCameraTransform; }
     Ref<headBob> getHeadBobManager() const { return headBobManager; }
-    Ref<playerScreenObjectivesSystem> getPlayerScreenObjectivesManager() const {
-        return playerScreenObjectivesManager;
-    }
+    Ref<playerScreenObjectivesSystem> getPlayerScreenObjectivesManager() const { return playerScreenObjectivesManager; }
 
     // What other systems report.
 
@@ -127,8 +125,8 @@ public:
     void chooseNextWeapon(bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable);
     void choosePreviousWeapon(bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable);
     /// Whether the key press was taken.
-    bool checkWeaponToChangeByIndex(Ref<IKWeaponSystem> currentWeaponToCheck, int keyNumberToCheck,
-                                    int weaponSlotIndex, int weaponIndex);
+    bool checkWeaponToChangeByIndex(Ref<IKWeaponSystem> currentWeaponToCheck, int keyNumberToCheck, int weaponSlotIndex,
+                                    int weaponIndex);
     void changeToNextWeaponWithAmmo();
     void setWeaponByName(const std::string& weaponName);
     void setWeaponToStartGame(std::string weaponName) { setWeaponByName(weaponName); }
@@ -387,6 +385,7 @@ public:
 private:
     // The start and each frame (lifecycle.cpp).
     void getComponents();
+    void findCollaborators();
     void cacheViewValues();
     /// Whether a number key started a change, which ends the frame's weapon work.
     bool checkWeaponsEachFrame();

@@ -372,8 +372,10 @@ void playerWeaponsManager::changeDualWeapons(const std::string& rightWeaponName,
     carryingSingleWeaponPreviously = false;
     if (isUsingWeapons()) {
         if (usingDualWeapon) {
-            if (currentRighWeaponName == rightWeaponName) currentRightIKWeapon->setWeaponConfiguredAsDualWepaonState(false, "");
-            if (currentLeftWeaponName == lefWeaponName) currentLeftIkWeapon->setWeaponConfiguredAsDualWepaonState(false, "");
+            if (currentRighWeaponName == rightWeaponName)
+                currentRightIKWeapon->setWeaponConfiguredAsDualWepaonState(false, "");
+            if (currentLeftWeaponName == lefWeaponName)
+                currentLeftIkWeapon->setWeaponConfiguredAsDualWepaonState(false, "");
             carryingDualWeaponsPreviously = true;
             previousRightIKWeapon = currentRightIKWeapon;
             previousLeftIKWeapon = currentLeftIkWeapon;

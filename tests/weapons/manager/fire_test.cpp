@@ -1,3 +1,4 @@
+#include "inventory/inventory_manager.h"
 #include "weapons/manager/armed_player.h"
 
 namespace game {
@@ -37,6 +38,15 @@ TEST_F(FireInput, ATaggedTargetInViewFiresInFirstPersonToo) {
         manager->checkAutoShootOnTag();
         EXPECT_TRUE(manager->shootingSingleWeapon) << (thirdPerson ? "third person" : "first person");
     }
+}
+
+TEST_F(FireInput, AShotOnKeyZeroRefreshesTheTenthSlot) {
+    const auto pistol = addWeapon("Pistol", 0, true, R"("clipSize": 5, "weaponUsesAmmo": true)");
+    makeCurrent(pistol);
+    manager->storePickedWeaponsOnInventory = true;
+    manager->playerInventoryManager = make(R"({"components": {"inventoryManager": {}}})")->get<inventoryManager>();
+    manager->shootWeapon(true);
+    EXPECT_TRUE(warned("updateWeaponSlotAmmo(9)"));
 }
 
 TEST_F(FireInput, AHeldDropGrowsTheForceUpToItsLimit) {

@@ -62,8 +62,7 @@ TEST_F(SavedWeapons, ATotalIsSplitIntoAFullClipAndTheRest) {
     const List<Split> splits = {{full, 30, 12, 18}, {few, 5, 5, 0}, {empty, 30, 0, 30}};
     List<persistanceWeaponInfo> saved;
     for (const Split& split : splits)
-        saved.add({.Name = split.weapon->getWeaponSystemName(), .isWeaponEnabled = true,
-                   .remainingAmmo = split.total});
+        saved.add({.Name = split.weapon->getWeaponSystemName(), .isWeaponEnabled = true, .remainingAmmo = split.total});
     load(saved);
     for (const Split& split : splits) {
         EXPECT_EQ(record(split.weapon).clipSize, split.clip) << split.weapon->getWeaponSystemName();
