@@ -134,24 +134,30 @@ Sequence weaponAttachmentSystem::adjustThirdPersonCameraRoutine(bool editing) {
     const Ref<weaponAttachmentSystem> secondary = usingDualWeapon ? secondaryWeaponAttachmentSystem : nullptr;
     movingCamera = true;
     if (secondary) secondary->setMovingCameraState(true);
+    // A weapon without a camera point is edited from where the camera stands.
+    const Ref<Transform> parent =
+        editing ? IKWeaponManager->getThirdPersonAttachmentCameraPosition() : cameraParentTransform;
+    if (parent) co_await moveCameraInto(parent);
+    movingCamera = false;
+    if (secondary) secondary->setMovingCameraState(false);
+}
 
+/// From where it is in the world to the parent's origin, at `thirdPersonCameraMovementSpeed`.
+Sequence weaponAttachmentSystem::moveCameraInto(Ref<Transform> parent) {
     mainCameraTargetPosition = Vec3::zero;
     mainCameraTargetRotation = Quat::identity;
     const Ref<SceneObject> camera = mainCamera->object;
-    camera->setParent(editing ? IKWeaponManager->getThirdPersonAttachmentCameraPosition() : cameraParentTransform);
+    camera->setParent(parent);
+    if (!canUseSmoothTransition()) {
+        camera->setLocalPose(mainCameraTargetPosition, mainCameraTargetRotation);
+        co_return;
+    }
     const Vec3 startPosition = camera->localPosition();
     const Quat startRotation = camera->localRotation();
-    if (canUseSmoothTransition()) {
-        co_await ease(thirdPersonCameraMovementSpeed, [&](float progress) {
-            camera->setLocalPose(lerp(startPosition, mainCameraTargetPosition, progress),
-                                 lerp(startRotation, mainCameraTargetRotation, progress));
-        });
-    } else {
-        camera->setLocalPose(mainCameraTargetPosition, mainCameraTargetRotation);
-    }
-
-    movingCamera = false;
-    if (secondary) secondary->setMovingCameraState(false);
+    co_await ease(thirdPersonCameraMovementSpeed, [&](float progress) {
+        camera->setLocalPose(lerp(startPosition, mainCameraTargetPosition, progress),
+                             lerp(startRotation, mainCameraTargetRotation, progress));
+    });
 }
 
 /// The icons go beside the weapon parts only once the weapon and the camera stand still, or they would be placed

@@ -187,6 +187,7 @@ private:
     bool canUseSmoothTransition() const;
     void adjustThirdPersonCamera();
     Sequence adjustThirdPersonCameraRoutine(bool editing);
+    Sequence moveCameraInto(Ref<Transform> parent);
     void checkIconsOnceSettled();
 
     // editor_icons.cpp

@@ -34,9 +34,8 @@ protected:
             {{"name": "Spy", "components": {{"ChoiceSpy": {{}}}}}},
             {{"template": "ui/canvas", "name": "Editor", "children": [
                 {{"template": "attachments/editor_panel"}},
-                {{"template": "attachments/place_icon", "active": false}},
-                {{"template": "attachments/choice_button", "active": false,
-                  "components": {{"Button": {{"onClick": [["/Rifle", "weaponAttachmentSystem.checkPressedAttachmentButton", "."]]}}}}}},
+                {{"template": "attachments/place_icon", "active": false, "overrides": {{"Content/None": {{{press}}}}}}},
+                {{"template": "attachments/choice_button", "active": false, {press}}},
                 {{"template": "attachments/hover_info"}}
             ]}},
             {{"name": "Rifle",
@@ -62,9 +61,11 @@ protected:
               "position": [0, 1.4, 1.5],
               "children": [{{"name": "Iron Sight"}}, {{"name": "Muzzle Brake"}}, {{"name": "Red Dot"}}, {{"name": "Scope"}},
                            {{"name": "Grip"}}, {{"name": "Silencer"}}, {{"name": "Camera Point", "position": [0.4, 0.1, -0.6]}},
-                           {{"name": "Sight Place", "position": [0, 0.1, 0]}}, {{"name": "Barrel Place", "position": [0, 0, 0.5]}}]}})",
+                           {{"name": "Sight Place", "position": [-0.9, 0.7, 0]}}, {{"name": "Barrel Place", "position": [0.9, -0.3, 0.5]}}]}})",
                          choice("Red Dot", R"(, "attachmentActive": true)"), choice("Scope"),
-                         choice("Grip", R"(, "attachmentEnabled": false)"), choice("Silencer")));
+                         choice("Grip", R"(, "attachmentEnabled": false)"), choice("Silencer"),
+                         fmt::arg("press", R"("components": {"Button": {"onClick": [["/Rifle",
+                             "weaponAttachmentSystem.checkPressedAttachmentButton", "."]]}})")));
         attachments = at("Rifle")->get<weaponAttachmentSystem>();
         spy = at("Spy")->get<ChoiceSpy>();
         startCalls = calls();
@@ -73,7 +74,8 @@ protected:
     /// The calls since the last time this was asked, joined by commas.
     std::string calls() {
         std::string joined;
-        for (const std::string& call : std::exchange(spy->calls, {})) joined += (joined.empty() ? "" : ", ") + call;
+        for (const std::string& call : std::exchange(spy->calls, {}))
+            joined += (joined.empty() ? "" : ", ") + call;
         return joined;
     }
     static bool shown(const std::string& part) { return at("Rifle/" + part)->isActiveSelf(); }
@@ -164,7 +166,8 @@ TEST_F(Attachments, TheEditorsButtonsChooseClearAndIgnoreARepeat) {
     EXPECT_EQ(calls(), "off Red Dot, on Scope, on Scope");
     press("None");
     EXPECT_EQ(calls(), "off Red Dot, off Scope");
-    EXPECT_TRUE(at("Editor/Weapon Attachments Menu (Rifle)/Attachment Info (Sight)/Content/None/Selected")->isActiveSelf());
+    EXPECT_TRUE(
+        at("Editor/Weapon Attachments Menu (Rifle)/Attachment Info (Sight)/Content/None/Selected")->isActiveSelf());
     press("None");
     EXPECT_EQ(calls(), "") << "already without an attachment";
 }
