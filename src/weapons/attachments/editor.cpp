@@ -1,9 +1,11 @@
 #include "weapons/attachments/weapon_attachment_system.h"
 
 #include "camera/rig/player_camera.h"
+#include "common/references.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "foundation/touch/touch_joystick.h"
+#include "platform/audio/sound_source.h"
 #include "platform/render/camera.h"
 #include "powers/controller/other_powers.h"
 #include "powers/grab_objects.h"
@@ -23,7 +25,19 @@ constexpr std::string_view editorMenuName = "Player Weapons Manager";
 
 } // namespace
 
+/// Collaborators that the scene leaves out are those of the character that carries the weapon.
+void weaponAttachmentSystem::findCollaborators() {
+    fillFrom(object, IKWeaponManager);
+    fillFromTree(object, weaponSystem, mainAudioSource);
+    if (!weaponsManager) weaponsManager = object->getInParents<playerWeaponsManager>();
+    if (!playerControllerSceneObject) playerControllerSceneObject = weaponsManager->object;
+    const Ref<SceneObject> player = playerControllerSceneObject->parent();
+    if (player) fillFromTree(player, pauseManager, playerCameraManager);
+    if (!weaponsCamera) weaponsCamera = weaponsManager->weaponsCamera;
+}
+
 void weaponAttachmentSystem::onStart() {
+    findCollaborators();
     playerControllerManager = playerControllerSceneObject->get<playerController>();
     powersManager = playerControllerSceneObject->get<otherPowers>();
     grabObjectsManager = playerControllerSceneObject->get<grabObjects>();

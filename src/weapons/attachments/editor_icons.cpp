@@ -107,7 +107,8 @@ void weaponAttachmentSystem::refreshAttachmentIcons() {
 void weaponAttachmentSystem::activateAttachmentUIPanels() {
     currentWeaponAttachmentsMenu->setActive(editingAttachments);
     const bool firstPersonView = currentlyOnFirstPerson || setFirstPersonForAttachmentEditor;
-    currentCamera = firstPersonView ? weaponsCamera : mainCamera;
+    // Without a camera of its own for weapons, the main camera draws them in first person too.
+    currentCamera = firstPersonView && weaponsCamera ? weaponsCamera : mainCamera;
     for (int placeIndex = 0; placeIndex < attachmentInfoList.size(); ++placeIndex) {
         currentAttachmentPlace = placeIndex;
         const Shared<attachmentPlace> place = attachmentInfoList[placeIndex];

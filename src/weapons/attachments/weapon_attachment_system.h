@@ -45,7 +45,7 @@ public:
         int currentAttachmentSelectedIndex = 0;       ///< Counted from 1; 0 is no attachment.
     };
 
-    // Collaborators, set in the scene.
+    // Collaborators; those that the scene leaves out are the carrying character's.
 
     Ref<SceneObject> playerControllerSceneObject; ///< The character: its motor, powers and grab are found there.
     Ref<playerCamera> playerCameraManager;
@@ -182,6 +182,7 @@ private:
     void markSelection(const attachmentPlace& place, bool cleared, const Shared<attachmentInfo>& chosen);
 
     // editor.cpp
+    void findCollaborators();
     void openOrCloseView(bool state);
     void setEditorStateAround(bool state);
     bool canUseSmoothTransition() const;

@@ -1,5 +1,6 @@
 #include "weapons/wheel/weapon_list_manager.h"
 
+#include "common/references.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
@@ -54,8 +55,18 @@ constexpr std::string_view wheelMenuName = "Weapon List Manager";
 
 } // namespace
 
+/// Collaborators that the scene leaves out: the pause manager above the wheel, the character beside it, and the
+/// scene's managers.
+void weaponListManager::findCollaborators() {
+    if (!pauseManager) pauseManager = object->getInParents<menuPause>();
+    const Ref<SceneObject> player = pauseManager->object->parent();
+    if (player) fillFromTree(player, weaponsManager, playerControllerManager);
+    fillFromScene(mainGameManager, timeBulletManager);
+}
+
 void weaponListManager::onStart() {
     if (usedByAI) return;
+    findCollaborators();
     screenWidth = static_cast<float>(appSettings().screenWidth);
     screenHeight = static_cast<float>(appSettings().screenHeight);
     completeWeaponsWheel->setActive(true);

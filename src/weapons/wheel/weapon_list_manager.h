@@ -79,7 +79,7 @@ public:
     Ref<Transform> dualHandIcon; ///< Turned to the hand being chosen.
     Ref<Camera> mainCamera;      ///< Not read.
 
-    // Collaborators, set in the scene.
+    // Collaborators; those that the scene leaves out are found from the wheel's place in the player.
 
     Ref<menuPause> pauseManager;
     Ref<gameManager> mainGameManager;
@@ -135,6 +135,7 @@ public:
 
 private:
     // weapon_list_manager.cpp
+    void findCollaborators();
     void showOnPauseManager(bool state);
     void fillSlot(const Shared<weaponSlotInfo>& slot, const Ref<playerWeaponSystem>& weapon);
     void formDualPair(const std::string& rightName, const std::string& leftName);
