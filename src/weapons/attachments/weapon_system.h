@@ -28,6 +28,7 @@ class playerCamera;
 class playerController;
 class playerScreenObjectivesSystem;
 class playerWeaponsManager;
+class projectileSystem;
 
 /// A smaller weapon mounted on a weapon as an attachment choice, such as a launcher under the barrel. It fires as the
 /// player's weapons do, but is not in the weapons manager's list: it borrows its carrier's placement for recoil, shake
@@ -301,13 +302,37 @@ public:
     void onFrame() override;
 
 private:
+    // weapon_system.cpp
+    void findCollaborators();
+    bool canFireFromInput();
+    static void runEither(bool start, bool useStart, const EventList& startList, bool useStop,
+                          const EventList& stopList);
+    void checkParableTrayectory(bool thirdPerson, bool firstPerson);
     void writePanelAmmoText();
-    void runIfWired(bool use, EventList& list);
+    void dropClip();
+    Sequence waitToReload(float waitTimeAmount);
+
+    // mounted_shot.cpp
+    bool passesShotGates(bool shootAtKeyDown);
+    void playShotEffects(bool isThirdPersonView);
+    bool muzzleSeesOtherSurface(bool isThirdPersonView);
+    void fireMuzzle(int muzzleIndex, Vec3 aimDirection, bool otherSurface);
+    void fireProjectile(int muzzleIndex, Vec3 aimDirection, bool otherSurface);
+    void aimLobbedProjectile(const Ref<projectileSystem>& projectile);
+    void handOverShot(const Ref<projectileSystem>& projectile, int muzzleIndex);
+    void hitByRay(const Ref<projectileSystem>& projectile, int muzzleIndex, Vec3 aimDirection, bool otherSurface,
+                  Quat spread);
+    float spreadAmount() const;
+    void lockOnTargets();
+    void endLockOn();
+    void continueBurst();
+    void returnFireAnimation();
     void createShells();
     void playOutOfAmmoClick();
-    Sequence waitToReload(float waitTimeAmount);
+    void playOnOwnSource(const Asset<SoundClip>& clip);
     Sequence enableMuzzleFlashRoutine();
 
+    Asset<SoundClip> lastShellDropSound;
     SequenceHandle reloadRoutine;
     SequenceHandle muzzleFlahsRoutine;
 };
