@@ -118,11 +118,14 @@ void weaponAttachmentSystem::setAttachmentState(bool state, int placeIndex, int 
         if (attachmentName.empty()) place->currentAttachmentSelectedIndex = 0;
     });
 
-    const Shared<attachmentInfo> chosen = place->attachmentPlaceInfoList[attachmentIndex];
-    playEditorSound(anyMatched ? chosen->selectAttachmentSound : removeAttachmentSound);
     showReplacedParts(*place, !(anyMatched && state));
     pointSettersAtWeapon();
-    if (!anyMatched) return;
+    if (!anyMatched) {
+        playEditorSound(removeAttachmentSound);
+        return;
+    }
+    const Shared<attachmentInfo> chosen = place->attachmentPlaceInfoList[attachmentIndex];
+    playEditorSound(chosen->selectAttachmentSound);
     if (!chosen->currentlyActive) {
         chosen->deactivateEvent();
         runHandList(*chosen, false);
