@@ -202,7 +202,8 @@ TEST_F(ArsenalPicture, EachWeaponShowsOnItsStand) {
 }
 
 // KEEP_ARSENAL_PICTURES=FOLDER also keeps effects.png: marks and impacts of each surface on a wall, from stone on the
-// left to terrain on the right, and a rifle firing with its tracer and casing.
+// left to terrain on the right, a rifle firing with its tracer and casing, a black hole and a pickup's base; and
+// effects_later.png half a second on.
 TEST_F(ArsenalPicture, EffectsShowOnAWall) {
     const char* folder = std::getenv("KEEP_ARSENAL_PICTURES");
     if (!folder) GTEST_SKIP() << "only draws to keep pictures";
@@ -223,6 +224,8 @@ TEST_F(ArsenalPicture, EffectsShowOnAWall) {
     tracer->setActive(true);
     spawn("weapons/effects/shell_rifle", rifle->find("ShellPort")->position());
     spawn("weapons/effects/black_hole_open", {1.35f, 1.15f, 0.4f});
+    make(R"({"model": "weapons/pickup_stand", "position": [-0.15, 1.02, 0.3],
+             "children": [{"template": "weapons/effects/pickup_glow"}]})");
     at("Camera")->setPosition({0.45f, 1.4f, -1.7f});
     at("Camera")->setRotation(Quat::look(Vec3{0, -0.05f, 1}));
     for (int frame = 0; frame < 2; ++frame) {
