@@ -1,5 +1,6 @@
 #include "platform/animation/model.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/window.h"
 #include "platform/storage/files.h"
 #include "support/game_test.h"
@@ -231,7 +232,8 @@ TEST_F(ArsenalPicture, TheGunsHangOnAWall) {
 }
 
 // KEEP_ARSENAL_PICTURES=FOLDER also keeps effects.png: marks and impacts of each surface on a wall, from stone on the
-// left to terrain on the right, a rifle firing with its tracer and casing, a black hole and a pickup's base; and
+// left to terrain on the right, a rifle firing with its tracer and casing, the laser and healer beams, a black hole
+// and a pickup's base; and
 // effects_later.png half a second on.
 TEST_F(ArsenalPicture, EffectsShowOnAWall) {
     const char* folder = std::getenv("KEEP_ARSENAL_PICTURES");
@@ -253,6 +255,8 @@ TEST_F(ArsenalPicture, EffectsShowOnAWall) {
     tracer->setActive(true);
     spawn("weapons/effects/shell_rifle", rifle->find("ShellPort")->position());
     spawn("weapons/effects/black_hole_open", {1.35f, 1.15f, 0.4f});
+    spawn("weapons/effects/laser_beam")->get<LineRenderer>()->points = {{-0.4f, 1.75f, 0.2f}, {2.1f, 1.85f, 0.68f}};
+    spawn("weapons/effects/heal_beam")->get<LineRenderer>()->points = {{-0.4f, 1.95f, 0.2f}, {2.1f, 2.05f, 0.68f}};
     make(R"({"model": "weapons/pickup_stand", "position": [-0.15, 1.02, 0.3],
              "children": [{"template": "weapons/effects/pickup_glow"}]})");
     at("Camera")->setPosition({0.45f, 1.4f, -1.7f});
