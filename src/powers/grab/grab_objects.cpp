@@ -1,4 +1,4 @@
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 
 namespace game {
 
