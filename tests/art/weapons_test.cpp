@@ -27,8 +27,8 @@ std::vector<std::string> with(std::vector<std::string> places, const std::vector
 }
 
 const std::vector<Piece> arsenal{
-    {"weapons/pistol", with(gunPlaces, {"Magazine", "ShellPort", "ClipPort"})},
-    {"weapons/revolver", with(gunPlaces, {"Cylinder", "ShellPort"})},
+    {"weapons/pistol", with(gunPlaces, {"Magazine", "ShellPort", "ClipPort", "OffHandGrip"})},
+    {"weapons/revolver", with(gunPlaces, {"Cylinder", "ShellPort", "OffHandGrip"})},
     {"weapons/rifle",
      with(gunPlaces, {"Magazine", "DrumMagazine", "Sight", "Silencer", "LaserSight", "Launcher", "SilencedMuzzle",
                       "LaserMuzzle", "LauncherMuzzle", "ShellPort", "ClipPort", "ScopeSightLine"})},
@@ -151,15 +151,19 @@ protected:
 };
 
 // The weapon templates find these by name: a renamed or lost one leaves a muzzle, a hand or an attachment nowhere.
-TEST_F(Arsenal, EachModelHasItsNamedPlacesWithTheMuzzleAheadOfTheGrip) {
+// The hands' goals take the grips' turns.
+TEST_F(Arsenal, EachModelHasItsNamedPlacesWithTheMuzzleAheadOfTheGripThatFacesTheHand) {
     for (const Piece& piece : arsenal) {
         SCOPED_TRACE(piece.model);
         const auto model = Asset<Model>::load(piece.model);
         EXPECT_THAT(namesIn(*model), IsSupersetOf(piece.places));
         if (!has(piece, "Muzzle")) continue;
         const Model::Node& muzzle = nodeNamed(*model, "Muzzle");
-        EXPECT_GT(muzzle.position.z, nodeNamed(*model, "RightGrip").position.z);
+        const Model::Node& grip = nodeNamed(*model, "RightGrip");
+        EXPECT_GT(muzzle.position.z, grip.position.z);
         EXPECT_TRUE(isNear(muzzle.rotation * Vec3::forward, Vec3::forward));
+        // A grip is turned as the hand that holds it, whose identity has the palm down: the right palm faces left.
+        EXPECT_TRUE(isNear(grip.rotation * Vec3::down, Vec3::left));
     }
 }
 
