@@ -214,13 +214,14 @@ TEST_F(ArsenalPicture, TheGunsHangOnAWall) {
     const char* folder = std::getenv("KEEP_ARSENAL_PICTURES");
     if (!folder) GTEST_SKIP() << "only draws to keep pictures";
     destroyNow(at("Stand"));
-    make(R"({"template": "yard/box", "position": [0.9, 1.3, 0.9], "scale": [3.2, 2.6, 0.2], "with": {"colour": "#5a6078"}})");
+    make(R"({"template": "yard/box", "position": [0.9, 1.3, 0.9], "scale": [3.2, 2.6, 0.2],
+             "with": {"colour": "#5a6078"}})");
     // Where each gun's middle and top go, in metres on the wall.
     const std::tuple<const char*, float, float> places[]{
-        {"rifle", 0.3f, 2.4f},          {"shotgun", 1.5f, 2.4f},          {"sniper", 0.3f, 1.98f},
-        {"laser", 1.5f, 1.98f},         {"homing_launcher", 0.3f, 1.58f}, {"seeker_launcher", 1.4f, 1.58f},
-        {"pistol", -0.25f, 1.05f},      {"revolver", 0.2f, 1.05f},        {"dart_gun", 0.7f, 1.05f},
-        {"caster", 1.2f, 1.05f},        {"grenade", 1.6f, 1.0f},          {"healer", 0.45f, 0.68f},
+        {"rifle", 0.3f, 2.4f},     {"shotgun", 1.5f, 2.4f},          {"sniper", 0.3f, 1.98f},
+        {"laser", 1.5f, 1.98f},    {"homing_launcher", 0.3f, 1.58f}, {"seeker_launcher", 1.4f, 1.58f},
+        {"pistol", -0.25f, 1.05f}, {"revolver", 0.2f, 1.05f},        {"dart_gun", 0.7f, 1.05f},
+        {"caster", 1.2f, 1.05f},   {"grenade", 1.6f, 1.0f},          {"healer", 0.45f, 0.68f},
         {"bow", 2.02f, 1.35f}};
     for (const auto& [gun, middle, top] : places) {
         const std::string model = std::string("weapons/") + gun;
