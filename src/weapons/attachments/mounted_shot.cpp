@@ -209,8 +209,10 @@ float weaponSystem::spreadAmount() const {
     if (carryingWeaponInFirstPerson) amount = record.spreadAmount;
     if (carryingWeaponInThirdPerson)
         amount = record.sameSpreadInThirdPerson ? record.spreadAmount : record.thirdPersonSpreadAmount;
-    if (aimingInFirstPerson)
-        amount = !record.useSpreadAming ? 0 : record.useLowerSpreadAiming ? record.lowerSpreadAmount : amount;
+    if (aimingInFirstPerson) {
+        if (!record.useSpreadAming) return 0;
+        if (record.useLowerSpreadAiming) return record.lowerSpreadAmount;
+    }
     return amount;
 }
 
