@@ -306,11 +306,12 @@ void weaponSystem::lockOnTargets() {
     if (!character || character == playerControllerSceneObject) return;
     if (!weaponSettings.tagToLocate.contains(character->tag())) return;
     const Ref<SceneObject> placeToShoot = applyDamage::getPlaceToShootSceneObject(character);
-    if (locatedEnemies.addOnce(placeToShoot)) notBuilt("shot::markLockedTarget");
+    if (locatedEnemies.addOnce(placeToShoot))
+        shot::markLockedTarget(playerScreenObjectivesManager, placeToShoot, weaponSettings.locatedEnemyIconName);
 }
 
 void weaponSystem::endLockOn() {
-    if (!locatedEnemies.empty()) notBuilt("shot::removeLockedTargetMarks");
+    shot::removeLockedTargetMarks(playerScreenObjectivesManager, locatedEnemies);
     locatedEnemies.clear();
     aimingHommingProjectile = false;
 }
