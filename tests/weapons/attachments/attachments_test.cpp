@@ -189,6 +189,7 @@ TEST_F(Attachments, ANumberKeyStepsThroughTheOwnedChoicesAndThenToNone) {
 
 TEST_F(Attachments, CancellingFreesTheCharacterAndPutsTheCameraBack) {
     const Ref<playerWeaponsManager> manager = at("Player/Character")->get<playerWeaponsManager>();
+    manager->pauseManager = at("Player/Managers")->get<menuPause>(); // As the armed players set it.
     manager->editingWeaponAttachments = true;
     openEditor();
     ASSERT_FALSE(motor->canPlayerMove());
