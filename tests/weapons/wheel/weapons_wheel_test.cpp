@@ -45,7 +45,8 @@ protected:
     }
     int shownSlots() const {
         int count = 0;
-        for (const auto& slot : wheel->weaponSlotInfoList) count += slot->slotActive && slot->slot->isActive();
+        for (const auto& slot : wheel->weaponSlotInfoList)
+            count += slot->slotActive && slot->slot->isActive();
         return count;
     }
     float slotAngle(int index) const { return wheel->weaponSlotInfoList[index]->slot->localEulerAngles().z; }
@@ -66,7 +67,8 @@ TEST_F(WeaponsWheel, OwnedWeaponsShareTheRingAndThoseBeyondTheSlotsStillTakeThei
         step();
         ASSERT_TRUE(wheel->selectingWeapon);
         EXPECT_EQ(shownSlots(), c.shown);
-        for (int i = 0; i < c.shown; ++i) EXPECT_NEAR(slotAngle(i), i * c.step, 1e-3f);
+        for (int i = 0; i < c.shown; ++i)
+            EXPECT_NEAR(slotAngle(i), i * c.step, 1e-3f);
         wheel->inputOpenOrCloseWeaponsWheel(false);
     }
 }
