@@ -117,5 +117,27 @@ TEST_F(WeaponsWheel, ThePointerChoosesOnlyOnceItLeavesTheOpeningPoint) {
     EXPECT_TRUE(chosen->currentWeaponSelectedIcon->isActiveSelf());
 }
 
+TEST_F(WeaponsWheel, OnTouchAFingerRestingAtTheCentreOpensItAndLiftingThatFingerClosesIt) {
+    settings.touch = true;
+    relaunch();
+    open(3);
+    drive("touch 0 down 640 360");
+    stepSeconds(wheel->timeToShowWeaponSlotsWheel / 2);
+    EXPECT_FALSE(wheel->selectingWeapon);
+    stepSeconds(wheel->timeToShowWeaponSlotsWheel);
+    EXPECT_TRUE(wheel->selectingWeapon);
+    drive("touch 0 up 640 360");
+    step();
+    EXPECT_FALSE(wheel->selectingWeapon);
+
+    // A finger that never touched inside the zone is not the one that holds the wheel.
+    wheel->inputOpenOrCloseWeaponsWheel(true);
+    drive("touch 1 down 100 100");
+    step();
+    drive("touch 1 up 100 100");
+    step();
+    EXPECT_TRUE(wheel->selectingWeapon);
+}
+
 } // namespace
 } // namespace game
