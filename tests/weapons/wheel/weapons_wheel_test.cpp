@@ -139,5 +139,20 @@ TEST_F(WeaponsWheel, OnTouchAFingerRestingAtTheCentreOpensItAndLiftingThatFinger
     EXPECT_TRUE(wheel->selectingWeapon);
 }
 
+TEST_F(WeaponsWheel, TheHandButtonsMoveTheWheelAsideAndTurnTheHand) {
+    open(3);
+    wheel->setRightOrLeftWeapon(true);
+    EXPECT_FALSE(wheel->usingDualWepaon) << "only while open";
+
+    wheel->inputOpenOrCloseWeaponsWheel(true);
+    wheel->setRightOrLeftWeapon(true);
+    EXPECT_TRUE(wheel->usingDualWepaon && wheel->selectingRightWeapon);
+    EXPECT_TRUE(isNear(wheel->completeWeaponsWheel->position(), wheel->rightHandWheelPosition->object->position()));
+    EXPECT_TRUE(wheel->dualHandIcon->isActiveSelf());
+    wheel->setRightOrLeftWeapon(false);
+    EXPECT_TRUE(isNear(wheel->completeWeaponsWheel->position(), wheel->leftHandWheelPosition->object->position()));
+    EXPECT_NEAR(wheel->dualHandIcon->localEulerAngles().y, 180, 1e-3f);
+}
+
 } // namespace
 } // namespace game
