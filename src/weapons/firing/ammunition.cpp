@@ -79,7 +79,7 @@ Sequence playerWeaponSystem::waitToReload() {
         weaponAnimation->play(ammo.reloadAnimationName);
     }
     if (ammo.reloadSoundEffect) playSound(ammo.reloadSoundEffect);
-    if (ammo.dropClipWhenReload) dropClip();
+    if (ammo.dropClipWhenReload && ammo.clipModel && ammo.positionToDropClip) dropClip();
     co_await seconds(firstPerson ? ammo.reloadTimeFirstPerson : ammo.reloadTimeThirdPerson);
     checkRemainAmmo();
     reloading = false;

@@ -48,13 +48,14 @@ void playerWeaponSystem::onStart() {
     if (!firstPerson && weaponSettings.weaponParent) object->setParent(weaponSettings.weaponParent);
     gatherKeepPositions();
     enableHUD(false);
+    // Its clips play on its own clip player; without one it has none.
     if (!weaponSettings.animation.empty()) {
-        weaponHasAnimation = true;
+        weaponHasAnimation = static_cast<bool>(weaponAnimation);
         if (weaponAnimation) weaponAnimation->setSpeed(weaponSettings.animation, weaponSettings.animationSpeed);
     } else {
         shellCreated = true; // no casings before the first shot
     }
-    if (weaponSettings.useReloadAnimation) weaponHasAnimation = true;
+    if (weaponSettings.useReloadAnimation && weaponAnimation) weaponHasAnimation = true;
     saveOriginalValues();
     if (playerCameraManager) usingScreenSpaceCamera = playerCameraManager->isUsingScreenSpaceCamera();
     if (weaponsManager) playerScreenObjectivesManager = weaponsManager->getPlayerScreenObjectivesManager();
