@@ -273,6 +273,10 @@ void playerWeaponSystem::setNumberKey(int key) {
 
 void playerWeaponSystem::getImpactListInfo() { fillImpactNames(impactDecalManager, impactDecalList); }
 
+void playerWeaponSystem::drawGizmos() {
+    if (!object->isInScene() && getImpactListEveryFrame) getImpactListInfo();
+}
+
 bool playerWeaponSystem::weaponIsMoving() const { return IKWeaponManager->isWeaponMoving(); }
 
 bool playerWeaponSystem::isWeaponOnRecoil() const { return IKWeaponManager->isWeaponOnRecoil(); }
