@@ -358,7 +358,9 @@ private:
 
     // Set-up, set_up.cpp.
     void nameAfterRecord();
+    void hangOnHolster();
     void gatherKeepPositions();
+    void checkWeaponClips();
     void saveOriginalValues();
     void runDrawActions();
     void runAimActions();
