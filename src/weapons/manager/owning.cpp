@@ -660,8 +660,9 @@ void playerWeaponsManager::setWeaponList() {
     Ref<SceneObject> cameraObject = playerCameraManager ? playerCameraManager->object : Ref<SceneObject>{};
     weaponsList.clear();
     for (Ref<IKWeaponSystem> weapon : object->getAllInChildren<IKWeaponSystem>()) {
-        // The weapon does not know its firing side until `setWeaponSystemManager` below; it sits in its tree.
-        Ref<playerWeaponSystem> firing = weapon->object->getInChildren<playerWeaponSystem>();
+        // The weapon does not know its firing side until `setWeaponSystemManager` below: it is on the object that
+        // the weapon moves.
+        Ref<playerWeaponSystem> firing = weapon->weaponSceneObject->get<playerWeaponSystem>();
         weapon->player = object;
         firing->setCharacter(object, cameraObject);
         weapon->setHandTransform(rightHandTransform, leftHandTransform);
