@@ -1,5 +1,6 @@
 #include "foundation/menu/menu_pause.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "support/rig_test.h"
 #include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -90,6 +91,14 @@ protected:
     void press(const std::string& choiceName) {
         tap("Editor/Weapon Attachments Menu (Rifle)/Attachment Info (" + place(placeOf(choiceName))->Name +
             ")/Content/" + (choiceName == "None" ? "None" : "Attachment Slot (" + choiceName + ")"));
+    }
+    /// The driver's entry of a widget whose path ends so.
+    Json widget(const std::string& pathEnd) {
+        const Json answer = drive("widgets");
+        for (const Json& entry : answer["widgets"])
+            if (entry["path"].get<std::string>().ends_with(pathEnd)) return entry;
+        ADD_FAILURE() << "no widget " << pathEnd;
+        return {};
     }
     int placeOf(const std::string& choiceName) const { return choiceName == "Silencer" ? 1 : 0; }
 
@@ -202,6 +211,22 @@ TEST_F(Attachments, WithOffsetPanelsALineRunsFromTheIconDownToThePart) {
     toPoint.z = 0; // On the screen.
     EXPECT_TRUE(isNear(line->rotation() * Vec3::down, toPoint.normalized(), 1e-3f));
     EXPECT_NEAR(line->localScale().y, toPoint.length() * attachments->UILinesScaleMultiplier, 1e-3f);
+}
+
+TEST_F(Attachments, TheHoverTextFollowsTheButtonUnderTheMouse) {
+    attachments->showCurrentAttachmentHoverInfo = true;
+    place(0)->attachmentPlaceInfoList[0]->useAttachmentHoverInfo = true;
+    place(0)->attachmentPlaceInfoList[0]->attachmentHoverInfo = "Closer aim";
+    openEditor();
+    const Json redDot = widget("Attachment Slot (Red Dot)");
+    drive("mouse at {} {}", redDot["x"].get<float>(), redDot["y"].get<float>());
+    step();
+    EXPECT_TRUE(at("Editor/Attachment Hover Info")->isActiveSelf());
+    EXPECT_EQ(at("Editor/Attachment Hover Info/Text")->get<Text>()->text, "Closer aim");
+
+    drive("mouse at 5 5");
+    step();
+    EXPECT_FALSE(at("Editor/Attachment Hover Info")->isActiveSelf());
 }
 
 TEST_F(Attachments, CancellingFreesTheCharacterAndPutsTheCameraBack) {
