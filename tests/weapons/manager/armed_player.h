@@ -47,6 +47,7 @@ protected:
         weapon->setParent(character);
         const auto placement = weapon->get<IKWeaponSystem>();
         placement->weaponSystemManager = weapon->find("Firing")->get<playerWeaponSystem>();
+        placement->weaponSystemManager->setCharacter(character, at("Player/Camera Rig"));
         placement->setWeaponEnabledState(owned);
         manager->weaponsList.add(placement);
         step(); // The weapon sets itself up before the manager reads it.
