@@ -152,8 +152,20 @@ void grabObjects::replaceTagAndLayer() {
     originalGrabbedObjectTag = objectHeld->tag();
     originalGrabbedObjectLayer = objectHeld->layer();
     grabbedObjectTagLayerStored = true;
-    objectHeld->setTag(grabbedObjectTag);
-    objectHeld->setLayer(layerNamed(grabbedObjectLayer));
+    if (!grabbedObjectTag.empty()) objectHeld->setTag(grabbedObjectTag);
+    setLayerNamed(objectHeld, grabbedObjectLayer, "grabbedObjectLayer");
+}
+
+/// A layer that the scene names but the project lacks leaves the object on its own.
+void grabObjects::setLayerNamed(Ref<SceneObject> target, const std::string& layerName, std::string_view field) const {
+    if (layerName.empty()) return;
+    const int layerIndex = layerNamed(layerName);
+    if (layerIndex >= 0) {
+        target->setLayer(layerIndex);
+        return;
+    }
+    logWarning(fmt::format("WARNING: the {} \"{}\" of {} is no layer, so the object keeps its own", field, layerName,
+                           object->path()));
 }
 
 /// Gravity, barrel, crate, pickup, grab events and socket learn that the object is taken.

@@ -123,7 +123,7 @@ void grabObjects::changeHeldObjectGravity() {
         vehicleGravity->activateGravityPower(cameraForward(), mainCameraTransform->right());
         return;
     }
-    changed->setLayer(layerNamed(layerForCustomGravityObject));
+    setLayerNamed(changed, layerForCustomGravityObject, "layerForCustomGravityObject");
     const Asset<FrictionMaterial> friction =
         powersManager ? powersManager->settings.highFrictionMaterial : Asset<FrictionMaterial>{};
     changed->getOrAdd<artificialObjectGravity>()->enableGravity(gravityObjectsLayer, friction, cameraForward());
