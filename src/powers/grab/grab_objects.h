@@ -245,6 +245,18 @@ private:
     void updatePhysicalCarry();
     void updateCandidateIcon();
     Sequence resetFixedHoldSteps();
+
+    /// The hand targets and elbow hints that a carried object gives.
+    struct CarriedHands {
+        Ref<Transform> rightHand, leftHand, rightElbow, leftElbow;
+        bool useRightHand = false, useLeftHand = false, useRightElbow = false, useLeftElbow = false;
+    };
+    Sequence pickUpSteps(bool IKSystemEnabled, Ref<SceneObject> objectToGrab, Ref<Transform> referencePosition,
+                         float animationSpeed, CarriedHands hands);
+    Sequence settleSteps(Vec3 worldPosition);
+    Sequence putDownSteps();
+    Ref<Transform> handBone(bool rightHand) const;
+    void placeInCarryPlace(Ref<SceneObject> carried) const;
 };
 
 } // namespace game
