@@ -374,6 +374,7 @@ private:
     std::optional<bool> castSurfaceRay(bool firstPerson);
 
     // Path movements.
+    void drawOrKeepWith(bool state, Sequence (IKWeaponSystem::*routine)());
     Sequence drawOrKeepWeaponThirdPersonRoutine();
     Sequence putInHolster();
     void takeCurve(bool use, Ref<BezierSpline> curve, float duration, float turnSpeed);

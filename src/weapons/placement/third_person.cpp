@@ -51,20 +51,23 @@ void IKWeaponSystem::placeAtWorldPose(Ref<Transform> marker) {
 }
 
 void IKWeaponSystem::drawOrKeepWeaponThirdPerson(bool state) {
-    carrying = state;
     if (state) {
         currentKeepPath = layout(false, [](auto& l) { return l.keepPath; });
-        stopWeaponMovement();
-        restart(weaponMovement, drawOrKeepWeaponThirdPersonRoutine());
     } else if (carryingWeapon || moving) {
         inverseKeepPath = reversed(layout(false, [](auto& l) { return l.keepPath; }));
-        aiming = false;
         currentKeepPath = inverseKeepPath;
-        stopWeaponMovement();
-        restart(weaponMovement, drawOrKeepWeaponThirdPersonRoutine());
-    } else {
-        stopWeaponMovement();
     }
+    drawOrKeepWith(state, &IKWeaponSystem::drawOrKeepWeaponThirdPersonRoutine);
+}
+
+/// Starts `routine` for a draw, or for a keep of a weapon that is in hand or on its way there; the keep of a kept
+/// weapon only stops what moves.
+void IKWeaponSystem::drawOrKeepWith(bool state, Sequence (IKWeaponSystem::*routine)()) {
+    const bool keepingFromHand = !state && (carryingWeapon || moving);
+    carrying = state;
+    if (keepingFromHand) aiming = false;
+    stopWeaponMovement();
+    if (state || keepingFromHand) restart(weaponMovement, (this->*routine)());
     leaveOtherStates();
 }
 
@@ -226,19 +229,8 @@ Quat IKWeaponSystem::followCurveAt(float progress) {
 // Straight into the drawing hand.
 
 void IKWeaponSystem::placeWeaponDirectlyOnDrawHand(bool state) {
-    carrying = state;
-    if (state) {
-        currentDrawPositionTransform = layout(false, [](auto& l) { return l.walkPosition; });
-        stopWeaponMovement();
-        restart(weaponMovement, placeWeaponDirectlyOnDrawHandRoutine());
-    } else if (carryingWeapon || moving) {
-        aiming = false;
-        stopWeaponMovement();
-        restart(weaponMovement, placeWeaponDirectlyOnDrawHandRoutine());
-    } else {
-        stopWeaponMovement();
-    }
-    leaveOtherStates();
+    if (state) currentDrawPositionTransform = layout(false, [](auto& l) { return l.walkPosition; });
+    drawOrKeepWith(state, &IKWeaponSystem::placeWeaponDirectlyOnDrawHandRoutine);
 }
 
 Sequence IKWeaponSystem::placeWeaponDirectlyOnDrawHandRoutine() {
