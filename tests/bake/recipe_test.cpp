@@ -1,3 +1,4 @@
+#include "platform/animation/model.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +40,25 @@ TEST_F(Bake, TellsTheBuildWhichFilesARecipeRead) {
     ASSERT_TRUE(bake(R"({"cube": {"box": 1}})")) << read("errors");
     EXPECT_THAT(read("out/models/cube.glb"), testing::StartsWith("glTF"));
     EXPECT_THAT(read("stamp.d"), HasSubstr(path("base.json")));
+}
+
+// A weapon's muzzles and grips are such marks: the game finds them by name and fires along their z.
+TEST_F(Bake, AMarkBecomesAnEmptyNodeAtItsPlaceAndCopiesLikeAnyPart) {
+    ASSERT_TRUE(bake(R"({"marked": [{"box": 1},
+        {"mark": "Muzzle", "at": [0.1, 0.2, 0.5], "turn": [0, 90, 0], "mirror": "x"}]})"))
+        << read("errors");
+    writeContent("models/marked.glb", read("out/models/marked.glb"));
+    const auto& nodes = Asset<Model>::load("marked")->nodes;
+    ASSERT_EQ(nodes.size(), 3);
+    EXPECT_TRUE(nodes[0].mesh);
+    for (int copy : {1, 2}) {
+        const float side = copy == 1 ? 1 : -1;
+        EXPECT_EQ(nodes[copy].name, "Muzzle");
+        EXPECT_FALSE(nodes[copy].mesh);
+        EXPECT_TRUE(isNear(nodes[copy].position, {0.1f * side, 0.2f, 0.5f}));
+        EXPECT_TRUE(isNear(nodes[copy].rotation * Vec3::forward, {side, 0, 0}));
+        EXPECT_TRUE(isNear(nodes[copy].rotation * Vec3::up, Vec3::up));
+    }
 }
 
 TEST_F(Bake, AnErrorNamesItsPlaceAndLeavesNoStamp) {

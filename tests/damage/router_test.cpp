@@ -87,15 +87,18 @@ TEST_F(RouterTest, AmmunitionGoesToTheLastOwnedWeaponOfItsName) {
 
 TEST_F(RouterTest, ArmourTakesNoDamageAndKeepsEachProjectileOnce) {
     const auto armour = spawn("damage/shield")->getInChildren<armorSurfaceSystem>();
-    const auto shot = createObject("Shot")->add<projectileSystem>();
+    const auto shot =
+        make(R"({"name": "Shot", "components": {"RigidBody": {"useGravity": false}, "projectileSystem": {}}})")
+            ->get<projectileSystem>();
     const auto spent = createObject("Spent")->add<projectileSystem>();
+    spent->object->add<RigidBody>();
     step();
     EXPECT_FALSE(applyDamage::checkCanBeDamage(shot->object, armour->object, 10, {}, {}, nullptr, false, false));
     for (const auto& projectile : {spent, shot, shot})
         armour->addProjectile(projectile);
     destroyNow(spent->object);
     armour->throwProjectilesStored(Vec3::forward);
-    EXPECT_TRUE(warned("projectileSystem::returnBullet"));
+    EXPECT_TRUE(isNear(shot->mainRigidbody->velocity(), Vec3::forward * 15)) << "thrown toward the point";
     EXPECT_EQ(armour->projectilesStored.size(), 2) << "a throw does not empty the list";
 }
 

@@ -1,5 +1,13 @@
 #include "weapons/firing/player_weapon_system.h"
 
+#include "platform/animation/clip_player.h"
+#include "platform/audio/sound_source.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/text.h"
+#include "weapons/firing/shot_steps.h"
+#include "weapons/placement/ik_weapon_system.h"
+#include "weapons/manager/player_weapons_manager.h"
+
 namespace game {
 
 CONCERN(playerWeaponSystem::weaponInfo,
@@ -12,32 +20,145 @@ CONCERN(playerWeaponSystem, STATE(reloading, originalClipSize),
                 getAndUpdateAmmo, addAuxRemainAmmo, updateAmmoInfo, setMagazineSize, setOriginalMagazineSize),
         OVERLOAD(useAmmo, void), OVERLOAD(useAmmo, int));
 
-} // namespace game
+void playerWeaponSystem::useAmmo() {
+    weaponSettings.clipSize--;
+    updateAmmoInfo();
+    weaponsManager->updateAmmo();
+}
 
-namespace game {
+void playerWeaponSystem::useAmmo(int amount) {
+    weaponSettings.clipSize = std::max(0, weaponSettings.clipSize - amount);
+    updateAmmoInfo();
+    weaponsManager->updateAmmo();
+}
 
-void playerWeaponSystem::useAmmo() { notBuilt("playerWeaponSystem::useAmmo"); }
-void playerWeaponSystem::useAmmo(int) { notBuilt("playerWeaponSystem::useAmmo"); }
-void playerWeaponSystem::reloadWeapon() { notBuilt("playerWeaponSystem::reloadWeapon"); }
-void playerWeaponSystem::manualReload() { notBuilt("playerWeaponSystem::manualReload"); }
-void playerWeaponSystem::checkRemainAmmo() { notBuilt("playerWeaponSystem::checkRemainAmmo"); }
-void playerWeaponSystem::stopReloadAction() { notBuilt("playerWeaponSystem::stopReloadAction"); }
-void playerWeaponSystem::getAmmo(int) { notBuilt("playerWeaponSystem::getAmmo"); }
-void playerWeaponSystem::getAndUpdateAmmo(int) { notBuilt("playerWeaponSystem::getAndUpdateAmmo"); }
+void playerWeaponSystem::reloadWeapon() { restart(reloadRoutine, waitToReload()); }
+
+void playerWeaponSystem::manualReload() {
+    if (!reloading && weaponSettings.weaponUsesAmmo && weaponSettings.clipSize < weaponSettings.ammoPerClip)
+        reloadWeapon();
+}
+
+void playerWeaponSystem::checkRemainAmmo() {
+    weaponInfo& ammo = weaponSettings;
+    if (!ammo.weaponUsesAmmo) return;
+    if (ammo.infiniteAmmo) {
+        ammo.clipSize = ammo.ammoPerClip;
+    } else if (ammo.clipSize != 0) {
+        // A clip below 0, left so by several muzzles, is made up from the reserve too.
+        if (ammo.removePreviousAmmoOnClip) ammo.clipSize = 0;
+        const int taken = std::min(ammo.remainAmmo, ammo.ammoPerClip - ammo.clipSize);
+        ammo.remainAmmo -= taken;
+        ammo.clipSize += taken;
+    } else {
+        ammo.clipSize = std::min(ammo.remainAmmo, ammo.ammoPerClip);
+        if (ammo.remainAmmo > 0) ammo.remainAmmo -= ammo.clipSize;
+    }
+    updateAmmoInfo();
+    weaponsManager->updateAmmo();
+    ammo.auxRemainAmmo = ammo.remainAmmo;
+}
+
+Sequence playerWeaponSystem::waitToReload() {
+    const weaponInfo& ammo = weaponSettings;
+    shootingBurst = false;
+    if (ammo.remainAmmo <= 0 && !ammo.infiniteAmmo) {
+        playWeaponSoundEffect(false);
+        co_return;
+    }
+    reloading = true;
+    const bool firstPerson = weaponsManager->isFirstPersonActive();
+    if (firstPerson ? ammo.usePreReloadDelayFirstPerson : ammo.usePreReloadDelayThirdPerson)
+        co_await seconds(firstPerson ? ammo.preReloadDelayFirstPerson : ammo.preReloadDelayThirdPerson);
+    if (ammo.createShellsOnReload) createShells();
+    if (firstPerson) IKWeaponManager->reloadWeaponFirstPerson();
+    if (firstPerson ? ammo.useReloadDelayFirstPerson : ammo.useReloadDelayThirdPerson)
+        co_await seconds(firstPerson ? ammo.reloadDelayFirstPerson : ammo.reloadDelayThirdPerson);
+    if (ammo.useReloadAnimation && weaponAnimation) {
+        weaponAnimation->setSpeed(ammo.reloadAnimationName, ammo.reloadAnimationSpeed);
+        weaponAnimation->play(ammo.reloadAnimationName);
+    }
+    if (ammo.reloadSoundEffect) playSound(ammo.reloadSoundEffect);
+    if (ammo.dropClipWhenReload) dropClip();
+    co_await seconds(firstPerson ? ammo.reloadTimeFirstPerson : ammo.reloadTimeThirdPerson);
+    checkRemainAmmo();
+    reloading = false;
+}
+
+void playerWeaponSystem::dropClip() {
+    const Ref<Transform> from = weaponSettings.positionToDropClip;
+    const auto clip = clone(weaponSettings.clipModel, from->position(), from->rotation());
+    // The empty clip falls past the character instead of landing on it.
+    if (const auto clipCollider = clip->getInChildren<Collider>(); clipCollider && playerCollider)
+        clipCollider->ignore(playerCollider);
+}
+
+void playerWeaponSystem::stopReloadAction() {
+    checkRemainAmmo();
+    reloading = false;
+    if (weaponSettings.useReloadAnimation && weaponAnimation)
+        weaponAnimation->setTime(weaponSettings.reloadAnimationName, 0);
+}
+
+void playerWeaponSystem::getAmmo(int amount) {
+    weaponInfo& ammo = weaponSettings;
+    const bool reserveWasEmpty = ammo.remainAmmo == 0;
+    ammo.remainAmmo += amount;
+    const bool inHand = carryingWeaponInFirstPerson || aimingInThirdPerson;
+    if (reserveWasEmpty && ammo.clipSize == 0 && inHand && ammo.autoReloadWhenClipEmpty) manualReload();
+    ammo.auxRemainAmmo = ammo.remainAmmo;
+    updateAmmoInfo();
+}
+
+void playerWeaponSystem::getAndUpdateAmmo(int amount) {
+    getAmmo(amount);
+    weaponsManager->updateAmmo();
+}
+
 bool playerWeaponSystem::hasMaximumAmmoAmount() const {
-    notBuilt("playerWeaponSystem::hasMaximumAmmoAmount");
-    return false;
+    return weaponSettings.useAmmoLimit && weaponSettings.remainAmmo >= weaponSettings.ammoLimit;
 }
+
 bool playerWeaponSystem::hasAnyAmmo() const {
-    notBuilt("playerWeaponSystem::hasAnyAmmo");
-    return false;
+    const weaponInfo& ammo = weaponSettings;
+    return ammo.remainAmmo > 0 || ammo.clipSize > 0 || ammo.infiniteAmmo || !ammo.weaponUsesAmmo;
 }
+
 std::string playerWeaponSystem::getCurrentAmmoText() const {
-    notBuilt("playerWeaponSystem::getCurrentAmmoText");
-    return {};
+    const weaponInfo& ammo = weaponSettings;
+    return fmt::format("{}/{}", ammo.clipSize, ammo.infiniteAmmo ? "Inf" : std::to_string(ammo.remainAmmo));
 }
-void playerWeaponSystem::updateAmmoInfo() { notBuilt("playerWeaponSystem::updateAmmoInfo"); }
-void playerWeaponSystem::setMagazineSize(int) { notBuilt("playerWeaponSystem::setMagazineSize"); }
-void playerWeaponSystem::setOriginalMagazineSize() { notBuilt("playerWeaponSystem::setOriginalMagazineSize"); }
+
+void playerWeaponSystem::updateAmmoInfo() {
+    const weaponInfo& ammo = weaponSettings;
+    if (!ammo.HUD) return;
+    if (ammo.clipSizeText) ammo.clipSizeText->setText(std::to_string(ammo.clipSize));
+    if (ammo.remainAmmoText) ammo.remainAmmoText->setText(ammo.infiniteAmmo ? "Inf" : std::to_string(ammo.remainAmmo));
+}
+
+void playerWeaponSystem::setMagazineSize(int capacity) {
+    weaponSettings.ammoPerClip = capacity;
+    weaponsManager->updateAmmo();
+    updateAmmoInfo();
+}
+
+void playerWeaponSystem::setOriginalMagazineSize() {
+    weaponInfo& ammo = weaponSettings;
+    if (ammo.clipSize > originalClipSize) {
+        ammo.remainAmmo += ammo.clipSize - originalClipSize;
+        ammo.clipSize = originalClipSize;
+        ammo.auxRemainAmmo = ammo.remainAmmo;
+    }
+    setMagazineSize(originalClipSize);
+}
+
+void playerWeaponSystem::setUpAmmunition() {
+    weaponInfo& ammo = weaponSettings;
+    // In the scene the clip's size is its capacity; from here on it counts the rounds in it.
+    ammo.ammoPerClip = ammo.clipSize;
+    originalClipSize = ammo.ammoPerClip;
+    if (ammo.startWithEmptyClip) ammo.clipSize = 0;
+    ammo.auxRemainAmmo = ammo.remainAmmo;
+}
 
 } // namespace game

@@ -1,5 +1,10 @@
 #include "weapons/firing/player_weapon_system.h"
 
+#include "platform/physics/physics.h"
+#include "weapons/firing/projectile_system.h"
+#include "weapons/firing/shot_steps.h"
+#include "weapons/manager/player_weapons_manager.h"
+
 namespace game {
 
 CONCERN(playerWeaponSystem::weaponInfo,
@@ -8,5 +13,66 @@ CONCERN(playerWeaponSystem::weaponInfo,
                useParableSpeed, parableDirectionTransform, shakeUpperBodyWhileShooting, (shakeAmount, "degrees"),
                shakeSpeed, shakeUpperBodyShootingDualWeapons, (dualWeaponShakeAmount, "degrees"),
                dualWeaponShakeSpeed));
+
+namespace {
+
+constexpr float pastShooter = 0.2f;
+
+} // namespace
+
+void playerWeaponSystem::findAimPoint(Vec3 aimDirection) {
+    if (surfaceFound) {
+        aimedZone = surfaceFoundHit.point;
+        objectiveFound = true;
+        return;
+    }
+    const Vec3 eye = mainCameraTransform->position();
+    const RayHit first = Physics::castRay(eye, aimDirection, infinity, layer);
+    if (!first) {
+        objectiveFound = false;
+        return;
+    }
+    RayHit target = first;
+    if (playerCollider && first.collider == playerCollider) {
+        target = Physics::castRay(first.point + aimDirection * pastShooter, aimDirection, infinity, layer);
+        // Past the shooter into nothing: the aim point of before stays.
+        if (!target) return;
+    }
+    aimedZone = target.point;
+    objectiveFound = true;
+}
+
+void playerWeaponSystem::launchCurrentProjectile(Ref<SceneObject> projectile) {
+    const weaponInfo& weapon = weaponSettings;
+    const Vec3 arc = weapon.useParableSpeed ? getParableSpeed(projectile->position(), aimedZone) : Vec3{};
+    shot::launch(projectile->get<RigidBody>(), weapon.useParableSpeed, arc, weapon.parableDirectionTransform,
+                 weapon.projectileSpeed);
+}
+
+Vec3 playerWeaponSystem::getParableSpeed(Vec3 origin, Vec3 target) const {
+    return shot::parableSpeed(object, origin, target, objectiveFound);
+}
+
+void playerWeaponSystem::setSeekerProjectileInfo(Ref<projectileSystem> projectile, Ref<Transform> muzzle) {
+    closestEnemy = shot::seekerTarget(weaponSettings.tagToLocate, muzzle, object, weaponsManager->targetToDamageLayer,
+                                      mainCamera, usingScreenSpaceCamera);
+    if (closestEnemy) projectile->setEnemy(closestEnemy);
+}
+
+void playerWeaponSystem::lockOnTargets() {
+    if (!aimingHommingProjectile || locatedEnemies.size() >= weaponSettings.projectilePosition.size()) return;
+    const Ref<SceneObject> target = shot::lockOnTarget(mainCameraTransform, weaponsManager->targetToDamageLayer,
+                                                       playerControllerSceneObject, weaponSettings.tagToLocate);
+    if (!target || locatedEnemies.contains(target)) return;
+    locatedEnemies.add(target);
+    // The marker shows only to this player, under the weapon's icon.
+    if (playerScreenObjectivesManager) notBuilt("playerScreenObjectivesSystem::addElementToPlayerList");
+}
+
+void playerWeaponSystem::removeLocatedEnemiesIcons() {
+    if (playerScreenObjectivesManager && !locatedEnemies.empty())
+        notBuilt("playerScreenObjectivesSystem::removeElementFromListByPlayer");
+    locatedEnemies.clear();
+}
 
 } // namespace game

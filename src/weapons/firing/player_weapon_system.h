@@ -341,16 +341,15 @@ private:
     void setSeekerProjectileInfo(Ref<projectileSystem> projectile, Ref<Transform> muzzle);
     void lockOnTargets();
     void continueBurst();
+    void returnFireAnimation();
 
     // Effects, shot_effects.cpp.
     void checkWeaponShootNoise();
     Ref<SoundSource> shotSource();
-    void createMuzzleParticles();
     Sequence enableMuzzleFlashRoutine();
 
     // The frame, ammunition.cpp and shells.cpp.
-    void removeShellsAfterWhile();
-    void returnFireAnimation();
+    void setUpAmmunition();
     void dropClip();
     Sequence waitToReload();
     Sequence createShellsWithDelayRoutine();

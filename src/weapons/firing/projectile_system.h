@@ -163,6 +163,8 @@ private:
     void raiseImpactEvent();
     void becomeFallingBody();
     void captureByArmour(Ref<SceneObject> armour);
+    void endLifetime();
+    bool isBlastProjectile() const;
 
     Sequence missileWaiting(Ref<SceneObject> enemy);
     Sequence checkSurfaceWithDeayRoutine(Ref<Collider> collider);
@@ -171,7 +173,7 @@ private:
     SequenceHandle missileRoutine;
     SequenceHandle surfaceRoutine;
     SequenceHandle explosionRoutine;
-    bool started = false;
+    bool bulletStarted = false;
 };
 
 } // namespace game

@@ -20,9 +20,10 @@ class projectileSystem;
 
 namespace shot {
 
-/// A ray that passes through the shooter: on its own collider it is cast again from 0.2 beyond the hit. With
-/// `solidOnly` a trigger hit counts as none.
-RayHit castPastShooter(Vec3 origin, Vec3 direction, LayerMask mask, Ref<Collider> shooter, bool solidOnly = false);
+/// A ray that passes through the shooter: on its own collider it is cast again from 0.2 beyond the hit, and that hit
+/// is taken as it is. With `solidOnly` a first hit on a trigger counts as none. `passedShooter` tells whether it did.
+RayHit castPastShooter(Vec3 origin, Vec3 direction, LayerMask mask, Ref<Collider> shooter, bool solidOnly = false,
+                       bool* passedShooter = nullptr);
 
 /// A projectile from the template at the muzzle, facing `rotation`.
 Ref<projectileSystem> spawnProjectile(Ref<SceneObject> projectileTemplate, Ref<Transform> muzzle, Quat rotation);
@@ -42,6 +43,11 @@ void launch(Ref<RigidBody> body, bool useParableSpeed, Vec3 arcVelocity, Ref<Tra
 /// nearest to the weapon; its place to shoot when it has one. Empty when there is none.
 Ref<SceneObject> seekerTarget(const List<std::string>& tags, Ref<Transform> muzzle, Ref<Transform> weapon,
                               LayerMask sightMask, Ref<Camera> camera, bool screenSpaceCamera);
+
+/// What a lock-on ray from the camera has found: the character or vehicle hit, when it is not the shooter and wears
+/// one of the tags, by its place to shoot. Empty otherwise.
+Ref<SceneObject> lockOnTarget(Ref<Transform> camera, LayerMask mask, Ref<SceneObject> shooter,
+                              const List<std::string>& tags);
 
 /// The noise that AI hears, and the ring that shows it, 1 above the character.
 void makeNoise(Ref<SceneObject> character, bool detect, float radius, float expandSpeed, LayerMask detectionLayer,

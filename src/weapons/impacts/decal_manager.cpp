@@ -87,7 +87,8 @@ bool decalManager::setImpactDecal(int impactIndex, Ref<SceneObject> projectile, 
     // A copy: the sound's creation runs callbacks, which may change the table.
     const impactInfo entry = table[impactIndex];
 
-    playImpactSound(position, entry.impactSound);
+    if (projectileImpactSoundTemplateObject())
+        playImpactSound(position, entry.impactSound, projectileImpactSoundTemplateObject());
     if (entry.scorch) {
         if (const RayHit hit = surfaceBehind(projectile, projectileRayDistance, projectilelayer))
             setScorchFromList(projectile->rotation(), entry.scorch, hit, objectToDamage, entry.scorchScale,
@@ -110,7 +111,10 @@ bool decalManager::setImpactDecal(int impactIndex, Ref<SceneObject> projectile, 
 }
 
 int decalManager::terrainEntry(Vec3 position, Ref<SceneObject> terrainObject) {
-    const int texture = GetMainTexture(position, terrainObject->get<TerrainCollider>());
+    // An object may name terrain as its surface without being one.
+    const auto terrain = terrainObject->get<TerrainCollider>();
+    if (!terrain) return terrainSurface;
+    const int texture = GetMainTexture(position, terrain);
     const List<impactInfo>& table = impactListInfoValue();
     for (int i = 0; i < table.size(); i++)
         if (table[i].checkTerrain && table[i].terrainTextureIndex == texture) return i;
@@ -207,10 +211,17 @@ bool decalManager::placeProjectileInSurface(Quat rotation, Ref<SceneObject> proj
 
 void decalManager::setImpactSoundParent(Ref<SceneObject> newImpactSound) { newImpactSound->setParent(decalParent()); }
 
-void decalManager::playImpactSound(Vec3 position, Asset<SoundClip> clip) {
-    const Ref<SceneObject> soundTemplate = projectileImpactSoundTemplateObject();
-    if (!clip || !soundTemplate) return;
-    const auto sound = clone(soundTemplate, position, Quat::identity);
+void decalManager::playImpactSound(Vec3 position, Asset<SoundClip> clip, Ref<SceneObject> soundTemplate) {
+    if (!clip) return;
+    Ref<SceneObject> sound;
+    if (soundTemplate) {
+        sound = clone(soundTemplate, position, Quat::identity);
+    } else {
+        sound = createObject("Impact Sound");
+        sound->setPosition(position);
+        sound->add<SoundSource>();
+        sound->add<destroySceneObject>();
+    }
     const auto source = sound->get<SoundSource>();
     KRV_Utils::checkAudioSourcePitch(source);
     source->clip = clip;

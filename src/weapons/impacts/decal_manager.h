@@ -83,8 +83,8 @@ public:
     static void setImpactSoundParent(Ref<SceneObject> newImpactSound);
 
     /// A new "Impact Sound" under the decal parent that plays the clip once, at the pitch of the time scale, and goes
-    /// when it ends. Nothing without a template or a clip.
-    static void playImpactSound(Vec3 position, Asset<SoundClip> clip);
+    /// when it ends: a copy of `soundTemplate`, or without one a bare source. Nothing without a clip.
+    static void playImpactSound(Vec3 position, Asset<SoundClip> clip, Ref<SceneObject> soundTemplate);
 
     void onStart() override;
 

@@ -81,6 +81,9 @@ void bakeModel(Recipe& recipe, const std::string& name, const Value& parts) {
     Assembly assembly(shop);
     for (Face& face : shape.faces)
         assembly.add(std::move(face));
+    for (const Mark& mark : shape.marks)
+        assembly.model.nodes.push_back(
+            {.name = mark.name, .position = mark.position, .rotation = glm::quatLookAtLH(mark.forward, mark.up)});
     writeGlb(assembly.model, recipe.output("models/" + name + ".glb"));
 }
 

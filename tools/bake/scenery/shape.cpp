@@ -75,7 +75,10 @@ void Shape::addLoft(const std::vector<Ring>& rings, bool capFirst, bool capLast)
     if (capLast) addFace({rings.back().rbegin(), rings.back().rend()});
 }
 
-void Shape::add(Shape other) { std::ranges::move(other.faces, std::back_inserter(faces)); }
+void Shape::add(Shape other) {
+    std::ranges::move(other.faces, std::back_inserter(faces));
+    std::ranges::move(other.marks, std::back_inserter(marks));
+}
 
 Shape& Shape::transform(const mat4& matrix) {
     const glm::mat3 forNormals = transpose(inverse(glm::mat3(matrix)));
@@ -86,6 +89,11 @@ Shape& Shape::transform(const mat4& matrix) {
             corner.normal = normalize(forNormals * corner.normal);
         }
         if (mirrors) std::ranges::reverse(face.corners);
+    }
+    for (Mark& mark : marks) {
+        mark.position = matrix * vec4(mark.position, 1);
+        mark.forward = normalize(glm::mat3(matrix) * mark.forward);
+        mark.up = normalize(glm::mat3(matrix) * mark.up);
     }
     return *this;
 }

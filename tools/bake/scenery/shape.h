@@ -17,6 +17,14 @@ struct Face {
     std::vector<uint32_t> triangles() const;
 };
 
+/// A named place without a mesh, such as a muzzle or a grip: it becomes a node of its own, at that pose.
+struct Mark {
+    std::string name;
+    vec3 position{0};
+    vec3 forward{0, 0, 1};
+    vec3 up{0, 1, 0};
+};
+
 /// A closed loop of points.
 using Ring = std::vector<vec3>;
 
@@ -24,6 +32,7 @@ using Ring = std::vector<vec3>;
 /// that names one wins.
 struct Shape {
     std::vector<Face> faces;
+    std::vector<Mark> marks;
 
     /// Repeated points are dropped, and so is a face that has no area.
     void addFace(const Ring& points);

@@ -160,6 +160,13 @@ Shape buildText(Workshop& shop, const Value& part) {
     return shape.move({-width / 2, 0, 0}).transform(glm::scale(mat4(1), vec3(1 / gridHeight)));
 }
 
+/// A named place for the game to find, such as a muzzle or a grip. It looks along +z, with +y up, until it is turned.
+Shape buildMark(Workshop&, const Value& part) {
+    Shape shape;
+    shape.marks.push_back({.name = part.get<std::string>("mark")});
+    return shape;
+}
+
 const PartKind box("box", {"bevel", "taper", "open"}, buildBox);
 const PartKind lathe("lathe", {"sides", "open"}, buildLathe);
 const PartKind ball("ball", {"sides", "rough"}, buildBall);
@@ -168,6 +175,7 @@ const PartKind tube("tube", {"radius", "sides", "open"}, buildTube);
 const PartKind panel("panel", {}, buildPanel);
 const PartKind floor("floor", {}, buildFloor);
 const PartKind text("text", {"weight"}, buildText);
+const PartKind mark("mark", {}, buildMark);
 
 } // namespace
 } // namespace bake::scenery

@@ -1,0 +1,228 @@
+#include "platform/animation/model.h"
+#include "platform/render/camera.h"
+#include "platform/render/window.h"
+#include "platform/storage/files.h"
+#include "support/game_test.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+using testing::IsSupersetOf;
+
+/// A model of the arsenal and the places on it that the weapon templates hang their parts on.
+struct Piece {
+    const char* model;
+    std::vector<std::string> places;
+};
+
+const std::vector<std::string> gunPlaces{"Body", "Muzzle", "RightGrip", "LeftGrip", "SightLine"};
+
+std::vector<std::string> with(std::vector<std::string> places, const std::vector<std::string>& more) {
+    places.insert(places.end(), more.begin(), more.end());
+    return places;
+}
+
+const std::vector<Piece> arsenal{
+    {"weapons/pistol", with(gunPlaces, {"Magazine", "ShellPort", "ClipPort"})},
+    {"weapons/revolver", with(gunPlaces, {"Cylinder", "ShellPort"})},
+    {"weapons/rifle", with(gunPlaces, {"Magazine", "DrumMagazine", "Sight", "Silencer", "LaserSight", "Launcher",
+                                       "SilencedMuzzle", "LaserMuzzle", "LauncherMuzzle", "ShellPort", "ClipPort",
+                                       "ScopeSightLine"})},
+    {"weapons/shotgun", with(gunPlaces, {"Pump", "ShellPort"})},
+    {"weapons/sniper", with(gunPlaces, {"Magazine", "Scope", "ShellPort", "ClipPort"})},
+    {"weapons/grenade", with(gunPlaces, {"Pin"})},
+    {"weapons/homing_launcher", with(gunPlaces, {"Screen"})},
+    {"weapons/seeker_launcher", gunPlaces},
+    {"weapons/caster", with(gunPlaces, {"Chamber"})},
+    {"weapons/bow", with(gunPlaces, {"String", "Arrow"})},
+    {"weapons/dart_gun", with(gunPlaces, {"Dart", "ShellPort"})},
+    {"weapons/laser", with(gunPlaces, {"Coils"})},
+    {"weapons/healer", with(gunPlaces, {"Tank"})},
+    {"weapons/arrow", {}},
+    {"weapons/dart", {}},
+    {"weapons/bullet", {}},
+    {"weapons/launcher_round", {}},
+    {"weapons/rocket", {}},
+    {"weapons/spear", {}},
+    {"weapons/nano_blade", {}},
+    {"weapons/black_hole", {}},
+    {"weapons/dissolve_orb", {}},
+    {"weapons/slow_orb", {}},
+    {"weapons/mine", {}},
+    {"weapons/shell_pistol", {}},
+    {"weapons/shell_rifle", {}},
+    {"weapons/shell_shotgun", {}},
+    {"weapons/clip_pistol", {}},
+    {"weapons/clip_rifle", {}},
+    {"weapons/clip_sniper", {}},
+    {"weapons/pickup_stand", {}},
+    {"weapons/ammo_box", {}},
+};
+
+std::vector<std::string> namesIn(const Model& model) {
+    std::vector<std::string> names;
+    for (const Model::Node& node : model.nodes)
+        names.push_back(node.name);
+    return names;
+}
+
+const Model::Node& nodeNamed(const Model& model, const std::string& name) {
+    return *std::ranges::find(model.nodes, name, &Model::Node::name);
+}
+
+/// The lowest and highest corners of a model's meshes.
+std::pair<Vec3, Vec3> boundsOf(const Model& model) {
+    Vec3 low{1e6f, 1e6f, 1e6f};
+    Vec3 high = -low;
+    for (const Model::Node& node : model.nodes) {
+        if (!node.mesh) continue;
+        for (Vec3 point : node.mesh->positions) {
+            low = minEach(low, point);
+            high = maxEach(high, point);
+        }
+    }
+    return {low, high};
+}
+
+class Arsenal : public GameTest {};
+
+/// A weapon turned to show its right side, on a stand beside the hero, in the light of the menus' stage.
+class ArsenalPicture : public GameTest {
+protected:
+    ArsenalPicture() {
+        openObjects(R"([{"template": "sky/stage"},
+            {"name": "Camera", "components": {"Camera": {"fieldOfView": 30, "sharp": true}}},
+            {"template": "yard/box", "position": [0, -0.5, 0], "scale": [8, 1, 8]},
+            {"name": "Hero", "model": "hero_1", "position": [-0.55, 0, 0.2], "rotation": [0, 200, 0]},
+            {"template": "yard/box", "position": [0.45, 0.45, 0], "scale": [0.5, 0.9, 0.5]},
+            {"model": "props/stand", "position": [0.45, 0.9, 0]}])");
+    }
+
+    /// Close, or from beside the hero. The weapon floats just above the stand.
+    Asset<Texture> photograph(const std::string& weapon, bool close) {
+        const auto [low, high] = boundsOf(*Asset<Model>::load(weapon));
+        const Vec3 size = high - low;
+        const auto shown = make(R"({"name": "Weapon", "model": ")" + weapon + R"(", "rotation": [0, 90, 0]})");
+        shown->setPosition({0.45f - (low.z + high.z) / 2, 1.1f - low.y, 0});
+        const float distance = 0.3f + 1.4f * std::max(size.z, size.y * 1.5f);
+        const Vec3 middle{0.45f, 1.1f + size.y / 2, 0};
+        const Vec3 camera = close ? middle + Vec3{0, distance / 6, -distance} : Vec3{0, 1.25f, -4.2f};
+        at("Hero")->setActive(!close);
+        at("Camera")->setPosition(camera);
+        at("Camera")->setRotation(Quat::look((close ? middle : Vec3{0, 1.1f, 0}) - camera));
+        step();
+        const Asset<Texture> picture = Window::capture();
+        destroyNow(shown);
+        return picture;
+    }
+
+    /// As the player sees a gun in first person: from behind, a little above and to the left, in its arms.
+    Asset<Texture> photographInArms(const std::string& gun) {
+        const Vec3 held{0.45f, 1.3f, 0};
+        const auto shown = make(R"({"name": "Weapon", "model": "weapons/)" + gun + R"("})");
+        const auto arms = make(R"({"name": "Arms", "model": "weapons/arms_)" + gun + R"("})");
+        shown->setPosition(held);
+        arms->setPosition(held);
+        at("Hero")->setActive(false);
+        at("Camera")->setPosition(held + Vec3{-0.22f, 0.24f, -0.75f});
+        at("Camera")->setRotation(Quat::look(Vec3{0.22f, -0.24f, 0.95f}));
+        step();
+        const Asset<Texture> picture = Window::capture();
+        destroyNow(shown);
+        destroyNow(arms);
+        return picture;
+    }
+};
+
+// The weapon templates find these by name: a renamed or lost one leaves a muzzle, a hand or an attachment nowhere.
+TEST_F(Arsenal, EachModelHasItsNamedPlacesWithTheMuzzleAheadOfTheGrip) {
+    for (const auto& [name, places] : arsenal) {
+        SCOPED_TRACE(name);
+        const auto model = Asset<Model>::load(name);
+        EXPECT_THAT(namesIn(*model), IsSupersetOf(places));
+        if (std::ranges::find(places, "Muzzle") == places.end()) continue;
+        const Model::Node& muzzle = nodeNamed(*model, "Muzzle");
+        EXPECT_GT(muzzle.position.z, nodeNamed(*model, "RightGrip").position.z);
+        EXPECT_TRUE(isNear(muzzle.rotation * Vec3::forward, Vec3::forward));
+    }
+}
+
+// The first-person arms are a model of their own, so each hand must be put where its gun's grip is.
+TEST_F(Arsenal, EachGunsFirstPersonHandsHoldItsGrips) {
+    for (const auto& [name, places] : arsenal) {
+        if (std::ranges::find(places, "LeftGrip") == places.end()) continue;
+        SCOPED_TRACE(name);
+        const std::string gun = std::string(name).substr(std::string("weapons/").size());
+        const auto arms = Asset<Model>::load("weapons/arms_" + gun);
+        EXPECT_THAT(namesIn(*arms), IsSupersetOf({"RightArm", "LeftArm"}));
+        for (const char* side : {"Right", "Left"})
+            EXPECT_TRUE(isNear(nodeNamed(*arms, side + std::string("Hand")).position,
+                               nodeNamed(*Asset<Model>::load(name), side + std::string("Grip")).position));
+    }
+}
+
+// A character may carry every weapon, and each costs a call per mesh and material while it is drawn.
+TEST_F(Arsenal, EachModelIsCheapToDraw) {
+    for (const auto& [name, places] : arsenal) {
+        int calls = 0;
+        int triangles = 0;
+        for (const Model::Node& node : Asset<Model>::load(name)->nodes) {
+            if (!node.mesh) continue;
+            calls += node.materials.size();
+            triangles += node.mesh->indices.size() / 3;
+        }
+        EXPECT_LE(calls, 12) << name;
+        EXPECT_LE(triangles, 3000) << name;
+    }
+}
+
+// KEEP_ARSENAL_PICTURES=FOLDER keeps each weapon's pictures, near and beside the hero, to look at.
+TEST_F(ArsenalPicture, EachWeaponShowsOnItsStand) {
+    const char* folder = std::getenv("KEEP_ARSENAL_PICTURES");
+    if (!folder) GTEST_SKIP() << "only draws to keep pictures";
+    for (const auto& [name, places] : arsenal) {
+        const std::string file = std::string(folder) + "/" + std::string(name).substr(std::string("weapons/").size());
+        const Asset<Texture> beside = photograph(name, false);
+        const Asset<Texture> near = photograph(name, true);
+        Files::write(file + "_beside.png", beside->encodePng());
+        Files::write(file + ".png", near->encodePng());
+        if (std::ranges::find(places, "LeftGrip") != places.end())
+            Files::write(file + "_arms.png", photographInArms(file.substr(std::string(folder).size() + 1))->encodePng());
+    }
+}
+
+// KEEP_ARSENAL_PICTURES=FOLDER also keeps effects.png: marks and impacts of each surface on a wall, from stone on the
+// left to terrain on the right, and a rifle firing with its tracer and casing.
+TEST_F(ArsenalPicture, EffectsShowOnAWall) {
+    const char* folder = std::getenv("KEEP_ARSENAL_PICTURES");
+    if (!folder) GTEST_SKIP() << "only draws to keep pictures";
+    make(R"({"template": "yard/box", "position": [0.45, 1.3, 0.8], "scale": [2.4, 1.6, 0.2]})");
+    const char* surfaces[] = {"stone", "metal", "wood", "flesh", "terrain"};
+    for (int i = 0; i < 5; ++i) {
+        const Vec3 onWall{-0.35f + 0.4f * i, 1.55f, 0.69f};
+        spawn(fmt::format("weapons/effects/scorch_{}", surfaces[i]), onWall)->setRotation(Quat::euler(-90, 0, 0));
+        spawn(fmt::format("weapons/effects/impact_{}", surfaces[i]), onWall - Vec3{0, 0.4f, 0})
+            ->setRotation(Quat::euler(0, 180, 0));
+    }
+    const auto rifle = make(R"({"model": "weapons/rifle", "position": [0.1, 1.05, 0.1], "rotation": [0, 60, 0]})");
+    rifle->find("Silencer")->setActive(false);
+    at("Hero")->setActive(false);
+    const auto muzzle = rifle->find("Muzzle");
+    spawn("weapons/effects/muzzle_flash", muzzle->position())->setRotation(muzzle->rotation());
+    const auto tracer = spawn("weapons/effects/tracer", muzzle->position());
+    spawn("weapons/effects/shell_rifle", rifle->find("ShellPort")->position());
+    at("Camera")->setPosition({0.45f, 1.4f, -1.7f});
+    at("Camera")->setRotation(Quat::look(Vec3{0, -0.05f, 1}));
+    for (int frame = 0; frame < 2; ++frame) {
+        tracer->setPosition(tracer->position() + muzzle->forward() * 0.5f);
+        step();
+    }
+    const Asset<Texture> picture = Window::capture();
+    Files::write(std::string(folder) + "/effects.png", picture->encodePng());
+}
+
+} // namespace
+} // namespace platform
