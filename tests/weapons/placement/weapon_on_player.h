@@ -6,6 +6,8 @@
 #include "weapons/manager/player_weapons_manager.h"
 #include "weapons/placement/ik_weapon_system.h"
 
+#include <map>
+
 namespace game {
 
 /// A pistol on the real player, its markers placed by hand so that each pose differs from the others in both
@@ -16,6 +18,8 @@ protected:
     WeaponOnPlayer() {
         pistol = make(weaponJson);
         pistol->setParentLocal(character);
+        // Found now: the weapon's start renames its object and gathers the keep markers under the holster.
+        rememberMarkers(pistol, "");
         pistol->setLocalPose({0, 1.2f, 0.2f}, Quat::identity);
         firing = pistol->find("Weapon")->get<playerWeaponSystem>();
         firing->playerControllerSceneObject = character;
@@ -47,7 +51,15 @@ protected:
 
     void setFirstPerson(bool state) { at("Player")->getInChildren<playerCamera>()->firstPersonActive = state; }
 
-    Ref<Transform> marker(const std::string& path) { return pistol->find(path); }
+    Ref<Transform> marker(const std::string& path) { return markers.at(path); }
+
+    void rememberMarkers(Ref<Transform> parent, const std::string& path) {
+        for (const Ref<Transform> child : parent->children()) {
+            const std::string childPath = path + child->name();
+            markers[childPath] = child;
+            rememberMarkers(child, childPath + "/");
+        }
+    }
 
     void placeAt(Ref<Transform> pose) { weapon->setLocalPose(pose->localPosition(), pose->localRotation()); }
 
@@ -63,6 +75,7 @@ protected:
     Ref<playerWeaponSystem> firing;
     Ref<Transform> weapon;
     Ref<SceneObject> mesh; ///< Sways, and is shown and hidden.
+    std::map<std::string, Ref<Transform>> markers;
 
     static constexpr const char* weaponJson = R"({
       "name": "Pistol",
