@@ -18,9 +18,7 @@ CONCERN(IKWeaponSystem,
 
 void IKWeaponSystem::startRecoil(bool isThirdPersonView) {
     if (!viewInfo(!isThirdPersonView).weaponHasRecoil) return;
-    surfaceDetected = weaponInRunPosition = playerRunning = false;
-    setCurrentSwayInfo(true);
-    cursorHidden = meleeAtacking = false;
+    disableOtherWeaponsStates();
     stopWeaponMovement();
     restart(weaponMovement, recoilBackRoutine(isThirdPersonView));
 }
