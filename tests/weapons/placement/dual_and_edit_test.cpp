@@ -83,6 +83,7 @@ class EditHands : public WeaponOnPlayer {
 protected:
     EditHands() {
         carryInThirdPerson();
+        ik->weaponsManager->getIKSystem()->quickDrawWeaponState(ik->thirdPersonWeaponInfo); // the hands hold it
         for (const auto& view : {ik->thirdPersonWeaponInfo, ik->firstPersonWeaponInfo}) {
             view->leftHandParent = marker("Weapon/Left Grip");
             view->leftHandMesh = createObject("Left Hand Mesh", view->leftHandParent);

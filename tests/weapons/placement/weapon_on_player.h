@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camera/rig/player_camera.h"
+#include "movement/ik/ik_system.h"
 #include "support/player_on_floor.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -21,6 +22,10 @@ protected:
         // Found now: the weapon's start renames its object and gathers the keep markers under the holster.
         rememberMarkers(pistol, "");
         pistol->setLocalPose({0, 1.2f, 0.2f}, Quat::identity);
+        // What a scene's weapons fragment gives the player's manager.
+        const Ref<playerWeaponsManager> manager = character->get<playerWeaponsManager>();
+        manager->playerCameraManager = at("Player")->getInChildren<playerCamera>();
+        manager->IKManager = character->get<IKSystem>();
         firing = pistol->find("Weapon")->get<playerWeaponSystem>();
         firing->playerControllerSceneObject = character;
         ik = pistol->get<IKWeaponSystem>();
@@ -49,7 +54,7 @@ protected:
         placeAt(marker("First Person/Walk"));
     }
 
-    void setFirstPerson(bool state) { at("Player")->getInChildren<playerCamera>()->firstPersonActive = state; }
+    void setFirstPerson(bool state) { ik->weaponsManager->playerCameraManager->firstPersonActive = state; }
 
     Ref<Transform> marker(const std::string& path) { return markers.at(path); }
 
