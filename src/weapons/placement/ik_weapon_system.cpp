@@ -3,6 +3,7 @@
 #include "weapons/placement/ik_weapon_system.h"
 
 #include "camera/spline/bezier_spline.h"
+#include "common/references.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
 
@@ -51,6 +52,11 @@ void IKWeaponSystem::setWeaponSystemManager() {
 }
 
 void IKWeaponSystem::onStart() {
+    // The manager's weapon list fills these; a weapon that no list has taken in finds them below and on its character.
+    fillFromTree(weaponSceneObject ? weaponSceneObject : object, weaponSystemManager);
+    if (!weaponSceneObject) weaponSceneObject = weaponSystemManager->object;
+    if (const Ref<SceneObject> character = weaponSystemManager->playerControllerSceneObject)
+        fillFrom(character, weaponsManager);
     mainWeaponMeshTransform = weaponSystemManager->weaponSettings.weaponMesh;
     setCurrentSwayInfo(true);
     weaponTransform = weaponSceneObject;
@@ -104,7 +110,7 @@ bool IKWeaponSystem::weaponUseJumpPositions() const { return viewInfo(firstPerso
 bool IKWeaponSystem::isHideCursorOnAimingEnabled() const { return viewInfo(firstPersonActive()).hideCursorOnAming; }
 
 void IKWeaponSystem::enableOrDisableWeaponMesh(bool state) {
-    weaponSystemManager->weaponSettings.weaponMesh->setActive(state);
+    if (const Ref<SceneObject> mesh = weaponSystemManager->weaponSettings.weaponMesh) mesh->setActive(state);
 }
 
 // Steps that every movement shares.
