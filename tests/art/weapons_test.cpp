@@ -28,9 +28,9 @@ std::vector<std::string> with(std::vector<std::string> places, const std::vector
 const std::vector<Piece> arsenal{
     {"weapons/pistol", with(gunPlaces, {"Magazine", "ShellPort", "ClipPort"})},
     {"weapons/revolver", with(gunPlaces, {"Cylinder", "ShellPort"})},
-    {"weapons/rifle", with(gunPlaces, {"Magazine", "DrumMagazine", "Sight", "Silencer", "LaserSight", "Launcher",
-                                       "SilencedMuzzle", "LaserMuzzle", "LauncherMuzzle", "ShellPort", "ClipPort",
-                                       "ScopeSightLine"})},
+    {"weapons/rifle",
+     with(gunPlaces, {"Magazine", "DrumMagazine", "Sight", "Silencer", "LaserSight", "Launcher", "SilencedMuzzle",
+                      "LaserMuzzle", "LauncherMuzzle", "ShellPort", "ClipPort", "ScopeSightLine"})},
     {"weapons/shotgun", with(gunPlaces, {"Pump", "ShellPort"})},
     {"weapons/sniper", with(gunPlaces, {"Magazine", "Scope", "ShellPort", "ClipPort"})},
     {"weapons/grenade", with(gunPlaces, {"Pin"})},
@@ -70,7 +70,16 @@ std::vector<std::string> namesIn(const Model& model) {
 }
 
 const Model::Node& nodeNamed(const Model& model, const std::string& name) {
-    return *std::ranges::find(model.nodes, name, &Model::Node::name);
+    const auto found = std::ranges::find(model.nodes, name, &Model::Node::name);
+    if (found == model.nodes.end()) throw std::runtime_error("there is no node " + name);
+    return *found;
+}
+
+/// "pistol" for "weapons/pistol".
+std::string shortName(const std::string& model) { return model.substr(model.find('/') + 1); }
+
+bool has(const Piece& piece, const std::string& place) {
+    return std::ranges::find(piece.places, place) != piece.places.end();
 }
 
 /// The lowest and highest corners of a model's meshes.
@@ -139,11 +148,11 @@ protected:
 
 // The weapon templates find these by name: a renamed or lost one leaves a muzzle, a hand or an attachment nowhere.
 TEST_F(Arsenal, EachModelHasItsNamedPlacesWithTheMuzzleAheadOfTheGrip) {
-    for (const auto& [name, places] : arsenal) {
-        SCOPED_TRACE(name);
-        const auto model = Asset<Model>::load(name);
-        EXPECT_THAT(namesIn(*model), IsSupersetOf(places));
-        if (std::ranges::find(places, "Muzzle") == places.end()) continue;
+    for (const Piece& piece : arsenal) {
+        SCOPED_TRACE(piece.model);
+        const auto model = Asset<Model>::load(piece.model);
+        EXPECT_THAT(namesIn(*model), IsSupersetOf(piece.places));
+        if (!has(piece, "Muzzle")) continue;
         const Model::Node& muzzle = nodeNamed(*model, "Muzzle");
         EXPECT_GT(muzzle.position.z, nodeNamed(*model, "RightGrip").position.z);
         EXPECT_TRUE(isNear(muzzle.rotation * Vec3::forward, Vec3::forward));
@@ -151,31 +160,31 @@ TEST_F(Arsenal, EachModelHasItsNamedPlacesWithTheMuzzleAheadOfTheGrip) {
 }
 
 // The first-person arms are a model of their own, so each hand must be put where its gun's grip is.
-TEST_F(Arsenal, EachGunsFirstPersonHandsHoldItsGrips) {
-    for (const auto& [name, places] : arsenal) {
-        if (std::ranges::find(places, "LeftGrip") == places.end()) continue;
-        SCOPED_TRACE(name);
-        const std::string gun = std::string(name).substr(std::string("weapons/").size());
-        const auto arms = Asset<Model>::load("weapons/arms_" + gun);
+TEST_F(Arsenal, FirstPersonHandsHoldTheirGunsGrips) {
+    for (const Piece& piece : arsenal) {
+        if (!has(piece, "LeftGrip")) continue;
+        SCOPED_TRACE(piece.model);
+        const auto gun = Asset<Model>::load(piece.model);
+        const auto arms = Asset<Model>::load("weapons/arms_" + shortName(piece.model));
         EXPECT_THAT(namesIn(*arms), IsSupersetOf({"RightArm", "LeftArm"}));
-        for (const char* side : {"Right", "Left"})
-            EXPECT_TRUE(isNear(nodeNamed(*arms, side + std::string("Hand")).position,
-                               nodeNamed(*Asset<Model>::load(name), side + std::string("Grip")).position));
+        for (const std::string side : {"Right", "Left"})
+            EXPECT_TRUE(isNear(nodeNamed(*arms, side + "Hand").position, nodeNamed(*gun, side + "Grip").position));
     }
 }
 
-// A character may carry every weapon, and each costs a call per mesh and material while it is drawn.
+// A character may carry every weapon, and each costs a call per mesh and material while it is drawn: the most is the
+// rifle with every attachment shown.
 TEST_F(Arsenal, EachModelIsCheapToDraw) {
-    for (const auto& [name, places] : arsenal) {
+    for (const Piece& piece : arsenal) {
         int calls = 0;
         int triangles = 0;
-        for (const Model::Node& node : Asset<Model>::load(name)->nodes) {
+        for (const Model::Node& node : Asset<Model>::load(piece.model)->nodes) {
             if (!node.mesh) continue;
             calls += node.materials.size();
             triangles += node.mesh->indices.size() / 3;
         }
-        EXPECT_LE(calls, 12) << name;
-        EXPECT_LE(triangles, 3000) << name;
+        EXPECT_LE(calls, 12) << piece.model;
+        EXPECT_LE(triangles, 3000) << piece.model;
     }
 }
 
@@ -183,14 +192,12 @@ TEST_F(Arsenal, EachModelIsCheapToDraw) {
 TEST_F(ArsenalPicture, EachWeaponShowsOnItsStand) {
     const char* folder = std::getenv("KEEP_ARSENAL_PICTURES");
     if (!folder) GTEST_SKIP() << "only draws to keep pictures";
-    for (const auto& [name, places] : arsenal) {
-        const std::string file = std::string(folder) + "/" + std::string(name).substr(std::string("weapons/").size());
-        const Asset<Texture> beside = photograph(name, false);
-        const Asset<Texture> near = photograph(name, true);
-        Files::write(file + "_beside.png", beside->encodePng());
-        Files::write(file + ".png", near->encodePng());
-        if (std::ranges::find(places, "LeftGrip") != places.end())
-            Files::write(file + "_arms.png", photographInArms(file.substr(std::string(folder).size() + 1))->encodePng());
+    for (const Piece& piece : arsenal) {
+        const std::string file = fmt::format("{}/{}", folder, shortName(piece.model));
+        Files::write(file + "_beside.png", photograph(piece.model, false)->encodePng());
+        Files::write(file + ".png", photograph(piece.model, true)->encodePng());
+        if (has(piece, "LeftGrip"))
+            Files::write(file + "_arms.png", photographInArms(shortName(piece.model))->encodePng());
     }
 }
 
@@ -213,15 +220,18 @@ TEST_F(ArsenalPicture, EffectsShowOnAWall) {
     const auto muzzle = rifle->find("Muzzle");
     spawn("weapons/effects/muzzle_flash", muzzle->position())->setRotation(muzzle->rotation());
     const auto tracer = spawn("weapons/effects/tracer", muzzle->position());
+    tracer->setActive(true);
     spawn("weapons/effects/shell_rifle", rifle->find("ShellPort")->position());
+    spawn("weapons/effects/black_hole_open", {1.35f, 1.15f, 0.4f});
     at("Camera")->setPosition({0.45f, 1.4f, -1.7f});
     at("Camera")->setRotation(Quat::look(Vec3{0, -0.05f, 1}));
     for (int frame = 0; frame < 2; ++frame) {
         tracer->setPosition(tracer->position() + muzzle->forward() * 0.5f);
         step();
     }
-    const Asset<Texture> picture = Window::capture();
-    Files::write(std::string(folder) + "/effects.png", picture->encodePng());
+    Files::write(std::string(folder) + "/effects.png", Window::capture()->encodePng());
+    step(30);
+    Files::write(std::string(folder) + "/effects_later.png", Window::capture()->encodePng());
 }
 
 } // namespace

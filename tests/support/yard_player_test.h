@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// The yard's player, at one of its stations or on a bare floor.
+/// The yard's player, at one of its stations or on a bare floor. A scene built like the yard sets `sceneName`.
 class YardPlayerTest : public PlayTest {
 protected:
     /// `objects` are added to the scene, written as in its list. The player faces +z from the origin.
@@ -18,7 +18,7 @@ protected:
     }
     /// Stands the player at `place` in that station's own space, facing its far end.
     void openStation(const std::string& name, Vec3 place, float secondsToSettle = 1.5f) {
-        openScene("yard");
+        openScene(sceneName);
         findPlayer(at("Players/Player 1"));
         station = at("Stations/" + name);
         hero->setPosition(station->pointToWorld(place));
@@ -30,6 +30,7 @@ protected:
         press("Mouse0");
     }
 
+    std::string sceneName = "yard";
     Ref<SceneObject> hero;
     Ref<SceneObject> eye;
     Ref<SceneObject> station;

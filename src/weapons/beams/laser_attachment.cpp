@@ -54,7 +54,7 @@ void laserAttachment::onFrame() {
 bool laserAttachment::weaponIsAimed() const {
     if (weaponManager->weaponIsMoving()) return false;
     if (!weaponManager->aimingInThirdPerson && !weaponManager->carryingWeaponInFirstPerson) return false;
-    if (weaponsManager->isEditinWeaponAttachments()) return false;
+    if (weaponsManager && weaponsManager->isEditinWeaponAttachments()) return false;
     if (weaponManager->isWeaponOnRecoil() && !alwaysLookInCameraDirection) return false;
     return !IkWeaponManager->isWeaponSurfaceDetected() && !IkWeaponManager->isWeaponInRunPosition() &&
            !IkWeaponManager->isMeleeAtacking();

@@ -30,12 +30,9 @@ void laserMine::increaseNumberOfContacts() {
 void laserMine::removeMine() {
     projectilePaused = false;
     disableBullet(0);
-    // Its lifetime may not be counted at all, so the spent mine goes by itself, once its impact sound is heard.
+    // Its lifetime may not be counted at all, so the spent mine goes by itself once its impact sound is heard.
     const Asset<SoundClip>& sound = currentProjectileInfo.impactSoundEffect;
-    if (sound)
-        callAfter(sound->length(), &projectileSystem::destroyProjectile);
-    else
-        destroyProjectile();
+    if (sound) callAfter(sound->length(), &projectileSystem::destroyProjectile);
 }
 
 } // namespace game
