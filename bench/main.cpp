@@ -2,7 +2,9 @@
 
 #include "crowd.h"
 #include "level.h"
+#include "patrols.h"
 #include "planners.h"
+#include "projectiles.h"
 #include "wheels.h"
 
 #include <CLI/CLI.hpp>
@@ -68,6 +70,19 @@ void reportPlanners() {
     showAtMost("our agents against Detour's crowd", ours / detour, "x", 2);
 }
 
+void reportPatrols() {
+    fmt::print(
+        "Guards on patrol in the compound, with factions, navigation and the motor, for one second of game time\n");
+    const double empty = patrolCost(0);
+    const double few = patrolCost(25) - empty, some = patrolCost(100) - empty, many = patrolCost(200) - empty;
+    const double parts = patrolPartsCost(100);
+    show("the compound without guards", empty, "ms");
+    show("100 guards, beyond that", some, "ms");
+    show("bare Bullet and Detour's crowd, 100 of each", parts, "ms");
+    showAtMost("100 guards against bare Bullet and Detour's crowd", some / parts, "x", 3);
+    showAtMost("cost of one guard among 200 against one among 25", (many / 200) / (few / 25), "x", 1.3);
+}
+
 void reportWheels() {
     constexpr int cars = 20;
     fmt::print("Cars on a bumpy course, for one second of game time\n");
@@ -78,6 +93,20 @@ void reportWheels() {
     const Parking parked = parkOnSlope();
     showAtMost("creep of a car parked on a slope of 10 degrees, in 10 s", parked.creepMetres * 1000, "mm", 10);
     show("fastest that any corner of it moves meanwhile", parked.fastestAtRest * 1000, "mm/s");
+}
+
+void reportWeapons() {
+    constexpr int rounds = 500;
+    fmt::print("{} projectiles in flight, each sweeping every step, for one second of game time\n", rounds);
+    // The rays are measured among the rounds' own spheres, which they must pass over in both worlds.
+    const double bareFlight = bareVolleyCost(rounds, true, false), bare = bareVolleyCost(rounds, true, true);
+    const double flying = volleyCost(rounds, false), ours = volleyCost(rounds, true);
+    show(fmt::format("bare Bullet, {} flying trigger spheres", rounds), bareFlight, "ms");
+    show("the same, each with a ray of the way it flew a step", bare, "ms");
+    show(fmt::format("{} projectiles that only fly", rounds), flying, "ms");
+    show(fmt::format("{} projectiles that sweep", rounds), ours, "ms");
+    showAtMost("their sweeps against bare Bullet's rays", (ours - flying) / (bare - bareFlight), "x", 2);
+    show("the whole volley against bare Bullet's", ours / bare, "x");
 }
 
 void reportDrawing() {
@@ -97,7 +126,7 @@ int main(int argc, char** argv) {
     std::string only;
     CLI::App parser("Measures the game's speed, memory and drawing load.");
     parser.add_option("only", only, "One group of figures")
-        ->check(CLI::IsMember({"levels", "crowd", "planners", "wheels", "drawing"}));
+        ->check(CLI::IsMember({"levels", "crowd", "planners", "patrols", "wheels", "weapons", "drawing"}));
     CLI11_PARSE(parser, argc, argv);
 
     try {
@@ -105,7 +134,9 @@ int main(int argc, char** argv) {
         if (only.empty() || only == "levels") bench::reportLevels();
         if (only.empty() || only == "crowd") bench::reportCrowd();
         if (only.empty() || only == "planners") bench::reportPlanners();
+        if (only.empty() || only == "patrols") bench::reportPatrols();
         if (only.empty() || only == "wheels") bench::reportWheels();
+        if (only.empty() || only == "weapons") bench::reportWeapons();
         if (only.empty() || only == "drawing") bench::reportDrawing();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

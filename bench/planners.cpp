@@ -41,8 +41,10 @@ double cheapestFrames(const std::function<void(float seconds)>& frame) {
 /// Detour's crowd, with its steering and avoidance switched on.
 class DetourCrowd {
 public:
-    DetourCrowd(std::shared_ptr<dtNavMesh> searched, const NavSettings& settings, int count)
-        : mesh(std::move(searched)), crowd(dtAllocCrowd(), dtFreeCrowd) {
+    DetourCrowd(std::shared_ptr<dtNavMesh> searched, const NavSettings& settings, const std::vector<Vec3>& starts,
+                GoalOf goalsOfAgents)
+        : mesh(std::move(searched)), crowd(dtAllocCrowd(), dtFreeCrowd), goals(std::move(goalsOfAgents)) {
+        const int count = static_cast<int>(starts.size());
         if (!mesh || !crowd->init(count, settings.agentRadius, mesh.get())) throw std::runtime_error("no crowd");
         const NavAgent ours;
         dtCrowdAgentParams agent{};
@@ -56,16 +58,14 @@ public:
                             DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
         agent.obstacleAvoidanceType = 3;
         agent.separationWeight = 2;
-        for (int i = 0; i < count; ++i) {
-            const Vec3 start = startOf(i);
-            if (crowd->addAgent(&start.x, &agent) != i) throw std::runtime_error("a crowd agent is off the mesh");
-        }
+        for (int i = 0; i < count; ++i)
+            if (crowd->addAgent(&starts[i].x, &agent) != i) throw std::runtime_error("a crowd agent is off the mesh");
     }
 
     void frame(float seconds) {
         const int count = crowd->getAgentCount();
         for (int i = 0; i < count; ++i) {
-            const Vec3 goal = goalOf(i, count, seconds);
+            const Vec3 goal = goals(i, seconds);
             dtPolyRef polygon = 0;
             Vec3 onMesh;
             crowd->getNavMeshQuery()->findNearestPoly(&goal.x, reach, crowd->getFilter(0), &polygon, &onMesh.x);
@@ -85,6 +85,7 @@ private:
 
     std::shared_ptr<dtNavMesh> mesh;
     std::shared_ptr<dtCrowd> crowd;
+    GoalOf goals;
 };
 
 } // namespace
@@ -108,13 +109,21 @@ double agentPlanningCost(int count) {
 }
 
 double detourCrowdCost(int count) {
+    std::vector<Vec3> starts;
+    for (int i = 0; i < count; ++i)
+        starts.push_back(startOf(i));
+    return detourCrowdCost("planners", starts,
+                           [count](int agent, float seconds) { return goalOf(agent, count, seconds); });
+}
+
+double detourCrowdCost(const std::string& scene, const std::vector<Vec3>& starts, const GoalOf& goals) {
     FreshApp app;
-    app.world->openScene("planners");
+    app.world->openScene(scene);
     const Ref<NavMesh> authored = findComponent<NavMesh>();
     const Vec3 center = authored->object->position();
     const MeshBuilder ground(Physics::staticTriangles(authored->layers), center - authored->size / 2,
                              center + authored->size / 2, authored->settings);
-    DetourCrowd crowd(ground.assemble({}), authored->settings, count);
+    DetourCrowd crowd(ground.assemble({}), authored->settings, starts, goals);
     const double cost = cheapestFrames([&](float seconds) { crowd.frame(seconds); });
     crowd.requireAllWalking();
     return cost;

@@ -1,6 +1,6 @@
 #include "damage/hazards/damage_or_heal_trigger.h"
 
-#include "ai/ai_nav_mesh.h"
+#include "ai/navigation/ai_nav_mesh.h"
 #include "damage/router/apply_damage.h"
 #include "foundation/motor/player_controller.h"
 #include "platform/physics/collider.h"

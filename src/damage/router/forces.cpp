@@ -1,4 +1,4 @@
-#include "ai/find_objectives_system.h"
+#include "ai/brain/find_objectives_system.h"
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "damage/router/apply_damage.h"
 #include "damage/router/receivers.h"

@@ -1,7 +1,7 @@
 #include "foundation/modes/player_states_manager.h"
 
-#include "ai/ai_nav_mesh.h"
-#include "ai/find_objectives_system.h"
+#include "ai/navigation/ai_nav_mesh.h"
+#include "ai/brain/find_objectives_system.h"
 #include "camera/rig/player_camera.h"
 #include "damage/combat/close_combat_system.h"
 #include "damage/health/health.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/ai_nav_mesh_move_info.h"
+#include "ai/navigation/ai_nav_mesh_move_info.h"
 #include "foundation/motor/motor_settings.h"
 #include "game.h"
 #include "platform/animation/humanoid.h"

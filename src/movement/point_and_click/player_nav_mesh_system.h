@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/ai_nav_mesh_move_info.h"
+#include "ai/navigation/ai_nav_mesh_move_info.h"
 #include "game.h"
 #include "platform/navigation/nav_path.h"
 #include "platform/physics/ray_hit.h"

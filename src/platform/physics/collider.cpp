@@ -125,10 +125,7 @@ void Collider::refresh() {
         fixture->trigger = trigger_;
         changeMass();
     }
-    if (fixture->layer != object->layer()) {
-        fixture->layer = object->layer();
-        simulation.disturb(*fixture);
-    }
+    if (fixture->layer != object->layer()) simulation.setLayer(*fixture, object->layer());
     fixture->material = material_.get();
     if (refreshShape()) changeMass();
     if (!fixture->shape) return;

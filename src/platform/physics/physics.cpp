@@ -73,7 +73,7 @@ public:
 private:
     void run(auto&& found) {
         if (!(ray.length > 0) || !fromBullet(ray.origin + ray.direction + halfSize).isFinite()) return;
-        physicsWorld().space().forEachAlong(ray, halfSize, [&](const Fixture& fixture) {
+        physicsWorld().space().forEachAlong(ray, halfSize, mask.bits, [&](const Fixture& fixture) {
             if (!mask.contains(fixture.layer)) return;
             const auto gap = probe ? simulation::castAt(*probe, ray.direction, ray.length, fixture)
                                    : fixture.shape->castRay(fixture.pose, ray);
@@ -91,7 +91,7 @@ private:
 void forEachNear(const Convex& probe, LayerMask mask, auto&& visit) {
     const simulation::Box region = simulation::boundsOf(probe.shape, probe.pose);
     if (!fromBullet(region.Lengths()).isFinite()) return;
-    physicsWorld().space().forEachNear(region, [&](const Fixture& fixture) {
+    physicsWorld().space().forEachNear(region, mask.bits, [&](const Fixture& fixture) {
         if (mask.contains(fixture.layer) && Intersect(region, fixture.bounds)) visit(fixture);
     });
 }

@@ -5,8 +5,8 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/text.h"
 #include "weapons/firing/shot_steps.h"
-#include "weapons/placement/ik_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
+#include "weapons/placement/ik_weapon_system.h"
 
 namespace game {
 

@@ -65,13 +65,11 @@ void playerWeaponSystem::lockOnTargets() {
                                                        playerControllerSceneObject, weaponSettings.tagToLocate);
     if (!target || locatedEnemies.contains(target)) return;
     locatedEnemies.add(target);
-    // The marker shows only to this player, under the weapon's icon.
-    if (playerScreenObjectivesManager) notBuilt("playerScreenObjectivesSystem::addElementToPlayerList");
+    shot::markLockedTarget(playerScreenObjectivesManager, target, weaponSettings.locatedEnemyIconName);
 }
 
 void playerWeaponSystem::removeLocatedEnemiesIcons() {
-    if (playerScreenObjectivesManager && !locatedEnemies.empty())
-        notBuilt("playerScreenObjectivesSystem::removeElementFromListByPlayer");
+    shot::removeLockedTargetMarks(playerScreenObjectivesManager, locatedEnemies);
     locatedEnemies.clear();
 }
 

@@ -9,9 +9,9 @@
 #include "platform/audio/sound_source.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "weapons/placement/ik_weapon_system.h"
 #include "weapons/impacts/decal_manager.h"
 #include "weapons/manager/player_weapons_manager.h"
+#include "weapons/placement/ik_weapon_system.h"
 
 namespace game {
 

@@ -115,9 +115,14 @@ void projectileSystem::sweep() {
     if (movement.squaredLength() > sqrMinimumExtent) {
         // A little longer than the way flown, so that a surface it has just reached is not missed.
         const float length = movement.length() + 0.1f;
-        if (const RayHit hit =
-                Physics::castRay(previousPosition, movement, length, currentProjectileInfo.targetToDamageLayer))
-            checkSurface(hit.collider);
+        const LayerMask mask = currentProjectileInfo.targetToDamageLayer;
+        RayHit hit = Physics::castRay(previousPosition, movement, length, mask);
+        // A mask that holds the projectile's own layer finds its own collider at the end of the way.
+        if (hit && hit.object->isInside(object))
+            hit = Physics::castRayAll(previousPosition, movement, length, mask).find([&](const RayHit& each) {
+                return !each.object->isInside(object);
+            });
+        if (hit) checkSurface(hit.collider);
     }
     previousPosition = object->position();
 }
@@ -149,9 +154,10 @@ bool projectileSystem::isBlastProjectile() const {
 void projectileSystem::disableBullet(float seconds) {
     const Asset<SoundClip>& sound = currentProjectileInfo.impactSoundEffect;
     const float lifetime = sound ? std::max(seconds, sound->length()) : seconds;
-    // A lifetime of 0 would never be counted down, leaving a hidden projectile for ever.
+    // A lifetime of 0 would never be counted down, leaving a hidden projectile for ever. One that still pierces flies
+    // on with the lifetime it had.
     if (lifetime <= 0) {
-        destroyProjectile();
+        if (!currentProjectileInfo.breakThroughObjects || projectileUsed) destroyProjectile();
         return;
     }
     currentProjectileInfo.noImpactDisableTimer = lifetime;

@@ -3,6 +3,7 @@
 #include "damage/router/apply_damage.h"
 #include "devices/noise_mesh_system.h"
 #include "foundation/krv_utils.h"
+#include "hud/player_screen_objectives_system.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "weapons/firing/projectile_system.h"
@@ -108,6 +109,15 @@ Ref<SceneObject> lockOnTarget(Ref<Transform> camera, LayerMask mask, Ref<SceneOb
     if (!target || target == shooter || !hasAnyTag(target, tags)) return nullptr;
     const Ref<SceneObject> place = applyDamage::getPlaceToShootSceneObject(target);
     return place ? place : target;
+}
+
+void markLockedTarget(Ref<playerScreenObjectivesSystem> markers, Ref<SceneObject> /*target*/,
+                      const std::string& /*iconName*/) {
+    if (markers) notBuilt("playerScreenObjectivesSystem::addElementToPlayerList");
+}
+
+void removeLockedTargetMarks(Ref<playerScreenObjectivesSystem> markers, const List<Ref<SceneObject>>& targets) {
+    if (markers && !targets.empty()) notBuilt("playerScreenObjectivesSystem::removeElementFromListByPlayer");
 }
 
 void makeNoise(Ref<SceneObject> character, bool detect, float radius, float expandSpeed, LayerMask detectionLayer,

@@ -16,6 +16,7 @@ class SoundClip;
 namespace game {
 
 class noiseMeshSystem;
+class playerScreenObjectivesSystem;
 class projectileSystem;
 
 namespace shot {
@@ -48,6 +49,11 @@ Ref<SceneObject> seekerTarget(const List<std::string>& tags, Ref<Transform> muzz
 /// one of the tags, by its place to shoot. Empty otherwise.
 Ref<SceneObject> lockOnTarget(Ref<Transform> camera, LayerMask mask, Ref<SceneObject> shooter,
                               const List<std::string>& tags);
+
+/// A screen marker over a locked target for this player only, under the weapon's icon; nothing without markers.
+void markLockedTarget(Ref<playerScreenObjectivesSystem> markers, Ref<SceneObject> target, const std::string& iconName);
+/// Takes the markers of the locked targets away; the list is the caller's to clear.
+void removeLockedTargetMarks(Ref<playerScreenObjectivesSystem> markers, const List<Ref<SceneObject>>& targets);
 
 /// The noise that AI hears, and the ring that shows it, 1 above the character.
 void makeNoise(Ref<SceneObject> character, bool detect, float radius, float expandSpeed, LayerMask detectionLayer,

@@ -51,6 +51,17 @@ TEST_F(QueryTest, SeesWhatWasChangedInThisFrame) {
     EXPECT_TRUE(isNear(hand->bounds().max, {47, 2, 2}));
 }
 
+TEST_F(QueryTest, ACastForOneLayerFindsABodyOnlyWhileItIsOnThatLayer) {
+    const Ref<SceneObject> crate = make(R"({"position": [3, 0, 0], "components": {"BoxCollider": {}, "RigidBody": {}}})");
+    const LayerMask enemies = LayerMask::named({"Enemy"});
+    const auto cast = [&] { return Physics::castRay({3, 5, 0}, Vec3::down, 10, enemies); };
+    EXPECT_FALSE(cast());
+    crate->setLayer(layerNamed("Enemy"));
+    EXPECT_EQ(cast().object, crate);
+    crate->setLayer(defaultLayer);
+    EXPECT_FALSE(cast());
+}
+
 TEST_F(QueryTest, RaysMeetACapsuleAtItsShaftAndCaps) {
     make(R"({"components": {"CapsuleCollider": {"radius": 1, "height": 6, "axis": 2}}})");
     EXPECT_TRUE(isNear(Physics::castRay({5, 0, 1}, Vec3::left).point, {1, 0, 1}));

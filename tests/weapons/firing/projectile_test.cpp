@@ -14,6 +14,10 @@ protected:
         writeContent("templates/test/bullet.json", R"({"name": "Bullet", "components": {
             "RigidBody": {"useGravity": false}, "SphereCollider": {"radius": 0.05, "trigger": true},
             "projectileSystem": {}}, "children": [{"name": "Flight"}, {"name": "Stuck"}]})");
+        writeContent("templates/test/arrow.json", R"({"name": "Arrow", "components": {
+            "RigidBody": {"useGravity": false}, "SphereCollider": {"radius": 0.05, "trigger": true},
+            "projectileSystem": {}}, "children": [{"name": "Flight"},
+            {"name": "Stuck", "template": "yard/pillar", "scale": [0.02, 0.3, 0.02], "active": false}]})");
         shooter = make(R"({"name": "Shooter", "position": [0, 0, -2], "components": {"BoxCollider": {}}})");
     }
 
@@ -82,6 +86,16 @@ TEST_F(Projectile, APiercingRayDamagesAsManyAsItMayOnceEach) {
             destroyNow(dummy->object);
         destroyNow(bullet->object);
     }
+}
+
+TEST_F(Projectile, AFlyingPiercerWithNoTimeAfterItsHitsFliesOn) {
+    const auto targets = dummies(3);
+    projectileInfo info = shot();
+    info.breakThroughObjects = true;
+    info.infiniteNumberOfImpacts = true;
+    fire(info);
+    stepSeconds(0.6f);
+    EXPECT_EQ(healthOf(targets), List<float>({90, 90, 90}));
 }
 
 TEST_F(Projectile, APiercingShotCountsACharacterOnceForAllItsParts) {
@@ -264,6 +278,57 @@ TEST_F(Projectile, AShortSweepCastsNoRay) {
     bullet->object->setPosition({0, 0, 2.6f});
     step();
     EXPECT_EQ(targets[0]->healthAmount, 90);
+}
+
+TEST_F(Projectile, ASweepPassesOverTheProjectilesOwnCollider) {
+    // Its mask holds its own layer, so the way it flew ends in its own trigger.
+    projectileInfo info = shot();
+    info.useRaycastCheckingOnRigidbody = true;
+    const auto bullet = fire(info, {0, 5, 0});
+    stepSeconds(0.5f);
+    EXPECT_FALSE(bullet->isProjectileUsed());
+}
+
+/// An arrow that sticks into what it hits and stays there 10 s.
+class Arrow : public Projectile {
+protected:
+    Ref<projectileSystem> shoot() {
+        make(R"({"components": {"decalManager": {}}})");
+        projectileInfo info = shot();
+        info.projectileDamage = 0;
+        info.adhereToSurface = true;
+        info.scorchRayCastDistance = 2;
+        info.useDisableTimer = true;
+        info.noImpactDisableTimer = info.impactDisableTimer = 10;
+        const auto arrow = clone(loadTemplate("test/arrow"))->get<projectileSystem>();
+        arrow->setProjectileInfo(info);
+        EXPECT_TRUE(stepUntil([&] { return arrow->isProjectileUsed(); }, 1));
+        return arrow;
+    }
+};
+
+TEST_F(Arrow, ItSticksWithItsStuckBodyShownAndThatBodysColliderOff) {
+    make(R"({"name": "Wall", "position": [0, 0, 5], "components": {"BoxCollider": {"size": [4, 4, 1]}}})");
+    const auto arrow = shoot();
+    EXPECT_EQ(arrow->object->parent()->name(), "Decal Parent");
+    EXPECT_TRUE(arrow->mainRigidbody->isKinematic());
+    EXPECT_FALSE(arrow->mainRigidbody->usesGravity());
+    EXPECT_TRUE(arrow->secondaryBulletMesh->isActiveSelf());
+    // The projectile's behaviour holds over the impact table here: the stuck body's collider goes off, not its own.
+    EXPECT_FALSE(arrow->secondaryBulletMeshCollider->isEnabled());
+    EXPECT_TRUE(arrow->object->get<SphereCollider>()->isEnabled());
+}
+
+TEST_F(Arrow, ItFallsWhenWhatItStuckInDies) {
+    const auto crate = make(R"({"name": "Crate", "position": [0, 0, 5], "components": {"health": {},
+        "RigidBody": {"kinematic": true}, "BoxCollider": {"size": [2, 2, 1]}}})");
+    const auto arrow = shoot();
+    EXPECT_EQ(arrow->object->parent(), crate);
+    crate->get<health>()->killByButton();
+    step();
+    EXPECT_FALSE(arrow->object->parent());
+    EXPECT_FALSE(arrow->mainRigidbody->isKinematic());
+    EXPECT_TRUE(arrow->secondaryBulletMeshCollider->isEnabled());
 }
 
 TEST_F(Projectile, TheImpactEventStopsAfterAHundredPasses) {

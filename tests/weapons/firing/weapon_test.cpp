@@ -6,6 +6,7 @@
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/firing/shells_and_trails.h"
 #include "weapons/firing/shot_steps.h"
+#include "weapons/placement/ik_weapon_system.h"
 
 namespace game {
 namespace {
@@ -19,14 +20,16 @@ protected:
                 "mainRigidbody": "/", "mainCollider": "/", "mainAudioSource": "/"}}})");
         openObjects(R"([{"template": "managers"}, {"template": "player/player", "name": "Player"}])");
         character = at("Player/Character");
-        const auto rifle = make(R"({"name": "Rifle", "components": {"IKWeaponSystem": {}}, "children": [
+        const auto rifle = make(R"({"name": "Rifle", "components": {"IKWeaponSystem": {"weaponSceneObject": "Firing"}},
+            "children": [
             {"name": "Firing", "components": {"SoundSource": {}, "playerWeaponSystem": {
-                "weaponSettings": {"Name": "Rifle", "clipSize": 30, "remainAmmo": 100,
+                "weaponSettings": {"Name": "Rifle", "weaponMesh": "Mesh", "clipSize": 30, "remainAmmo": 100,
                     "shell": "@test/shell", "shellPosition": ["Port"]}}},
-             "children": [{"name": "Port"}]}]})");
+             "children": [{"name": "Port"}, {"name": "Mesh"}]}]})");
         rifle->setParent(character);
         weapon = rifle->getInChildren<playerWeaponSystem>();
         weapon->setCharacter(character, at("Player")->getInChildren<playerCamera>()->object);
+        rifle->get<IKWeaponSystem>()->setWeaponSystemManager(); // as the character's authoring does
         step();
     }
 

@@ -112,6 +112,17 @@ TEST_F(BlackHole, ItEndsWhenItsTimeLandsExactlyOnZero) {
     EXPECT_FALSE(hole);
 }
 
+TEST_F(BlackHole, ThePlainProjectilesLifetimeRunsBesideItsOwn) {
+    const auto hole =
+        fire<blackHoleProjectile>("blackHoleProjectile", R"("useDisableTimer": true, "noImpactDisableTimer": 0.5, )",
+                                  R"("abilityFunctionNameAtStart": "activateProjectileAbility", )");
+    stepSeconds(0.4f);
+    ASSERT_TRUE(hole);
+    EXPECT_LT(hole->blackHoleTimer, 10) << "its own countdown runs";
+    stepSeconds(0.2f);
+    EXPECT_FALSE(hole) << "and so does the lifetime of every projectile";
+}
+
 TEST_F(BlackHole, ItsDamagePassesComeAtItsRate) {
     wallAt(3);
     const auto crate = crateAt(8);

@@ -64,7 +64,7 @@ TEST_F(Sticking, ASpearThatKillsCarriesTheBodyToTheWallAndPinsItThere) {
         fire<spearProjectile>("spearProjectile", R"("killInOneShot": true, )",
                               R"("layer": ["Default"], "rayDistance": 1, "extraDistanceRaycast": 5, )", {0, 0.3f, 4});
     step();
-    // Its body's own collider, which the bones inside it would otherwise meet first.
+    // Its body's own collider: at this speed the bones inside it are met in the same step, and may come first.
     spear->checkObjectDetected(dummy->get<Collider>());
     ASSERT_TRUE(spear->carryingRagdoll);
     EXPECT_TRUE(dummy->get<health>()->dead);

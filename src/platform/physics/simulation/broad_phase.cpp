@@ -19,14 +19,32 @@ void rebuildIfWorn(btDbvt& tree, int& changes, float patience) {
 
 } // namespace
 
+void BroadPhase::Tree::count(int layer, int change) {
+    onLayer[layer] += change;
+    const std::uint32_t bit = 1u << layer;
+    layers = onLayer[layer] > 0 ? layers | bit : layers & ~bit;
+}
+
 void BroadPhase::insert(Fixture& fixture) {
-    fixture.leaf = treeOf(fixture).insert(grown(fixture.bounds, 2 * contactReach, {0, 0, 0}), &fixture);
+    Tree& tree = treeOf(fixture);
+    fixture.leaf = tree.dbvt.insert(grown(fixture.bounds, 2 * contactReach, {0, 0, 0}), &fixture);
+    tree.count(fixture.layer, 1);
     ++(fixture.body ? bodyChanges : sceneryChanges);
 }
 
 void BroadPhase::remove(Fixture& fixture) {
-    treeOf(fixture).remove(fixture.leaf);
+    Tree& tree = treeOf(fixture);
+    tree.dbvt.remove(fixture.leaf);
+    tree.count(fixture.layer, -1);
     fixture.leaf = nullptr;
+}
+
+void BroadPhase::setLayer(Fixture& fixture, int layer) {
+    if (fixture.isPlaced()) {
+        treeOf(fixture).count(fixture.layer, -1);
+        treeOf(fixture).count(layer, 1);
+    }
+    fixture.layer = layer;
 }
 
 bool BroadPhase::cover(Fixture& fixture, const btVector3& motion) {
@@ -34,14 +52,14 @@ bool BroadPhase::cover(Fixture& fixture, const btVector3& motion) {
     constexpr float stepsAhead = 4;
     if (fixture.leaf->volume.Contain(grown(fixture.bounds, contactReach, motion))) return false;
     Box loose = grown(fixture.bounds, slack, motion * stepsAhead);
-    treeOf(fixture).update(fixture.leaf, loose);
+    treeOf(fixture).dbvt.update(fixture.leaf, loose);
     if (fixture.body) ++bodyChanges;
     return true;
 }
 
 void BroadPhase::tidy() {
-    rebuildIfWorn(scenery, sceneryChanges, 0.25f);
-    rebuildIfWorn(bodies, bodyChanges, 20);
+    rebuildIfWorn(scenery.dbvt, sceneryChanges, 0.25f);
+    rebuildIfWorn(bodies.dbvt, bodyChanges, 20);
 }
 
 } // namespace platform::simulation

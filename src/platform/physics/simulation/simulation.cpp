@@ -102,6 +102,11 @@ void Simulation::setBody(Fixture& fixture, Body* body) {
     requestPairs(fixture);
 }
 
+void Simulation::setLayer(Fixture& fixture, int layer) {
+    broadPhase.setLayer(fixture, layer);
+    disturb(fixture);
+}
+
 void Simulation::disturb(Fixture& fixture) {
     if (!fixture.isPlaced()) return;
     markChanged(fixture);

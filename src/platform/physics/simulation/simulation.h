@@ -33,6 +33,8 @@ public:
     void setBody(Fixture& fixture, Body* body);
     /// After a change to its layer, material or ignored pairs: wakes what it touches and tests its pairs again.
     void disturb(Fixture& fixture);
+    /// Moves it to another layer: its pairs are sorted out again.
+    void setLayer(Fixture& fixture, int layer);
 
     void setDynamic(Body& body, bool dynamic);
 

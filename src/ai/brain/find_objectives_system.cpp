@@ -1,4 +1,4 @@
-#include "ai/find_objectives_system.h"
+#include "ai/brain/find_objectives_system.h"
 
 namespace game {
 

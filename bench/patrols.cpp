@@ -1,0 +1,79 @@
+#include "patrols.h"
+
+#include "ai/patrols/ai_patrol_system.h"
+#include "ai/patrols/ai_way_point_patrol.h"
+#include "crowd.h"
+#include "fresh_app.h"
+#include "planners.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/scene.h"
+#include "stopwatch.h"
+
+#include <stdexcept>
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+constexpr int framesPerSecond = 60;
+constexpr float spacing = 2.4f;     ///< metres between the guards at the start
+constexpr float secondsAtPoint = 8; ///< how long a crowd agent heads for one waypoint
+
+/// Open ground of the yard, south of the dock, on which guards may start: row by row from the south-west.
+std::vector<Vec3> startsIn(int count) {
+    std::vector<Vec3> starts;
+    for (int i = 0; static_cast<int>(starts.size()) < count; ++i) {
+        const Vec3 at{-26 + (i % 22) * spacing, 0, -22 + (i / 22) * spacing};
+        if (at.z > 2) throw std::runtime_error("the yard is full");
+        const bool free = !Physics::checkCapsule(at + Vec3::up * 0.7f, at + Vec3::up * 1.5f, 0.6f);
+        if (free) starts.push_back(at);
+    }
+    return starts;
+}
+
+List<Vec3> wayPointsOf(const AIWayPointPatrol& path) {
+    List<Vec3> points;
+    for (const auto& patrol : path.patrolList)
+        for (const Ref<Transform> point : patrol.wayPoints)
+            points.add(point->position());
+    return points;
+}
+
+} // namespace
+
+double patrolCost(int guards) {
+    FreshApp app;
+    app.world->openScene("compound");
+    destroyNow(findObject("Guards"));
+    const Ref<AIWayPointPatrol> path = findComponent<AIWayPointPatrol>();
+    for (const Vec3 start : startsIn(guards)) {
+        const Ref<SceneObject> guard = clone(loadTemplate("ai/guard"), start, Quat::identity);
+        guard->find("Character")->get<AIPatrolSystem>()->patrolPath = path;
+    }
+    const double cost = cheapestSecond([&](int) {
+        for (int frame = 0; frame < framesPerSecond; ++frame)
+            app.step();
+    });
+    app.requireNoFault();
+    for (const Ref<AIPatrolSystem> patrol : findAllComponents<AIPatrolSystem>())
+        if (!patrol->patrolAssigned) throw std::runtime_error("a guard is not on patrol");
+    return cost;
+}
+
+double patrolPartsCost(int guards) {
+    std::vector<Vec3> starts;
+    List<Vec3> points;
+    {
+        FreshApp app;
+        app.world->openScene("compound");
+        starts = startsIn(guards);
+        points = wayPointsOf(*findComponent<AIWayPointPatrol>());
+    }
+    const GoalOf goals = [points](int agent, float seconds) {
+        return points[(agent + static_cast<int>(seconds / secondsAtPoint)) % points.size()];
+    };
+    return bareBulletCost(guards) + detourCrowdCost("compound", starts, goals);
+}
+
+} // namespace bench

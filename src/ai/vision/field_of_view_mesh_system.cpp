@@ -1,0 +1,114 @@
+#include "ai/vision/field_of_view_mesh_system.h"
+
+#include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
+
+namespace game {
+
+RECORD(fieldOfViewMeshSystem::viewCastInfo, STATE(hit, point, (dst, "m"), (angle, "degrees")));
+RECORD(fieldOfViewMeshSystem::edgeInfo, STATE(pointA, pointB));
+COMPONENT(fieldOfViewMeshSystem,
+          FIELDS(originalColor, alertColor, (viewRadius, "m", 0), (viewAngle, "degrees", 0, 360), obstacleMask,
+                 (meshResolution, "1/degree", 0), (edgeResolveIterations, "", 0), (edgeDstThreshold, "m", 0),
+                 (maskCutawayDst, "m"), useObstacleRaycast, fieldOfViewActive, viewMeshFilter, mainMeshRenderer),
+          STATE(viewMesh, stepCount, (stepAngleSize, "degrees"), viewPoints, vertexCount),
+          CODE_ONLY(vertices, triangles), METHODS(setActiveState, setRegularColor, setAlertColor, setMaterialColor));
+
+void fieldOfViewMeshSystem::onStart() {
+    if (!fieldOfViewActive) return;
+    viewMesh = Asset<Mesh>::make();
+    viewMesh->name = "View Mesh";
+    viewMeshFilter->mesh = viewMesh;
+    setMaterialColor(originalColor);
+}
+
+void fieldOfViewMeshSystem::setActiveState(bool state) {
+    if (fieldOfViewActive) object->setActive(state);
+}
+
+void fieldOfViewMeshSystem::setMaterialColor(Color newColor) { mainMeshRenderer->ownMaterial()->color = newColor; }
+
+// One ray, level whatever the tilt of the character.
+
+fieldOfViewMeshSystem::viewCastInfo fieldOfViewMeshSystem::ViewCast(float globalAngle) const {
+    const float radians = globalAngle * degreesToRadians;
+    const Vec3 direction{std::sin(radians), 0, std::cos(radians)};
+    const RayHit hit = Physics::castRay(object->position(), direction, viewRadius, obstacleMask);
+    if (hit && useObstacleRaycast) return {true, hit.point, hit.distance, globalAngle};
+    return {false, object->position() + direction * viewRadius, viewRadius, globalAngle};
+}
+
+fieldOfViewMeshSystem::edgeInfo fieldOfViewMeshSystem::FindEdge(viewCastInfo minViewCast,
+                                                                viewCastInfo maxViewCast) const {
+    float minAngle = minViewCast.angle;
+    float maxAngle = maxViewCast.angle;
+    Vec3 minPoint;
+    Vec3 maxPoint;
+    for (int i = 0; i < edgeResolveIterations; ++i) {
+        const float angle = (minAngle + maxAngle) / 2;
+        const viewCastInfo middle = ViewCast(angle);
+        const bool sameSide =
+            middle.hit == minViewCast.hit && std::abs(minViewCast.dst - middle.dst) <= edgeDstThreshold;
+        if (sameSide) {
+            minAngle = angle;
+            minPoint = middle.point;
+        } else {
+            maxAngle = angle;
+            maxPoint = middle.point;
+        }
+    }
+    return {minPoint, maxPoint};
+}
+
+// The rebuild.
+
+void fieldOfViewMeshSystem::onLateFrame() {
+    if (!fieldOfViewActive) return;
+    castFan();
+    buildMesh();
+}
+
+void fieldOfViewMeshSystem::castFan() {
+    stepCount = roundToInt(viewAngle * meshResolution);
+    viewPoints.clear();
+    // Without a ray there is no fan.
+    if (stepCount == 0) return;
+    stepAngleSize = viewAngle / float(stepCount);
+    const float firstAngle = object->eulerAngles().y - viewAngle / 2;
+    viewCastInfo previous;
+    for (int i = 0; i <= stepCount; ++i) {
+        const viewCastInfo cast = ViewCast(firstAngle + stepAngleSize * float(i));
+        if (i > 0) addEdge(previous, cast);
+        viewPoints.add(cast.point);
+        previous = cast;
+    }
+}
+
+void fieldOfViewMeshSystem::addEdge(const viewCastInfo& previous, const viewCastInfo& next) {
+    const bool bothHitApart = previous.hit && next.hit && std::abs(previous.dst - next.dst) > edgeDstThreshold;
+    if (previous.hit == next.hit && !bothHitApart) return;
+    const edgeInfo edge = FindEdge(previous, next);
+    if (edge.pointA != Vec3::zero) viewPoints.add(edge.pointA);
+    if (edge.pointB != Vec3::zero) viewPoints.add(edge.pointB);
+}
+
+void fieldOfViewMeshSystem::buildMesh() {
+    // The origin and the rim; no points, no fan.
+    vertexCount = viewPoints.empty() ? 0 : viewPoints.size() + 1;
+    vertices.assign(vertexCount, Vec3::zero);
+    triangles.assign(std::size_t(std::max(vertexCount - 2, 0)) * 3, 0);
+    for (int k = 0; k < viewPoints.size(); ++k)
+        vertices[k + 1] = object->pointToLocal(viewPoints[k]) + Vec3{0, 0, maskCutawayDst};
+    for (int k = 0; k < vertexCount - 2; ++k) {
+        triangles[3 * k] = 0;
+        triangles[3 * k + 1] = k + 1;
+        triangles[3 * k + 2] = k + 2;
+    }
+    viewMesh->clear();
+    viewMesh->positions = vertices;
+    viewMesh->indices = triangles;
+    viewMesh->computeNormals();
+    viewMesh->changed();
+}
+
+} // namespace game
