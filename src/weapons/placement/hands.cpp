@@ -49,12 +49,16 @@ void IKWeaponSystem::resetElbowIKPositions() {
     }
 }
 
-void IKWeaponSystem::setHandDeactivateIKStateToDisable() { holdGrip(*currentIKWeaponsPosition); }
-
-void IKWeaponSystem::holdGrip(IKWeaponsPosition& hand) {
+void IKWeaponSystem::setHandDeactivateIKStateToDisable() {
+    IKWeaponsPosition& hand = *currentIKWeaponsPosition;
     parkFollowerOnGrip(hand);
     hand.transformFollowByHand = hand.position;
     hand.HandIKWeight = hand.targetValue = 1;
+}
+
+void IKWeaponSystem::holdGrip(Shared<IKWeaponsPosition> hand) {
+    currentIKWeaponsPosition = hand;
+    setHandDeactivateIKStateToDisable();
 }
 
 void IKWeaponSystem::parkFollowerOnGrip(IKWeaponsPosition& hand) {
@@ -71,7 +75,7 @@ void IKWeaponSystem::hangFromHand(IKWeaponsPosition& hand) {
 /// The drawing hands hold the weapon under IK again, and the weapon leaves the hand for the component.
 void IKWeaponSystem::takeWeaponFromHand() {
     for (const auto& hand : drawingHands())
-        holdGrip(*hand);
+        holdGrip(hand);
     weaponTransform->setParent(object);
 }
 

@@ -359,7 +359,7 @@ private:
     bool bothDualWeaponsBlocked() const;
 
     // Hands.
-    void holdGrip(IKWeaponsPosition& hand);
+    void holdGrip(Shared<IKWeaponsPosition> hand);
     void parkFollowerOnGrip(IKWeaponsPosition& hand);
     void hangFromHand(IKWeaponsPosition& hand);
     void takeWeaponFromHand();

@@ -283,7 +283,7 @@ Sequence IKWeaponSystem::drawIntoHand() {
     quickDrawWeaponThirdPerson();
     view->deactivateIKIfNotAiming = false;
     for (const auto& hand : drawingHands())
-        holdGrip(*hand);
+        holdGrip(hand);
     weaponTransform->setParent(view->useWeaponRotationPoint ? view->weaponRotationPointHolder : object);
     resetElbowIKPositions();
     currentDrawPositionTransform = layout(false, [](auto& l) { return l.walkPosition; });
@@ -410,7 +410,7 @@ Sequence IKWeaponSystem::aimOrDrawWeaponThirdPersonRoutine() {
         const bool rightHanded = hands.any([](const auto& hand) { return hand->limb == IKGoal::RightHand; });
         if (aimingNow) {
             for (const auto& hand : hands)
-                holdGrip(*hand);
+                holdGrip(hand);
             weaponTransform->setParent(view->useWeaponRotationPoint ? view->weaponRotationPointHolder : object);
         }
         setHandsIKTargetValue(rightHanded ? 0 : 1, rightHanded ? 1 : 0);
