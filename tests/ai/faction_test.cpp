@@ -100,6 +100,14 @@ TEST_F(Factions, AFactionIndexOutsideTheTableTurnsAndAlertsNobody) {
     EXPECT_EQ(ears("Walker")->looksAround + ears("Walker")->alerts, 0);
 }
 
+TEST_F(Factions, AMemberWhoseIndexIsNoFactionIsWarnedOf) {
+    EXPECT_FALSE(warned("factionIndex"));
+    make(
+        R"({"name": "Stray", "components": {"characterFactionManager": {"factionName": "Guards", "factionIndex": 5}}})");
+    step();
+    EXPECT_TRUE(warned("factionIndex 5 of Stray"));
+}
+
 TEST_F(Factions, AnAlertReachesTheFactionWithinItsRadiusEdgeIncluded) {
     member("Guard")->alertFactionOnSpotted(10, at("Hero"), Vec3::zero);
     EXPECT_EQ(ears("Guard")->alerts, 1) << "the alerting member too";

@@ -1,5 +1,6 @@
 #include "platform/animation/model.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/window.h"
 #include "platform/storage/files.h"
 #include "support/game_test.h"
@@ -102,12 +103,15 @@ class Arsenal : public GameTest {};
 class ArsenalPicture : public GameTest {
 protected:
     ArsenalPicture() {
+        writeContent("animation/standing.json", R"({"clipSets": ["menu"], "states": {"Idle": {"clip": "idle"}}})");
         openObjects(R"([{"template": "sky/stage"},
             {"name": "Camera", "components": {"Camera": {"fieldOfView": 30, "sharp": true}}},
             {"template": "yard/box", "position": [0, -0.5, 0], "scale": [8, 1, 8]},
-            {"name": "Hero", "model": "hero_1", "position": [-0.55, 0, 0.2], "rotation": [0, 200, 0]},
-            {"template": "yard/box", "position": [0.45, 0.45, 0], "scale": [0.5, 0.9, 0.5]},
-            {"model": "props/stand", "position": [0.45, 0.9, 0]}])");
+            {"name": "Hero", "model": "hero_1", "position": [-0.55, 0, 0.2], "rotation": [0, 200, 0],
+             "components": {"Animator": {"controller": "standing"}}},
+            {"name": "Stand", "children": [
+              {"template": "yard/box", "position": [0.45, 0.45, 0], "scale": [0.5, 0.9, 0.5]},
+              {"model": "props/stand", "position": [0.45, 0.9, 0]}]}])");
     }
 
     /// Close, or from beside the hero. The weapon floats just above the stand.
@@ -201,8 +205,36 @@ TEST_F(ArsenalPicture, EachWeaponShowsOnItsStand) {
     }
 }
 
+// KEEP_ARSENAL_PICTURES=FOLDER also keeps arsenal.png: every gun hung on a wall beside the hero.
+TEST_F(ArsenalPicture, TheGunsHangOnAWall) {
+    const char* folder = std::getenv("KEEP_ARSENAL_PICTURES");
+    if (!folder) GTEST_SKIP() << "only draws to keep pictures";
+    destroyNow(at("Stand"));
+    make(R"({"template": "yard/box", "position": [0.9, 1.3, 0.9], "scale": [3.2, 2.6, 0.2], "with": {"colour": "#5a6078"}})");
+    // Where each gun's middle and top go, in metres on the wall.
+    const std::tuple<const char*, float, float> places[]{
+        {"rifle", 0.3f, 2.4f},          {"shotgun", 1.5f, 2.4f},          {"sniper", 0.3f, 1.98f},
+        {"laser", 1.5f, 1.98f},         {"homing_launcher", 0.3f, 1.58f}, {"seeker_launcher", 1.4f, 1.58f},
+        {"pistol", -0.25f, 1.05f},      {"revolver", 0.2f, 1.05f},        {"dart_gun", 0.7f, 1.05f},
+        {"caster", 1.2f, 1.05f},        {"grenade", 1.6f, 1.0f},          {"healer", 0.45f, 0.68f},
+        {"bow", 2.02f, 1.35f}};
+    for (const auto& [gun, middle, top] : places) {
+        const std::string model = std::string("weapons/") + gun;
+        const auto [low, high] = boundsOf(*Asset<Model>::load(model));
+        make(R"({"model": ")" + model + R"(", "rotation": [0, 90, 0]})")
+            ->setPosition({middle - (low.z + high.z) / 2, top - high.y, 0.7f});
+    }
+    at("Hero")->setPosition({-0.85f, 0, 0.1f});
+    at("Camera")->setPosition({0.45f, 1.45f, -3.7f});
+    at("Camera")->setRotation(Quat::look(Vec3{0, 0.0f, 1}));
+    step(20);
+    Files::write(std::string(folder) + "/arsenal.png", Window::capture()->encodePng());
+}
+
 // KEEP_ARSENAL_PICTURES=FOLDER also keeps effects.png: marks and impacts of each surface on a wall, from stone on the
-// left to terrain on the right, and a rifle firing with its tracer and casing.
+// left to terrain on the right, a rifle firing with its tracer and casing, the laser and healer beams, a black hole
+// and a pickup's base; and
+// effects_later.png half a second on.
 TEST_F(ArsenalPicture, EffectsShowOnAWall) {
     const char* folder = std::getenv("KEEP_ARSENAL_PICTURES");
     if (!folder) GTEST_SKIP() << "only draws to keep pictures";
@@ -223,6 +255,10 @@ TEST_F(ArsenalPicture, EffectsShowOnAWall) {
     tracer->setActive(true);
     spawn("weapons/effects/shell_rifle", rifle->find("ShellPort")->position());
     spawn("weapons/effects/black_hole_open", {1.35f, 1.15f, 0.4f});
+    spawn("weapons/effects/laser_beam")->get<LineRenderer>()->points = {{-0.4f, 1.75f, 0.2f}, {2.1f, 1.85f, 0.68f}};
+    spawn("weapons/effects/heal_beam")->get<LineRenderer>()->points = {{-0.4f, 1.95f, 0.2f}, {2.1f, 2.05f, 0.68f}};
+    make(R"({"model": "weapons/pickup_stand", "position": [-0.15, 1.02, 0.3],
+             "children": [{"template": "weapons/effects/pickup_glow"}]})");
     at("Camera")->setPosition({0.45f, 1.4f, -1.7f});
     at("Camera")->setRotation(Quat::look(Vec3{0, -0.05f, 1}));
     for (int frame = 0; frame < 2; ++frame) {

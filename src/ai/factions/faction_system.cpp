@@ -26,28 +26,25 @@ const factionSystem::relationInfo* factionSystem::relationOf(const factionInfo& 
     return nullptr;
 }
 
-bool factionSystem::isCharacterFriendly(int ownFactionIndex, const std::string& characterToCheckFacionName) const {
+bool factionSystem::answer(int ownFactionIndex, const std::string& otherFactionName, relationType asked,
+                           bool sameFaction, bool noEntry) const {
     const factionInfo* own = factionAt(ownFactionIndex);
-    if (!own) return false;
-    if (own->Name == characterToCheckFacionName) return true;
-    const relationInfo* relation = relationOf(*own, characterToCheckFacionName);
-    return relation && relation->relation == relationType::friend_;
+    if (!own) return noEntry;
+    if (own->Name == otherFactionName) return sameFaction;
+    const relationInfo* relation = relationOf(*own, otherFactionName);
+    return relation ? relation->relation == asked : noEntry;
+}
+
+bool factionSystem::isCharacterFriendly(int ownFactionIndex, const std::string& characterToCheckFacionName) const {
+    return answer(ownFactionIndex, characterToCheckFacionName, relationType::friend_, true, false);
 }
 
 bool factionSystem::isCharacterEnemy(int ownFactionIndex, const std::string& characterToCheckFacionName) const {
-    const factionInfo* own = factionAt(ownFactionIndex);
-    if (!own) return true;
-    if (own->Name == characterToCheckFacionName) return false;
-    const relationInfo* relation = relationOf(*own, characterToCheckFacionName);
-    return !relation || relation->relation == relationType::enemy;
+    return answer(ownFactionIndex, characterToCheckFacionName, relationType::enemy, false, true);
 }
 
 bool factionSystem::isCharacterNeutral(int ownFactionIndex, const std::string& characterToCheckFacionName) const {
-    const factionInfo* own = factionAt(ownFactionIndex);
-    if (!own) return true;
-    if (own->Name == characterToCheckFacionName) return false;
-    const relationInfo* relation = relationOf(*own, characterToCheckFacionName);
-    return !relation || relation->relation == relationType::neutral;
+    return answer(ownFactionIndex, characterToCheckFacionName, relationType::neutral, false, true);
 }
 
 bool factionSystem::isAttackerEnemy(int ownFactionIndex, const std::string& characterToCheckFacionName) {

@@ -73,6 +73,9 @@ private:
     const factionInfo* factionAt(int index) const;
     /// Empty when the faction has none of that name.
     const relationInfo* relationOf(const factionInfo& faction, const std::string& otherFactionName) const;
+    /// Whether the relation is `asked`, with the answers for the own faction and for a name without an entry.
+    bool answer(int ownFactionIndex, const std::string& otherFactionName, relationType asked, bool sameFaction,
+                bool noEntry) const;
     /// The live members of the faction, in order of registration.
     List<Ref<characterFactionManager>> membersOf(const factionInfo& faction);
     void rebuildFactionStringList();

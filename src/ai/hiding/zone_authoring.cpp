@@ -69,7 +69,12 @@ void hideFromEnemiesSystem::createTileElement() {
 
     wallRenderer = createObject("Wall Renderer", object);
     wallRenderer->setLocalPose(Vec3::zero, Quat::identity);
-    wallRenderer->setLayer(layerNamed(triggerLayer));
+    if (const int layer = layerNamed(triggerLayer); layer >= 0)
+        wallRenderer->setLayer(layer);
+    else
+        logWarning(
+            fmt::format("WARNING: the triggerLayer \"{}\" of {} is no layer, so the wall stays on the default one",
+                        triggerLayer, object->path()));
     mainMeshRenderer = wallRenderer->add<MeshRenderer>();
     mainMeshRenderer->mesh = mesh;
     if (triggerMaterial) mainMeshRenderer->setMaterial(Asset<Material>::make(*triggerMaterial));

@@ -10,6 +10,12 @@ struct AINavMeshMoveInfo {
     bool crouchInput = false;
     bool jumpInput = false;
     bool lookAtTarget = false;
+
+    void setMove(Vec3 move, bool crouch, bool jump) {
+        moveInput = move;
+        crouchInput = crouch;
+        jumpInput = jump;
+    }
 };
 
 } // namespace game

@@ -24,9 +24,7 @@ float avoidingTurn(float nearest) {
 
 void AINavMesh::moveNavMesh(Vec3 move, bool crouch, bool jump) {
     if (useDynamicObstacleDetection) move = steerRoundObstacles(move);
-    AIMoveInput.moveInput = move;
-    AIMoveInput.crouchInput = crouch;
-    AIMoveInput.jumpInput = jump;
+    AIMoveInput.setMove(move, crouch, jump);
     playerControllerManager->Move(AIMoveInput);
     playerCameraManager->Rotate(rayCastPosition->forward());
 }

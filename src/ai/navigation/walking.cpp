@@ -28,7 +28,7 @@ Color colorOf(PathStatus status) {
 
 void AINavMesh::onFrame() {
     if (showGizmo) {
-        DebugDraw::sphere(currentTargetPosition, 1, Color::red);
+        DebugDraw::sphere(currentDestinationPosition, 1, Color::red);
         DebugDraw::sphere(samplePosition, 1, Color::green);
     }
     if (navMeshPaused) {

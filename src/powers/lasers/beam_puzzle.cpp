@@ -1,12 +1,14 @@
 #include "powers/lasers/beam_puzzle.h"
 
 #include "platform/render/renderer.h"
+#include "powers/controller/other_powers.h"
 
 namespace game {
 
 ENUM(laserDevice::laserType, simple, refraction);
-COMPONENT(laserDevice, BASE(laser), FIELDS(laserConnector, lasertype), STATE(assigned, (rayDistance, "m", 0)),
-          CODE_ONLY(hitDistance), METHODS(assignLaser, setAssignLaserState));
+COMPONENT(laserDevice, BASE(laser), FIELDS(laserConnector, lasertype, enablePlayerShield),
+          STATE(assigned, (rayDistance, "m", 0), currentPowersManager), CODE_ONLY(hitDistance),
+          METHODS(assignLaser, setAssignLaserState));
 COMPONENT(laserConnector, BASE(laser), STATE(currentLaser, cubeRefractionLaser),
           METHODS(setCurrentLaser, setCubeRefractionLaser, setColor));
 COMPONENT(laserReceiver, FIELDS(colorNeeded, objectToConnect, activeFunctionName), STATE(connected),
@@ -16,7 +18,9 @@ COMPONENT(refractionCube, FIELDS(cubeLaserDeviceSceneObject), STATE(refracting),
 
 void laserDevice::assignLaser() {
     assigned = true;
+    // The beam now ends where it met the player's shield, and the player's own beam goes.
     rayDistance = hitDistance;
+    if (enablePlayerShield && currentPowersManager) currentPowersManager->deactivateLaserForceField();
 }
 
 void laserConnector::setColor() {

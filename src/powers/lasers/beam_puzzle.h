@@ -8,6 +8,8 @@
 
 namespace game {
 
+class otherPowers;
+
 /// A world emitter whose beam can be carried on by a weapon and redirected.
 class laserDevice : public laser {
 public:
@@ -15,9 +17,11 @@ public:
 
     Ref<SceneObject> laserConnector; ///< Carries the `laserConnector` that continues this beam; hidden until then.
     laserType lasertype = laserType::simple;
-    bool assigned = false;        ///< The beam is connected through its connector.
-    float rayDistance = infinity; ///< Metres that its ray reaches.
-    float hitDistance = 0;        ///< Metres to where its beam last met something.
+    bool enablePlayerShield = true;        ///< A beam that falls on the player raises the player's laser force field.
+    Ref<otherPowers> currentPowersManager; ///< Of the player whom the beam fell on.
+    bool assigned = false;                 ///< The beam is connected through its connector.
+    float rayDistance = infinity;          ///< Metres that its ray reaches.
+    float hitDistance = 0;                 ///< Metres to where its beam last met something.
 
     /// The message "assignLaser": the beam now ends where it last met something, and runs on through the connector.
     void assignLaser();

@@ -6,7 +6,8 @@
 
 namespace game {
 
-RECORD(attachmentSlot, FIELDS(slotButton, attachmentNameText, attachmentSelectedIcon, attachmentHoverInfoPanelPosition));
+RECORD(attachmentSlot,
+       FIELDS(slotButton, attachmentNameText, attachmentSelectedIcon, attachmentHoverInfoPanelPosition));
 RECORD(attachmentIcon, FIELDS(iconRectTransform, attachmentNumberText, attachmentNameText, attachmentContent,
                               notAttachmentButton, attachmentPointTransform, attachmentLineTransform));
 COMPONENT(attachmentIconInfo, FIELDS(attachmentIconManager));

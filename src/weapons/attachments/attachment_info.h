@@ -45,12 +45,12 @@ public:
 /// One choice of an attachment place. It changes the weapon only through its event lists, which call the weapons
 /// manager's attachment setters.
 struct attachmentInfo {
-    std::string Name; ///< Pickups name it; its button shows it in upper case.
-    bool attachmentEnabled = true; ///< Owned; a choice that is not is hidden and skipped.
-    bool attachmentActive = false; ///< Selected on its place.
-    bool currentlyActive = false;  ///< Its activation list is in force now.
-    bool attachmentUseHUD = false; ///< Its object carries a mounted weapon with a panel of its own.
-    bool onlyEnabledWhileCarrying = false; ///< In force only while the weapon is drawn.
+    std::string Name;                       ///< Pickups name it; its button shows it in upper case.
+    bool attachmentEnabled = true;          ///< Owned; a choice that is not is hidden and skipped.
+    bool attachmentActive = false;          ///< Selected on its place.
+    bool currentlyActive = false;           ///< Its activation list is in force now.
+    bool attachmentUseHUD = false;          ///< Its object carries a mounted weapon with a panel of its own.
+    bool onlyEnabledWhileCarrying = false;  ///< In force only while the weapon is drawn.
     Ref<SceneObject> attachmentSceneObject; ///< What shows on the weapon while selected.
     EventList activateEvent;
     EventList deactivateEvent;

@@ -37,15 +37,15 @@ public:
         std::string noAttachmentText; ///< Label of the no-attachment button, when not empty.
         List<Shared<attachmentInfo>> attachmentPlaceInfoList;
         Ref<Transform> attachmentPlaceTransform;
-        Ref<Transform> offsetAttachmentPlaceTransform;  ///< Where the icon goes with offset panels.
-        Ref<Transform> offsetAttachmentPointTransform;  ///< The end of the icon's line.
+        Ref<Transform> offsetAttachmentPlaceTransform;           ///< Where the icon goes with offset panels.
+        Ref<Transform> offsetAttachmentPointTransform;           ///< The end of the icon's line.
         Ref<Transform> dualWeaponOffsetAttachmentPlaceTransform; ///< The icon's place while a pair is edited.
-        List<Ref<SceneObject>> objectToReplace; ///< Parts of the bare weapon, shown only while nothing is chosen.
+        List<Ref<SceneObject>> objectToReplace;       ///< Parts of the bare weapon, shown only while nothing is chosen.
         Shared<attachmentIcon> attachmentIconManager; ///< Set when the editor makes the icons.
         int currentAttachmentSelectedIndex = 0;       ///< Counted from 1; 0 is no attachment.
     };
 
-    // Collaborators, set in the scene.
+    // Collaborators; those that the scene leaves out are the carrying character's.
 
     Ref<SceneObject> playerControllerSceneObject; ///< The character: its motor, powers and grab are found there.
     Ref<playerCamera> playerCameraManager;
@@ -56,11 +56,11 @@ public:
 
     // The editor's look and sounds.
 
-    Ref<SceneObject> attachmentInfoSceneObject; ///< Template of a place's icon, with an `attachmentIconInfo`.
-    Ref<SceneObject> attachmentSlotSceneObject; ///< Template of a choice's button, with an `attachmentSlotInfo`.
-    Ref<SceneObject> weaponAttachmentsMenu;     ///< Template of the panel; its copy goes under the same parent.
-    Ref<Camera> weaponsCamera;                  ///< Projects the icons in first person.
-    float thirdPersonCameraMovementSpeed = 10;  ///< Of the camera's move to the weapon, as a fraction a second.
+    Ref<SceneObject> attachmentInfoSceneObject;    ///< Template of a place's icon, with an `attachmentIconInfo`.
+    Ref<SceneObject> attachmentSlotSceneObject;    ///< Template of a choice's button, with an `attachmentSlotInfo`.
+    Ref<SceneObject> weaponAttachmentsMenu;        ///< Template of the panel; its copy goes under the same parent.
+    Ref<Camera> weaponsCamera;                     ///< Projects the icons in first person.
+    float thirdPersonCameraMovementSpeed = 10;     ///< Of the camera's move to the weapon, as a fraction a second.
     bool canChangeAttachmentWithNumberKeys = true; ///< The key of a place's number cycles its choices.
     Ref<SoundSource> mainAudioSource;
     Asset<SoundClip> removeAttachmentSound;
@@ -71,9 +71,9 @@ public:
     bool setPickedAttachments = true; ///< A picked-up choice is also selected at once.
     Asset<SoundClip> startEditWeaponSound;
     Asset<SoundClip> stopEditWeaponSound;
-    List<attachmentPlace> attachmentInfoList; ///< In display order.
-    float UILinesScaleMultiplier = 0.1f;      ///< Line length per pixel of screen distance.
-    float dualWeaponOffsetScale = 0.5f;       ///< Icon scale while a pair is edited.
+    List<Shared<attachmentPlace>> attachmentInfoList; ///< In display order.
+    float UILinesScaleMultiplier = 0.1f;              ///< Line length per pixel of screen distance.
+    float dualWeaponOffsetScale = 0.5f;               ///< Icon scale while a pair is edited.
     bool showElementSettings = false;
     bool showGizmo = false;
     bool showDualWeaponsGizmo = false;
@@ -85,7 +85,7 @@ public:
     // State.
 
     bool editingAttachments = false;
-    bool attachmentChecked = false; ///< The first frame's pass has run.
+    bool attachmentChecked = false;         ///< The first frame's pass has run.
     bool attachmentsActiveInWeapon = false; ///< Some place has a choice in force.
     bool chechAttachmentPlaces = false;     ///< The icons are placed once the view has settled.
     int currentAmountAttachments = 0;       ///< Places when the icons were made.
@@ -93,7 +93,7 @@ public:
     Ref<SceneObject> currentWeaponAttachmentsMenu;
     bool previouslyOnFirstPerson = false;
     bool currentlyOnFirstPerson = false;
-    bool movingToFirstPerson = false; ///< The first-person edit pose has started, after a switch of view.
+    bool movingToFirstPerson = false;               ///< The first-person edit pose has started, after a switch of view.
     bool setFirstPersonForAttachmentEditor = false; ///< Copied from the manager at each opening.
     Shared<attachmentInfo> currentAttachmentInfo;
     Shared<attachmentInfo> currentHoverAttachmentInfo;
@@ -110,10 +110,10 @@ public:
     Ref<weaponAttachmentSystem> secondaryWeaponAttachmentSystem; ///< The left weapon's, when a pair is edited.
     bool adjustThirdPersonCameraActive = true; ///< This one moves the camera; off for the left weapon of a pair.
     bool touchPlatform = false;
-    int currentAttachmentPlace = 0;                   ///< The place being placed or pressed, from 0.
+    int currentAttachmentPlace = 0; ///< The place being placed or pressed, from 0.
     Ref<Transform> currentOffsetAttachmentPlaceTransform;
-    Touch currentTouch;                               ///< The finger whose hover is being tested.
-    List<PointerHit> captureRaycastResults;           ///< Reused for each finger.
+    Touch currentTouch;                     ///< The finger whose hover is being tested.
+    List<PointerHit> captureRaycastResults; ///< Reused for each finger.
 
     // Found at start.
 
@@ -166,28 +166,29 @@ public:
 
 private:
     // choices.cpp
-    void checkAttachmentsAtStart();
-    void checkPlaceAtStart(attachmentPlace& place, Shared<attachmentInfo>& remembered);
+    void checkPlaceAtStart(const Shared<attachmentPlace>& place, Shared<attachmentInfo>& remembered);
+    void setChoiceInForce(const Shared<attachmentInfo>& choice, bool inForce);
     void pointSettersAtWeapon();
-    void applyChoice(const Shared<attachmentInfo>& choice, bool inForce, bool withHands);
     void showChoiceObject(const Shared<attachmentInfo>& choice, bool state);
-    void showReplacedParts(attachmentPlace& place, bool state);
+    void showReplacedParts(const attachmentPlace& place, bool state);
     bool weaponCarried() const;
+    bool canComeIntoForce(const attachmentInfo& choice) const;
+    void playEditorSound(const Asset<SoundClip>& clip);
     void runPressLists(bool attachmentInfo::*use, EventList attachmentInfo::*list);
 
-    // choice_keys.cpp
+    // choice_buttons.cpp
     void checkNumberKeys();
-    void pressChoiceButton(attachmentPlace& place, int choiceNumber);
     bool isRepeatedPress(const Ref<Button>& pressedButton) const;
-    void markSelection(attachmentPlace& place, bool cleared, const Shared<attachmentInfo>& chosen);
+    void markSelection(const attachmentPlace& place, bool cleared, const Shared<attachmentInfo>& chosen);
 
     // editor.cpp
+    void findCollaborators();
     void openOrCloseView(bool state);
     void setEditorStateAround(bool state);
     bool canUseSmoothTransition() const;
-    void playEditorSound(const Asset<SoundClip>& clip);
     void adjustThirdPersonCamera();
     Sequence adjustThirdPersonCameraRoutine(bool editing);
+    Sequence moveCameraInto(Ref<Transform> parent);
     void checkIconsOnceSettled();
 
     // editor_icons.cpp

@@ -1,14 +1,22 @@
 #include "weapons/attachments/weapon_system.h"
 
+#include "camera/rig/player_camera.h"
 #include "foundation/feedback/head_bob.h"
+#include "foundation/motor/player_controller.h"
+#include "movement/gravity/character/gravity_system.h"
 #include "platform/animation/clip_player.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/texture.h"
 #include "platform/ui/text.h"
+#include "weapons/arc/launch_trayectory.h"
+#include "weapons/impacts/decal_manager.h"
+#include "weapons/manager/player_weapons_manager.h"
+#include "weapons/placement/ik_weapon_system.h"
 
 namespace game {
 
@@ -27,67 +35,288 @@ COMPONENT(weaponSystem,
                     impactDecalManager, mainCameraTransform, weaponsEffectsSource, weaponsManager, mainCamera,
                     headBobManager, weaponAnimation, playerControllerManager, playerCameraManager, parable,
                     gravitySystemManager, playerCollider, playerScreenObjectivesManager, noiseMeshManager),
-          METHODS(inputShootWeaponOnPressDown, inputShootWeaponOnPress, inputShootWeaponOnPressUp,
-                  setUsingWeaponState, checkCarryAndAimStates, reloadWeapon, manualReload, checkRemainAmmo, getAmmo, getAndUpdateAmmo, setReducedVelocity,
-                  setNormalVelocity, getImpactListInfo, updateComponent),
+          METHODS(inputShootWeaponOnPressDown, inputShootWeaponOnPress, inputShootWeaponOnPressUp, setUsingWeaponState,
+                  checkCarryAndAimStates, reloadWeapon, manualReload, checkRemainAmmo, getAmmo, getAndUpdateAmmo,
+                  setReducedVelocity, setNormalVelocity, getImpactListInfo, updateComponent),
           OVERLOAD(useAmmo, void), OVERLOAD(useAmmo, int));
-RECORD(weaponSystem::weaponInfo,
+RECORD(weaponSystem::weaponInfo, BASE(ShotSettings),
        FIELDS(Name, weaponIconHUD, showWeaponNameInHUD, showWeaponIconInHUD, showWeaponAmmoSliderInHUD,
-              showWeaponAmmoTextInHUD, clipSizeText, useRayCastShoot, fireWeaponForward,
-              useRaycastCheckingOnRigidbody, (ammoPerClip, "", 0), removePreviousAmmoOnClip, infiniteAmmo,
-              (remainAmmo, "", 0), clipSize, dropClipWhenReload, positionToDropClip, clipModel, startWithEmptyClip,
-              autoReloadWhenClipEmpty, useAmmoLimit, (ammoLimit, "", 0), shootAProjectile, launchProjectile,
-              projectileWithAbility, weaponWithAbility, useDownButton, downButtonAction, useHoldButton,
-              holdButtonAction, useUpButton, upButtonAction, useStartDrawAction, startDrawAction, useStopDrawAction,
-              stopDrawAction, useStartDrawActionThirdPerson, startDrawActionThirdPerson,
-              useStopDrawActionThirdPerson, stopDrawActionThirdPerson, useStartDrawActionFirstPerson,
-              startDrawActionFirstPerson, useStopDrawActionFirstPerson, stopDrawActionFirstPerson,
-              useStartAimActionThirdPerson, startAimActionThirdPerson, useStopAimActionThirdPerson,
-              stopAimActionThirdPerson, useStartAimActionFirstPerson, startAimActionFirstPerson,
-              useStopAimActionFirstPerson, stopAimActionFirstPerson, showDrawAimFunctionSettings, automatic, useBurst,
-              (burstAmount, "", 0), (fireRate, "s", 0), (reloadTime, "s", 0), projectileDamage,
-              (projectileSpeed, "m/s", 0), (projectilesPerShoot, "", 0), useProjectileSpread,
+              showWeaponAmmoTextInHUD, clipSizeText, fireWeaponForward, (ammoPerClip, "", 0), removePreviousAmmoOnClip,
+              infiniteAmmo, (remainAmmo, "", 0), clipSize, dropClipWhenReload, positionToDropClip, clipModel,
+              startWithEmptyClip, autoReloadWhenClipEmpty, useAmmoLimit, (ammoLimit, "", 0), shootAProjectile,
+              weaponWithAbility, useDownButton, downButtonAction, useHoldButton, holdButtonAction, useUpButton,
+              upButtonAction, useStartDrawAction, startDrawAction, useStopDrawAction, stopDrawAction,
+              useStartDrawActionThirdPerson, startDrawActionThirdPerson, useStopDrawActionThirdPerson,
+              stopDrawActionThirdPerson, useStartDrawActionFirstPerson, startDrawActionFirstPerson,
+              useStopDrawActionFirstPerson, stopDrawActionFirstPerson, useStartAimActionThirdPerson,
+              startAimActionThirdPerson, useStopAimActionThirdPerson, stopAimActionThirdPerson,
+              useStartAimActionFirstPerson, startAimActionFirstPerson, useStopAimActionFirstPerson,
+              stopAimActionFirstPerson, showDrawAimFunctionSettings, automatic, useBurst, (burstAmount, "", 0),
+              (fireRate, "s", 0), (reloadTime, "s", 0), (projectilesPerShoot, "", 0), useProjectileSpread,
               (spreadAmount, "degrees", 0), sameSpreadInThirdPerson, (thirdPersonSpreadAmount, "degrees", 0),
-              useSpreadAming, useLowerSpreadAiming, (lowerSpreadAmount, "degrees", 0), isImplosive, isExplosive,
-              explosionForce, (explosionRadius, "m", 0), useExplosionDelay, (explosionDelay, "s", 0), explosionDamage,
-              pushCharacters, canDamageProjectileOwner, projectilePosition, shell, shellPosition, shellEjectionForce,
-              shellDropSoundList, weaponMesh, animation, animationSpeed, playAnimationBackward, scorch,
-              (scorchRayCastDistance, "m", 0), autoShootOnTag, layerToAutoShoot, autoShootTagList,
-              (maxDistanceToRaycast, "m", 0), shootAtLayerToo, applyForceAtShoot, forceDirection, forceAmount,
-              isHommingProjectile, isSeeker, (waitTimeToSearchTarget, "s", 0), impactForceApplied, forceMode,
-              applyImpactForceToVehicles, reloadSoundEffect, cockSound, shootSoundEffect, impactSoundEffect,
-              shootParticles, projectileParticles, impactParticles, killInOneShot, useDisableTimer,
-              (noImpactDisableTimer, "s", 0), (impactDisableTimer, "s", 0), locatedEnemyIconName, tagToLocate,
-              activateLaunchParableThirdPerson, activateLaunchParableFirstPerson, useParableSpeed,
-              parableDirectionTransform, adhereToSurface, adhereToLimbs, useGravityOnLaunch, useGraivtyOnImpact,
-              breakThroughObjects, infiniteNumberOfImpacts, (numberOfImpacts, "", 0),
-              canDamageSameObjectMultipleTimes, shakeUpperBodyWhileShooting, shakeAmount, shakeSpeed, useMuzzleFlash,
-              muzzleFlahsLight, (muzzleFlahsDuration, "s", 0), damageTargetOverTime, (damageOverTimeDelay, "s", 0),
-              (damageOverTimeDuration, "s", 0), damageOverTimeAmount, (damageOverTimeRate, "s", 0),
-              damageOverTimeToDeath, removeDamageOverTimeState, sedateCharacters, (sedateDelay, "s", 0),
-              useWeakSpotToReduceDelay, sedateUntilReceiveDamage, (sedateDuration, "s", 0), pushCharacter,
-              pushCharacterForce, pushCharacterRagdollForce, useNoise, (noiseRadius, "m", 0), noiseExpandSpeed,
-              useNoiseDetection, noiseDetectionLayer, showNoiseDetectionGizmo),
+              useSpreadAming, useLowerSpreadAiming, (lowerSpreadAmount, "degrees", 0), projectilePosition, shell,
+              shellPosition, shellEjectionForce, shellDropSoundList, weaponMesh, animation, animationSpeed,
+              playAnimationBackward, autoShootOnTag, layerToAutoShoot, autoShootTagList, (maxDistanceToRaycast, "m", 0),
+              shootAtLayerToo, applyForceAtShoot, forceDirection, forceAmount, reloadSoundEffect, cockSound,
+              shootSoundEffect, shootParticles, locatedEnemyIconName, tagToLocate, activateLaunchParableThirdPerson,
+              activateLaunchParableFirstPerson, useParableSpeed, parableDirectionTransform, shakeUpperBodyWhileShooting,
+              shakeAmount, shakeSpeed, useMuzzleFlash, muzzleFlahsLight, (muzzleFlahsDuration, "s", 0), useNoise,
+              (noiseRadius, "m", 0), noiseExpandSpeed, useNoiseDetection, noiseDetectionLayer, showNoiseDetectionGizmo),
        STATE(auxRemainAmmo));
 
-void weaponSystem::inputShootWeaponOnPressDown() { notBuilt("weaponSystem::inputShootWeaponOnPressDown"); }
-void weaponSystem::inputShootWeaponOnPress() { notBuilt("weaponSystem::inputShootWeaponOnPress"); }
-void weaponSystem::inputShootWeaponOnPressUp() { notBuilt("weaponSystem::inputShootWeaponOnPressUp"); }
-void weaponSystem::shootWeapon(bool) { notBuilt("weaponSystem::shootWeapon"); }
-void weaponSystem::shootWeapon(bool, bool) { notBuilt("weaponSystem::shootWeapon"); }
-void weaponSystem::setUsingWeaponState(bool) { notBuilt("weaponSystem::setUsingWeaponState"); }
-void weaponSystem::setWeaponCarryState(bool, bool) { notBuilt("weaponSystem::setWeaponCarryState"); }
-void weaponSystem::setWeaponAimState(bool, bool) { notBuilt("weaponSystem::setWeaponAimState"); }
-void weaponSystem::checkCarryAndAimStates() { notBuilt("weaponSystem::checkCarryAndAimStates"); }
-void weaponSystem::reloadWeapon(float) { notBuilt("weaponSystem::reloadWeapon"); }
-void weaponSystem::manualReload() { notBuilt("weaponSystem::manualReload"); }
-void weaponSystem::useAmmo() { notBuilt("weaponSystem::useAmmo"); }
-void weaponSystem::useAmmo(int) { notBuilt("weaponSystem::useAmmo"); }
-void weaponSystem::checkRemainAmmo() { notBuilt("weaponSystem::checkRemainAmmo"); }
-void weaponSystem::getAmmo(int) { notBuilt("weaponSystem::getAmmo"); }
-void weaponSystem::getAndUpdateAmmo(int) { notBuilt("weaponSystem::getAndUpdateAmmo"); }
-void weaponSystem::getImpactListInfo() { notBuilt("weaponSystem::getImpactListInfo"); }
-void weaponSystem::onStart() {}
-void weaponSystem::onFrame() {}
+namespace {
+
+bool isWired(bool use, const EventList& list) { return use && list.wiredCount() > 0; }
+
+} // namespace
+
+/// What the scene leaves out is the carrying weapon's and its character's.
+void weaponSystem::findCollaborators() {
+    if (!IKWeaponManager) IKWeaponManager = object->getInParents<IKWeaponSystem>();
+    if (!playerControllerSceneObject)
+        playerControllerSceneObject = object->getInParents<playerWeaponsManager>()->object;
+    const Ref<SceneObject> player = playerControllerSceneObject->parent();
+    if (playerCameraSceneObject || !player) return;
+    if (const Ref<playerCamera> rig = player->getInChildren<playerCamera>(Search::includeHidden))
+        playerCameraSceneObject = rig->object;
+}
+
+void weaponSystem::onStart() {
+    findCollaborators();
+    weaponsManager = playerControllerSceneObject->get<playerWeaponsManager>();
+    playerControllerManager = playerControllerSceneObject->get<playerController>();
+    playerCameraManager = playerCameraSceneObject->get<playerCamera>();
+    mainCameraTransform = playerCameraManager->getCameraTransform();
+    mainCamera = playerCameraManager->getMainCamera();
+    headBobManager = mainCamera->object->get<headBob>();
+    weaponsEffectsSource = object->get<SoundSource>();
+    weaponSettings.ammoPerClip = weaponSettings.clipSize;
+    if (weaponSettings.startWithEmptyClip) weaponSettings.clipSize = 0;
+    weaponAnimation = object->get<ClipPlayer>();
+    weaponHasAnimation = !weaponSettings.animation.empty();
+    if (weaponHasAnimation)
+        weaponAnimation->setSpeed(weaponSettings.animation, weaponSettings.animationSpeed);
+    else
+        shellCreated = true;
+    originalWeaponSpeed = weaponSpeed;
+    parable = object->getInChildren<launchTrayectory>();
+    gravitySystemManager = playerControllerSceneObject->get<gravitySystem>();
+    playerCollider = playerControllerSceneObject->get<Collider>();
+    weaponSettings.auxRemainAmmo = weaponSettings.remainAmmo;
+    usingScreenSpaceCamera = playerCameraManager->isUsingScreenSpaceCamera();
+    playerScreenObjectivesManager = weaponsManager->getPlayerScreenObjectivesManager();
+}
+
+// The fire inputs: each copies the manager's carry and aim first, and fires only while the weapon is aimed in third
+// person or carried in first person with the cursor locked.
+
+void weaponSystem::inputShootWeaponOnPressDown() {
+    if (!canFireFromInput()) return;
+    if (!weaponSettings.automatic || weaponSettings.useBurst) shootWeapon(true);
+}
+
+void weaponSystem::inputShootWeaponOnPress() {
+    if (!canFireFromInput()) return;
+    if (weaponSettings.automatic && !weaponSettings.useBurst) shootWeapon(true);
+}
+
+void weaponSystem::inputShootWeaponOnPressUp() {
+    if (canFireFromInput()) shootWeapon(false);
+}
+
+bool weaponSystem::canFireFromInput() {
+    if (!weaponsManager->canUseWeaponsInput()) return false;
+    checkCarryAndAimStates();
+    return (aimingInThirdPerson || carryingWeaponInFirstPerson) && weaponsManager->isCursorLocked();
+}
+
+void weaponSystem::checkCarryAndAimStates() {
+    const playerWeaponsManager& manager = *weaponsManager;
+    if (manager.carryingWeaponInThirdPerson != carryingWeaponInThirdPerson ||
+        manager.carryingWeaponInFirstPerson != carryingWeaponInFirstPerson)
+        setWeaponCarryState(manager.carryingWeaponInThirdPerson, manager.carryingWeaponInFirstPerson);
+    if (manager.aimingInThirdPerson != aimingInThirdPerson || manager.aimingInFirstPerson != aimingInFirstPerson)
+        setWeaponAimState(manager.aimingInThirdPerson, manager.aimingInFirstPerson);
+}
+
+/// The trigger, as the manager pulls a weapon's: a release first tells the manager that shooting stopped.
+void weaponSystem::shootWeapon(bool press) {
+    if (weaponsManager->playerIsBusy()) return;
+    const bool isThirdPersonView = !weaponsManager->isFirstPersonActive();
+    if (!press) {
+        weaponsManager->setShootingState(false);
+        shootWeapon(isThirdPersonView, false);
+        return;
+    }
+    if (shootingBurst) return;
+    if (IKWeaponManager->isCursorHidden()) {
+        weaponsManager->enableOrDisableGeneralWeaponCursor(true);
+        IKWeaponManager->setCursorHiddenState(false);
+    }
+    weaponsManager->disablePlayerRunningState();
+    weaponsManager->setShootingState(!reloading && weaponSettings.clipSize > 0);
+    shootWeapon(isThirdPersonView, true);
+    weaponsManager->setLastTimeFired();
+}
+
+void weaponSystem::setWeaponCarryState(bool thirdPerson, bool firstPerson) {
+    carryingWeaponInThirdPerson = thirdPerson;
+    carryingWeaponInFirstPerson = firstPerson;
+    checkParableTrayectory(false, firstPerson);
+    if (weaponSettings.weaponWithAbility && weaponSettings.useUpButton) weaponSettings.upButtonAction();
+    const weaponInfo& record = weaponSettings;
+    if (thirdPerson || firstPerson) {
+        if (isWired(record.useStartDrawAction, record.startDrawAction)) record.startDrawAction();
+    } else if (isWired(record.useStopDrawAction, record.stopDrawAction)) {
+        record.stopDrawAction();
+    }
+    if (weaponsManager->isFirstPersonActive())
+        runEither(firstPerson, record.useStartDrawActionFirstPerson, record.startDrawActionFirstPerson,
+                  record.useStopDrawActionFirstPerson, record.stopDrawActionFirstPerson);
+    else
+        runEither(thirdPerson, record.useStartDrawActionThirdPerson, record.startDrawActionThirdPerson,
+                  record.useStopDrawActionThirdPerson, record.stopDrawActionThirdPerson);
+}
+
+void weaponSystem::setWeaponAimState(bool thirdPerson, bool firstPerson) {
+    aimingInThirdPerson = thirdPerson;
+    aimingInFirstPerson = firstPerson;
+    const weaponInfo& record = weaponSettings;
+    if ((thirdPerson || firstPerson) && record.clipSize == 0 && record.autoReloadWhenClipEmpty) manualReload();
+    if (carryingWeaponInFirstPerson) checkParableTrayectory(false, !firstPerson);
+    if (carryingWeaponInThirdPerson) {
+        checkParableTrayectory(thirdPerson, false);
+        if (record.weaponWithAbility && record.useUpButton) record.upButtonAction();
+    }
+    if (!thirdPerson && !firstPerson && !locatedEnemies.empty()) endLockOn();
+    if (weaponsManager->isFirstPersonActive())
+        runEither(firstPerson, record.useStartAimActionFirstPerson, record.startAimActionFirstPerson,
+                  record.useStopAimActionFirstPerson, record.stopAimActionFirstPerson);
+    else
+        runEither(thirdPerson, record.useStartAimActionThirdPerson, record.startAimActionThirdPerson,
+                  record.useStopAimActionThirdPerson, record.stopAimActionThirdPerson);
+}
+
+void weaponSystem::runEither(bool start, bool useStart, const EventList& startList, bool useStop,
+                             const EventList& stopList) {
+    if (start) {
+        if (isWired(useStart, startList)) startList();
+    } else if (isWired(useStop, stopList)) {
+        stopList();
+    }
+}
+
+/// The arc shows for a lobbed weapon in the views that ask for it, from the first muzzle.
+void weaponSystem::checkParableTrayectory(bool thirdPerson, bool firstPerson) {
+    if (!parable) return;
+    const bool shown =
+        weaponSettings.launchProjectile && ((thirdPerson && weaponSettings.activateLaunchParableThirdPerson) ||
+                                            (firstPerson && weaponSettings.activateLaunchParableFirstPerson));
+    parable->changeParableState(shown);
+    if (shown && !weaponSettings.projectilePosition.empty())
+        parable->shootPosition = weaponSettings.projectilePosition[0];
+}
+
+void weaponSystem::setUsingWeaponState(bool state) {
+    usingWeapon = state;
+    weaponsManager->setAttachmentPanelState(state);
+    weaponsManager->setAttachmentIcon(weaponSettings.weaponIconHUD);
+    writePanelAmmoText();
+    if (state) weaponSettings.clipSizeText = weaponsManager->attachmentAmmoText;
+}
+
+// Ammunition: as a player's weapon counts it, with the attachment panel as its display.
+
+void weaponSystem::reloadWeapon(float waitTimeAmount) { restart(reloadRoutine, waitToReload(waitTimeAmount)); }
+
+Sequence weaponSystem::waitToReload(float waitTimeAmount) {
+    shootingBurst = false;
+    if (weaponSettings.remainAmmo <= 0 && !weaponSettings.infiniteAmmo) {
+        playOutOfAmmoClick();
+        co_return;
+    }
+    reloading = true;
+    playOnOwnSource(weaponSettings.reloadSoundEffect);
+    if (weaponSettings.dropClipWhenReload && weaponSettings.clipModel) dropClip();
+    co_await seconds(waitTimeAmount);
+    checkRemainAmmo();
+    reloading = false;
+}
+
+void weaponSystem::dropClip() {
+    const Ref<Transform> place = weaponSettings.positionToDropClip;
+    const Ref<SceneObject> clip = clone(weaponSettings.clipModel, place->position(), place->rotation());
+    if (const Ref<Collider> collider = clip->get<Collider>(); collider && playerCollider)
+        collider->ignore(playerCollider);
+}
+
+void weaponSystem::manualReload() {
+    if (!reloading && weaponSettings.clipSize < weaponSettings.ammoPerClip) reloadWeapon(weaponSettings.reloadTime);
+}
+
+void weaponSystem::useAmmo() {
+    weaponSettings.clipSize--;
+    writePanelAmmoText();
+}
+
+void weaponSystem::useAmmo(int amount) {
+    weaponSettings.clipSize -= std::clamp(amount, 0, std::max(weaponSettings.clipSize, 0));
+    writePanelAmmoText();
+}
+
+void weaponSystem::checkRemainAmmo() {
+    weaponInfo& record = weaponSettings;
+    if (record.infiniteAmmo) {
+        record.clipSize = record.ammoPerClip;
+    } else if (record.clipSize != 0) {
+        if (record.removePreviousAmmoOnClip) record.clipSize = 0;
+        const int taken = std::min(record.remainAmmo, record.ammoPerClip - record.clipSize);
+        record.remainAmmo -= taken;
+        record.clipSize += taken;
+    } else {
+        record.clipSize = std::min(record.remainAmmo, record.ammoPerClip);
+        if (record.remainAmmo > 0) record.remainAmmo -= record.clipSize;
+    }
+    record.auxRemainAmmo = record.remainAmmo;
+    writePanelAmmoText();
+}
+
+/// An empty weapon that is in use reloads as soon as rounds arrive.
+void weaponSystem::getAmmo(int amount) {
+    const bool wasEmpty = weaponSettings.remainAmmo == 0;
+    weaponSettings.remainAmmo += amount;
+    if (wasEmpty && weaponSettings.clipSize == 0 && (carryingWeaponInFirstPerson || aimingInThirdPerson) &&
+        weaponSettings.autoReloadWhenClipEmpty)
+        manualReload();
+    weaponSettings.auxRemainAmmo = weaponSettings.remainAmmo;
+}
+
+void weaponSystem::getAndUpdateAmmo(int amount) {
+    getAmmo(amount);
+    writePanelAmmoText();
+}
+
+bool weaponSystem::canIncreaseRemainAmmo() const { return weaponSettings.auxRemainAmmo < weaponSettings.ammoLimit; }
+
+bool weaponSystem::hasMaximumAmmoAmount() const {
+    return weaponSettings.useAmmoLimit && weaponSettings.remainAmmo >= weaponSettings.ammoLimit;
+}
+
+int weaponSystem::ammoAmountToMaximumLimit() const { return weaponSettings.ammoLimit - weaponSettings.auxRemainAmmo; }
+
+bool weaponSystem::hasAnyAmmo() const {
+    return weaponSettings.remainAmmo > 0 || weaponSettings.clipSize > 0 || weaponSettings.infiniteAmmo;
+}
+
+std::string weaponSystem::getCurrentAmmoText() const {
+    const std::string reserve = weaponSettings.infiniteAmmo ? "Inf" : std::to_string(weaponSettings.remainAmmo);
+    return std::to_string(weaponSettings.clipSize) + "/" + reserve;
+}
+
+void weaponSystem::writePanelAmmoText() {
+    weaponsManager->setAttachmentPanelAmmoText(std::to_string(weaponSettings.clipSize));
+}
+
+void weaponSystem::getImpactListInfo() { fillImpactNames(impactDecalManager, impactDecalList); }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game.h"
 #include "platform/physics/ray_hit.h"
 #include "platform/physics/rigid_body.h"
+#include "weapons/firing/projectile_info.h"
 
 namespace platform {
 class Camera;
@@ -27,6 +28,7 @@ class playerCamera;
 class playerController;
 class playerScreenObjectivesSystem;
 class playerWeaponsManager;
+class projectileSystem;
 
 /// A smaller weapon mounted on a weapon as an attachment choice, such as a launcher under the barrel. It fires as the
 /// player's weapons do, but is not in the weapons manager's list: it borrows its carrier's placement for recoil, shake
@@ -35,8 +37,11 @@ class playerWeaponsManager;
 class weaponSystem : public Component {
 public:
     /// The mounted weapon's record. Each field means what the one of the same name means for a player's weapon; only
-    /// the icon and the reload's wait are its own.
-    struct weaponInfo {
+    /// the icon and the reload's wait are its own. What a shot hands to its projectiles comes from `ShotSettings`; of
+    /// that, this weapon's shots leave out the ray delays, the hitscan trail and the vehicle multipliers.
+    struct weaponInfo : ShotSettings {
+        weaponInfo() { canDamageProjectileOwner = true; }
+
         // Identity and panel.
         std::string Name;
         Asset<Texture> weaponIconHUD; ///< What the attachment panel shows for it.
@@ -47,9 +52,7 @@ public:
         Ref<Text> clipSizeText;
 
         // How it shoots.
-        bool useRayCastShoot = false;
         bool fireWeaponForward = false;
-        bool useRaycastCheckingOnRigidbody = false;
 
         // Ammunition. In play `clipSize` is the rounds in the clip and `ammoPerClip` the capacity.
         int ammoPerClip = 0;
@@ -68,8 +71,6 @@ public:
 
         // Projectile and ability buttons.
         bool shootAProjectile = false;
-        bool launchProjectile = false; ///< Lobbed.
-        bool projectileWithAbility = false;
         bool weaponWithAbility = false;
         bool useDownButton = false;
         EventList downButtonAction;
@@ -109,8 +110,6 @@ public:
         float reloadTime = 0; ///< Seconds of scaled time that a reload waits.
 
         // The projectile.
-        float projectileDamage = 0;
-        float projectileSpeed = 0;
         int projectilesPerShoot = 0; ///< At each muzzle.
         bool useProjectileSpread = false;
         float spreadAmount = 0; ///< Degrees.
@@ -119,15 +118,6 @@ public:
         bool useSpreadAming = false;
         bool useLowerSpreadAiming = false;
         float lowerSpreadAmount = 0;
-        bool isImplosive = false;
-        bool isExplosive = false;
-        float explosionForce = 0;
-        float explosionRadius = 0;
-        bool useExplosionDelay = false;
-        float explosionDelay = 0;
-        float explosionDamage = 0;
-        bool pushCharacters = false;
-        bool canDamageProjectileOwner = true;
         List<Ref<Transform>> projectilePosition; ///< The muzzles.
 
         // Shells, animation and marks.
@@ -139,8 +129,6 @@ public:
         std::string animation; ///< The fire clip's name; none without a fire animation.
         float animationSpeed = 1;
         bool playAnimationBackward = true;
-        Ref<SceneObject> scorch;
-        float scorchRayCastDistance = 0;
 
         // Shooting on a tag by itself, which this weapon does not do.
         bool autoShootOnTag = false;
@@ -153,25 +141,12 @@ public:
         bool applyForceAtShoot = false;
         Vec3 forceDirection; ///< Along the camera's right, up and forward.
         float forceAmount = 0;
-        bool isHommingProjectile = false;
-        bool isSeeker = false;
-        float waitTimeToSearchTarget = 0;
-        float impactForceApplied = 0;
-        ForceMode forceMode = ForceMode::force;
-        bool applyImpactForceToVehicles = false;
 
         // Sounds and effects.
         Asset<SoundClip> reloadSoundEffect;
         Asset<SoundClip> cockSound;
         Asset<SoundClip> shootSoundEffect;
-        Asset<SoundClip> impactSoundEffect;
         Ref<SceneObject> shootParticles;
-        Ref<SceneObject> projectileParticles;
-        Ref<SceneObject> impactParticles;
-        bool killInOneShot = false;
-        bool useDisableTimer = false;
-        float noImpactDisableTimer = 0; ///< Seconds.
-        float impactDisableTimer = 0;   ///< Seconds.
         std::string locatedEnemyIconName = "Homing Located Enemy";
         List<std::string> tagToLocate;
 
@@ -181,16 +156,6 @@ public:
         bool useParableSpeed = false;
         Ref<Transform> parableDirectionTransform;
 
-        // Sticking and piercing.
-        bool adhereToSurface = false;
-        bool adhereToLimbs = false;
-        bool useGravityOnLaunch = false;
-        bool useGraivtyOnImpact = false;
-        bool breakThroughObjects = false;
-        bool infiniteNumberOfImpacts = false;
-        int numberOfImpacts = 0;
-        bool canDamageSameObjectMultipleTimes = false;
-
         // The body's shake and the muzzle light.
         bool shakeUpperBodyWhileShooting = false;
         float shakeAmount = 0;
@@ -198,23 +163,6 @@ public:
         bool useMuzzleFlash = false;
         Ref<Light> muzzleFlahsLight;
         float muzzleFlahsDuration = 0; ///< Seconds.
-
-        // What the hit does besides damage.
-        bool damageTargetOverTime = false;
-        float damageOverTimeDelay = 0;
-        float damageOverTimeDuration = 0;
-        float damageOverTimeAmount = 0;
-        float damageOverTimeRate = 0;
-        bool damageOverTimeToDeath = false;
-        bool removeDamageOverTimeState = false;
-        bool sedateCharacters = false;
-        float sedateDelay = 0;
-        bool useWeakSpotToReduceDelay = false;
-        bool sedateUntilReceiveDamage = false;
-        float sedateDuration = 0;
-        bool pushCharacter = false;
-        float pushCharacterForce = 0;
-        float pushCharacterRagdollForce = 0;
 
         // Noise for the characters that listen.
         bool useNoise = false;
@@ -354,13 +302,37 @@ public:
     void onFrame() override;
 
 private:
+    // weapon_system.cpp
+    void findCollaborators();
+    bool canFireFromInput();
+    static void runEither(bool start, bool useStart, const EventList& startList, bool useStop,
+                          const EventList& stopList);
+    void checkParableTrayectory(bool thirdPerson, bool firstPerson);
     void writePanelAmmoText();
-    void runIfWired(bool use, EventList& list);
+    void dropClip();
+    Sequence waitToReload(float waitTimeAmount);
+
+    // mounted_shot.cpp
+    bool passesShotGates(bool shootAtKeyDown);
+    void playShotEffects(bool isThirdPersonView);
+    bool muzzleSeesOtherSurface(bool isThirdPersonView);
+    void fireMuzzle(int muzzleIndex, Vec3 aimDirection, bool otherSurface);
+    void fireProjectile(int muzzleIndex, Vec3 aimDirection, bool otherSurface);
+    void aimLobbedProjectile(const Ref<projectileSystem>& projectile);
+    void handOverShot(const Ref<projectileSystem>& projectile, int muzzleIndex);
+    void hitByRay(const Ref<projectileSystem>& projectile, int muzzleIndex, Vec3 aimDirection, bool otherSurface,
+                  Quat spread);
+    float spreadAmount() const;
+    void lockOnTargets();
+    void endLockOn();
+    void continueBurst();
+    void returnFireAnimation();
     void createShells();
     void playOutOfAmmoClick();
-    Sequence waitToReload(float waitTimeAmount);
+    void playOnOwnSource(const Asset<SoundClip>& clip);
     Sequence enableMuzzleFlashRoutine();
 
+    Asset<SoundClip> lastShellDropSound;
     SequenceHandle reloadRoutine;
     SequenceHandle muzzleFlahsRoutine;
 };

@@ -117,8 +117,8 @@ void healerWeapon::heal() {
 void healerWeapon::drain() {
     const Ref<SceneObject> target = currentHealthElement;
     if (due(damageRate) && canDamage) {
-        applyDamage::checkHealth(object, target, damageAmount, Vec3{}, target->position() + target->up(), object,
-                                 true, true);
+        applyDamage::checkHealth(object, target, damageAmount, Vec3{}, target->position() + target->up(), object, true,
+                                 true);
         gather(damageAmount, canGatherHealth);
         if (applyDamage::checkIfDead(target)) return dropTarget();
     }

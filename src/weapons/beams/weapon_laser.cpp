@@ -17,8 +17,8 @@ COMPONENT(weaponLaser, BASE(laser),
           STATE(reloading, (lastTimeLaserActive, "s"), laserActivePreviously, (lastTimeLaserDamage, "s"), inDirection,
                 laserHitPosition, currentLaser, hit, (lastTimeUsed, "s"), (lastTimeSoundPlayed, "s"), canDamage),
           CODE_ONLY(ray, nPoints, currentLaserRenderer),
-          METHODS(enableWeaponLaser, disableWeaponLaser, setWeaponLaserState, connectLasers,
-                  removeLaserInfo, setColor));
+          METHODS(enableWeaponLaser, disableWeaponLaser, setWeaponLaserState, connectLasers, removeLaserInfo,
+                  setColor));
 
 namespace {
 
@@ -189,7 +189,7 @@ void weaponLaser::connectLasers(Ref<SceneObject> hitObject) {
     if (const Ref<laserReceiver> receiver = hitObject->get<laserReceiver>()) {
         if (receiver->colorNeeded != beamColor()) return;
         receiver->laserConnected(beamColor());
-    } else if (!cube) {
+    } else if (!cube || cube->isRefracting()) {
         return;
     }
     // Without an emitter whose beam it carries there is nothing to redirect: the receiver has been told.
@@ -208,7 +208,7 @@ void weaponLaser::handOverToDevice(Ref<SceneObject> hitObject, Ref<refractionCub
     const Ref<laserConnector> connector = connectorObject->get<laserConnector>();
     if (cube) {
         if (cube->isRefracting()) {
-            // A cube that already shines is let go rather than lit twice.
+            // A receiver on a cube that already shines: the cube is let go rather than lit twice.
             connectorObject->setActive(false);
             cube->setRefractingLaserState(false);
             return;

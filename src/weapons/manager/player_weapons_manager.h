@@ -4,6 +4,7 @@
 #include "weapons/manager/weapons_manager_settings.h"
 
 namespace platform {
+class Animator;
 class Button;
 struct Texture;
 } // namespace platform
@@ -18,10 +19,10 @@ class playerWeaponsManager : public Component,
                              public weapons::manager::LifecycleSettings,
                              public weapons::manager::SelectionSettings,
                              public weapons::manager::DrawKeepAimSettings,
-                             public weapons::manager::FireSettings,
+                             public weapons::manager::FireInputSettings,
                              public weapons::manager::ViewAndHudSettings,
                              public weapons::manager::OwningSettings,
-                             public weapons::manager::DualSettings,
+                             public weapons::manager::PairSettings,
                              public weapons::manager::AttachmentAndSaveSettings {
 public:
     // Lifecycle (lifecycle.cpp): creation, the start, each frame and each physics step.
@@ -76,9 +77,7 @@ public:
     Ref<IKSystem> getIKSystem() const { return IKManager; }
     Ref<Transform> getMainCameraTransform() const { return mainCameraTransform; }
     Ref<headBob> getHeadBobManager() const { return headBobManager; }
-    Ref<playerScreenObjectivesSystem> getPlayerScreenObjectivesManager() const {
-        return playerScreenObjectivesManager;
-    }
+    Ref<playerScreenObjectivesSystem> getPlayerScreenObjectivesManager() const { return playerScreenObjectivesManager; }
 
     // What other systems report.
 
@@ -126,8 +125,8 @@ public:
     void chooseNextWeapon(bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable);
     void choosePreviousWeapon(bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable);
     /// Whether the key press was taken.
-    bool checkWeaponToChangeByIndex(Ref<IKWeaponSystem> currentWeaponToCheck, int keyNumberToCheck,
-                                    int weaponSlotIndex, int weaponIndex);
+    bool checkWeaponToChangeByIndex(Ref<IKWeaponSystem> currentWeaponToCheck, int keyNumberToCheck, int weaponSlotIndex,
+                                    int weaponIndex);
     void changeToNextWeaponWithAmmo();
     void setWeaponByName(const std::string& weaponName);
     void setWeaponToStartGame(std::string weaponName) { setWeaponByName(weaponName); }
@@ -216,6 +215,8 @@ public:
     void setCurrentWeaponsParent(bool isFirstPerson);
     /// Places every weapon at its keep pose for the view; also an authoring call.
     void setWeaponsParent(bool isFirstPerson, bool settingInEditor);
+    /// The authoring call of the above, which a listing can take.
+    void setWeaponsParentInEditor(bool isFirstPerson) { setWeaponsParent(isFirstPerson, true); }
     /// The authoring view switch: caches the view poses and the start's fields of view again.
     void getPlayerWeaponsManagerComponents(bool isFirstPerson);
     void setWeaponsModeActive(bool state);
@@ -382,35 +383,110 @@ public:
     void saveCurrentWeaponListToFile();
 
 private:
-    /// Whether there is a weapon, which `operation` cannot handle yet.
-    bool needsWeapon(std::string_view operation) const;
-
-    // Per frame, in the order of the frame step.
+    // The start and each frame (lifecycle.cpp).
+    void getComponents();
+    void findCollaborators();
+    void cacheViewValues();
+    /// Whether a number key started a change, which ends the frame's weapon work.
+    bool checkWeaponsEachFrame();
     void checkCurrentWeaponEachFrame();
     void checkKeepWeaponAfterDelay();
     void checkStopAimingOnAir();
+    void checkAimWhenItIsReady();
     void rotatePivotPoint();
-    bool pollNumberKeys();
-    void checkSwipes();
-    void checkChangeStep();
-    void chooseStartingWeapon();
     void currentWeaponSway();
     bool hasCurrentWeapon() const;
+    /// The current weapon, or both of the pair.
+    List<Ref<IKWeaponSystem>> weaponsInHand() const;
+    Ref<IKWeaponSystem> headLookWeapon() const;
 
-    // Change steps.
+    // Selection (selection.cpp).
+    /// The key after `key` in the direction of `step`, wrapping within the slots.
+    int nextKey(int key, int step) const;
+    void chooseNextOrPrevious(bool setNextWeapon);
+    void chooseByKeyAndChange(int step, bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable);
+    /// Whether a key walk found an owned weapon; it becomes `choosedWeapon`.
+    bool chooseByKey(int step);
+    bool pollNumberKeys();
+    bool changeToLinkedPair(Ref<IKWeaponSystem> weapon, int key);
+    void checkSwipes();
+    void finishSwipe(float travel);
+    void drawOneSideOfPair(bool right);
+    bool changeToWeaponWithAmmo(Ref<IKWeaponSystem> weapon, int index);
+    void chooseStartingWeapon();
+    void checkChangeStep();
+    bool bodyStillHoldsWeapon() const;
+    bool pairStillMoving(Ref<IKWeaponSystem> right, Ref<IKWeaponSystem> left) const;
+    void clearDisablingDualState(std::initializer_list<Ref<IKWeaponSystem>> weapons);
     void changeStepTowardPair();
     void changeStepTowardSingle();
-    /// Whether a next or previous key walk found a weapon; it becomes `choosedWeapon`.
-    bool chooseByKey(int step);
+    void setPairCarried(bool carried);
+    void markSelectedSlot();
 
+    // Draw, keep and aim (draw_keep_aim.cpp).
+    bool standUpFromCrouch();
+    void leaveThirdPersonAim();
+    void sendHandsToWeapon();
+    void takeHandsOffWeapon();
+    bool freeFireOnOrEnding() const;
+    bool handsReadyToAim() const;
+    void runWithAim();
+    void startTimedAimAssist();
+    void giveRotationPointsToUpperBody();
+    Ref<IKWeaponSystem> fieldOfViewWeapon() const;
     Sequence changeWeaponsCameraFovRoutine(float goal, float speed);
+    void showFirstPersonAimReticle(bool value);
+    void quickDrawAndAim();
+
+    // Fire (fire.cpp).
+    bool fireInputReachesWeapon() const;
+    bool readyToFire(bool handsInPosition) const;
+    bool aimOrDrawByFireInput();
+    void pressFire();
+    void releaseFire();
+    void pressTrigger(Ref<IKWeaponSystem> weapon, bool& shooting);
+
+    // Views and HUD (view_and_hud.cpp).
+    bool leaveThirdPersonHands();
+    bool leaveFirstPersonHands();
+    void carryAgainInThirdPersonAtOnce();
+    void takeOutAgainInFirstPerson();
+    void placeAtKeepPose(Ref<IKWeaponSystem> weapon, bool isFirstPerson, bool settingInEditor, int layer);
     Sequence setExtraRotation(bool state);
+
+    // Owning (owning.cpp).
+    const weaponListOnPocket* findSubPocket(Ref<IKWeaponSystem> weapon) const;
+    List<Ref<IKWeaponSystem>> ownedPocketMates(Ref<IKWeaponSystem> weapon) const;
+    bool swapOutOfPocket(Ref<IKWeaponSystem> previous, bool carrying);
+    void takePickedWeapon(Ref<IKWeaponSystem> picked, Ref<IKWeaponSystem> previous, bool carrying, bool hadWeapons,
+                          bool swapped);
+    void changeFromPreviousTo(Ref<IKWeaponSystem> previous, int index);
+    bool unequipPocketMate(const std::string& equippedName, Ref<IKWeaponSystem> previous);
+    void stopAimAndCarryAtOnce(const List<Ref<IKWeaponSystem>>& weapons);
+    void takeDroppedWeaponOutOfHands(Ref<IKWeaponSystem> weapon, bool checkChangeToNextWeapon);
+    void disown(Ref<IKWeaponSystem> weapon);
+    Vec3 dropForce(Ref<IKWeaponSystem> weaponToDrop, bool ignoreRagdollCollision) const;
     Sequence showObjectMessageRoutine(std::string message, float messageDuration, Ref<SceneObject> messagePanel);
-    int pocketSwapIndex(Ref<IKWeaponSystem> weapon, int& subPocket) const;
-    bool swapOutOfPocket(Ref<IKWeaponSystem> picked, Ref<IKWeaponSystem> previous, bool carrying);
-    void disownWeaponLeftInPocket(Ref<IKWeaponSystem> weapon);
+    Ref<IKWeaponSystem> ownedWeaponNamed(const std::string& weaponName) const;
     void refreshAnyWeaponAvailable();
-    List<Ref<IKWeaponSystem>> weaponsInHand() const;
+    Ref<Transform> weaponParentBone(Ref<Animator> animator) const;
+
+    // Dual (dual.cpp).
+    void takePair(const std::string& rightWeaponName, const std::string& lefWeaponName);
+    void unlinkPair();
+    void forEachWeaponInHand(void (playerWeaponSystem::*action)());
+    void continueWithSingleWeapon();
+    void takePairOutOfHands(bool checkChangeToNextWeapon);
+    bool pairFireInputReachesWeapons() const;
+    void releasePairFire(bool isRightWeapon);
+
+    // Attachments and saving (attachments_and_saving.cpp).
+    void toggleAttachmentEditorState();
+    void editSingleWeaponAttachments();
+    void editPairAttachments();
+    void loadSavedWeapons();
+    void applySavedAmmunition();
+    void registerOwnedWeaponsWithInventory();
 };
 
 } // namespace game

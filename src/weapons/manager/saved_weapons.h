@@ -7,7 +7,7 @@ namespace game {
 /// One weapon as the save file keeps it.
 struct persistanceWeaponInfo {
     std::string Name;
-    int index = 0; ///< In the character's weapon list; loading matches by name instead.
+    int index = 0;                ///< In the character's weapon list; loading matches by name instead.
     bool isWeaponEnabled = false; ///< Owned.
     bool isCurrentWeapon = false;
     int remainingAmmo = 0; ///< Rounds in all: the clip's and the reserve's.

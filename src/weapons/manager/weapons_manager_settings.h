@@ -73,9 +73,9 @@ struct LifecycleSettings {
     Ref<gameManager> gameSystemManager;
     Ref<IKSystem> IKManager;
     Ref<upperBodyRotationSystem> upperBodyRotationManager;
-    Ref<headTrack> headTrackManager;       ///< Optional.
-    Ref<otherPowers> powersManager;        ///< Optional.
-    Ref<grabObjects> grabObjectsManager;   ///< Optional.
+    Ref<headTrack> headTrackManager;              ///< Optional.
+    Ref<otherPowers> powersManager;               ///< Optional.
+    Ref<grabObjects> grabObjectsManager;          ///< Optional.
     Ref<inventoryManager> playerInventoryManager; ///< Optional.
     Ref<usingDevicesSystem> usingDevicesManager;  ///< Optional.
     Ref<menuPause> pauseManager;                  ///< Optional.
@@ -86,7 +86,7 @@ struct LifecycleSettings {
     // State.
     bool isThirdPersonView = true; ///< The camera is not in first person; refreshed each frame and on view changes.
     bool anyWeaponAvailable = false;
-    bool canMove = false;            ///< Alive and the motor lets the character move; refreshed each frame.
+    bool canMove = false;             ///< Alive and the motor lets the character move; refreshed each frame.
     bool playerCurrentlyBusy = false; ///< `playerIsBusy` of this frame.
     bool playerOnGround = false;
     bool playerIsDead = false;
@@ -94,7 +94,7 @@ struct LifecycleSettings {
     bool usingDevice = false;
     bool carryingPhysicalObject = false;
     bool gamePaused = false;
-    bool startInitialized = false;   ///< The first frame ran.
+    bool startInitialized = false;     ///< The first frame ran.
     bool initialWeaponChecked = false; ///< The starting weapon was chosen, or can no longer be.
 
     // The current single weapon, and the pair when `usingDualWeapon`.
@@ -119,7 +119,7 @@ struct LifecycleSettings {
     bool aimingInFirstPerson = false;
 
     // Caches of the start, and the axes of this physics step for sway.
-    float originalFov = 0;            ///< Degrees.
+    float originalFov = 0;              ///< Degrees.
     float originalWeaponsCameraFov = 0; ///< Degrees.
     bool touchPlatform = false;
     float movementHorizontalInput = 0;
@@ -192,7 +192,7 @@ struct DrawKeepAimSettings {
     bool openWeaponAttachmentsMenuEnabled = true;
 
     // Reticles, all optional.
-    Ref<SceneObject> weaponCursor; ///< The general weapon cursor.
+    Ref<SceneObject> weaponCursor;   ///< The general weapon cursor.
     Ref<Widget> cursorRectTransform; ///< Given to locked cameras for aim assist.
     Ref<SceneObject> weaponCursorRegular;
     Ref<SceneObject> weaponCursorAimingInFirstPerson;
@@ -212,12 +212,12 @@ struct DrawKeepAimSettings {
 };
 
 /// The fire input, free fire, automatic fire on tags, marking and the drop force. fire.cpp.
-struct FireSettings {
+struct FireInputSettings {
     bool canFireWeaponsWithoutAiming = false; ///< Third-person free fire: the fire input aims by itself.
     bool useAimCameraOnFreeFireMode = false;
     bool drawWeaponIfFireButtonPressed = false;
     bool drawAndAimWeaponIfFireButtonPressed = false; ///< The aim input quick-draws and aims in third person.
-    float timeToStopAimAfterStopFiring = 0.85f;        ///< Seconds after the last shot at which free fire ends.
+    float timeToStopAimAfterStopFiring = 0.85f;       ///< Seconds after the last shot at which free fire ends.
     bool canMarkTargets = false;
     LayerMask targetToDamageLayer;
     LayerMask targetForScorchLayer;
@@ -246,7 +246,7 @@ struct FireSettings {
 
 /// Where the weapons hang in each view, the HUD, the cursor and weapons mode's events. view_and_hud.cpp.
 struct ViewAndHudSettings {
-    Ref<Transform> weaponsParent; ///< Holds every weapon; moved between the view parents.
+    Ref<Transform> weaponsParent;                 ///< Holds every weapon; moved between the view parents.
     Ref<Transform> weaponsTransformInThirdPerson; ///< Its local pose is the holder's in that view.
     Ref<Transform> weaponsTransformInFirstPerson;
     Ref<Transform> thirdPersonParent; ///< A bone of the body.
@@ -325,8 +325,8 @@ struct OwningSettings {
 };
 
 /// The pair in use across an interruption. dual.cpp.
-struct DualSettings {
-    bool usingDualWeaponsPreviously = false; ///< A pair was put away by an interruption and comes back after it.
+struct PairSettings {
+    bool usingDualWeaponsPreviously = false;      ///< A pair was put away by an interruption and comes back after it.
     Ref<weaponListManager> mainWeaponListManager; ///< The weapons wheel; optional.
 };
 
@@ -340,10 +340,10 @@ struct AttachmentAndSaveSettings {
     // State.
     bool editingWeaponAttachments = false;
     Ref<playerWeaponSystem> currentWeaponSystemWithAttachment; ///< What the attachment setters write to.
-    Ref<weaponAttachmentSystem> currentWeaponAttachmentSystem;      ///< The editors in use.
+    Ref<weaponAttachmentSystem> currentWeaponAttachmentSystem; ///< The editors in use.
     Ref<weaponAttachmentSystem> currentRightWeaponAttachmentSystem;
     Ref<weaponAttachmentSystem> currentLeftWeaponAttachmentSystem;
-    List<persistanceWeaponInfo> persistanceWeaponInfoList;     ///< The saved list read at creation.
+    List<persistanceWeaponInfo> persistanceWeaponInfoList; ///< The saved list read at creation.
 };
 
 } // namespace weapons::manager

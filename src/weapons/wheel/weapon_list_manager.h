@@ -35,7 +35,7 @@ public:
         Ref<playerWeaponSystem> weaponSystem;
         Ref<SceneObject> ammoAmountIcon; ///< Kept upright.
         Ref<Text> weaponAmmoText;
-        Ref<RawImage> weaponIcon; ///< Where the slot is, for choosing.
+        Ref<RawImage> weaponIcon;     ///< Where the slot is, for choosing.
         Asset<Texture> weaponTexture; ///< Not used by the wheel.
         Ref<SceneObject> currentWeaponSelectedIcon;
         Ref<Transform> slotCenter; ///< Scaled to highlight the slot.
@@ -51,11 +51,11 @@ public:
     Ref<Text> currentWeaponNameText;
     Ref<Transform> completeWeaponsWheel; ///< Shown while open, tilted by the pointer.
     Ref<Transform> slotArrow;
-    Ref<Transform> slotArrowIcon; ///< At the arrow's tip.
-    Vec2 range{5, 3};             ///< Tilt in degrees per unit of the pointer's offset from the centre.
-    float rotationHUDSpeed = 20;  ///< Of the tilt's smoothing.
-    float touchZoneRadius = 2;    ///< Side of the square touch zone, pixels.
-    Ref<Transform> centerScreen;  ///< The touch zone's centre.
+    Ref<Transform> slotArrowIcon;         ///< At the arrow's tip.
+    Vec2 range{5, 3};                     ///< Tilt in degrees per unit of the pointer's offset from the centre.
+    float rotationHUDSpeed = 20;          ///< Of the tilt's smoothing.
+    float touchZoneRadius = 2;            ///< Side of the square touch zone, pixels.
+    Ref<Transform> centerScreen;          ///< The touch zone's centre.
     float timeToShowWeaponSlotsWheel = 1; ///< Seconds a finger rests in the zone before the wheel opens.
     int numberOfWeaponSlots = 8;
     Ref<SceneObject> player; ///< Not read.
@@ -71,15 +71,15 @@ public:
     Asset<SoundClip> soundEffect;
     Ref<SoundSource> mainAudioSource;
     bool changeCurrentSlotSize = false;
-    float changeCurrentSlotMultiplier = 0; ///< The highlighted slot's scale, and the speed of the change.
-    float changeCurrentSlotSpeed = 0;      ///< Not used.
+    float changeCurrentSlotMultiplier = 0;       ///< The highlighted slot's scale, and the speed of the change.
+    float changeCurrentSlotSpeed = 0;            ///< Not used.
     float distanceFromCenterToSelectWeapon = 10; ///< Pixels from the opening point before the arrow chooses.
     Ref<Widget> rightHandWheelPosition;
     Ref<Widget> leftHandWheelPosition;
     Ref<Transform> dualHandIcon; ///< Turned to the hand being chosen.
     Ref<Camera> mainCamera;      ///< Not read.
 
-    // Collaborators, set in the scene.
+    // Collaborators; those that the scene leaves out are found from the wheel's place in the player.
 
     Ref<menuPause> pauseManager;
     Ref<gameManager> mainGameManager;
@@ -92,7 +92,7 @@ public:
     // State.
 
     bool selectingWeapon = false; ///< Open.
-    bool usingDualWepaon = false;    ///< Choosing a pair.
+    bool usingDualWepaon = false; ///< Choosing a pair.
     bool selectingRightWeapon = false;
     List<Shared<weaponSlotInfo>> weaponSlotInfoList;
     Shared<weaponSlotInfo> closestSlot;
@@ -134,14 +134,20 @@ public:
     void onFrame() override;
 
 private:
+    // weapon_list_manager.cpp
+    void findCollaborators();
+    void showOnPauseManager(bool state);
+    void fillSlot(const Shared<weaponSlotInfo>& slot, const Ref<playerWeaponSystem>& weapon);
+    void formDualPair(const std::string& rightName, const std::string& leftName);
+    void selectSingleWeapon(const Shared<weaponSlotInfo>& slotInfo);
+
+    // wheel_pointer.cpp
     List<Touch> currentPointers() const;
     void followPointer(const Touch& pointer);
     void turnArrow();
     void tiltWheel();
     void highlightClosestSlot();
     void chooseWhileMoving();
-    void showOnPauseManager(bool state);
-    void formDualPair(const std::string& rightName, const std::string& leftName);
     Sequence changeSlotSizeRoutine(Shared<weaponSlotInfo> slotInfo, Vec3 target, bool smoothSizeChange);
 };
 

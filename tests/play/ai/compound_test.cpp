@@ -1,4 +1,5 @@
 #include "ai/hiding/hide_from_enemies_system.h"
+#include "ai/navigation/ai_nav_mesh.h"
 #include "ai/patrols/ai_patrol_system.h"
 #include "ai/patrols/ai_way_point_patrol.h"
 #include "ai/vision/field_of_view_mesh_system.h"
@@ -79,6 +80,47 @@ TEST_F(Compound, TheGuardsFieldOfViewIsAFlatFanWithinItsRadius) {
     }
     EXPECT_LE(farthest, cone->viewRadius + 0.01f);
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+}
+
+TEST_F(Compound, AGuardSentAcrossTheDockJumpsTheGap) {
+    const auto walker = guard->get<AINavMesh>();
+    const auto motor = guard->get<playerController>();
+    patrol->pauseOrPlayPatrol(true);
+    walker->setPatrolState(false);
+    guard->setPosition(at("Loading Dock/West Deck")->position() + Vec3{-1, 0.6f, 0});
+    const Ref<SceneObject> goal = make(R"({"name": "Goal"})");
+    goal->setPosition(at("Loading Dock/East Deck")->position() + Vec3{1, 0.6f, 0});
+    walker->setTargetType(false, true);
+    walker->setTarget(goal);
+    float lowest = guard->position().y;
+    const bool arrived = stepUntil(
+        [&] {
+            walker->setOnGroundState(motor->isPlayerOnGround()); // As the brain tells it every frame.
+            lowest = std::min(lowest, guard->position().y);
+            return !walker->currentTarget;
+        },
+        20);
+    ASSERT_TRUE(arrived) << testing::PrintToString(guard->position());
+    EXPECT_GT(lowest, 0.8f) << "over the gap, not down and round by the ramps";
+}
+
+using CompoundRepeats = PlayTest;
+
+TEST_F(CompoundRepeats, TheSameSeedGivesTheSameRounds) {
+    const auto play = [&](std::uint64_t seed) {
+        settings.seed = seed;
+        relaunch();
+        openScene("compound");
+        std::vector<std::string> hashes;
+        for (int second = 0; second < 30; ++second) {
+            stepSeconds(1);
+            hashes.push_back(drive("stats")["hash"]);
+        }
+        return hashes;
+    };
+    const auto first = play(3);
+    EXPECT_NE(play(4), first) << "the dock guard's random waypoints follow the seed";
+    EXPECT_EQ(play(3), first);
 }
 
 } // namespace

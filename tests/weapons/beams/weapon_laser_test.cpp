@@ -91,6 +91,47 @@ TEST_F(Laser, AReceiverOfItsColourIsToldEvenWithoutAnEmitterToRedirect) {
     EXPECT_FALSE(receiver->connected);
 }
 
+/// Carries the beam of an emitter whose connector waits, hidden, to continue it.
+class CarriedBeam : public Laser {
+protected:
+    CarriedBeam() {
+        device = make(R"({"name": "Emitter", "components": {"LineRenderer": {}, "laserDevice": {}}, "children": [
+            {"name": "Connector", "active": false, "components": {"LineRenderer": {}, "laserConnector": {}}}]})");
+        connector = device->find("Connector");
+        device->get<laserDevice>()->laserConnector = connector;
+        cube = target->add<refractionCube>();
+        cube->cubeLaserDeviceSceneObject = make(R"({"name": "Cube Emitter"})");
+        step();
+        beam->setLaserInfo(laserDevice::laserType::simple, device, {0, 1, 0});
+    }
+
+    Ref<SceneObject> device;
+    Ref<SceneObject> connector;
+    Ref<refractionCube> cube;
+};
+
+TEST_F(CarriedBeam, ItLightsAFreeCubeThroughTheEmittersConnector) {
+    beam->enableWeaponLaser();
+    step();
+    EXPECT_FALSE(beam->object->isActiveSelf()) << "the weapon's beam gives way to the emitter's";
+    EXPECT_TRUE(connector->isActive());
+    EXPECT_TRUE(isNear(connector->position(), {0, 1, 0}));
+    EXPECT_TRUE(cube->isRefracting());
+    EXPECT_TRUE(device->get<laserDevice>()->assigned);
+    EXPECT_EQ(connector->get<laserConnector>()->currentLaser, device);
+    EXPECT_EQ(connector->get<laserConnector>()->cubeRefractionLaser, target);
+    EXPECT_FALSE(beam->currentLaser);
+}
+
+TEST_F(CarriedBeam, ACubeThatAlreadyShinesIsLeftAlone) {
+    cube->setRefractingLaserState(true);
+    beam->enableWeaponLaser();
+    step(2);
+    EXPECT_TRUE(cube->isRefracting());
+    EXPECT_TRUE(beam->object->isActive());
+    EXPECT_FALSE(device->get<laserDevice>()->assigned);
+}
+
 TEST_F(Laser, AnEmptyClipStopsTheBeamUntilItIsSwitchedOnAgainWithRounds) {
     beam->amountEnergyUsed = 3;
     beam->useEnergyRate = 0.1f;

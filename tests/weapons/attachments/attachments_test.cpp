@@ -1,0 +1,207 @@
+#include "foundation/menu/menu_pause.h"
+#include "platform/ui/button.h"
+#include "support/rig_test.h"
+#include "weapons/attachments/weapon_attachment_system.h"
+#include "weapons/manager/player_weapons_manager.h"
+
+namespace game {
+
+/// Notes the calls of the choices' event lists, in order.
+class ChoiceSpy : public Component {
+public:
+    List<std::string> calls;
+
+    void note(std::string call) { calls.add(std::move(call)); }
+};
+COMPONENT(ChoiceSpy, CODE_ONLY(calls), METHODS(note));
+
+namespace {
+
+/// A choice whose lists tell the spy "on NAME" and "off NAME".
+std::string choice(const std::string& name, const std::string& more = "") {
+    return fmt::format(R"({{"Name": "{0}", "attachmentSceneObject": "{0}",
+        "activateEvent": [["/Spy", "note", "on {0}"]], "deactivateEvent": [["/Spy", "note", "off {0}"]] {1}}})",
+                       name, more);
+}
+
+/// A rifle with a sight place (red dot selected by the scene, then a scope, then a grip that is not owned) and a
+/// barrel place whose silencer is not selected. The placement and the firing side stay switched off, so that only
+/// what this component does to them counts.
+class Attachments : public RigTest {
+protected:
+    Attachments() {
+        open(fmt::format(R"(
+            {{"name": "Spy", "components": {{"ChoiceSpy": {{}}}}}},
+            {{"template": "ui/canvas", "name": "Editor", "children": [
+                {{"template": "attachments/editor_panel"}},
+                {{"template": "attachments/place_icon", "active": false, "overrides": {{"Content/None": {{{press}}}}}}},
+                {{"template": "attachments/choice_button", "active": false, {press}}},
+                {{"template": "attachments/hover_info"}}
+            ]}},
+            {{"name": "Rifle",
+              "components": {{
+                "IKWeaponSystem": {{"enabled": false, "thirdPersonWeaponInfo": {{"attachmentCameraPosition": "Camera Point"}}}},
+                "playerWeaponSystem": {{"enabled": false, "weaponSettings": {{"Name": "Rifle"}}}},
+                "weaponAttachmentSystem": {{
+                  "playerControllerSceneObject": "/Player/Character", "playerCameraManager": "/Player/Camera Rig",
+                  "weaponsManager": "/Player/Character", "weaponSystem": ".", "IKWeaponManager": ".",
+                  "pauseManager": "/Player/Managers", "canEditWeaponWithoutAttchments": false,
+                  "attachmentInfoSceneObject": "/Editor/Attachment Info", "attachmentSlotSceneObject": "/Editor/Attachment Slot",
+                  "weaponAttachmentsMenu": "/Editor/Weapon Attachments Menu",
+                  "attachmentHoverInfoPanelSceneObject": "/Editor/Attachment Hover Info",
+                  "attachmentHoverInfoText": "/Editor/Attachment Hover Info/Text",
+                  "attachmentInfoList": [
+                    {{"Name": "Sight", "objectToReplace": ["Iron Sight"], "attachmentPlaceTransform": "Sight Place",
+                      "attachmentPlaceInfoList": [{}, {}, {}]}},
+                    {{"Name": "Barrel", "objectToReplace": ["Muzzle Brake"], "attachmentPlaceTransform": "Barrel Place",
+                      "attachmentPlaceInfoList": [{}]}}
+                  ]
+                }}
+              }},
+              "position": [0, 1.4, 1.5],
+              "children": [{{"name": "Iron Sight"}}, {{"name": "Muzzle Brake"}}, {{"name": "Red Dot"}}, {{"name": "Scope"}},
+                           {{"name": "Grip"}}, {{"name": "Silencer"}}, {{"name": "Camera Point", "position": [0.4, 0.1, -0.6]}},
+                           {{"name": "Sight Place", "position": [-0.9, 0.7, 0]}}, {{"name": "Barrel Place", "position": [0.9, -0.3, 0.5]}}]}})",
+                         choice("Red Dot", R"(, "attachmentActive": true)"), choice("Scope"),
+                         choice("Grip", R"(, "attachmentEnabled": false)"), choice("Silencer"),
+                         fmt::arg("press", R"("components": {"Button": {"onClick": [["/Rifle",
+                             "weaponAttachmentSystem.checkPressedAttachmentButton", "."]]}})")));
+        attachments = at("Rifle")->get<weaponAttachmentSystem>();
+        spy = at("Spy")->get<ChoiceSpy>();
+        startCalls = calls();
+    }
+
+    /// The calls since the last time this was asked, joined by commas.
+    std::string calls() {
+        std::string joined;
+        for (const std::string& call : std::exchange(spy->calls, {}))
+            joined += (joined.empty() ? "" : ", ") + call;
+        return joined;
+    }
+    static bool shown(const std::string& part) { return at("Rifle/" + part)->isActiveSelf(); }
+    const Shared<weaponAttachmentSystem::attachmentPlace>& place(int index) const {
+        return attachments->attachmentInfoList[index];
+    }
+
+    void openEditor() {
+        attachments->openOrCloseWeaponAttachmentEditor(true);
+        stepSeconds(0.5f);
+    }
+    void press(const std::string& choiceName) {
+        tap("Editor/Weapon Attachments Menu (Rifle)/Attachment Info (" + place(placeOf(choiceName))->Name +
+            ")/Content/" + (choiceName == "None" ? "None" : "Attachment Slot (" + choiceName + ")"));
+    }
+    int placeOf(const std::string& choiceName) const { return choiceName == "Silencer" ? 1 : 0; }
+
+    Ref<weaponAttachmentSystem> attachments;
+    Ref<ChoiceSpy> spy;
+    std::string startCalls;
+};
+
+TEST_F(Attachments, TheFirstFramePutsTheScenesChoicesInForceAndCountsAChoiceOnAnyPlace) {
+    EXPECT_EQ(startCalls, "on Red Dot, off Scope, off Silencer");
+    EXPECT_TRUE(shown("Red Dot"));
+    EXPECT_FALSE(shown("Scope") || shown("Grip") || shown("Silencer"));
+    EXPECT_FALSE(shown("Iron Sight")) << "a chosen sight replaces the iron sight";
+    EXPECT_TRUE(shown("Muzzle Brake"));
+    EXPECT_EQ(place(0)->currentAttachmentSelectedIndex, 1);
+    // Only the first place has a choice: the editor must still open for this weapon.
+    EXPECT_TRUE(attachments->canBeOpened());
+}
+
+TEST_F(Attachments, ChoosingRunsTheOthersListsAndThenTheChosenOnesAgain) {
+    attachments->setAttachmentState(true, 0, 1, "Scope");
+    EXPECT_EQ(calls(), "off Red Dot, on Scope, on Scope");
+    EXPECT_EQ(place(0)->currentAttachmentSelectedIndex, 2);
+    EXPECT_TRUE(shown("Scope"));
+    EXPECT_FALSE(shown("Red Dot"));
+
+    // The chosen choice comes before the one in force: its settings must still be written last.
+    attachments->setAttachmentState(true, 0, 0, "Red Dot");
+    EXPECT_EQ(calls(), "on Red Dot, off Scope, on Red Dot");
+
+    attachments->setAttachmentState(false, 0, 0, "");
+    EXPECT_EQ(calls(), "off Red Dot, off Scope");
+    EXPECT_EQ(place(0)->currentAttachmentSelectedIndex, 0);
+    EXPECT_TRUE(shown("Iron Sight"));
+}
+
+TEST_F(Attachments, ACarryOnlyChoiceIsInForceOnlyWhileTheWeaponIsDrawn) {
+    place(1)->attachmentPlaceInfoList[0]->onlyEnabledWhileCarrying = true;
+    attachments->setAttachmentState(true, 1, 0, "Silencer");
+    EXPECT_EQ(calls(), "") << "kept, so the choice is selected but not in force";
+    EXPECT_TRUE(place(1)->attachmentPlaceInfoList[0]->attachmentActive);
+
+    attachments->checkAttachmentsOnDrawWeapon();
+    EXPECT_EQ(calls(), "on Silencer");
+    attachments->checkAttachmentsOnKeepWeapon();
+    EXPECT_EQ(calls(), "off Silencer");
+}
+
+TEST_F(Attachments, APickupOwnsAChoiceOnceAndSelectsItOnlyWhenSetTo) {
+    EXPECT_FALSE(attachments->pickupAttachment("Bayonet"));
+    EXPECT_FALSE(attachments->pickupAttachment("Scope")) << "already owned";
+
+    attachments->setPickedAttachments = false;
+    EXPECT_TRUE(attachments->pickupAttachment("Grip"));
+    const Shared<attachmentInfo> grip = place(0)->attachmentPlaceInfoList[2];
+    EXPECT_TRUE(grip->attachmentEnabled && grip->attachmentActive);
+    EXPECT_FALSE(grip->currentlyActive);
+    EXPECT_EQ(calls(), "");
+    EXPECT_FALSE(attachments->pickupAttachment("Grip"));
+}
+
+TEST_F(Attachments, TheEditorsButtonsChooseClearAndIgnoreARepeat) {
+    openEditor();
+    ASSERT_TRUE(at("Editor/Weapon Attachments Menu (Rifle)")->isActive());
+    EXPECT_FALSE(at("Editor/Weapon Attachments Menu (Rifle)/Attachment Info (Sight)/Content/Attachment Slot (Grip)")
+                     ->isActiveSelf())
+        << "a choice that is not owned has no button";
+    calls();
+
+    press("Red Dot");
+    EXPECT_EQ(calls(), "") << "the red dot is in force already";
+
+    press("Scope");
+    EXPECT_EQ(calls(), "off Red Dot, on Scope, on Scope");
+    press("None");
+    EXPECT_EQ(calls(), "off Red Dot, off Scope");
+    EXPECT_TRUE(
+        at("Editor/Weapon Attachments Menu (Rifle)/Attachment Info (Sight)/Content/None/Selected")->isActiveSelf());
+    press("None");
+    EXPECT_EQ(calls(), "") << "already without an attachment";
+}
+
+TEST_F(Attachments, ANumberKeyStepsThroughTheOwnedChoicesAndThenToNone) {
+    openEditor();
+    calls();
+    const auto pressKey = [&] {
+        drive("key Alpha1 down");
+        step();
+        drive("key Alpha1 up");
+        step();
+        return place(0)->currentAttachmentSelectedIndex;
+    };
+    EXPECT_EQ(pressKey(), 2); // Scope
+    EXPECT_EQ(pressKey(), 0); // the grip is not owned, so none
+    EXPECT_EQ(pressKey(), 1); // Red Dot
+}
+
+TEST_F(Attachments, CancellingFreesTheCharacterAndPutsTheCameraBack) {
+    const Ref<playerWeaponsManager> manager = at("Player/Character")->get<playerWeaponsManager>();
+    manager->editingWeaponAttachments = true;
+    openEditor();
+    ASSERT_FALSE(motor->canPlayerMove());
+
+    attachments->cancelWeaponAttachmentEditor();
+    step();
+    EXPECT_TRUE(motor->canPlayerMove());
+    EXPECT_FALSE(manager->editingWeaponAttachments);
+    EXPECT_FALSE(at("Player/Managers")->get<menuPause>()->playerMenuActive);
+    EXPECT_FALSE(at("Editor/Weapon Attachments Menu (Rifle)")->isActiveSelf());
+    EXPECT_EQ(eye->parent(), rig->getCameraTransform());
+    EXPECT_TRUE(isNear(eye->localPosition(), Vec3::zero));
+}
+
+} // namespace
+} // namespace game

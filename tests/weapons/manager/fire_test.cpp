@@ -1,0 +1,69 @@
+#include "inventory/inventory_manager.h"
+#include "weapons/manager/armed_player.h"
+
+namespace game {
+namespace {
+
+using FireInput = ArmedPlayer;
+
+TEST_F(FireInput, DisablingThePlayerReleasesBothTriggersOfAPair) {
+    const auto right = addWeapon("Right", 1);
+    const auto left = addWeapon("Left", 2);
+    manager->usingDualWeapon = true;
+    manager->currentRightIKWeapon = right;
+    manager->currentLeftIkWeapon = left;
+    manager->currentRightWeaponSystem = right->getWeaponSystemManager();
+    manager->currentLeftWeaponSystem = left->getWeaponSystemManager();
+    manager->shootingRightWeapon = manager->shootingLeftWeapon = true;
+    manager->resetWeaponFiringAndAimingIfPlayerDisabled();
+    EXPECT_FALSE(manager->shootingRightWeapon);
+    EXPECT_FALSE(manager->shootingLeftWeapon);
+}
+
+TEST_F(FireInput, ATaggedTargetInViewFiresInFirstPersonToo) {
+    const auto rifle = addWeapon("Rifle", 1, true,
+                                 R"("clipSize": 5, "autoShootOnTag": true, "autoShootTagList": ["enemy"],
+                                    "maxDistanceToRaycast": 50, "layerToAutoShoot": ["Default"])");
+    makeCurrent(rifle);
+    make(fmt::format(R"({{"name": "Dummy", "tag": "enemy", "position": [{}, {}, {}],
+                         "components": {{"BoxCollider": {{"size": [2, 2, 0.5]}}}}}})",
+                     (camera->position() + camera->forward() * 5).x, (camera->position() + camera->forward() * 5).y,
+                     (camera->position() + camera->forward() * 5).z));
+    step();
+    for (bool thirdPerson : {true, false}) {
+        manager->isThirdPersonView = thirdPerson;
+        manager->aimingInThirdPerson = thirdPerson;
+        manager->carryingWeaponInFirstPerson = !thirdPerson;
+        manager->shootingSingleWeapon = false;
+        manager->checkAutoShootOnTag();
+        EXPECT_TRUE(manager->shootingSingleWeapon) << (thirdPerson ? "third person" : "first person");
+    }
+}
+
+TEST_F(FireInput, AShotOnKeyZeroRefreshesTheTenthSlot) {
+    const auto pistol = addWeapon("Pistol", 0, true, R"("clipSize": 5, "weaponUsesAmmo": true)");
+    makeCurrent(pistol);
+    manager->storePickedWeaponsOnInventory = true;
+    manager->playerInventoryManager = make(R"({"components": {"inventoryManager": {}}})")->get<inventoryManager>();
+    manager->shootWeapon(true);
+    EXPECT_TRUE(warned("updateWeaponSlotAmmo(9)"));
+}
+
+TEST_F(FireInput, AHeldDropGrowsTheForceUpToItsLimit) {
+    const auto pistol = addWeapon("Pistol", 1);
+    makeCurrent(pistol);
+    manager->carryingWeaponInThirdPerson = true;
+    manager->holdDropButtonToIncreaseForce = true;
+    manager->dropIncreaseForceSpeed = 600; // A second of holding reaches the limit.
+    manager->maxDropForce = 300;
+    manager->inputPressDownOrReleaseDropWeapon(true);
+    EXPECT_TRUE(manager->holdingDropButtonToIncreaseForce);
+    for (int frame = 0; frame < 60; ++frame) {
+        manager->inputHoldDropWeapon();
+        step();
+    }
+    EXPECT_FLOAT_EQ(manager->currentDropForce, manager->maxDropForce);
+}
+
+} // namespace
+} // namespace game
