@@ -6,7 +6,7 @@
 #include "foundation/scene/game_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/manager_log.h"
