@@ -69,19 +69,9 @@ bool weaponSystem::passesShotGates(bool shootAtKeyDown) {
     }
     if (Clock::now() <= lastShoot + record.fireRate) return false;
     if (record.shootAProjectile || record.launchProjectile) playerControllerManager->setVisibleToAIState(true);
-    if (record.isHommingProjectile) {
-        if (shootAtKeyDown) {
-            aimingHommingProjectile = true;
-            return false;
-        }
-        if (locatedEnemies.empty()) {
-            aimingHommingProjectile = false;
-            return false;
-        }
-    } else if (!shootAtKeyDown) {
-        aimingHommingProjectile = false;
+    if (!shot::passesHomingGate(record.isHommingProjectile, shootAtKeyDown, !locatedEnemies.empty(),
+                                aimingHommingProjectile))
         return false;
-    }
     return !(weaponHasAnimation && (animationForwardPlayed || animationBackPlayed));
 }
 
