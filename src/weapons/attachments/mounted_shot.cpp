@@ -95,7 +95,7 @@ void weaponSystem::playShotEffects(bool isThirdPersonView) {
         weaponsEffectsSource->play();
     }
     if (record.useMuzzleFlash) restart(muzzleFlahsRoutine, enableMuzzleFlashRoutine());
-    shot::muzzleParticles(record.shootParticles, record.projectilePosition);
+    if (record.shootParticles) shot::muzzleParticles(record.shootParticles, record.projectilePosition);
 }
 
 /// In first person a wall that the muzzle touches but the camera does not see would swallow the shot: then the
