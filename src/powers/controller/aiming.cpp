@@ -7,7 +7,8 @@
 #include "movement/ik/ik_system.h"
 #include "movement/ik/upper_body_rotation_system.h"
 #include "platform/ui/widget.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
+#include "weapons/arc/launch_trayectory.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
@@ -19,13 +20,17 @@ CONCERN(otherPowers,
                cursorRectTransform, useLowerRotationSpeedAimedThirdPerson, verticalRotationSpeedAimedInThirdPerson,
                horizontalRotationSpeedAimedInThirdPerson, runWhenAimingPowerInThirdPerson,
                stopRunIfPreviouslyNotRunning, changeCameraSideActive),
-        STATE(aimingInThirdPerson, aimingInFirstPerson, aimingPowerFromShooting,
-              checkToKeepPowersAfterAimingPowerFromShooting, weaponAimedFromFiringActive),
-        METHODS(inputAimPower, useAimMode, deactivateAimMode, inputChangeCameraView, changeTypeView, setAimModeSide,
+        STATE(aimingInThirdPerson, aimingInFirstPerson, aimModeInputPressed),
+        METHODS(inputAimPower, useAimMode, activateAimMode, deactivateAimMode, aimOrKeepPower,
+                aimOrKeepPowerInFirstPerson, aimOrKeepPowerInThirdPerson, keepPower,
+                isAimingPower, isAimingPowerInFirstPerson, isAimingPowerInThirdPerson, enableOrDisablePowerCursor,
+                checkParableTrayectory, inputChangeCameraView, changeTypeView, setAimModeSide,
                 changeCameraToThirdOrFirstView));
 
 void otherPowers::inputAimPower() {
-    if (!playerCurrentlyBusy && powersModeActive) useAimMode();
+    if (playerCurrentlyBusy || !powersModeActive) return;
+    aimModeInputPressed = !aimModeInputPressed;
+    useAimMode();
 }
 
 void otherPowers::useAimMode() {
@@ -34,12 +39,19 @@ void otherPowers::useAimMode() {
     if (playerControllerManager->crouching) playerControllerManager->crouch();
     if (playerControllerManager->crouching) return;
 
-    aimingInThirdPerson = !aimingInThirdPerson;
+    // An aim that firing took and keeps is left only once the keep ends.
+    const bool keptFromFiring = aimingPowerFromShooting || checkToKeepPowersAfterAimingPowerFromShooting;
+    if (!keptFromFiring || !aimingInThirdPerson) {
+        aimingInThirdPerson = !aimingInThirdPerson;
+        if (!aimingInThirdPerson) weaponAimedFromFiringActive = false;
+    }
+    if (aimModeInputPressed && (checkToKeepPowersAfterAimingPowerFromShooting || usingFreeFireMode))
+        disableFreeFireModeState();
     if (isAimingPower())
         activateAimMode();
     else
         deactivateAimMode();
-    if (runWhenAimingPowerInThirdPerson) runWhileAiming();
+    if (runWhenAimingPowerInThirdPerson && !aimingPowerFromShooting) runWhileAiming();
 }
 
 void otherPowers::runWhileAiming() {
@@ -52,12 +64,14 @@ void otherPowers::runWhileAiming() {
 }
 
 void otherPowers::activateAimMode() {
-    playerCameraManager->activateAiming(aimsettings.aimSide);
+    const bool freeFire = canFirePowersWithoutAiming && aimingPowerFromShooting;
+    if (!freeFire || useAimCameraOnFreeFireMode) playerCameraManager->activateAiming(aimsettings.aimSide);
     if (headLookWhenAiming) IKSystemManager->setHeadLookState(true, headLookSpeed, headLookTarget);
     playerControllerManager->enableOrDisableAiminig(true);
     usingPowers = true;
     enableOrDisablePowerCursor(true);
     if (grabObjectsManager) grabObjectsManager->setAimingState(true);
+    if (playerLaserSceneObject) playerLaserSceneObject->setActive(laserActive);
     IKSystemManager->changeArmState(1);
     if (!isFirstPerson() && usePowerRotationPoint) {
         upperBodyRotationManager->setCurrentWeaponRotationPoint(powerRotationPoint, rotationPointInfo, -1);
@@ -65,7 +79,8 @@ void otherPowers::activateAimMode() {
     }
     upperBodyRotationManager->enableOrDisableIKUpperBody(true);
     if (useAimAssistInThirdPerson) setAimAssist(true);
-    if (useLowerRotationSpeedAimedThirdPerson)
+    checkParableTrayectory(true);
+    if (useLowerRotationSpeedAimedThirdPerson && !freeFire)
         playerCameraManager->changeRotationSpeedValue(verticalRotationSpeedAimedInThirdPerson,
                                                       horizontalRotationSpeedAimedInThirdPerson);
 }
@@ -77,10 +92,16 @@ void otherPowers::deactivateAimMode() {
     usingPowers = false;
     enableOrDisablePowerCursor(false);
     if (grabObjectsManager) grabObjectsManager->checkIfDropObjectIfNotPhysical(true);
+    if (playerLaserSceneObject) playerLaserSceneObject->setActive(false);
     IKSystemManager->changeArmState(0);
     upperBodyRotationManager->enableOrDisableIKUpperBody(false);
     keepPower();
     if (useAimAssistInThirdPerson) setAimAssist(false);
+    checkParableTrayectory(false);
+    if (!locatedEnemies.empty()) {
+        homingProjectiles = false;
+        removeLocatedEnemiesIcons();
+    }
     if (useLowerRotationSpeedAimedThirdPerson) playerCameraManager->setOriginalRotationSpeed();
 }
 
@@ -95,10 +116,32 @@ void otherPowers::setAimAssist(bool on) {
 
 void otherPowers::keepPower() { aimingInThirdPerson = aimingInFirstPerson = weaponAimedFromFiringActive = false; }
 
-void otherPowers::disableFreeFireModeState() {
-    aimingPowerFromShooting = checkToKeepPowersAfterAimingPowerFromShooting = weaponAimedFromFiringActive = false;
-    playerControllerManager->setCheckToKeepWeaponAfterAimingWeaponFromShootingState(false);
-    playerControllerManager->setUsingFreeFireModeState(false);
+void otherPowers::aimOrKeepPower() {
+    bool& aiming = isFirstPerson() ? aimingInFirstPerson : aimingInThirdPerson;
+    aiming = !aiming;
+}
+
+void otherPowers::aimOrKeepPowerInThirdPerson(bool state) { setAimOrKeepPowerState(aimingInFirstPerson, state); }
+
+void otherPowers::setAimOrKeepPowerState(bool firstPersonState, bool thirdPersonState) {
+    aimingInFirstPerson = firstPersonState;
+    aimingInThirdPerson = thirdPersonState;
+    if (!thirdPersonState) weaponAimedFromFiringActive = false;
+}
+
+void otherPowers::checkParableTrayectory(bool parableState) {
+    if (!currentPower) return;
+    const Powers& power = *currentPower;
+    const bool wanted = (power.activateLaunchParableThirdPerson && aimingInThirdPerson) ||
+                        (power.activateLaunchParableFirstPerson && aimingInFirstPerson);
+    if (!parable) return;
+    if (parableState && wanted && power.launchProjectile) {
+        parable->object->setPosition(shootsettings.shootZone->position());
+        parable->shootPosition = shootsettings.shootZone;
+        parable->changeParableState(true);
+    } else {
+        parable->changeParableState(false);
+    }
 }
 
 void otherPowers::enableOrDisablePowerCursor(bool state) {
@@ -141,7 +184,9 @@ void otherPowers::changeCameraToThirdOrFirstView() {
         placeShootZone(aimsettings.handActive, Vec3::zero);
     keepPower();
     aimingInFirstPerson = isFirstPerson();
-    if (powersModeActive && aimingInFirstPerson) enableOrDisablePowerCursor(true);
+    if (!powersModeActive) return;
+    checkParableTrayectory(true);
+    if (aimingInFirstPerson) enableOrDisablePowerCursor(true);
 }
 
 void otherPowers::placeShootZone(Ref<Transform> holder, Vec3 localPosition) {

@@ -6,42 +6,77 @@
 #include "foundation/motor/player_controller.h"
 #include "movement/ik/ik_system.h"
 #include "platform/render/line_renderer.h"
+#include "foundation/input/input_manager.h"
+#include "foundation/touch/touch_joystick.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/slider.h"
+#include "powers/wheel/powers_list_manager.h"
+#include "weapons/time_bullet.h"
 
 namespace game {
 
-// The mode, the collaborators and the energy; aiming and running list their settings beside their code.
+// The mode, the collaborators and the energy; each other concern lists its members beside its code.
 COMPONENT(otherPowers,
           FIELDS(settings, aimsettings, shootsettings, usedByAI, pauseManager, playerControllerManager,
                  playerCameraManager, gravityManager, IKSystemManager, upperBodyRotationManager, weaponsManager,
-                 grabObjectsManager, scannerSystemManager, mainCameraTransform, playerRenderer, powersModeActive,
-                 useEventsOnStateChange, evenOnStateEnabled, eventOnStateDisabled, infinitePower, regeneratePower,
-                 constantRegenerate, (regenerateSpeed, "1/s", 0), (regenerateTime, "s", 0), (regenerateAmount, "", 0)),
-          STATE(usingPowers, playerIsDead, canMove, playerCurrentlyBusy, (lastTimeFired, "s"), maxPowerAmount,
-                auxPowerAmount, carryingObjects, activatedShield, laserActive, teleportCanBeExecuted,
-                searchingForTeleport),
-          METHODS(setPowersModeState, changePlayerMode, checkIfChangePlayerMode,
-                  checkIfChangePlayerModeAccordingToViewType, death, getEnergy, removeEnergy));
+                 grabObjectsManager, scannerSystemManager, headBobManager, headTrackManager, powersManager,
+                 playerScreenObjectivesManager, armorSurfaceManager, timeBulletManager, input, parable,
+                 playerCollider, shootZoneAudioSource, carryObjectsTransformAnimation, mainCameraTransform,
+                 pivotCameraTransform, playerRenderer, powersModeActive, useEventsOnStateChange, evenOnStateEnabled,
+                 eventOnStateDisabled, infinitePower, regeneratePower, constantRegenerate, (regenerateSpeed, "1/s", 0),
+                 (regenerateTime, "s", 0), (regenerateAmount, "", 0)),
+          STATE(usingPowers, playerIsDead, canMove, playerCurrentlyBusy, firstPersonActive, (lastTimeFired, "s"),
+                maxPowerAmount, auxPowerAmount, mainCamera),
+          METHODS(setPowersModeState, isPowersModeActive, checkEventsOnStateChange, changePlayerMode,
+                  checkIfChangePlayerMode, checkIfChangePlayerModeAccordingToViewType, death, setHudZone,
+                  updateComponent, setShootEnabledState, setShieldEnabledState, setGrabObjectsEnabledState, getEnergy,
+                  usePowerBar, removeEnergy, updateSlider));
 RECORD(otherPowers::powersSettings,
-       FIELDS(runOnCrouchEnabled, aimModeEnabled, cursor, runMat, layer, trailsActive, powerBar, shield));
-RECORD(otherPowers::aimSettings, FIELDS(aimSide, leftHand, rightHand, handActive));
-RECORD(otherPowers::shootSettings, FIELDS((powerAmount, "", 0), shootZone, firstPersonShootPosition));
+       FIELDS(runOnCrouchEnabled, aimModeEnabled, shieldEnabled, grabObjectsEnabled, shootEnabled, changePowersEnabled,
+              cursor, runMat, layer, trailsActive, slider, powerBar, (grabRadius, "m", 0), ableToGrabTags,
+              highFrictionMaterial, shield));
+RECORD(otherPowers::aimSettings, FIELDS(aimSide, leftHand, rightHand, aimSideLeft, handActive));
+RECORD(otherPowers::shootSettings,
+       FIELDS(powersList, autoShootOnTag, layerToAutoShoot, autoShootTagList, (maxDistanceToRaycast, "m", 0),
+              shootAtLayerToo, targetToDamageLayer, (powerAmount, "", 0), (powersSlotsAmount, "", 0),
+              (powerUsedByShield, "1/s", 0), (homingProjectilesMaxAmount, "", 0), selectedPowerIcon,
+              selectedPowerHud, shootZone, firstPersonShootPosition, (touchZoneSize, "px", 0),
+              (minSwipeDist, "px", 0), hudZone, showGizmo, gizmoColor),
+       STATE(touching));
 ENUM(otherPowers::sideToAim, Left, Right);
 
 /// Collaborators that the scene leaves out are taken from the character and its siblings.
 void otherPowers::onCreate() {
     const Ref<SceneObject> player = object->parent() ? object->parent() : object;
     fillFromTree(player, pauseManager, playerControllerManager, playerCameraManager, gravityManager, IKSystemManager,
-                 upperBodyRotationManager, weaponsManager, grabObjectsManager, scannerSystemManager);
+                 upperBodyRotationManager, weaponsManager, grabObjectsManager, scannerSystemManager, headBobManager,
+                 headTrackManager, playerScreenObjectivesManager, armorSurfaceManager);
+    if (!playerCollider) playerCollider = object->get<Collider>();
 }
 
 void otherPowers::onStart() {
+    if (!input) input = findComponent<inputManager>();
+    if (!timeBulletManager) timeBulletManager = findComponent<timeBullet>();
     trails = object->getAllInChildren<TrailRenderer>();
     canMove = !playerIsDead && playerControllerManager->canPlayerMove();
     if (playerRenderer) auxMats = playerRenderer->ownMaterials();
+    if (settings.slider) settings.slider->object->setActive(false);
+    const List<Shared<Powers>>& list = shootsettings.powersList;
+    if (choosedPower >= 0 && choosedPower < list.size()) currentPower = list[choosedPower];
+    showCurrentPowerOnHud();
+    setHudZone();
+    firstPersonActive = isFirstPerson();
+    updateAmountPowersEnabled();
+    touchPlatform = touchJoystick::checkTouchPlatform();
     maxPowerAmount = shootsettings.powerAmount;
     if (settings.powerBar) settings.powerBar->maxValue = maxPowerAmount;
     setEnergy(maxPowerAmount);
+    mainCamera = playerCameraManager->getMainCamera();
+    if (!usedByAI) {
+        setFirstPowerAvailable();
+        setSelectedPowerIconState(false);
+    }
+    usingScreenSpaceCamera = playerCameraManager->isUsingScreenSpaceCamera();
     if (IKSystemManager) IKSystemManager->changeArmSide(aimsettings.aimSide == sideToAim::Right);
 }
 
@@ -49,12 +84,40 @@ void otherPowers::onFrame() {
     startInitialized = true;
     canMove = !playerIsDead && playerControllerManager->canPlayerMove();
     if (!usedByAI) regenerate();
+    firstPersonActive = isFirstPerson();
     playerCurrentlyBusy = playerIsBusy();
-    if (!playerCurrentlyBusy) {
-        if (wallWalk) walkOnWalls();
-        if (running && playerControllerManager->getMoveInputDirection() == Vec3::zero) stopRun();
-    }
+    if (!playerCurrentlyBusy && !frameWhileFree()) return;
     fadeTrails();
+    checkFreeFireTimeout();
+}
+
+// The steps of a frame in which no device or menu has the character; false when the wheel's editor ends them early.
+bool otherPowers::frameWhileFree() {
+    shieldStep();
+    if (!usedByAI && powersModeActive) {
+        checkNumberKeys();
+        if (isAimingPower()) checkAutoShootOnTag();
+        burstStep();
+    }
+    flashSelectedPowerIcon();
+    if (input && input->isUsingTouchControls()) {
+        checkSwipes();
+    } else if (powersManager && powersManager->editingPowers) {
+        shootsettings.touching = false;
+        return false;
+    }
+    locateHomingTargets();
+    teleportStep();
+    if (wallWalk) walkOnWalls();
+    carryStep();
+    if (running && playerControllerManager->getMoveInputDirection() == Vec3::zero) stopRun();
+    return true;
+}
+
+void otherPowers::checkFreeFireTimeout() {
+    if (isFirstPerson() || !aimingInThirdPerson) return;
+    if (!checkToKeepPowersAfterAimingPowerFromShooting && !checkToKeepPowersAfterAimingPowerFromShooting2_5d) return;
+    if (Clock::now() > lastTimeFired + timeToStopAimAfterStopFiring) disableFreeFireModeAfterStopFiring();
 }
 
 bool otherPowers::playerIsBusy() const {
@@ -72,6 +135,11 @@ void otherPowers::setPowersModeState(bool state) {
 
 void otherPowers::checkEventsOnStateChange(bool state) {
     if (useEventsOnStateChange) (state ? evenOnStateEnabled : eventOnStateDisabled)();
+}
+
+void otherPowers::changePlayerMode(bool state) {
+    enableOrDisablePowerCursor(state);
+    checkParableTrayectory(state);
 }
 
 void otherPowers::checkIfChangePlayerMode() {
@@ -94,14 +162,24 @@ void otherPowers::death(bool state) {
 
 void otherPowers::setEnergy(float amount) {
     shootsettings.powerAmount = auxPowerAmount = amount;
-    if (settings.powerBar) settings.powerBar->setValue(amount);
+    updateSlider(amount);
 }
 
 void otherPowers::getEnergy(float amount) {
     setEnergy(canMove ? std::min(getCurrentEnergyAmount() + amount, maxPowerAmount) : getCurrentEnergyAmount());
 }
 
+void otherPowers::usePowerBar(float amount) {
+    if (infinitePower) return;
+    setEnergy(getCurrentEnergyAmount() - amount);
+    lastTimeUsed = Clock::now();
+}
+
 void otherPowers::removeEnergy(float amount) { setEnergy(std::max(getCurrentEnergyAmount() - amount, 0.0f)); }
+
+void otherPowers::updateSlider(float value) {
+    if (settings.powerBar) settings.powerBar->setValue(value);
+}
 
 void otherPowers::regenerate() {
     if (!regeneratePower || !canMove || infinitePower) return;
@@ -113,22 +191,5 @@ void otherPowers::regenerate() {
         getEnergy(regenerateSpeed * Clock::frameTime());
     }
 }
-
-void otherPowers::deactivateLaserForceField() {
-    laserActive = false;
-    if (settings.shield) settings.shield->setActive(false);
-}
-
-void otherPowers::dropObjects() {
-    if (carryingObjects) notBuilt("otherPowers::dropObjects");
-}
-
-void otherPowers::checkIfDropObject(Ref<SceneObject>) {
-    if (carryingObjects) notBuilt("otherPowers::checkIfDropObject");
-}
-
-void otherPowers::activateShield() { notBuilt("otherPowers::activateShield"); }
-
-void otherPowers::createShootParticles() { notBuilt("otherPowers::createShootParticles"); }
 
 } // namespace game
