@@ -2,6 +2,7 @@
 #include "damage/health/health.h"
 #include "platform/physics/physics.h"
 #include "support/game_test.h"
+#include "test_round.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/firing/projectile_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -14,9 +15,7 @@ namespace {
 class Shot : public GameTest {
 protected:
     Shot() {
-        writeContent("templates/test/round.json", R"({"name": "Round", "components": {
-            "RigidBody": {"useGravity": false}, "SphereCollider": {"radius": 0.05, "trigger": true},
-            "projectileSystem": {}}})");
+        writeContent("templates/test/round.json", testRound);
         openObjects(R"([{"template": "managers"}, {"template": "player/player", "name": "Player"}])");
         character = at("Player/Character");
         const auto gun = make(R"({"name": "Gun", "components": {"IKWeaponSystem": {"weaponSceneObject": "Firing"}},
