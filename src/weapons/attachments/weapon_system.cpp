@@ -14,6 +14,8 @@
 #include "platform/render/texture.h"
 #include "platform/ui/text.h"
 #include "weapons/arc/launch_trayectory.h"
+#include "weapons/firing/player_weapon_system.h"
+#include "weapons/firing/shot_steps.h"
 #include "weapons/impacts/decal_manager.h"
 #include "weapons/manager/player_weapons_manager.h"
 #include "weapons/placement/ik_weapon_system.h"
@@ -72,6 +74,9 @@ bool isWired(bool use, const EventList& list) { return use && list.wiredCount() 
 
 /// What the scene leaves out is the carrying weapon's and its character's.
 void weaponSystem::findCollaborators() {
+    // Its carrier's firing object may hang apart from the placement's, which it names.
+    if (const Ref<playerWeaponSystem> carrier = object->getInParents<playerWeaponSystem>(); carrier && !IKWeaponManager)
+        IKWeaponManager = carrier->getIKWeaponSystem();
     if (!IKWeaponManager) IKWeaponManager = object->getInParents<IKWeaponSystem>();
     if (!playerControllerSceneObject)
         playerControllerSceneObject = object->getInParents<playerWeaponsManager>()->object;
@@ -219,6 +224,8 @@ void weaponSystem::checkParableTrayectory(bool thirdPerson, bool firstPerson) {
 }
 
 void weaponSystem::setUsingWeaponState(bool state) {
+    // The attachment system calls this also while the choice's object is hidden and so has not started.
+    if (!weaponsManager) weaponsManager = object->getInParents<playerWeaponsManager>();
     usingWeapon = state;
     weaponsManager->setAttachmentPanelState(state);
     weaponsManager->setAttachmentIcon(weaponSettings.weaponIconHUD);
@@ -267,17 +274,8 @@ void weaponSystem::useAmmo(int amount) {
 
 void weaponSystem::checkRemainAmmo() {
     weaponInfo& record = weaponSettings;
-    if (record.infiniteAmmo) {
-        record.clipSize = record.ammoPerClip;
-    } else if (record.clipSize != 0) {
-        if (record.removePreviousAmmoOnClip) record.clipSize = 0;
-        const int taken = std::min(record.remainAmmo, record.ammoPerClip - record.clipSize);
-        record.remainAmmo -= taken;
-        record.clipSize += taken;
-    } else {
-        record.clipSize = std::min(record.remainAmmo, record.ammoPerClip);
-        if (record.remainAmmo > 0) record.remainAmmo -= record.clipSize;
-    }
+    shot::refillClip(record.clipSize, record.remainAmmo, record.ammoPerClip, record.infiniteAmmo,
+                     record.removePreviousAmmoOnClip);
     record.auxRemainAmmo = record.remainAmmo;
     writePanelAmmoText();
 }
