@@ -1,15 +1,12 @@
 #include "camera/rig/player_camera.h"
-#include "damage/props/explosive_barrel.h"
 #include "devices/grab_mechanisms.h"
 #include "hud/outline_object_system.h"
-#include "inventory/crate.h"
 #include "movement/gravity/character/gravity_system.h"
-#include "movement/gravity/zones/artificial_object_gravity.h"
 #include "platform/physics/joint.h"
-#include "platform/physics/physics.h"
 #include "powers/grab/grab_objects.h"
 #include "powers/grab/grab_physical_object_system.h"
 #include "powers/grab/grabbed_object_state.h"
+#include "powers/grab/held_object_steps.h"
 #include "vehicles/vehicle_gravity_control.h"
 
 namespace game {
@@ -19,13 +16,8 @@ CONCERN(grabObjects, METHODS(dropObject, checkIfDropObject, checkIfDropObjectIfN
 
 void grabObjects::dropObject() {
     if (carryingPhysicalObject && !grabbed) return;
-    if (useThrowObjectsLayer) {
-        throwObjectDirection = {};
-        if (objectHeld)
-            if (const RayHit aimed =
-                    Physics::castRay(mainCameraTransform->position(), cameraForward(), infinity, throwObjectsLayerToCheck))
-                throwObjectDirection = (aimed.point - objectHeld->position()).normalized();
-    }
+    if (useThrowObjectsLayer)
+        throwObjectDirection = grab::throwDirection(mainCameraTransform, objectHeld, throwObjectsLayerToCheck);
     if (grabbedObjectCursor) grabbedObjectCursor->setActive(false);
     setGrabObjectCursorScale(1);
     if (aiming) enableOrDisableGrabObjectCursor(true);
@@ -57,11 +49,7 @@ void grabObjects::restoreHeldObject() {
         objectHeld->setLayer(originalGrabbedObjectLayer);
         grabbedObjectTagLayerStored = false;
     }
-    if (const auto gravity = objectHeld->get<artificialObjectGravity>()) gravity->active = true;
-    if (!grabbedObjectCanBeBroken) {
-        if (const auto barrel = objectHeld->get<explosiveBarrel>()) barrel->canExplodeState(true);
-        if (const auto box = objectHeld->get<crate>()) box->crateCanBeBrokenState(true);
-    }
+    grab::tellOfDrop(objectHeld, grabbedObjectCanBeBroken);
     currentVehicleGravityControl = objectHeld->get<vehicleGravityControl>();
     if (const Ref<RigidBody> body = objectHeld->get<RigidBody>()) {
         if (!currentVehicleGravityControl) body->setUseGravity(true);

@@ -224,8 +224,6 @@ private:
     Ref<SceneObject> findTargetOf(Ref<SceneObject> hitObject) const;
     bool resolveObjectHeld(Ref<SceneObject> objectToGrab);
     void replaceTagAndLayer();
-    void setLayerNamed(Ref<SceneObject> target, const std::string& layerName, std::string_view field) const;
-    void tellMechanismsOfGrab();
     void setUpHoldKind(bool isVehicle);
     void showHoldFeedback();
     void placeHoldPoint();

@@ -1,20 +1,17 @@
 #include "camera/rig/player_camera.h"
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
-#include "damage/props/explosive_barrel.h"
 #include "damage/router/apply_damage.h"
 #include "devices/grab_mechanisms.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/outline_object_system.h"
-#include "inventory/crate.h"
 #include "inventory/pick_up_object.h"
-#include "movement/gravity/zones/artificial_object_gravity.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
-#include "platform/scene/layers.h"
 #include "platform/ui/slider.h"
 #include "powers/grab/grab_objects.h"
 #include "powers/grab/grab_physical_object_system.h"
+#include "powers/grab/held_object_steps.h"
 #include "powers/grab/grabbed_object_state.h"
 #include "vehicles/vehicle_damage_receiver.h"
 #include "vehicles/vehicle_gravity_control.h"
@@ -84,6 +81,9 @@ Ref<SceneObject> grabObjects::findTargetOf(Ref<SceneObject> hitObject) const {
 
 void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
     if (!checkTypeObject(objectToGrab)) return;
+    // An object destroyed while still pulled leaves its kind of hold behind; the new one starts clean.
+    gear = rail = regularObject = usingDoor = false;
+    timer = 0;
     holdDistance = orignalHoldDistance;
     if (!resolveObjectHeld(objectToGrab)) return;
 
@@ -97,7 +97,7 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
         objectHeldRigidbody->setUseGravity(false);
         objectHeldRigidbody->setVelocity({});
     }
-    tellMechanismsOfGrab();
+    grab::tellOfGrab(objectHeld, object, grabbedObjectCanBeBroken);
     setUpHoldKind(isVehicle);
 
     objectHeld->send("pauseAI", true);
@@ -153,33 +153,7 @@ void grabObjects::replaceTagAndLayer() {
     originalGrabbedObjectLayer = objectHeld->layer();
     grabbedObjectTagLayerStored = true;
     if (!grabbedObjectTag.empty()) objectHeld->setTag(grabbedObjectTag);
-    setLayerNamed(objectHeld, grabbedObjectLayer, "grabbedObjectLayer");
-}
-
-/// A layer that the scene names but the project lacks leaves the object on its own.
-void grabObjects::setLayerNamed(Ref<SceneObject> target, const std::string& layerName, std::string_view field) const {
-    if (layerName.empty()) return;
-    const int layerIndex = layerNamed(layerName);
-    if (layerIndex >= 0) {
-        target->setLayer(layerIndex);
-        return;
-    }
-    logWarning(fmt::format("WARNING: the {} \"{}\" of {} is no layer, so the object keeps its own", field, layerName,
-                           object->path()));
-}
-
-/// Gravity, barrel, crate, pickup, grab events and socket learn that the object is taken.
-void grabObjects::tellMechanismsOfGrab() {
-    if (const auto gravity = objectHeld->get<artificialObjectGravity>()) gravity->active = false;
-    const auto barrel = objectHeld->get<explosiveBarrel>();
-    if (barrel) barrel->setExplosiveBarrelOwner(object);
-    if (!grabbedObjectCanBeBroken) {
-        if (barrel) barrel->canExplodeState(false);
-        if (const auto box = objectHeld->get<crate>()) box->crateCanBeBrokenState(false);
-    }
-    if (const auto pickup = objectHeld->get<pickUpObject>()) pickup->activateObjectTrigger();
-    if (const auto events = objectHeld->get<grabObjectEventSystem>()) events->callEventOnGrab();
-    if (const auto placeable = objectHeld->get<objectToPlaceSystem>()) placeable->setObjectInGrabbedState(true);
+    grab::setLayerNamed(objectHeld, grabbedObjectLayer, "grabbedObjectLayer");
 }
 
 /// Rail, gear or free body in powers mode, with the held-object state; a free body only in realistic mode.

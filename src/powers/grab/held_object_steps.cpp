@@ -1,0 +1,83 @@
+#include "powers/grab/held_object_steps.h"
+
+#include "damage/props/explosive_barrel.h"
+#include "devices/grab_mechanisms.h"
+#include "inventory/crate.h"
+#include "inventory/pick_up_object.h"
+#include "movement/gravity/zones/artificial_object_gravity.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/layers.h"
+#include "powers/grab/grabbed_object_state.h"
+
+namespace game::grab {
+
+void tellOfGrab(Ref<SceneObject> held, Ref<SceneObject> holder, bool canBeBroken) {
+    if (const auto gravity = held->get<artificialObjectGravity>()) gravity->active = false;
+    const auto barrel = held->get<explosiveBarrel>();
+    if (barrel) barrel->setExplosiveBarrelOwner(holder);
+    if (!canBeBroken) {
+        if (barrel) barrel->canExplodeState(false);
+        if (const auto box = held->get<crate>()) box->crateCanBeBrokenState(false);
+    }
+    if (const auto pickup = held->get<pickUpObject>()) pickup->activateObjectTrigger();
+    if (const auto events = held->get<grabObjectEventSystem>()) events->callEventOnGrab();
+    if (const auto placeable = held->get<objectToPlaceSystem>()) placeable->setObjectInGrabbedState(true);
+}
+
+void tellOfDrop(Ref<SceneObject> held, bool canBeBroken) {
+    if (const auto gravity = held->get<artificialObjectGravity>()) gravity->active = true;
+    if (canBeBroken) return;
+    if (const auto barrel = held->get<explosiveBarrel>()) barrel->canExplodeState(true);
+    if (const auto box = held->get<crate>()) box->crateCanBeBrokenState(true);
+}
+
+void tellLastOfDrop(Ref<SceneObject> held) {
+    if (const auto placeable = held->get<objectToPlaceSystem>()) placeable->setObjectInGrabbedState(false);
+    if (const auto events = held->get<grabObjectEventSystem>()) events->callEventOnDrop();
+}
+
+Ref<SceneObject> ragdollRoot(Ref<SceneObject> part) {
+    List<Ref<SceneObject>> passed{part};
+    while (const auto joint = part->get<SwingTwistJoint>()) {
+        const Ref<RigidBody> connected = joint->connectedBody();
+        if (!connected || passed.contains(connected->object)) break;
+        part = connected->object;
+        passed.add(part);
+    }
+    return part;
+}
+
+void pushBodies(Ref<SceneObject> thrown, Vec3 direction, float force, ForceMode mode, NoiseRule noise) {
+    for (const Ref<RigidBody>& body : thrown->getAllInChildren<RigidBody>()) {
+        if (body->isKinematic() || !body->object->get<Collider>()) continue;
+        const Vec3 push = direction * body->mass() * force;
+        body->addForce(push, mode);
+        enableNoiseOnLaunch(thrown, push.length(), noise);
+    }
+}
+
+void enableNoiseOnLaunch(Ref<SceneObject> thrown, float launchSpeed, NoiseRule noise) {
+    if (!noise.enabled || launchSpeed < noise.minSpeed || !thrown) return;
+    if (const auto emitter = thrown->get<noiseSystem>()) emitter->setUseNoiseState(true);
+}
+
+void setLayerNamed(Ref<SceneObject> target, const std::string& layerName, std::string_view field) {
+    if (layerName.empty()) return;
+    const int layerIndex = layerNamed(layerName);
+    if (layerIndex >= 0) {
+        target->setLayer(layerIndex);
+        return;
+    }
+    logWarning(fmt::format("WARNING: the {} \"{}\" is no layer, so {} keeps its own", field, layerName,
+                           target->path()));
+}
+
+Vec3 throwDirection(Ref<Transform> camera, Ref<SceneObject> held, LayerMask layers) {
+    if (!held) return {};
+    const RayHit aimed = Physics::castRay(camera->position(), camera->forward(), infinity, layers);
+    return aimed ? (aimed.point - held->position()).normalized() : Vec3{};
+}
+
+} // namespace game::grab

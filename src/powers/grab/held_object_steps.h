@@ -1,0 +1,37 @@
+#pragma once
+
+// Steps that the grab and the gravity gun take alike on the object that they hold.
+
+#include "game.h"
+#include "platform/physics/rigid_body.h"
+
+namespace game::grab {
+
+/// When a throw switches on the object's impact noise.
+struct NoiseRule {
+    bool enabled = false;
+    float minSpeed = 0; ///< Size of the throw's force from which it does.
+};
+
+/// Tells the object's gravity, barrel, crate, pickup, grab events and socket that `holder` took it.
+void tellOfGrab(Ref<SceneObject> held, Ref<SceneObject> holder, bool canBeBroken);
+/// The same mechanisms, told that it is let go; the grab events and the socket come last, with `tellLast`.
+void tellOfDrop(Ref<SceneObject> held, bool canBeBroken);
+void tellLastOfDrop(Ref<SceneObject> held);
+
+/// The body at the far end of a ragdoll's chain of joints. The walk stops at a joint with no body, or at one already
+/// passed, so that a badly wired chain cannot run for ever.
+Ref<SceneObject> ragdollRoot(Ref<SceneObject> part);
+
+/// Pushes every body of the object and its active children that can be pushed, by `force` for each kilogram, and
+/// switches on the object's impact noise when the push is strong enough.
+void pushBodies(Ref<SceneObject> thrown, Vec3 direction, float force, ForceMode mode, NoiseRule noise);
+void enableNoiseOnLaunch(Ref<SceneObject> thrown, float launchSpeed, NoiseRule noise);
+
+/// A layer that the scene names but the project lacks is warned of, naming `field`, and the object keeps its own.
+void setLayerNamed(Ref<SceneObject> target, const std::string& layerName, std::string_view field);
+
+/// The normalised way from the object to where the camera looks along `layers`, or zero when it looks at nothing.
+Vec3 throwDirection(Ref<Transform> camera, Ref<SceneObject> held, LayerMask layers);
+
+} // namespace game::grab
