@@ -226,7 +226,6 @@ private:
     void replaceTagAndLayer();
     void setUpHoldKind(bool isVehicle);
     void showHoldFeedback();
-    void placeHoldPoint();
     void changeHeldObjectGravity();
     void throwRealistically();
     void restoreHeldObject();
@@ -242,7 +241,6 @@ private:
     void aimSmoke();
     void updatePhysicalCarry();
     void updateCandidateIcon();
-    Sequence resetFixedHoldSteps();
 
     /// The hand targets and elbow hints that a carried object gives.
     struct CarriedHands {

@@ -37,7 +37,6 @@ ENUM(grab::GrabSettings::grabMode, powers, realistic);
 namespace {
 
 constexpr const char* gearName = "rotatoryGear";
-constexpr const char* fixedHoldName = "Fixed Grabed Tansform";
 
 bool hasDoorHinge(Ref<SceneObject> candidate) { return bool(candidate->get<TurnJoint>()); }
 
@@ -51,12 +50,7 @@ void grabObjects::inputGrabObject() {
 }
 
 bool grabObjects::checkTypeObject(Ref<SceneObject> objectToCheck) const {
-    if (!objectToCheck) return false;
-    if (ableToGrabTags.contains(objectToCheck->tag())) return true;
-    if (objectToCheck->get<vehicleDamageReceiver>() || objectToCheck->get<vehicleHUDManager>()) return true;
-    if (const auto receiver = objectToCheck->get<characterDamageReceiver>())
-        if (receiver->character && ableToGrabTags.contains(receiver->character->tag())) return true;
-    return bool(objectToCheck->get<grabObjectParent>());
+    return grab::isGrabbable(objectToCheck, ableToGrabTags);
 }
 
 bool grabObjects::isCurrentObjectToGrabFound(Ref<SceneObject> other) const {
@@ -116,7 +110,9 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
             outline->setTransparencyState(true, pickableShader, alphaTransparency);
 
     showHoldFeedback();
-    if (regularObject) placeHoldPoint();
+    if (regularObject)
+        currentMaxDistanceHeld = grab::placeHoldPoint(fixedGrabedTransform, grabInFixedPosition, mainCameraTransform,
+                                                      objectHeld, holdDistance, maxDistanceHeld);
     currentObjectWasInsideGravityRoom = false;
     if (grabObjectsPhysicallyEnabled && carriedInHands) currentgrabPhysicalObjectSystem->grabObject(object);
 }
@@ -197,20 +193,6 @@ void grabObjects::showHoldFeedback() {
         smoke->setActive(true);
     }
     if (particles[0]) particles[0]->setActive(true);
-}
-
-/// The fixed hold point serves every grab; it is made again when something destroyed it.
-void grabObjects::placeHoldPoint() {
-    if (!fixedGrabedTransform) fixedGrabedTransform = createObject(fixedHoldName);
-    if (!grabInFixedPosition) {
-        currentMaxDistanceHeld = maxDistanceHeld;
-        return;
-    }
-    fixedGrabedTransform->setParent(mainCameraTransform);
-    fixedGrabedTransform->setPosition(objectHeld->position());
-    fixedGrabedTransform->setRotation(mainCameraTransform->rotation());
-    currentMaxDistanceHeld = distance(objectHeld->position(), mainCameraTransform->position()) + holdDistance;
-    holdDistance = 0;
 }
 
 void grabObjects::setAimingState(bool state) {

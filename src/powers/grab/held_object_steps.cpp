@@ -1,5 +1,6 @@
 #include "powers/grab/held_object_steps.h"
 
+#include "damage/health/character_damage_receiver.h"
 #include "damage/props/explosive_barrel.h"
 #include "devices/grab_mechanisms.h"
 #include "inventory/crate.h"
@@ -10,8 +11,58 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/layers.h"
 #include "powers/grab/grabbed_object_state.h"
+#include "vehicles/vehicle_damage_receiver.h"
+#include "vehicles/vehicle_hud_manager.h"
 
 namespace game::grab {
+
+namespace {
+
+constexpr const char* fixedHoldName = "Fixed Grabed Tansform";
+constexpr float resetCloseEnough = 0.01f; // m from the target at which the reset ends
+
+} // namespace
+
+bool isGrabbable(Ref<SceneObject> candidate, const List<std::string>& ableToGrabTags) {
+    if (!candidate) return false;
+    if (ableToGrabTags.contains(candidate->tag())) return true;
+    if (candidate->get<vehicleDamageReceiver>() || candidate->get<vehicleHUDManager>()) return true;
+    if (const auto receiver = candidate->get<characterDamageReceiver>())
+        if (receiver->character && ableToGrabTags.contains(receiver->character->tag())) return true;
+    return bool(candidate->get<grabObjectParent>());
+}
+
+float placeHoldPoint(Ref<Transform>& point, bool fixed, Ref<Transform> camera, Ref<SceneObject> held,
+                     float& holdDistance, float maxDistanceHeld) {
+    if (!point) point = createObject(fixedHoldName);
+    if (!fixed) return maxDistanceHeld;
+    point->setParent(camera);
+    point->setPosition(held->position());
+    point->setRotation(camera->rotation());
+    const float limit = distance(held->position(), camera->position()) + holdDistance;
+    holdDistance = 0;
+    return limit;
+}
+
+Sequence resetHoldPoint(Ref<Transform> point, Ref<Transform> camera, float holdDistance, float speed) {
+    if (!point || !camera) co_return;
+    const Vec3 target{0, 0, holdDistance};
+    const float way = distance(point->position(), camera->position() + Vec3(0, 0, holdDistance));
+    const float duration = speed > 0 ? way / speed : 0;
+    if (duration <= 0) {
+        point->setLocalPosition(target);
+        co_return;
+    }
+    float t = 0;
+    float elapsed = 0;
+    while (point && t < 1 && point->localPosition() != target) {
+        t += Clock::frameTime() / duration;
+        point->setLocalPosition(lerp(point->localPosition(), target, t));
+        elapsed += Clock::frameTime();
+        if (distance(point->localPosition(), target) < resetCloseEnough || elapsed > duration) break;
+        co_await nextFrame();
+    }
+}
 
 void tellOfGrab(Ref<SceneObject> held, Ref<SceneObject> holder, bool canBeBroken) {
     if (const auto gravity = held->get<artificialObjectGravity>()) gravity->active = false;

@@ -13,6 +13,19 @@ struct NoiseRule {
     float minSpeed = 0; ///< Size of the throw's force from which it does.
 };
 
+/// Tagged as grabbable, a vehicle or a part of one, a part of a character so tagged, or a stand-in.
+bool isGrabbable(Ref<SceneObject> candidate, const List<std::string>& ableToGrabTags);
+
+/// The fixed hold point, made again when something destroyed it. With `fixed` it goes under the camera at the
+/// object, and the hold's distance limit becomes the object's distance plus `holdDistance`, which then is 0; without,
+/// the limit is `maxDistanceHeld`. Returns the limit.
+float placeHoldPoint(Ref<Transform>& point, bool fixed, Ref<Transform> camera, Ref<SceneObject> held,
+                     float& holdDistance, float maxDistanceHeld);
+
+/// Brings the fixed hold point back to `holdDistance` ahead of the camera at `speed`. No speed, or no way to go,
+/// gives no duration to divide by: the point is put there at once.
+Sequence resetHoldPoint(Ref<Transform> point, Ref<Transform> camera, float holdDistance, float speed);
+
 /// Tells the object's gravity, barrel, crate, pickup, grab events and socket that `holder` took it.
 void tellOfGrab(Ref<SceneObject> held, Ref<SceneObject> holder, bool canBeBroken);
 /// The same mechanisms, told that it is let go; the grab events and the socket come last, with `tellLast`.
