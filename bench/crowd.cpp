@@ -1,11 +1,10 @@
 #include "crowd.h"
 
+#include "bare_world.h"
 #include "foundation/motor/player_controller.h"
 #include "fresh_app.h"
 #include "platform/physics/rigid_body.h"
 #include "stopwatch.h"
-
-#include <btBulletDynamicsCommon.h>
 
 #include <deque>
 
@@ -69,11 +68,8 @@ private:
     btCapsuleShape capsule{0.35f, 1.1f};
     std::deque<btRigidBody> bodies;
     std::vector<btRigidBody*> capsules;
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    BareBulletWorld bullet;
+    btDiscreteDynamicsWorld& world = bullet.world;
 };
 
 } // namespace

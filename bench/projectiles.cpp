@@ -1,11 +1,10 @@
 #include "projectiles.h"
 
+#include "bare_world.h"
 #include "fresh_app.h"
 #include "platform/physics/rigid_body.h"
 #include "stopwatch.h"
 #include "weapons/firing/projectile_system.h"
-
-#include <btBulletDynamicsCommon.h>
 
 #include <deque>
 
@@ -79,11 +78,8 @@ private:
     std::deque<btRigidBody> bodies;
     std::vector<btRigidBody*> rounds;
     std::vector<btVector3> previous;
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    BareBulletWorld bullet;
+    btDiscreteDynamicsWorld& world = bullet.world;
 };
 
 } // namespace

@@ -27,8 +27,8 @@ std::vector<std::string> with(std::vector<std::string> places, const std::vector
 }
 
 const std::vector<Piece> arsenal{
-    {"weapons/pistol", with(gunPlaces, {"Magazine", "ShellPort", "ClipPort"})},
-    {"weapons/revolver", with(gunPlaces, {"Cylinder", "ShellPort"})},
+    {"weapons/pistol", with(gunPlaces, {"Magazine", "ShellPort", "ClipPort", "OffHandGrip"})},
+    {"weapons/revolver", with(gunPlaces, {"Cylinder", "ShellPort", "OffHandGrip"})},
     {"weapons/rifle",
      with(gunPlaces, {"Magazine", "DrumMagazine", "Sight", "Silencer", "LaserSight", "Launcher", "SilencedMuzzle",
                       "LaserMuzzle", "LauncherMuzzle", "ShellPort", "ClipPort", "ScopeSightLine"})},
@@ -151,15 +151,19 @@ protected:
 };
 
 // The weapon templates find these by name: a renamed or lost one leaves a muzzle, a hand or an attachment nowhere.
-TEST_F(Arsenal, EachModelHasItsNamedPlacesWithTheMuzzleAheadOfTheGrip) {
+// The hands' goals take the grips' turns.
+TEST_F(Arsenal, EachModelHasItsNamedPlacesWithTheMuzzleAheadOfTheGripThatFacesTheHand) {
     for (const Piece& piece : arsenal) {
         SCOPED_TRACE(piece.model);
         const auto model = Asset<Model>::load(piece.model);
         EXPECT_THAT(namesIn(*model), IsSupersetOf(piece.places));
         if (!has(piece, "Muzzle")) continue;
         const Model::Node& muzzle = nodeNamed(*model, "Muzzle");
-        EXPECT_GT(muzzle.position.z, nodeNamed(*model, "RightGrip").position.z);
+        const Model::Node& grip = nodeNamed(*model, "RightGrip");
+        EXPECT_GT(muzzle.position.z, grip.position.z);
         EXPECT_TRUE(isNear(muzzle.rotation * Vec3::forward, Vec3::forward));
+        // A grip is turned as the hand that holds it, whose identity has the palm down: the right palm faces left.
+        EXPECT_TRUE(isNear(grip.rotation * Vec3::down, Vec3::left));
     }
 }
 
@@ -210,13 +214,14 @@ TEST_F(ArsenalPicture, TheGunsHangOnAWall) {
     const char* folder = std::getenv("KEEP_ARSENAL_PICTURES");
     if (!folder) GTEST_SKIP() << "only draws to keep pictures";
     destroyNow(at("Stand"));
-    make(R"({"template": "yard/box", "position": [0.9, 1.3, 0.9], "scale": [3.2, 2.6, 0.2], "with": {"colour": "#5a6078"}})");
+    make(R"({"template": "yard/box", "position": [0.9, 1.3, 0.9], "scale": [3.2, 2.6, 0.2],
+             "with": {"colour": "#5a6078"}})");
     // Where each gun's middle and top go, in metres on the wall.
     const std::tuple<const char*, float, float> places[]{
-        {"rifle", 0.3f, 2.4f},          {"shotgun", 1.5f, 2.4f},          {"sniper", 0.3f, 1.98f},
-        {"laser", 1.5f, 1.98f},         {"homing_launcher", 0.3f, 1.58f}, {"seeker_launcher", 1.4f, 1.58f},
-        {"pistol", -0.25f, 1.05f},      {"revolver", 0.2f, 1.05f},        {"dart_gun", 0.7f, 1.05f},
-        {"caster", 1.2f, 1.05f},        {"grenade", 1.6f, 1.0f},          {"healer", 0.45f, 0.68f},
+        {"rifle", 0.3f, 2.4f},     {"shotgun", 1.5f, 2.4f},          {"sniper", 0.3f, 1.98f},
+        {"laser", 1.5f, 1.98f},    {"homing_launcher", 0.3f, 1.58f}, {"seeker_launcher", 1.4f, 1.58f},
+        {"pistol", -0.25f, 1.05f}, {"revolver", 0.2f, 1.05f},        {"dart_gun", 0.7f, 1.05f},
+        {"caster", 1.2f, 1.05f},   {"grenade", 1.6f, 1.0f},          {"healer", 0.45f, 0.68f},
         {"bow", 2.02f, 1.35f}};
     for (const auto& [gun, middle, top] : places) {
         const std::string model = std::string("weapons/") + gun;

@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(findObjectivesSystem);
+COMPONENT(findObjectivesSystem, METHODS(enemyAlert, checkCharactersAroundAI));
 
 } // namespace game

@@ -8,7 +8,7 @@ namespace game {
 RECORD(fieldOfViewMeshSystem::viewCastInfo, STATE(hit, point, (dst, "m"), (angle, "degrees")));
 RECORD(fieldOfViewMeshSystem::edgeInfo, STATE(pointA, pointB));
 COMPONENT(fieldOfViewMeshSystem,
-          FIELDS(originalColor, alertColor, (viewRadius, "m", 0), (viewAngle, "degrees", 0, 360), obstacleMask,
+          FIELDS(originalColor, alertColor, (viewRadius, "m", 0), (viewAngle, "degrees", 0), obstacleMask,
                  (meshResolution, "1/degree", 0), (edgeResolveIterations, "", 0), (edgeDstThreshold, "m", 0),
                  (maskCutawayDst, "m"), useObstacleRaycast, fieldOfViewActive, viewMeshFilter, mainMeshRenderer),
           STATE(viewMesh, stepCount, (stepAngleSize, "degrees"), viewPoints, vertexCount),

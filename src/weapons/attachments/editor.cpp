@@ -18,13 +18,6 @@
 
 namespace game {
 
-namespace {
-
-/// The name under which the weapons manager tells the pause manager that the editor is open.
-constexpr std::string_view editorMenuName = "Player Weapons Manager";
-
-} // namespace
-
 /// Collaborators that the scene leaves out are those of the character that carries the weapon.
 void weaponAttachmentSystem::findCollaborators() {
     fillFrom(object, IKWeaponManager);
@@ -107,8 +100,8 @@ void weaponAttachmentSystem::setEditorStateAround(bool state) {
 }
 
 /// Leaves the editor from the scene (a back button) rather than through the weapons manager. Besides putting the
-/// weapon and the camera back, it undoes what opening did to the manager and the character, so that nothing stays
-/// frozen or marked open.
+/// weapon and the camera back, it has the manager undo what opening did to it and to the character, so that nothing
+/// stays frozen or marked open.
 void weaponAttachmentSystem::cancelWeaponAttachmentEditor() {
     if (!editingAttachments) return;
     editingAttachments = false;
@@ -124,13 +117,7 @@ void weaponAttachmentSystem::cancelWeaponAttachmentEditor() {
     mainCamera->object->setParent(mainCameraTransform);
     mainCamera->object->setLocalPose(Vec3::zero, Quat::identity);
 
-    weaponsManager->editingWeaponAttachments = false;
-    pauseManager->setIngameMenuOpenedState(std::string(editorMenuName), false);
-    playerControllerManager->changeScriptState(true);
-    pauseManager->openOrClosePlayerMenu(false, nullptr, false);
-    weaponSystem->enableHUD(true);
-    if (grabObjectsManager) grabObjectsManager->enableOrDisableGeneralCursor(true);
-    weaponsManager->enableOrDisableGeneralWeaponCursor(true);
+    weaponsManager->cancelWeaponAttachmentsEdit();
 }
 
 bool weaponAttachmentSystem::canUseSmoothTransition() const {

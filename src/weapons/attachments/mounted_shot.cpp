@@ -209,8 +209,10 @@ float weaponSystem::spreadAmount() const {
     if (carryingWeaponInFirstPerson) amount = record.spreadAmount;
     if (carryingWeaponInThirdPerson)
         amount = record.sameSpreadInThirdPerson ? record.spreadAmount : record.thirdPersonSpreadAmount;
-    if (aimingInFirstPerson)
-        amount = !record.useSpreadAming ? 0 : record.useLowerSpreadAiming ? record.lowerSpreadAmount : amount;
+    if (aimingInFirstPerson) {
+        if (!record.useSpreadAming) return 0;
+        if (record.useLowerSpreadAiming) return record.lowerSpreadAmount;
+    }
     return amount;
 }
 
@@ -304,11 +306,12 @@ void weaponSystem::lockOnTargets() {
     if (!character || character == playerControllerSceneObject) return;
     if (!weaponSettings.tagToLocate.contains(character->tag())) return;
     const Ref<SceneObject> placeToShoot = applyDamage::getPlaceToShootSceneObject(character);
-    if (locatedEnemies.addOnce(placeToShoot)) notBuilt("shot::markLockedTarget");
+    if (locatedEnemies.addOnce(placeToShoot))
+        shot::markLockedTarget(playerScreenObjectivesManager, placeToShoot, weaponSettings.locatedEnemyIconName);
 }
 
 void weaponSystem::endLockOn() {
-    if (!locatedEnemies.empty()) notBuilt("shot::removeLockedTargetMarks");
+    shot::removeLockedTargetMarks(playerScreenObjectivesManager, locatedEnemies);
     locatedEnemies.clear();
     aimingHommingProjectile = false;
 }

@@ -170,12 +170,11 @@ void weaponSystem::setWeaponCarryState(bool thirdPerson, bool firstPerson) {
     } else if (isWired(record.useStopDrawAction, record.stopDrawAction)) {
         record.stopDrawAction();
     }
-    if (weaponsManager->isFirstPersonActive())
-        runEither(firstPerson, record.useStartDrawActionFirstPerson, record.startDrawActionFirstPerson,
-                  record.useStopDrawActionFirstPerson, record.stopDrawActionFirstPerson);
-    else
-        runEither(thirdPerson, record.useStartDrawActionThirdPerson, record.startDrawActionThirdPerson,
-                  record.useStopDrawActionThirdPerson, record.stopDrawActionThirdPerson);
+    runViewLists(thirdPerson, firstPerson,
+                 {record.useStartDrawActionThirdPerson, record.startDrawActionThirdPerson,
+                  record.useStopDrawActionThirdPerson, record.stopDrawActionThirdPerson},
+                 {record.useStartDrawActionFirstPerson, record.startDrawActionFirstPerson,
+                  record.useStopDrawActionFirstPerson, record.stopDrawActionFirstPerson});
 }
 
 void weaponSystem::setWeaponAimState(bool thirdPerson, bool firstPerson) {
@@ -189,20 +188,22 @@ void weaponSystem::setWeaponAimState(bool thirdPerson, bool firstPerson) {
         if (record.weaponWithAbility && record.useUpButton) record.upButtonAction();
     }
     if (!thirdPerson && !firstPerson && !locatedEnemies.empty()) endLockOn();
-    if (weaponsManager->isFirstPersonActive())
-        runEither(firstPerson, record.useStartAimActionFirstPerson, record.startAimActionFirstPerson,
-                  record.useStopAimActionFirstPerson, record.stopAimActionFirstPerson);
-    else
-        runEither(thirdPerson, record.useStartAimActionThirdPerson, record.startAimActionThirdPerson,
-                  record.useStopAimActionThirdPerson, record.stopAimActionThirdPerson);
+    runViewLists(thirdPerson, firstPerson,
+                 {record.useStartAimActionThirdPerson, record.startAimActionThirdPerson,
+                  record.useStopAimActionThirdPerson, record.stopAimActionThirdPerson},
+                 {record.useStartAimActionFirstPerson, record.startAimActionFirstPerson,
+                  record.useStopAimActionFirstPerson, record.stopAimActionFirstPerson});
 }
 
-void weaponSystem::runEither(bool start, bool useStart, const EventList& startList, bool useStop,
-                             const EventList& stopList) {
-    if (start) {
-        if (isWired(useStart, startList)) startList();
-    } else if (isWired(useStop, stopList)) {
-        stopList();
+/// The start or the stop list of the view that the camera is in, by that view's state.
+void weaponSystem::runViewLists(bool thirdPersonState, bool firstPersonState, const ViewLists& thirdPerson,
+                                const ViewLists& firstPerson) const {
+    const bool firstPersonView = weaponsManager->isFirstPersonActive();
+    const ViewLists& lists = firstPersonView ? firstPerson : thirdPerson;
+    if (firstPersonView ? firstPersonState : thirdPersonState) {
+        if (isWired(lists.useStart, lists.start)) lists.start();
+    } else if (isWired(lists.useStop, lists.stop)) {
+        lists.stop();
     }
 }
 

@@ -305,8 +305,15 @@ private:
     // weapon_system.cpp
     void findCollaborators();
     bool canFireFromInput();
-    static void runEither(bool start, bool useStart, const EventList& startList, bool useStop,
-                          const EventList& stopList);
+    /// A view's start and stop lists, each with its flag.
+    struct ViewLists {
+        bool useStart;
+        const EventList& start;
+        bool useStop;
+        const EventList& stop;
+    };
+    void runViewLists(bool thirdPersonState, bool firstPersonState, const ViewLists& thirdPerson,
+                      const ViewLists& firstPerson) const;
     void checkParableTrayectory(bool thirdPerson, bool firstPerson);
     void writePanelAmmoText();
     void dropClip();

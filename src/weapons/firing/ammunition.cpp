@@ -42,18 +42,8 @@ void playerWeaponSystem::manualReload() {
 void playerWeaponSystem::checkRemainAmmo() {
     weaponInfo& ammo = weaponSettings;
     if (!ammo.weaponUsesAmmo) return;
-    if (ammo.infiniteAmmo) {
-        ammo.clipSize = ammo.ammoPerClip;
-    } else if (ammo.clipSize != 0) {
-        // A clip below 0, left so by several muzzles, is made up from the reserve too.
-        if (ammo.removePreviousAmmoOnClip) ammo.clipSize = 0;
-        const int taken = std::min(ammo.remainAmmo, ammo.ammoPerClip - ammo.clipSize);
-        ammo.remainAmmo -= taken;
-        ammo.clipSize += taken;
-    } else {
-        ammo.clipSize = std::min(ammo.remainAmmo, ammo.ammoPerClip);
-        if (ammo.remainAmmo > 0) ammo.remainAmmo -= ammo.clipSize;
-    }
+    shot::refillClip(ammo.clipSize, ammo.remainAmmo, ammo.ammoPerClip, ammo.infiniteAmmo,
+                     ammo.removePreviousAmmoOnClip);
     updateAmmoInfo();
     weaponsManager->updateAmmo();
     ammo.auxRemainAmmo = ammo.remainAmmo;
@@ -79,7 +69,7 @@ Sequence playerWeaponSystem::waitToReload() {
         weaponAnimation->play(ammo.reloadAnimationName);
     }
     if (ammo.reloadSoundEffect) playSound(ammo.reloadSoundEffect);
-    if (ammo.dropClipWhenReload) dropClip();
+    if (ammo.dropClipWhenReload && ammo.clipModel && ammo.positionToDropClip) dropClip();
     co_await seconds(firstPerson ? ammo.reloadTimeFirstPerson : ammo.reloadTimeThirdPerson);
     checkRemainAmmo();
     reloading = false;

@@ -180,6 +180,8 @@ public:
     bool isUsingSight() const { return usingSight; }
     /// Authoring: the names of the scene's impact table.
     void getImpactListInfo();
+    /// The editor's drawing: outside play, with `getImpactListEveryFrame`, the names are read anew.
+    void drawGizmos();
 
     // Modifiers, from attachments and scene wiring, each with the twin that restores the value of the set-up.
 
@@ -356,7 +358,9 @@ private:
 
     // Set-up, set_up.cpp.
     void nameAfterRecord();
+    void hangOnHolster();
     void gatherKeepPositions();
+    void checkWeaponClips();
     void saveOriginalValues();
     void runDrawActions();
     void runAimActions();

@@ -43,21 +43,31 @@ void playerWeaponSystem::onStart() {
     getWeaponComponents();
     nameAfterRecord();
     setUpAmmunition();
-    originalParent = object->parent();
-    const bool firstPerson = playerCameraManager && playerCameraManager->isFirstPersonActive();
-    if (!firstPerson && weaponSettings.weaponParent) object->setParent(weaponSettings.weaponParent);
+    hangOnHolster();
     gatherKeepPositions();
     enableHUD(false);
-    if (!weaponSettings.animation.empty()) {
-        weaponHasAnimation = true;
-        if (weaponAnimation) weaponAnimation->setSpeed(weaponSettings.animation, weaponSettings.animationSpeed);
-    } else {
-        shellCreated = true; // no casings before the first shot
-    }
-    if (weaponSettings.useReloadAnimation) weaponHasAnimation = true;
+    checkWeaponClips();
     saveOriginalValues();
     if (playerCameraManager) usingScreenSpaceCamera = playerCameraManager->isUsingScreenSpaceCamera();
     if (weaponsManager) playerScreenObjectivesManager = weaponsManager->getPlayerScreenObjectivesManager();
+}
+
+void playerWeaponSystem::hangOnHolster() {
+    originalParent = object->parent();
+    const bool firstPerson = playerCameraManager && playerCameraManager->isFirstPersonActive();
+    if (!firstPerson && weaponSettings.weaponParent) object->setParent(weaponSettings.weaponParent);
+}
+
+void playerWeaponSystem::checkWeaponClips() {
+    const weaponInfo& weapon = weaponSettings;
+    // Its clips play on its own clip player; without one it has none.
+    if (!weapon.animation.empty()) {
+        weaponHasAnimation = static_cast<bool>(weaponAnimation);
+        if (weaponAnimation) weaponAnimation->setSpeed(weapon.animation, weapon.animationSpeed);
+    } else {
+        shellCreated = true; // no casings before the first shot
+    }
+    if (weapon.useReloadAnimation && weaponAnimation) weaponHasAnimation = true;
 }
 
 void playerWeaponSystem::setCharacter(Ref<SceneObject> character, Ref<SceneObject> camera) {
@@ -271,6 +281,10 @@ void playerWeaponSystem::setNumberKey(int key) {
 }
 
 void playerWeaponSystem::getImpactListInfo() { fillImpactNames(impactDecalManager, impactDecalList); }
+
+void playerWeaponSystem::drawGizmos() {
+    if (!object->isInScene() && getImpactListEveryFrame) getImpactListInfo();
+}
 
 bool playerWeaponSystem::weaponIsMoving() const { return IKWeaponManager->isWeaponMoving(); }
 

@@ -81,20 +81,9 @@ bool playerWeaponSystem::passesGates(bool shootAtKeyDown) {
     }
     if (!(Clock::now() > lastShoot + weapon.fireRate)) return false;
     if (weapon.shootAProjectile || weapon.launchProjectile) weaponsManager->setVisibleToAIState(true);
-    // Ordinary weapons fire as the button goes down, homing ones as it comes up on what they locked.
-    if (weapon.isHommingProjectile) {
-        if (shootAtKeyDown) {
-            aimingHommingProjectile = true;
-            return false;
-        }
-        if (locatedEnemies.empty()) {
-            aimingHommingProjectile = false;
-            return false;
-        }
-    } else if (!shootAtKeyDown) {
-        aimingHommingProjectile = false;
+    if (!shot::passesHomingGate(weapon.isHommingProjectile, shootAtKeyDown, !locatedEnemies.empty(),
+                                aimingHommingProjectile))
         return false;
-    }
     return !(weaponHasAnimation && weapon.useFireAnimation && (animationForwardPlayed || animationBackPlayed));
 }
 

@@ -71,7 +71,7 @@ void playerWeaponSystem::playWeaponSoundEffect(bool hasAmmo) {
 
 Ref<SoundSource> playerWeaponSystem::shotSource() {
     weaponInfo& weapon = weaponSettings;
-    if (!weapon.useSoundsPool) return weaponEffectsSource;
+    if (!weapon.useSoundsPool || !weapon.weaponEffectSourceTemplate) return weaponEffectsSource;
     for (const auto& source : weaponEffectsSourceList)
         if (!source->isPlaying()) return source;
     // Every pooled source is busy: the pool grows by one.

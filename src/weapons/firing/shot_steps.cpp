@@ -32,6 +32,32 @@ bool isOnScreen(Ref<Camera> camera, Vec3 point) {
 
 } // namespace
 
+bool passesHomingGate(bool homing, bool shootAtKeyDown, bool anyLocked, bool& aimingHommingProjectile) {
+    if (homing && shootAtKeyDown) {
+        aimingHommingProjectile = true;
+        return false;
+    }
+    if (!shootAtKeyDown && !(homing && anyLocked)) {
+        aimingHommingProjectile = false;
+        return false;
+    }
+    return true;
+}
+
+void refillClip(int& clipSize, int& remainAmmo, int ammoPerClip, bool infiniteAmmo, bool removePreviousAmmoOnClip) {
+    if (infiniteAmmo) {
+        clipSize = ammoPerClip;
+    } else if (clipSize != 0) {
+        if (removePreviousAmmoOnClip) clipSize = 0;
+        const int taken = std::min(remainAmmo, ammoPerClip - clipSize);
+        remainAmmo -= taken;
+        clipSize += taken;
+    } else {
+        clipSize = std::min(remainAmmo, ammoPerClip);
+        if (remainAmmo > 0) remainAmmo -= clipSize;
+    }
+}
+
 RayHit castPastShooter(Vec3 origin, Vec3 direction, LayerMask mask, Ref<Collider> shooter, bool solidOnly,
                        bool* passedShooter) {
     const RayHit first = Physics::castRay(origin, direction, infinity, mask);

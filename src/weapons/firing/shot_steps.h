@@ -21,6 +21,14 @@ class projectileSystem;
 
 namespace shot {
 
+/// Ordinary weapons fire as the button goes down, homing ones as it comes up on what they locked; a homing press
+/// starts the lock-on. False when this call fires nothing.
+bool passesHomingGate(bool homing, bool shootAtKeyDown, bool anyLocked, bool& aimingHommingProjectile);
+
+/// Fills the clip from the reserve: to its capacity with infinite rounds, otherwise what it lacks, all of it anew when
+/// the rest is thrown away. A clip below 0, left so by several muzzles, is made up too.
+void refillClip(int& clipSize, int& remainAmmo, int ammoPerClip, bool infiniteAmmo, bool removePreviousAmmoOnClip);
+
 /// A ray that passes through the shooter: on its own collider it is cast again from 0.2 beyond the hit, and that hit
 /// is taken as it is. With `solidOnly` a first hit on a trigger counts as none. `passedShooter` tells whether it did.
 RayHit castPastShooter(Vec3 origin, Vec3 direction, LayerMask mask, Ref<Collider> shooter, bool solidOnly = false,

@@ -123,6 +123,8 @@ public:
     /// Authoring: the table's names and an empty last slot.
     void getImpactListInfo();
     void updateComponent() {}
+    /// The editor's drawing: outside play, with `getImpactListEveryFrame`, the names are read anew.
+    void drawGizmos();
 };
 
 /// The names of the scene's impact table and an empty last slot, for the surface choosers of the editor. It keeps the

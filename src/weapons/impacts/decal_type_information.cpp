@@ -5,7 +5,7 @@ namespace game {
 COMPONENT(decalTypeInformation,
           FIELDS(impactDecalList, (impactDecalIndex, "", -2), impactDecalName, getImpactListEveryFrame,
                  parentScorchOnThisObject, showGizmo, gizmoLabelColor, impactDecalManager),
-          METHODS(getImpactListInfo, updateComponent));
+          METHODS(getImpactListInfo, updateComponent, drawGizmos));
 
 void fillImpactNames(Ref<decalManager>& manager, List<std::string>& names) {
     if (!manager) manager = findComponent<decalManager>();
@@ -17,5 +17,9 @@ void fillImpactNames(Ref<decalManager>& manager, List<std::string>& names) {
 }
 
 void decalTypeInformation::getImpactListInfo() { fillImpactNames(impactDecalManager, impactDecalList); }
+
+void decalTypeInformation::drawGizmos() {
+    if (!object->isInScene() && getImpactListEveryFrame) getImpactListInfo();
+}
 
 } // namespace game

@@ -660,7 +660,9 @@ void playerWeaponsManager::setWeaponList() {
     Ref<SceneObject> cameraObject = playerCameraManager ? playerCameraManager->object : Ref<SceneObject>{};
     weaponsList.clear();
     for (Ref<IKWeaponSystem> weapon : object->getAllInChildren<IKWeaponSystem>()) {
-        Ref<playerWeaponSystem> firing = weapon->getWeaponSystemManager();
+        // The weapon does not know its firing side until `setWeaponSystemManager` below: it is on the object that
+        // the weapon moves.
+        Ref<playerWeaponSystem> firing = weapon->weaponSceneObject->get<playerWeaponSystem>();
         weapon->player = object;
         firing->setCharacter(object, cameraObject);
         weapon->setHandTransform(rightHandTransform, leftHandTransform);

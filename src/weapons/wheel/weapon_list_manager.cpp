@@ -117,7 +117,10 @@ void weaponListManager::fillSlot(const Shared<weaponSlotInfo>& slot, const Ref<p
     slot->weaponAmmoText->setText(weapon->getCurrentAmmoText());
     slot->ammoAmountIcon->setRotation(Quat::identity);
     slot->weaponIcon->object->setRotation(Quat::identity);
-    if (const Asset<Texture> icon = weapon->getWeaponIcon()) slot->weaponIcon->texture = icon;
+    // A weapon without an icon leaves the slot's picture out rather than showing a blank.
+    const Asset<Texture> icon = weapon->getWeaponIcon();
+    if (icon) slot->weaponIcon->texture = icon;
+    slot->weaponIcon->setEnabled(static_cast<bool>(icon));
     const bool current = weapon == weaponsManager->getCurrentWeaponSystem();
     slot->currentWeaponSelectedIcon->setActive(current);
     if (current) currentWeaponNameText->setText(slot->Name);

@@ -187,8 +187,26 @@ TEST_F(Attachments, ANumberKeyStepsThroughTheOwnedChoicesAndThenToNone) {
     EXPECT_EQ(pressKey(), 1); // Red Dot
 }
 
+TEST_F(Attachments, WithOffsetPanelsALineRunsFromTheIconDownToThePart) {
+    attachments->useOffsetPanels = true;
+    place(0)->offsetAttachmentPlaceTransform = at("Rifle/Camera Point");
+    place(0)->offsetAttachmentPointTransform = at("Rifle/Sight Place");
+    place(1)->offsetAttachmentPlaceTransform = at("Rifle/Barrel Place");
+    place(1)->offsetAttachmentPointTransform = at("Rifle/Barrel Place");
+    openEditor();
+    const std::string icon = "Editor/Weapon Attachments Menu (Rifle)/Attachment Info (Sight)/";
+    const Ref<SceneObject> line = at(icon + "Line");
+    const Ref<SceneObject> point = at(icon + "Point");
+    ASSERT_TRUE(line->isActive() && point->isActive());
+    Vec3 toPoint = point->position() - line->position();
+    toPoint.z = 0; // On the screen.
+    EXPECT_TRUE(isNear(line->rotation() * Vec3::down, toPoint.normalized(), 1e-3f));
+    EXPECT_NEAR(line->localScale().y, toPoint.length() * attachments->UILinesScaleMultiplier, 1e-3f);
+}
+
 TEST_F(Attachments, CancellingFreesTheCharacterAndPutsTheCameraBack) {
     const Ref<playerWeaponsManager> manager = at("Player/Character")->get<playerWeaponsManager>();
+    manager->pauseManager = at("Player/Managers")->get<menuPause>(); // As the armed players set it.
     manager->editingWeaponAttachments = true;
     openEditor();
     ASSERT_FALSE(motor->canPlayerMove());

@@ -39,6 +39,25 @@ TEST_F(Laser, TheStraightBeamRunsFromTheWeaponToWhatTheCameraAimsAtAndBurnsIt) {
     EXPECT_EQ(line().size(), 0);
 }
 
+TEST_F(Laser, ItsSmokeStaysInTheWorldWhereItBurnsAndComesBackWhenItStops) {
+    const auto smoke = make(R"({"name": "Smoke", "active": false})");
+    const auto sparks = make(R"({"name": "Sparks", "active": false})");
+    smoke->setParent(beam->object);
+    sparks->setParent(beam->object);
+    beam->hitSmoke = smoke;
+    beam->hitSparks = sparks;
+    beam->enableWeaponLaser();
+    step();
+    EXPECT_FALSE(smoke->parent());
+    EXPECT_TRUE(smoke->isActive() && sparks->isActive());
+    EXPECT_NEAR(smoke->position().z, 9.5f - 0.02f * beam->object->forward().z, 1e-3f) << "just before the surface";
+    EXPECT_TRUE(isNear(sparks->forward(), {0, 0, -1})) << "along the surface's normal";
+
+    beam->disableWeaponLaser();
+    EXPECT_EQ(smoke->parent(), beam->object);
+    EXPECT_FALSE(smoke->isActive() || sparks->isActive());
+}
+
 TEST_F(Laser, AfterItsFirstWhileTheBeamBurnsAtTheRate) {
     beam->useMinTimeToUseLaserDamageRate = true;
     beam->minTimeToUseLaserDamageRate = 1;

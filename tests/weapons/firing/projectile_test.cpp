@@ -195,14 +195,15 @@ TEST_F(Projectile, ADelayedExplosionOutlivesItsDelay) {
 
 TEST_F(Projectile, ALifetimeThatLandsOnZeroEndsThere) {
     // The mend: a countdown that reaches exactly 0 ends; one that starts at 0 is no limit.
+    step();
     projectileInfo info = shot();
     info.projectileSpeed = 0;
     info.useDisableTimer = true;
-    info.noImpactDisableTimer = 2 * Clock::stepTime() / 1.2f; // two frames of 1/60 s, exactly
+    info.noImpactDisableTimer = Clock::frameTime(); // one frame, exactly
     const auto bullet = fire(info);
     info.noImpactDisableTimer = 0;
     const auto unlimited = fire(info, {0, 5, 0});
-    step(2);
+    step(2); // the start, then one frame of countdown
     EXPECT_FALSE(bullet);
     stepSeconds(1);
     EXPECT_TRUE(unlimited);

@@ -170,6 +170,18 @@ TEST_F(ImpactTable, NoiseIsAskedOnlyOfEntriesOfTheTable) {
         EXPECT_EQ(manager->surfaceUseNoise(row.index), row.noise) << row.index;
 }
 
+TEST_F(ImpactTable, TheEditorsChooserListsTheTableAndNone) {
+    writeContent("templates/test/board.json",
+                 R"({"components": {"decalTypeInformation": {"getImpactListEveryFrame": true}}})");
+    const auto onTemplate = loadTemplate("test/board")->get<decalTypeInformation>();
+    onTemplate->drawGizmos();
+    EXPECT_EQ(onTemplate->impactDecalList, List<std::string>({"stone", "metal", "grass", "moss", ""}));
+    const auto inPlay = clone(loadTemplate("test/board"))->get<decalTypeInformation>();
+    inPlay->impactDecalList.clear();
+    inPlay->drawGizmos();
+    EXPECT_TRUE(inPlay->impactDecalList.empty()) << "only outside play";
+}
+
 TEST_F(ImpactTable, ASecondManagerKeepsTheDecalParentAndGivesItsSettings) {
     const auto parent = decalManager::decalParent();
     make(R"({"components": {"decalManager": {"fadeDecals": true, "fadeSpeed": 3,
