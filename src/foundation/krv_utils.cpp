@@ -3,8 +3,8 @@
 #include "platform/audio/sound_source.h"
 #include "platform/render/debug_draw.h"
 #include "powers/controller/other_powers.h"
-#include "powers/grab_objects.h"
-#include "powers/gravity_gun.h"
+#include "powers/grab/grab_objects.h"
+#include "powers/grab/gravity_gun.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/debug_draw.h"
 #include "platform/ui/canvas.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "camera/rig/player_camera.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/character_state_icon_system.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/debug_draw.h"
-#include "powers/grabbed_object_state.h"
+#include "powers/grab/grabbed_object_state.h"
 
 namespace game {
 

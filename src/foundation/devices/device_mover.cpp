@@ -9,7 +9,7 @@
 #include "foundation/motor/player_controller.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "powers/controller/other_powers.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

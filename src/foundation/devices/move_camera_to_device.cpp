@@ -9,7 +9,7 @@
 #include "map/map_system.h"
 #include "movement/ik/head_track.h"
 #include "platform/render/debug_draw.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "vehicles/vehicle_hud_info.h"
 #include "weapons/manager/player_weapons_manager.h"
 

@@ -4,7 +4,7 @@
 #include "hud/outline_object_system.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 
 namespace game {
 

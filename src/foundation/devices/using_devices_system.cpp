@@ -11,7 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "vehicles/vehicle_hud_manager.h"
 
 namespace game {

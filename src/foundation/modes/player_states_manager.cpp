@@ -23,7 +23,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "vehicles/vehicle_camera_controller.h"
 #include "vehicles/vehicle_hud_manager.h"
 #include "weapons/manager/player_weapons_manager.h"

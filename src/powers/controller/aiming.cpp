@@ -7,7 +7,7 @@
 #include "movement/ik/ik_system.h"
 #include "movement/ik/upper_body_rotation_system.h"
 #include "platform/ui/widget.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "weapons/arc/launch_trayectory.h"
 #include "weapons/manager/player_weapons_manager.h"
 

@@ -9,8 +9,8 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/slider.h"
-#include "powers/grab_objects.h"
-#include "powers/grabbed_object_state.h"
+#include "powers/grab/grab_objects.h"
+#include "powers/grab/grabbed_object_state.h"
 #include "weapons/firing/shot_steps.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "foundation/touch/touch_joystick.h"
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "powers/wheel/powers_list_manager.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "weapons/firing/projectile_system.h"
 #include "weapons/firing/shot_steps.h"
 

@@ -152,8 +152,9 @@ void weaponAttachmentSystem::placeWidgetAt(const Ref<Widget>& widget, Vec3 world
         widget->setOffset(iconPosition2d);
         widget->object->setParent(owner);
     } else {
+        // The screen point's z is its depth, which the canvas's plane does not take.
         screenPoint = currentCamera->worldToScreen(worldPoint);
-        widget->object->setPosition(screenPoint);
+        widget->object->setPosition({screenPoint.x, screenPoint.y, widget->object->position().z});
     }
 }
 

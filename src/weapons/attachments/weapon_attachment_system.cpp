@@ -8,7 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
 #include "weapons/placement/ik_weapon_system.h"

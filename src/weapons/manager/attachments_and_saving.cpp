@@ -6,7 +6,7 @@
 #include "foundation/scene/game_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/placement/ik_weapon_system.h"
@@ -23,11 +23,12 @@ CONCERN(playerWeaponsManager,
                saveCurrentPlayerWeaponsToSaveFile),
         STATE(editingWeaponAttachments, currentWeaponSystemWithAttachment, currentWeaponAttachmentSystem,
               currentRightWeaponAttachmentSystem, currentLeftWeaponAttachmentSystem, persistanceWeaponInfoList),
-        METHODS(editWeaponAttachments, cancelWeaponAttachmentsEdit, enableAllAttachmentsInCurrentWeapon,
-                setCurrentWeaponSystemWithAttachment, setNumberKey, setMagazineSize, setOriginalMagazineSize,
-                setSilencerState, setAutomaticFireMode, setOriginalAutomaticFireMode, setFireRate, setOriginalFireRate,
-                setProjectileDamage, setProjectileDamageMultiplier, setOriginalProjectileDamage, setBurstModeState,
-                setOriginalBurstMode, setUsingSightState, setSpreadState, setOriginalSpreadState, setExplosiveAmmoState,
+        METHODS(editWeaponAttachments, cancelWeaponAttachmentsEdit, checkPressedAttachmentButton,
+                enableAllAttachmentsInCurrentWeapon, setCurrentWeaponSystemWithAttachment, setNumberKey,
+                setMagazineSize, setOriginalMagazineSize, setSilencerState, setAutomaticFireMode,
+                setOriginalAutomaticFireMode, setFireRate, setOriginalFireRate, setProjectileDamage,
+                setProjectileDamageMultiplier, setOriginalProjectileDamage, setBurstModeState, setOriginalBurstMode,
+                setUsingSightState, setSpreadState, setOriginalSpreadState, setExplosiveAmmoState,
                 setOriginalExplosiveAmmoState, setDamageOverTimeAmmoState, setOriginalDamageOverTimeAmmoState,
                 setRemoveDamageOverTimeAmmoState, setOriginalRemoveDamageOverTimeAmmoState, setSedateAmmoState,
                 setOriginalSedateAmmoState, setPushCharacterState, setOriginalPushCharacterState,

@@ -14,7 +14,7 @@
 #include "movement/ik/ik_system.h"
 #include "movement/ik/upper_body_rotation_system.h"
 #include "powers/controller/other_powers.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/placement/ik_weapon_system.h"
 

@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/text.h"
+#include "powers/grab/launched_objects.h"
 #include "weapons/arc/launch_trayectory.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/manager_log.h"
@@ -439,7 +440,7 @@ void playerWeaponsManager::launchWeaponRigidbodyWhenDropWeapon(Ref<IKWeaponSyste
     copy->setPose(position, rotation);
     body->setKinematic(false);
     body->addForce(dropForce(weaponToDrop, ignoreRagdollCollision));
-    if (holdingDropButtonToIncreaseForce) notBuilt("launchedObjects::setCurrentPlayer");
+    if (holdingDropButtonToIncreaseForce) copy->add<launchedObjects>()->setCurrentPlayer(object);
     if (ignoreRagdollCollision && ragdollManager && collider)
         for (Ref<Collider> bone : ragdollManager->getBodyColliderList())
             collider->ignore(bone);

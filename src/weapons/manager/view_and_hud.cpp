@@ -9,7 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/placement/ik_weapon_system.h"
 

@@ -1,5 +1,6 @@
 #include "foundation/menu/menu_pause.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "support/rig_test.h"
 #include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -25,8 +26,8 @@ std::string choice(const std::string& name, const std::string& more = "") {
 }
 
 /// A rifle with a sight place (red dot selected by the scene, then a scope, then a grip that is not owned) and a
-/// barrel place whose silencer is not selected. The placement and the firing side stay switched off, so that only
-/// what this component does to them counts.
+/// barrel place whose silencer is not selected. The firing side stays switched off, so that only what this component
+/// does to it counts.
 class Attachments : public RigTest {
 protected:
     Attachments() {
@@ -40,11 +41,12 @@ protected:
             ]}},
             {{"name": "Rifle",
               "components": {{
-                "IKWeaponSystem": {{"enabled": false, "thirdPersonWeaponInfo": {{"attachmentCameraPosition": "Camera Point"}}}},
-                "playerWeaponSystem": {{"enabled": false, "weaponSettings": {{"Name": "Rifle"}}}},
+                "IKWeaponSystem": {{"weaponSceneObject": "Weapon", "thirdPersonWeaponInfo": {{
+                  "attachmentCameraPosition": "Camera Point", "editAttachmentPosition": "Edit Pose",
+                  "walkPosition": "Walk Pose"}}}},
                 "weaponAttachmentSystem": {{
                   "playerControllerSceneObject": "/Player/Character", "playerCameraManager": "/Player/Camera Rig",
-                  "weaponsManager": "/Player/Character", "weaponSystem": ".", "IKWeaponManager": ".",
+                  "weaponsManager": "/Player/Character", "weaponSystem": "Weapon", "IKWeaponManager": ".",
                   "pauseManager": "/Player/Managers", "canEditWeaponWithoutAttchments": false,
                   "attachmentInfoSceneObject": "/Editor/Attachment Info", "attachmentSlotSceneObject": "/Editor/Attachment Slot",
                   "weaponAttachmentsMenu": "/Editor/Weapon Attachments Menu",
@@ -59,8 +61,13 @@ protected:
                 }}
               }},
               "position": [0, 1.4, 1.5],
-              "children": [{{"name": "Iron Sight"}}, {{"name": "Muzzle Brake"}}, {{"name": "Red Dot"}}, {{"name": "Scope"}},
-                           {{"name": "Grip"}}, {{"name": "Silencer"}}, {{"name": "Camera Point", "position": [0.4, 0.1, -0.6]}},
+              "children": [{{"name": "Weapon", "components": {{"playerWeaponSystem": {{"enabled": false,
+                               "weaponSettings": {{"Name": "Rifle", "weaponMesh": "Mesh"}}}}}},
+                             "children": [{{"name": "Mesh"}}]}},
+                           {{"name": "Edit Pose", "position": [0, 0.1, 0.2], "rotation": [0, 10, 0]}},
+                           {{"name": "Walk Pose", "position": [0, 0, 0.05], "rotation": [0, -5, 0]}},
+                           {{"name": "Iron Sight"}}, {{"name": "Muzzle Brake"}}, {{"name": "Red Dot"}}, {{"name": "Scope"}},
+                           {{"name": "Grip"}}, {{"name": "Silencer"}}, {{"name": "Camera Point", "position": [0, 0.3, -2.6]}},
                            {{"name": "Sight Place", "position": [-0.9, 0.7, 0]}}, {{"name": "Barrel Place", "position": [0.9, -0.3, 0.5]}}]}})",
                          choice("Red Dot", R"(, "attachmentActive": true)"), choice("Scope"),
                          choice("Grip", R"(, "attachmentEnabled": false)"), choice("Silencer"),
@@ -90,6 +97,14 @@ protected:
     void press(const std::string& choiceName) {
         tap("Editor/Weapon Attachments Menu (Rifle)/Attachment Info (" + place(placeOf(choiceName))->Name +
             ")/Content/" + (choiceName == "None" ? "None" : "Attachment Slot (" + choiceName + ")"));
+    }
+    /// The driver's entry of a widget whose path ends so.
+    Json widget(const std::string& pathEnd) {
+        const Json answer = drive("widgets");
+        for (const Json& entry : answer["widgets"])
+            if (entry["path"].get<std::string>().ends_with(pathEnd)) return entry;
+        ADD_FAILURE() << "no widget " << pathEnd;
+        return {};
     }
     int placeOf(const std::string& choiceName) const { return choiceName == "Silencer" ? 1 : 0; }
 
@@ -198,10 +213,25 @@ TEST_F(Attachments, WithOffsetPanelsALineRunsFromTheIconDownToThePart) {
     const Ref<SceneObject> line = at(icon + "Line");
     const Ref<SceneObject> point = at(icon + "Point");
     ASSERT_TRUE(line->isActive() && point->isActive());
-    Vec3 toPoint = point->position() - line->position();
-    toPoint.z = 0; // On the screen.
+    const Vec3 toPoint = point->position() - line->position();
     EXPECT_TRUE(isNear(line->rotation() * Vec3::down, toPoint.normalized(), 1e-3f));
     EXPECT_NEAR(line->localScale().y, toPoint.length() * attachments->UILinesScaleMultiplier, 1e-3f);
+}
+
+TEST_F(Attachments, TheHoverTextFollowsTheButtonUnderTheMouse) {
+    attachments->showCurrentAttachmentHoverInfo = true;
+    place(0)->attachmentPlaceInfoList[0]->useAttachmentHoverInfo = true;
+    place(0)->attachmentPlaceInfoList[0]->attachmentHoverInfo = "Closer aim";
+    openEditor();
+    const Json redDot = widget("Attachment Slot (Red Dot)");
+    drive("mouse at {} {}", redDot["x"].get<float>(), redDot["y"].get<float>());
+    step();
+    EXPECT_TRUE(at("Editor/Attachment Hover Info")->isActiveSelf());
+    EXPECT_EQ(at("Editor/Attachment Hover Info/Text")->get<Text>()->text, "Closer aim");
+
+    drive("mouse at 5 5");
+    step();
+    EXPECT_FALSE(at("Editor/Attachment Hover Info")->isActiveSelf());
 }
 
 TEST_F(Attachments, CancellingFreesTheCharacterAndPutsTheCameraBack) {

@@ -7,7 +7,7 @@
 #include "movement/ik/ik_system.h"
 #include "movement/ik/upper_body_rotation_system.h"
 #include "powers/controller/other_powers.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "support/player_on_floor.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -47,6 +47,7 @@ protected:
         weapon->setParent(character);
         const auto placement = weapon->get<IKWeaponSystem>();
         placement->weaponSystemManager = weapon->find("Firing")->get<playerWeaponSystem>();
+        placement->weaponSystemManager->setCharacter(character, at("Player/Camera Rig"));
         placement->setWeaponEnabledState(owned);
         manager->weaponsList.add(placement);
         step(); // The weapon sets itself up before the manager reads it.

@@ -9,7 +9,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "powers/controller/other_powers.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

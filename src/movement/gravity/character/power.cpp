@@ -5,7 +5,7 @@
 #include "movement/gravity/surfaces.h"
 #include "platform/physics/physics.h"
 #include "powers/controller/other_powers.h"
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "foundation/motor/player_controller.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "movement/gravity/zones/artificial_object_gravity.h"
-#include "powers/grabbed_object_state.h"
+#include "powers/grab/grabbed_object_state.h"
 
 namespace game {
 

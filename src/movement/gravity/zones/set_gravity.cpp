@@ -8,7 +8,7 @@
 #include "movement/gravity/zones/artificial_object_gravity.h"
 #include "platform/animation/clip_player.h"
 #include "platform/physics/physics.h"
-#include "powers/grabbed_object_state.h"
+#include "powers/grab/grabbed_object_state.h"
 #include "vehicles/vehicle_gravity_control.h"
 
 namespace game {

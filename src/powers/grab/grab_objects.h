@@ -24,6 +24,7 @@ public:
 
     bool useObjectToGrabFoundShader = false;
     bool pauseCameraMouseWheelWhileObjectGrabbed = false;
+    bool canUseZoomWhileGrabbed = false; ///< The zoom input works on a held object; the powers read it too.
 
     bool useCursor = true;
     Ref<SceneObject> cursor;
@@ -32,16 +33,22 @@ public:
     bool aiming = false;
     bool grabbed = false;
     Ref<SceneObject> currentObjectToGrabFound;
+    bool carryingPhysicalObject = false;
+    Ref<SceneObject> currentPhysicalObjectToGrabFound; ///< The chosen candidate for a carry in the hands.
 
     bool isGrabbedObject() const { return grabbed; }
     bool isCurrentObjectToGrabFound(Ref<SceneObject> other) const { return other && other == currentObjectToGrabFound; }
     bool isPauseCameraMouseWheelWhileObjectGrabbedActive() const { return pauseCameraMouseWheelWhileObjectGrabbed; }
     void setAimingState(bool state) { aiming = state; }
+    bool isCarryingPhysicalObject() const { return carryingPhysicalObject; }
+    bool physicalObjectToGrabFound() const { return bool(currentPhysicalObjectToGrabFound); }
 
     bool grabObjectCursorState() const { return grabObjectCursor && grabObjectCursor->isActiveSelf(); }
     void enableOrDisableGrabObjectCursor(bool state);
     void enableOrDisableGeneralCursor(bool state);
 
+    /// The fire input while an object is held.
+    void checkGrabbedObjectAction();
     void dropObject();
     void checkIfDropObject(Ref<SceneObject> objectToCheck);
     void checkIfDropObjectIfNotPhysical(bool disableAimState);

@@ -1,11 +1,11 @@
-#include "powers/grab_objects.h"
+#include "powers/grab/grab_objects.h"
 
 namespace game {
 
 COMPONENT(grabObjects,
-          FIELDS(useObjectToGrabFoundShader, pauseCameraMouseWheelWhileObjectGrabbed, useCursor, cursor,
-                 grabObjectCursor),
-          STATE(aiming, grabbed, currentObjectToGrabFound));
+          FIELDS(useObjectToGrabFoundShader, pauseCameraMouseWheelWhileObjectGrabbed, canUseZoomWhileGrabbed, useCursor,
+                 cursor, grabObjectCursor),
+          STATE(aiming, grabbed, currentObjectToGrabFound, carryingPhysicalObject, currentPhysicalObjectToGrabFound));
 RECORD(grabObjects::handInfo, FIELDS(IKGoal, IKHint, useHand, handTransform, useElbow, elbowTransform),
        STATE((currentHandWeight, "", 0, 1), handPosition, handRotation, elbowPosition));
 
@@ -15,6 +15,10 @@ void grabObjects::enableOrDisableGrabObjectCursor(bool state) {
 
 void grabObjects::enableOrDisableGeneralCursor(bool state) {
     if (useCursor && cursor) cursor->setActive(state);
+}
+
+void grabObjects::checkGrabbedObjectAction() {
+    if (grabbed) notBuilt("grabObjects::checkGrabbedObjectAction");
 }
 
 void grabObjects::dropObject() {

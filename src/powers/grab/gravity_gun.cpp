@@ -1,4 +1,4 @@
-#include "powers/gravity_gun.h"
+#include "powers/grab/gravity_gun.h"
 
 namespace game {
 
