@@ -36,7 +36,8 @@ void otherPowers::inputNextOrPreviousPowerByButton(bool setNextPower) {
 void otherPowers::inputNextOrPreviousPowerByMouse(bool setNextPower) {
     if (playerCurrentlyBusy || !powersModeActive || !changePowersWithMouseWheelActive) return;
     // The wheel then zooms the held object instead.
-    if (grabObjectsManager && grabObjectsManager->isGrabbedObject()) notBuilt("grabObjects::canUseZoomWhileGrabbed");
+    if (grabObjectsManager && grabObjectsManager->isGrabbedObject() && grabObjectsManager->canUseZoomWhileGrabbed)
+        return;
     setNextPower ? chooseNextPower() : choosePreviousPower();
 }
 

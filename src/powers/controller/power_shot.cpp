@@ -117,7 +117,7 @@ bool otherPowers::passesShotGates(bool shootAtKeyDown) {
     const bool holding = grabObjectsManager && grabObjectsManager->isGrabbedObject();
     if (getCurrentEnergyAmount() < power.amountPowerNeeded || amountPowersEnabled < 1 || holding) {
         // Firing while an object is held acts on that object.
-        if (holding) notBuilt("grabObjects::checkGrabbedObjectAction");
+        if (holding) grabObjectsManager->checkGrabbedObjectAction();
         return false;
     }
     checkWeaponAbility(shootAtKeyDown);
