@@ -1,5 +1,6 @@
 #include "powers/controller/other_powers.h"
 #include "powers_fixture.h"
+#include "weapons/arc/launch_trayectory.h"
 #include "weapons/firing/projectile_system.h"
 
 namespace game {
@@ -98,6 +99,46 @@ TEST_F(PowerShot, ALobWithItsAimPointOnTheMuzzleIsThrownBlind) {
     EXPECT_EQ(powers->getParableSpeed(here, here), Vec3(-1, -1, -1));
     const Vec3 arc = powers->getParableSpeed(here, here + Vec3{20, 0, 0});
     EXPECT_NEAR(arc.x, 20, 1e-3f) << "a second for each 20 m";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+using ThirdPersonShot = PowersOnFloor;
+
+TEST_F(ThirdPersonShot, FiringWithoutAimingTakesTheAimAndLetsItGoAfterItsTimeout) {
+    powers->canFirePowersWithoutAiming = true;
+    addPower("bolt", 1);
+    choose(0);
+    fire();
+    EXPECT_TRUE(powers->aimingInThirdPerson);
+    EXPECT_EQ(projectilesFlying(), 1);
+    stepSeconds(powers->timeToStopAimAfterStopFiring - 0.2f);
+    EXPECT_TRUE(powers->aimingInThirdPerson) << "kept after the release";
+    stepSeconds(0.3f);
+    EXPECT_FALSE(powers->aimingInThirdPerson);
+}
+
+TEST_F(ThirdPersonShot, ALobbedPowerShowsItsArcOnlyWhileAimedInAViewThatWantsIt) {
+    const auto arc = make(R"({"components": {"LineRenderer": {}, "launchTrayectory": {"layer": ["Default"]}}})")->get<launchTrayectory>();
+    arc->playerCameraManager = powers->playerCameraManager;
+    arc->character = character;
+    powers->parable = arc;
+    const auto lob = addPower("lob", 1);
+    lob->launchProjectile = lob->activateLaunchParableThirdPerson = true;
+    choose(0);
+    press("Mouse1");
+    EXPECT_TRUE(arc->parableEnabled);
+    EXPECT_EQ(arc->shootPosition, powers->shootsettings.shootZone);
+    press("Mouse1");
+    EXPECT_FALSE(arc->parableEnabled);
+
+    lob->activateLaunchParableThirdPerson = false;
+    press("Mouse1");
+    EXPECT_FALSE(arc->parableEnabled) << "not wanted in this view";
 }
 
 } // namespace
