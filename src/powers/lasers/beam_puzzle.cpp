@@ -202,6 +202,53 @@ void laserConnector::setColor() {
     if (colour != Color::clear) mainRenderer->ownMaterial()->setColor("_TintColor", colour);
 }
 
+// The hand-over from a beam that carries an emitter's.
+
+namespace {
+
+/// The emitter's connector runs from the shield to what the beam fell on, and the emitter's own beam ends at the
+/// shield; a cube is lit unless it already shines, in which case it is let go rather than lit twice.
+bool handOver(Ref<SceneObject> beam, Ref<SceneObject> hitObject, Ref<refractionCube> cube, Ref<SceneObject> emitter,
+              Vec3 shieldPoint) {
+    const Ref<laserDevice> device = emitter->get<laserDevice>();
+    if (!device || !device->laserConnector) return false;
+    const Ref<SceneObject> connectorObject = device->laserConnector;
+    beam->setActive(false);
+    connectorObject->setActive(true);
+    connectorObject->setPosition(shieldPoint);
+    connectorObject->lookAt(hitObject->position());
+    const Ref<laserConnector> connector = connectorObject->get<laserConnector>();
+    if (cube) {
+        if (cube->isRefracting()) {
+            connectorObject->setActive(false);
+            cube->setRefractingLaserState(false);
+            return false;
+        }
+        connector->setCubeRefractionLaser(hitObject);
+        cube->cubeLaserDeviceSceneObject->setRotation(connectorObject->rotation());
+        cube->setRefractingLaserState(true);
+    }
+    emitter->send("assignLaser", {}, Receiver::required);
+    connector->setCurrentLaser(emitter);
+    connector->setColor();
+    return true;
+}
+
+} // namespace
+
+bool connectToPuzzle(Ref<SceneObject> beam, Color colour, Ref<SceneObject> hitObject, Ref<SceneObject> emitter,
+                     Vec3 shieldPoint) {
+    const Ref<refractionCube> cube = hitObject->get<refractionCube>();
+    if (const Ref<laserReceiver> receiver = hitObject->get<laserReceiver>()) {
+        if (receiver->colorNeeded != colour) return false;
+        receiver->laserConnected(colour);
+    } else if (!cube || cube->isRefracting()) {
+        return false;
+    }
+    // Without an emitter whose beam it carries there is nothing to redirect: the receiver has been told.
+    return emitter && handOver(beam, hitObject, cube, emitter, shieldPoint);
+}
+
 // The receiver, the cube and the slider.
 
 void laserReceiver::onStart() {

@@ -167,6 +167,12 @@ private:
     LISTS_PRIVATE(refractionCube);
 };
 
+/// A beam of `colour` that carries the beam of `emitter` falls on `hitObject`: a receiver of that colour is told, and
+/// the receiver or a cube that is not lit then takes the emitter's beam on through the emitter's connector, which
+/// starts at `shieldPoint`; the carrying `beam` is hidden. True when the emitter's beam was handed over.
+bool connectToPuzzle(Ref<SceneObject> beam, Color colour, Ref<SceneObject> hitObject, Ref<SceneObject> emitter,
+                     Vec3 shieldPoint);
+
 /// A slider that sets how often the player's beam may bounce.
 class setLaserRefractions : public Component {
 public:

@@ -114,36 +114,7 @@ void laserPlayer::hideImpact() {
 Color laserPlayer::beamColor() const { return mainRenderer->materialAt(0).getColor("_TintColor"); }
 
 void laserPlayer::connectLasers(Ref<SceneObject> hitObject) {
-    const Ref<refractionCube> cube = hitObject->get<refractionCube>();
-    if (const Ref<laserReceiver> target = hitObject->get<laserReceiver>()) {
-        if (target->colorNeeded != beamColor()) return;
-        target->laserConnected(beamColor());
-    } else if (!cube || cube->isRefracting()) {
-        return;
-    }
-    const Ref<laserDevice> device = currentLaser ? currentLaser->get<laserDevice>() : nullptr;
-    if (!device || !device->laserConnector) return;
-    const Ref<SceneObject> connectorObject = device->laserConnector;
-    object->setActive(false);
-    connectorObject->setActive(true);
-    connectorObject->setPosition(laserHitPosition);
-    connectorObject->lookAt(hitObject->position());
-    const Ref<laserConnector> connector = connectorObject->get<laserConnector>();
-    if (cube) {
-        if (cube->isRefracting()) {
-            // A receiver on a cube that already shines: the cube is let go rather than lit twice.
-            connectorObject->setActive(false);
-            cube->setRefractingLaserState(false);
-            return;
-        }
-        connector->setCubeRefractionLaser(hitObject);
-        cube->cubeLaserDeviceSceneObject->setRotation(connectorObject->rotation());
-        cube->setRefractingLaserState(true);
-    }
-    currentLaser->send("assignLaser", {}, Receiver::required);
-    connector->setCurrentLaser(currentLaser);
-    connector->setColor();
-    currentLaser = nullptr;
+    if (connectToPuzzle(object, beamColor(), hitObject, currentLaser, laserHitPosition)) currentLaser = nullptr;
 }
 
 void laserPlayer::setLaserInfo(laserDevice::laserType type, Ref<SceneObject> laser, Vec3 pos) {
