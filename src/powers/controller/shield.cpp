@@ -24,8 +24,8 @@ void otherPowers::inputActivateShield() {
 }
 
 void otherPowers::activateShield() {
-    if (getCurrentEnergyAmount() <= 0 || laserActive || !canMove || !settings.shieldEnabled) return;
     const Ref<SceneObject> shield = settings.shield;
+    if (getCurrentEnergyAmount() <= 0 || laserActive || !canMove || !settings.shieldEnabled || !shield) return;
     shield->setActive(!shield->isActiveSelf());
     activatedShield = !activatedShield;
 }

@@ -151,7 +151,7 @@ int powersListManager::fillSlots() {
         slot->Name = power->Name;
         slot->powerInfo = power;
         power->numberKey = placed + 1;
-        if (power->texture) slot->powerIcon->setTexture(power->texture);
+        showPicture(slot, power);
         slot->slotWithPowerAssigned = true;
         const bool isCurrent = current && power->Name == current->Name;
         slot->currentPowerSelectedIcon->setActive(isCurrent);
@@ -185,10 +185,18 @@ void powersListManager::layOutSlots(bool isEditingPowers) {
         slot->powerIconSlot->setRotation(Quat::identity);
         slot->slotActive = true;
         slot->slot->setActive(true);
+        slot->powerNumberKeyIcon->setActive(slot->slotWithPowerAssigned);
         if (slot->slotWithPowerAssigned) continue;
         slot->powerIcon->setTexture({});
+        slot->powerIcon->setEnabled(false);
         slot->powerNumberKeyText->setText("");
     }
+}
+
+// A power without a texture leaves the slot's picture as it was; an empty record shows none.
+void powersListManager::showPicture(Shared<powerSlotInfo> slot, Shared<otherPowers::Powers> power) {
+    if (power->texture) slot->powerIcon->setTexture(power->texture);
+    slot->powerIcon->setEnabled(!power->Name.empty());
 }
 
 bool powersListManager::checkDuplicatedSlot(const std::string& powerName) const {
@@ -202,7 +210,8 @@ void powersListManager::assignPowerToSlot(Shared<otherPowers::Powers> power, Sha
     power->numberKey = slot->numberKey;
     slot->powerNumberKeyText->setText(std::to_string(slot->numberKey));
     logInfo(fmt::format("{}", slot->numberKey));
-    if (power->texture) slot->powerIcon->setTexture(power->texture);
+    showPicture(slot, power);
+    slot->powerNumberKeyIcon->setActive(slotWithPowerAssigned);
     const Shared<otherPowers::Powers> current = powersManager->getCurrentPower();
     const bool isCurrent = current && power->Name == current->Name;
     slot->currentPowerSelectedIcon->setActive(isCurrent);

@@ -156,6 +156,7 @@ private:
     int slotCount();
     int fillSlots();
     void layOutSlots(bool isEditingPowers);
+    void showPicture(Shared<powerSlotInfo> slot, Shared<otherPowers::Powers> power);
     void showOnPauseManager(bool state);
     void showEditor(bool open);
     void closeWheel();

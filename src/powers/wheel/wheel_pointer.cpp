@@ -143,6 +143,7 @@ void powersListManager::startDrag() {
             if (!slot->slotActive || !slot->slotWithPowerAssigned || slot->powerIconSlot != hit.object) continue;
             dragCopyOf(hit.object);
             slot->powerIcon->setTexture({});
+            slot->powerIcon->setEnabled(false);
             slotSelected = hit.object;
             currentPowerSlotSelected = slot;
             slotDraggedFromWheel = true;
