@@ -9,9 +9,12 @@
 #include "powers/grab/grab_objects.h"
 #include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/firing/player_weapon_system.h"
+#include "weapons/manager/manager_log.h"
 #include "weapons/placement/ik_weapon_system.h"
 
 namespace game {
+
+using namespace weapons::manager;
 
 using weaponInfo = playerWeaponSystem::weaponInfo;
 
@@ -264,7 +267,7 @@ void playerWeaponsManager::applySavedAmmunition() {
 
 void playerWeaponsManager::registerOwnedWeaponsWithInventory() {
     if (!storePickedWeaponsOnInventory || notActivateWeaponsAtStart || !checkIfWeaponsAvailable()) return;
-    notBuilt("inventoryManager::tryToPickUpObject");
+    inventoryNotBuilt("tryToPickUpObject");
 }
 
 void playerWeaponsManager::saveCurrentWeaponListToFile() {

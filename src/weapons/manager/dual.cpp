@@ -162,7 +162,7 @@ void playerWeaponsManager::drawDualWeaponsIfNotCarryingWeapons() {
         return;
     const std::string rightName = currentIKWeapon->getWeaponSystemName();
     if (storePickedWeaponsOnInventory) {
-        notBuilt("inventoryManager::getFirstSingleWeaponSlot");
+        inventoryNotBuilt("getFirstSingleWeaponSlot");
         return;
     }
     Ref<IKWeaponSystem> left = weaponsList.find([&](Ref<IKWeaponSystem> weapon) {

@@ -7,9 +7,12 @@
 #include "movement/ik/upper_body_rotation_system.h"
 #include "platform/physics/physics.h"
 #include "weapons/firing/player_weapon_system.h"
+#include "weapons/manager/manager_log.h"
 #include "weapons/placement/ik_weapon_system.h"
 
 namespace game {
+
+using namespace weapons::manager;
 
 using weaponInfo = playerWeaponSystem::weaponInfo;
 
@@ -145,8 +148,8 @@ void playerWeaponsManager::shootWeapon(bool state) {
     if (currentWeaponSystem->shootingBurst) return;
     pressTrigger(currentIKWeapon, shootingSingleWeapon);
     if (storePickedWeaponsOnInventory && currentWeaponSystem->weaponSettings.weaponUsesAmmo && playerInventoryManager)
-        notBuilt(fmt::format("inventoryManager::updateWeaponSlotAmmo({})",
-                             slotOfNumberKey(currentWeaponSystem->weaponSettings.numberKey)));
+        inventoryNotBuilt(
+            fmt::format("updateWeaponSlotAmmo({})", slotOfNumberKey(currentWeaponSystem->weaponSettings.numberKey)));
     currentWeaponSystem->checkWeaponAbilityHoldButton();
 }
 

@@ -165,7 +165,7 @@ void playerWeaponsManager::changeFromPreviousTo(Ref<IKWeaponSystem> previous, in
 
 void playerWeaponsManager::enableWeaponByName(std::string weaponName) {
     if (storePickedWeaponsOnInventory)
-        notBuilt("inventoryManager::tryToPickUpObjectByName");
+        inventoryNotBuilt("tryToPickUpObjectByName");
     else
         pickWeapon(weaponName);
 }
@@ -261,7 +261,7 @@ bool playerWeaponsManager::unequipPocketMate(const std::string& equippedName, Re
     removed->setWeaponEnabledState(false);
     removed->setCurrentWeaponState(false);
     removed->enableOrDisableWeaponMesh(false);
-    if (playerInventoryManager) notBuilt("inventoryManager::unEquipObjectByName");
+    if (playerInventoryManager) inventoryNotBuilt("unEquipObjectByName");
     logChange("{} is on the same pocket as {} so it will be unequipped", removed->object->name(), equippedName);
     if (!removed->isWeaponConfiguredAsDualWepaon()) return false;
 
@@ -273,7 +273,7 @@ bool playerWeaponsManager::unequipPocketMate(const std::string& equippedName, Re
         weapon->setUsingDualWeaponState(false);
     }
     if (storePickedWeaponsOnInventory) {
-        notBuilt("inventoryManager::updateSingleWeaponSlotInfoWithoutAddingAnotherSlot");
+        inventoryNotBuilt("updateSingleWeaponSlotInfoWithoutAddingAnotherSlot");
         updateCurrentChoosedDualWeaponIndex();
     }
     const std::string objectName = removed->object->name();
@@ -288,7 +288,7 @@ void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool une
     Ref<IKWeaponSystem> weapon = getIKWeaponSystem(weaponName);
     if (!weapon) return;
     if (!weapon->isWeaponEnabled()) {
-        if (playerInventoryManager) notBuilt("inventoryManager::unEquipObjectByName");
+        if (playerInventoryManager) inventoryNotBuilt("unEquipObjectByName");
         return;
     }
     if (unequippingDualWeapon)
@@ -309,7 +309,7 @@ void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool une
     weapon->setWeaponEnabledState(false);
     weapon->setCurrentWeaponState(false);
     weapon->enableOrDisableWeaponMesh(false);
-    if (playerInventoryManager) notBuilt("inventoryManager::unEquipObjectByName");
+    if (playerInventoryManager) inventoryNotBuilt("unEquipObjectByName");
     releaseHands(weapon);
     refreshAnyWeaponAvailable();
 
@@ -319,7 +319,7 @@ void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool une
             chooseDualWeaponIndex = currentIKWeapon->getWeaponSystemKeyNumber();
         }
         if (!anyWeaponAvailable) {
-            if (playerInventoryManager) notBuilt("inventoryManager::disableCurrentlySelectedIcon");
+            if (playerInventoryManager) inventoryNotBuilt("disableCurrentlySelectedIcon");
             return;
         }
         if (!changeToNextWeaponWhenUnequipped) return;
@@ -416,7 +416,7 @@ void playerWeaponsManager::takeDroppedWeaponOutOfHands(Ref<IKWeaponSystem> weapo
 /// Not owned any more: the inventory loses one unit, and the weapon's object stays under the character, hidden.
 void playerWeaponsManager::disown(Ref<IKWeaponSystem> weapon) {
     weapon->setWeaponEnabledState(false);
-    if (storePickedWeaponsOnInventory && playerInventoryManager) notBuilt("inventoryManager::dropEquipByName");
+    if (storePickedWeaponsOnInventory && playerInventoryManager) inventoryNotBuilt("dropEquipByName");
     resetCurrentWeaponRotation(weapon);
 }
 

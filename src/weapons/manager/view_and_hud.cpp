@@ -11,9 +11,12 @@
 #include "platform/ui/text.h"
 #include "powers/grab/grab_objects.h"
 #include "weapons/firing/player_weapon_system.h"
+#include "weapons/manager/manager_log.h"
 #include "weapons/placement/ik_weapon_system.h"
 
 namespace game {
+
+using namespace weapons::manager;
 
 using weaponInfo = playerWeaponSystem::weaponInfo;
 
@@ -211,7 +214,7 @@ void playerWeaponsManager::setWeaponsModeActive(bool state) {
     }
     checkEventsOnStateChange(weaponsModeActive);
     if (storePickedWeaponsOnInventory && playerInventoryManager)
-        notBuilt("inventoryManager::checkToEnableOrDisableWeaponSlotsParentOutOfInventory");
+        inventoryNotBuilt("checkToEnableOrDisableWeaponSlotsParentOutOfInventory");
 }
 
 void playerWeaponsManager::checkIfKeepSingleOrDualWeapon() {

@@ -2,6 +2,8 @@
 
 #include "game.h"
 #include "platform/physics/ray_hit.h"
+
+#include <optional>
 #include "weapons/placement/ik_weapon_info.h"
 #include "weapons/placement/placement_settings.h"
 
@@ -327,49 +329,91 @@ public:
 
     void onStart() override;
     void onStep() override;
+    void onFrame() override;
 
 private:
-    // The layout in force: the view's record, or one hand's layout of a pair.
+    // The layout in force: the view's record, or while it is one of a pair, its hand's layout of that view.
     bool firstPersonActive() const;
-    IKWeaponInfo& viewInfo() const;
     IKWeaponInfo& viewInfo(bool firstPerson) const;
-    dualWeaponInfo& dualLayout(const IKWeaponInfo& view) const;
+    dualWeaponInfo& dualLayout(IKWeaponInfo& view) const;
+    /// `pick` takes the record or the layout and returns a field that both have.
+    template <class Pick>
+    auto layout(bool firstPerson, Pick pick) const {
+        IKWeaponInfo& view = viewInfo(firstPerson);
+        return isUsingDualWeapon() ? pick(dualLayout(view)) : pick(view);
+    }
+    Ref<Transform> carryPose(bool firstPerson) const;
     /// The hands that fetch and carry the weapon: the drawing hands, or the first hand of a pair's layout.
     List<Shared<IKWeaponsPosition>> drawingHands() const;
+    List<Shared<IKWeaponsPosition>> heldHands() const;
+    bool hangsWithoutIK(bool firstPerson) const;
     void aimAt(Ref<Transform> marker);
+    /// A share of the way for this frame; a movement of no length arrives at once.
+    static float stride(float duration);
+    float worldDistanceTo(Ref<Transform> marker) const;
+    void glideLocalPose(Vec3 position, Quat rotation, float timer);
+    void placeAtWorldPose(Ref<Transform> marker);
+    void moveAgain(float movementSpeed);
+    void leaveOtherStates();
+    void showCursorUnless(bool hidden);
+    bool bothDualWeaponsBlocked() const;
+
+    // Hands.
+    void holdGrip(Shared<IKWeaponsPosition> hand);
+    void parkFollowerOnGrip(IKWeaponsPosition& hand);
     void hangFromHand(IKWeaponsPosition& hand);
+    void takeWeaponFromHand();
+    void giveWeaponToHand();
 
     // Per-step placement.
+    bool pastShot(float wait) const;
     void checkThirdPersonSurface();
     void checkThirdPersonRun();
     void placeInFirstPerson();
-    /// Whether the surface ray of the active layout meets a solid surface; empty on a trigger.
+    /// Whether the surface ray meets something solid; nothing when it meets a trigger.
     std::optional<bool> castSurfaceRay(bool firstPerson);
 
     // Path movements.
+    void drawOrKeepWith(bool state, Sequence (IKWeaponSystem::*routine)());
     Sequence drawOrKeepWeaponThirdPersonRoutine();
+    Sequence putInHolster();
+    void takeCurve(bool use, Ref<BezierSpline> curve, float duration, float turnSpeed);
+    Sequence reachLocalPose(Ref<Transform> marker, float duration);
+    Sequence followCurveForward();
+    Sequence followCurveBackward();
+    Quat followCurveAt(float progress);
     Sequence placeWeaponDirectlyOnDrawHandRoutine();
+    Sequence drawIntoHand();
+    Sequence keepFromHand();
+    void putAwayAtOnce();
+    void finishQuickKeep();
+    void stopWeaponReload();
     Sequence aimOrDrawWeaponThirdPersonRoutine();
-    Sequence followKeepPath();
-    Sequence followCurve(bool forward);
-    Sequence reachLocalPose(Ref<Transform> marker);
     Sequence drawOrKeepWeaponFirstPersonRoutine();
     Sequence aimOrDrawWeaponFirstPersonRoutine();
     Sequence reloadWeaponFirstPersonRoutine();
     Sequence oneHandWieldRoutine();
     Sequence twoHandsWieldRoutine();
 
-    // Recoil.
+    // Recoil and sway.
     Sequence recoilBackRoutine(bool isThirdPersonView);
     Sequence recoilForwardRoutine(bool isThirdPersonView);
-    Ref<Transform> recoilMarker(bool isThirdPersonView) const;
-    Ref<Transform> recoilBaseMarker(bool isThirdPersonView) const;
+    Sequence kickToTarget();
+    void addRandomKick(const IKWeaponInfo& view, bool isThirdPersonView);
+    Ref<Transform> recoilMarker(bool isThirdPersonView, bool kicked) const;
+    void checkIdle(bool still, bool externalShakingActive, bool usingDevice);
+    void takeRunningMultipliers(bool runningUnaimed);
+
+    // Melee.
+    void pushAway(Ref<SceneObject> target, Vec3 forward, const IKWeaponInfo& view);
 
     // Editing attachments.
     Sequence editAttachmentRoutine(bool state);
     Sequence moveHandForAttachmentRoutine(bool entering);
     Ref<Transform> editMarker(bool entering, bool firstPerson) const;
-    void takeIntoIKForEdit();
+
+    // Gizmos.
+    void drawMarkers(const IKWeaponInfo& view) const;
 };
 
 } // namespace game

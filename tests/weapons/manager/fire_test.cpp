@@ -65,5 +65,22 @@ TEST_F(FireInput, AHeldDropGrowsTheForceUpToItsLimit) {
     EXPECT_FLOAT_EQ(manager->currentDropForce, manager->maxDropForce);
 }
 
+TEST_F(FireInput, OnlyAThirdPersonSwingWaitsForTheHandsOnTheGrip) {
+    const auto pistol = spawn("weapons/pistol");
+    pistol->setParent(character);
+    manager->setWeaponList();
+    const auto placement = pistol->get<IKWeaponSystem>();
+    placement->setWeaponEnabledState(true);
+    step();
+    makeCurrent(placement);
+    for (bool thirdPerson : {true, false}) {
+        manager->isThirdPersonView = thirdPerson;
+        (thirdPerson ? manager->carryingWeaponInThirdPerson : manager->carryingWeaponInFirstPerson) = true;
+        manager->useMeleeAttack();
+        // No hand has reached the grip: in third person the swing waits, in first person it needs none.
+        EXPECT_EQ(placement->isMeleeAtacking(), !thirdPerson) << (thirdPerson ? "third person" : "first person");
+    }
+}
+
 } // namespace
 } // namespace game

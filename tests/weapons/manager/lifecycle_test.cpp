@@ -41,5 +41,17 @@ TEST_F(WeaponsLifecycle, CancellingTheAttachmentEditorGivesTheCharacterBack) {
     EXPECT_FALSE(manager->playerIsBusy());
 }
 
+TEST_F(WeaponsLifecycle, TheStartMarksTheLaterOfTwoWeaponsOnTheLowestKey) {
+    const auto early = addWeapon("Early", 2);
+    const auto later = addWeapon("Later", 2);
+    const auto high = addWeapon("High", 4);
+    manager->onStart();
+    EXPECT_TRUE(manager->anyWeaponAvailable);
+    EXPECT_TRUE(early->isCurrentWeapon());
+    EXPECT_TRUE(later->isCurrentWeapon());
+    EXPECT_FALSE(high->isCurrentWeapon());
+    EXPECT_EQ(manager->currentIKWeapon, later);
+}
+
 } // namespace
 } // namespace game

@@ -107,5 +107,16 @@ TEST_F(WeaponOwning, AmmunitionQueriesAnswerForOwnedWeaponsOnly) {
     EXPECT_FALSE(manager->checkIfWeaponCanBePicked("Pistol"));
 }
 
+TEST_F(WeaponOwning, TheAuthoringListTakesEveryWeaponUnderTheCharacter) {
+    const auto pistol = addWeapon("Pistol", 1);
+    const auto rifle = addWeapon("Rifle", 2, false);
+    manager->weaponsList.clear();
+    pistol->weaponSystemManager = rifle->weaponSystemManager = {};
+    manager->setWeaponList();
+    EXPECT_EQ(manager->weaponsList, (List<Ref<IKWeaponSystem>>{pistol, rifle}));
+    EXPECT_EQ(pistol->player, character);
+    EXPECT_EQ(manager->avaliableWeaponList, List<std::string>{"Pistol"}) << "the names offered are of owned weapons";
+}
+
 } // namespace
 } // namespace game

@@ -70,5 +70,16 @@ TEST_F(SavedWeapons, ATotalIsSplitIntoAFullClipAndTheRest) {
     }
 }
 
+TEST_F(SavedWeapons, WithoutASavedCurrentWeaponTheFirstOwnedIsMarked) {
+    const auto bow = addPistol("Bow", 3);
+    const auto pistol = addPistol("Pistol", 1);
+    manager->applySavedWeapons({{.Name = "Bow", .isWeaponEnabled = true}, {.Name = "Pistol", .isWeaponEnabled = true},
+                                {.Name = "Lost", .isWeaponEnabled = true, .isCurrentWeapon = true}});
+    EXPECT_TRUE(bow->isCurrentWeapon()) << "a saved name that no weapon has is ignored";
+    manager->onStart();
+    EXPECT_TRUE(pistol->isCurrentWeapon()) << "then the start takes the lowest key";
+    EXPECT_FALSE(bow->isCurrentWeapon());
+}
+
 } // namespace
 } // namespace game
