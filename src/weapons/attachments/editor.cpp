@@ -21,7 +21,10 @@ namespace game {
 /// Collaborators that the scene leaves out are those of the character that carries the weapon.
 void weaponAttachmentSystem::findCollaborators() {
     fillFrom(object, IKWeaponManager);
-    fillFromTree(object, weaponSystem, mainAudioSource);
+    // The firing side's set-up may have taken its object out of this one's tree; the placement still names it.
+    const Ref<SceneObject> firingObject =
+        IKWeaponManager->weaponSceneObject ? IKWeaponManager->weaponSceneObject : object;
+    fillFromTree(firingObject, weaponSystem, mainAudioSource);
     if (!weaponsManager) weaponsManager = object->getInParents<playerWeaponsManager>();
     if (!playerControllerSceneObject) playerControllerSceneObject = weaponsManager->object;
     const Ref<SceneObject> player = playerControllerSceneObject->parent();

@@ -14,6 +14,7 @@
 #include "platform/render/texture.h"
 #include "platform/ui/text.h"
 #include "weapons/arc/launch_trayectory.h"
+#include "weapons/firing/player_weapon_system.h"
 #include "weapons/firing/shot_steps.h"
 #include "weapons/impacts/decal_manager.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -73,6 +74,9 @@ bool isWired(bool use, const EventList& list) { return use && list.wiredCount() 
 
 /// What the scene leaves out is the carrying weapon's and its character's.
 void weaponSystem::findCollaborators() {
+    // Its carrier's firing object may hang apart from the placement's, which it names.
+    if (const Ref<playerWeaponSystem> carrier = object->getInParents<playerWeaponSystem>(); carrier && !IKWeaponManager)
+        IKWeaponManager = carrier->getIKWeaponSystem();
     if (!IKWeaponManager) IKWeaponManager = object->getInParents<IKWeaponSystem>();
     if (!playerControllerSceneObject)
         playerControllerSceneObject = object->getInParents<playerWeaponsManager>()->object;
@@ -220,6 +224,8 @@ void weaponSystem::checkParableTrayectory(bool thirdPerson, bool firstPerson) {
 }
 
 void weaponSystem::setUsingWeaponState(bool state) {
+    // The attachment system calls this also while the choice's object is hidden and so has not started.
+    if (!weaponsManager) weaponsManager = object->getInParents<playerWeaponsManager>();
     usingWeapon = state;
     weaponsManager->setAttachmentPanelState(state);
     weaponsManager->setAttachmentIcon(weaponSettings.weaponIconHUD);

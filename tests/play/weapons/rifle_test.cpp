@@ -51,6 +51,17 @@ TEST_F(RifleStation, AimedFireRecoilsThrowsShellsAndTracersAndEmptiesEveryClipTh
     EXPECT_LE(findAllComponents<projectileSystem>().size(), flying);
 }
 
+TEST_F(RifleStation, APadsTriggersAimAndFire) {
+    const int before = roundsLeft();
+    drive("pad axis 4 1"); // The left trigger.
+    ASSERT_TRUE(stepUntil([&] { return arms->aimingInThirdPerson && !rifle->moving; }, 3));
+    drive("pad axis 5 1");
+    stepSeconds(0.5f);
+    drive("pad axis 5 0");
+    step();
+    EXPECT_LT(roundsLeft(), before);
+}
+
 TEST_F(RifleStation, FireWithoutAimingRaisesTheRifleAndLowersItAfterAPause) {
     const float pause = arms->timeToStopAimAfterStopFiring;
     press("Mouse0");

@@ -48,5 +48,30 @@ TEST_F(MountedShot, TwoPressesWithinTheFireRateFireOnce) {
     EXPECT_EQ(mounted->weaponSettings.clipSize, 8);
 }
 
+TEST_F(MountedShot, AHomingWeaponLocksOnWhileHeldAndFiresOnlyOnTheRelease) {
+    weaponSystem::weaponInfo& record = mounted->weaponSettings;
+    record.useBurst = record.automatic = false;
+    record.useRayCastShoot = false;
+    record.isHommingProjectile = true;
+    record.tagToLocate = {"enemy"};
+    character->get<playerWeaponsManager>()->targetToDamageLayer = LayerMask::named({"Enemy"});
+
+    mounted->shootWeapon(false, false);
+    EXPECT_EQ(record.clipSize, 10) << "a release with nothing locked fires nothing";
+    mounted->shootWeapon(false, true);
+    EXPECT_EQ(record.clipSize, 10) << "the press only starts the lock-on";
+    EXPECT_TRUE(mounted->aimingHommingProjectile);
+
+    const Vec3 ahead = camera->position() + camera->forward() * 8;
+    spawn("damage/dummy", {ahead.x, 0, ahead.z});
+    step(3);
+    EXPECT_EQ(mounted->locatedEnemies.size(), 1) << "one target for its one muzzle";
+
+    mounted->shootWeapon(false, false);
+    EXPECT_EQ(record.clipSize, 9);
+    EXPECT_FALSE(mounted->aimingHommingProjectile);
+    EXPECT_TRUE(mounted->locatedEnemies.empty());
+}
+
 } // namespace
 } // namespace game

@@ -3,6 +3,7 @@
 #include "platform/physics/physics.h"
 #include "powers/abilities/check_collision_type.h"
 #include "support/game_test.h"
+#include "test_round.h"
 #include "weapons/firing/projectile_system.h"
 
 namespace game {
@@ -12,9 +13,7 @@ namespace {
 class Projectile : public GameTest {
 protected:
     Projectile() {
-        writeContent("templates/test/bullet.json", R"({"name": "Bullet", "components": {
-            "RigidBody": {"useGravity": false}, "SphereCollider": {"radius": 0.05, "trigger": true},
-            "projectileSystem": {}}, "children": [{"name": "Flight"}, {"name": "Stuck"}]})");
+        writeContent("templates/test/bullet.json", testRound);
         writeContent("templates/test/arrow.json", R"({"name": "Arrow", "components": {
             "RigidBody": {"useGravity": false}, "SphereCollider": {"radius": 0.05, "trigger": true},
             "projectileSystem": {}}, "children": [{"name": "Flight"},
