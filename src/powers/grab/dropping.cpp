@@ -1,13 +1,11 @@
 #include "camera/rig/player_camera.h"
 #include "devices/grab_mechanisms.h"
-#include "hud/outline_object_system.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "platform/physics/joint.h"
 #include "powers/grab/grab_objects.h"
 #include "powers/grab/grab_physical_object_system.h"
 #include "powers/grab/grabbed_object_state.h"
 #include "powers/grab/held_object_steps.h"
-#include "vehicles/vehicle_gravity_control.h"
 
 namespace game {
 
@@ -26,7 +24,10 @@ void grabObjects::dropObject() {
     rotatingObject = usingDoor = false;
 
     if (objectHeld) {
-        restoreHeldObject();
+        currentVehicleGravityControl = grab::restoreHeldObject(
+            objectHeld, {grabbedObjectTagLayerStored, originalGrabbedObjectTag, originalGrabbedObjectLayer,
+                         objectHeldRigidbodyConstraints},
+            grabbedObjectCanBeBroken, bool(objectHeld->get<TurnJoint>()), enableTransparency);
         releaseHeldObjectState();
     }
 
@@ -40,33 +41,6 @@ void grabObjects::dropObject() {
     objectFocus = false;
     destroy(smoke);
     smoke = nullptr;
-}
-
-/// Tag, layer, gravity, breakability, body, transparency and the AI's pause, as they were before the grab.
-void grabObjects::restoreHeldObject() {
-    if (grabbedObjectTagLayerStored) {
-        objectHeld->setTag(originalGrabbedObjectTag);
-        objectHeld->setLayer(originalGrabbedObjectLayer);
-        grabbedObjectTagLayerStored = false;
-    }
-    grab::tellOfDrop(objectHeld, grabbedObjectCanBeBroken);
-    currentVehicleGravityControl = objectHeld->get<vehicleGravityControl>();
-    if (const Ref<RigidBody> body = objectHeld->get<RigidBody>()) {
-        if (!currentVehicleGravityControl) body->setUseGravity(true);
-        if (!objectHeld->get<TurnJoint>()) {
-            body->setRotationFrozen(false);
-            if (objectHeldRigidbodyConstraints != FrozenAxes::none) {
-                body->setFrozen(objectHeldRigidbodyConstraints);
-                objectHeldRigidbodyConstraints = FrozenAxes::none;
-            }
-        }
-    }
-    if (currentVehicleGravityControl) currentVehicleGravityControl->pauseDownForce(false);
-    if (enableTransparency)
-        if (const auto outline = objectHeld->getInChildren<outlineObjectSystem>())
-            outline->setTransparencyState(false, Shader::none, 0);
-    if (objectHeld->tag() == "friend") objectHeld->send("dropCharacter", true);
-    objectHeld->send("pauseAI", false);
 }
 
 /// The held-object state, which stays only on an object left floating in a zero-gravity room, and the mechanisms

@@ -228,7 +228,6 @@ private:
     void showHoldFeedback();
     void changeHeldObjectGravity();
     void throwRealistically();
-    void restoreHeldObject();
     void releaseHeldObjectState();
     bool firstPersonActive() const;
     Vec3 cameraForward() const;

@@ -120,27 +120,9 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
 /// The vehicle, the living character or the stand-in's object that a grab of `objectToGrab` holds. A vehicle with
 /// a kinematic body cannot be held.
 bool grabObjects::resolveObjectHeld(Ref<SceneObject> objectToGrab) {
-    objectHeld = applyDamage::getVehicle(objectToGrab);
-    if (objectHeld) {
-        const Ref<RigidBody> body = objectHeld->get<RigidBody>();
-        if (body && body->isKinematic()) {
-            objectHeld = nullptr;
-            return false;
-        }
-        notBuilt("vehicleHUDManager::extraGrabDistance");
-        currentVehicleGravityControl = objectHeld->get<vehicleGravityControl>();
-        if (currentVehicleGravityControl) currentVehicleGravityControl->pauseDownForce(true);
-        return true;
-    }
-    const auto receiver = objectToGrab->get<characterDamageReceiver>();
-    const Ref<health> healthOfCharacter = receiver ? receiver->getHealthManager() : nullptr;
-    if (receiver && receiver->character && !(healthOfCharacter && healthOfCharacter->isDead())) {
-        objectHeld = receiver->character;
-    } else if (const auto parent = objectToGrab->get<grabObjectParent>(); parent && parent->getObjectToGrab()) {
-        objectHeld = parent->getObjectToGrab();
-    } else {
-        objectHeld = objectToGrab;
-    }
+    if (grab::takeVehicle(objectToGrab, objectHeld, currentVehicleGravityControl)) return bool(objectHeld);
+    const Ref<SceneObject> character = grab::livingCharacterOf(objectToGrab);
+    objectHeld = character ? character : grab::standInTarget(objectToGrab);
     return true;
 }
 

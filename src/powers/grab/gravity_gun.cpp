@@ -203,36 +203,22 @@ void gravityGun::grabObject() {
 
 /// A vehicle, a living character (held by its hips while it falls as a ragdoll), a stand-in's object or the object.
 bool gravityGun::resolveObjectHeld(Ref<SceneObject> objectToGrab) {
-    objectHeld = applyDamage::getVehicle(objectToGrab);
-    if (objectHeld) {
-        const Ref<RigidBody> body = objectHeld->get<RigidBody>();
-        if (body && body->isKinematic()) {
-            objectHeld = nullptr;
-            return false;
-        }
-        notBuilt("vehicleHUDManager::extraGrabDistance");
-        currentVehicleGravityControl = objectHeld->get<vehicleGravityControl>();
-        if (currentVehicleGravityControl) currentVehicleGravityControl->pauseDownForce(true);
-        return true;
-    }
-    const auto receiver = objectToGrab->get<characterDamageReceiver>();
-    const Ref<health> healthOfCharacter = receiver ? receiver->getHealthManager() : nullptr;
-    if (receiver && receiver->character && !(healthOfCharacter && healthOfCharacter->isDead())) {
-        objectHeld = receiver->character;
-        if (!applyDamage::isCharacter(objectHeld)) return true;
-        objectHeld->send("pushCharacter", Vec3{});
-        const auto animator = objectHeld->getInChildren<Animator>();
-        if (!animator) return true;
-        holdingCharacter = true;
-        characterGrabbed = objectHeld;
-        characterGrabbed->send("setCheckGetUpPausedState", true);
-        if (const Ref<Transform> hips = animator->bone(HumanBone::Hips)) objectHeld = hips;
-    } else if (const auto parent = objectToGrab->get<grabObjectParent>(); parent && parent->getObjectToGrab()) {
-        objectHeld = parent->getObjectToGrab();
-    } else {
-        objectHeld = objectToGrab;
-    }
+    if (grab::takeVehicle(objectToGrab, objectHeld, currentVehicleGravityControl)) return bool(objectHeld);
+    const Ref<SceneObject> character = grab::livingCharacterOf(objectToGrab);
+    objectHeld = character ? character : grab::standInTarget(objectToGrab);
+    if (character && applyDamage::isCharacter(character)) holdFallenCharacter(character);
     return true;
+}
+
+/// The character falls as a ragdoll, held by its hips, and may not get up while held.
+void gravityGun::holdFallenCharacter(Ref<SceneObject> character) {
+    character->send("pushCharacter", Vec3{});
+    const auto animator = character->getInChildren<Animator>();
+    if (!animator) return;
+    holdingCharacter = true;
+    characterGrabbed = character;
+    characterGrabbed->send("setCheckGetUpPausedState", true);
+    if (const Ref<Transform> hips = animator->bone(HumanBone::Hips)) objectHeld = hips;
 }
 
 void gravityGun::grabCurrenObject(Ref<SceneObject> objectToGrab) {
@@ -372,28 +358,12 @@ void gravityGun::dropObject() {
     objectFocus = false;
 }
 
+/// The grab's restoration, and the held character's get-up wait, the held-object state and the grab events.
 void gravityGun::restoreHeldObject() {
-    if (grabbedObjectTagLayerStored) {
-        objectHeld->setTag(originalGrabbedObjectTag);
-        objectHeld->setLayer(originalGrabbedObjectLayer);
-        grabbedObjectTagLayerStored = false;
-    }
-    grab::tellOfDrop(objectHeld, grabbedObjectCanBeBroken);
-    currentVehicleGravityControl = objectHeld->get<vehicleGravityControl>();
-    if (const Ref<RigidBody> body = objectHeld->get<RigidBody>()) {
-        if (!currentVehicleGravityControl) body->setUseGravity(true);
-        body->setRotationFrozen(false);
-        if (objectHeldRigidbodyConstraints != FrozenAxes::none) {
-            body->setFrozen(objectHeldRigidbodyConstraints);
-            objectHeldRigidbodyConstraints = FrozenAxes::none;
-        }
-    }
-    if (currentVehicleGravityControl) currentVehicleGravityControl->pauseDownForce(false);
-    if (enableTransparency)
-        if (const auto outline = objectHeld->getInChildren<outlineObjectSystem>())
-            outline->setTransparencyState(false, Shader::none, 0);
-    if (objectHeld->tag() == "friend") objectHeld->send("dropCharacter", true);
-    objectHeld->send("pauseAI", false);
+    currentVehicleGravityControl = grab::restoreHeldObject(
+        objectHeld, {grabbedObjectTagLayerStored, originalGrabbedObjectTag, originalGrabbedObjectLayer,
+                     objectHeldRigidbodyConstraints},
+        grabbedObjectCanBeBroken, false, enableTransparency);
     if (holdingCharacter && characterGrabbed) characterGrabbed->send("setCheckGetUpPausedState", false);
     if (const auto state = objectHeld->get<grabbedObjectState>()) {
         currentObjectWasInsideGravityRoom = state->isInsideZeroGravityRoom();

@@ -165,6 +165,7 @@ private:
     void castGrabRay();
     void updateHold();
     bool resolveObjectHeld(Ref<SceneObject> objectToGrab);
+    void holdFallenCharacter(Ref<SceneObject> character);
     void setFocus(bool state);
     void restoreHeldObject();
 };

@@ -1,7 +1,10 @@
 #include "powers/grab/held_object_steps.h"
 
 #include "damage/health/character_damage_receiver.h"
+#include "damage/health/health.h"
+#include "damage/router/apply_damage.h"
 #include "damage/props/explosive_barrel.h"
+#include "hud/outline_object_system.h"
 #include "devices/grab_mechanisms.h"
 #include "inventory/crate.h"
 #include "inventory/pick_up_object.h"
@@ -12,6 +15,7 @@
 #include "platform/scene/layers.h"
 #include "powers/grab/grabbed_object_state.h"
 #include "vehicles/vehicle_damage_receiver.h"
+#include "vehicles/vehicle_gravity_control.h"
 #include "vehicles/vehicle_hud_manager.h"
 
 namespace game::grab {
@@ -62,6 +66,60 @@ Sequence resetHoldPoint(Ref<Transform> point, Ref<Transform> camera, float holdD
         if (distance(point->localPosition(), target) < resetCloseEnough || elapsed > duration) break;
         co_await nextFrame();
     }
+}
+
+bool takeVehicle(Ref<SceneObject> objectToGrab, Ref<SceneObject>& held, Ref<vehicleGravityControl>& gravity) {
+    held = applyDamage::getVehicle(objectToGrab);
+    if (!held) return false;
+    const Ref<RigidBody> body = held->get<RigidBody>();
+    if (body && body->isKinematic()) {
+        held = nullptr;
+        return true;
+    }
+    notBuilt("vehicleHUDManager::extraGrabDistance");
+    gravity = held->get<vehicleGravityControl>();
+    if (gravity) gravity->pauseDownForce(true);
+    return true;
+}
+
+Ref<SceneObject> livingCharacterOf(Ref<SceneObject> objectToGrab) {
+    const auto receiver = objectToGrab->get<characterDamageReceiver>();
+    if (!receiver || !receiver->character) return nullptr;
+    const Ref<health> healthOfCharacter = receiver->getHealthManager();
+    return healthOfCharacter && healthOfCharacter->isDead() ? nullptr : receiver->character;
+}
+
+Ref<SceneObject> standInTarget(Ref<SceneObject> objectToGrab) {
+    const auto parent = objectToGrab->get<grabObjectParent>();
+    return parent && parent->getObjectToGrab() ? parent->getObjectToGrab() : objectToGrab;
+}
+
+Ref<vehicleGravityControl> restoreHeldObject(Ref<SceneObject> held, HeldLook look, bool canBeBroken, bool hinged,
+                                             bool transparency) {
+    if (look.tagLayerStored) {
+        held->setTag(look.tag);
+        held->setLayer(look.layer);
+        look.tagLayerStored = false;
+    }
+    tellOfDrop(held, canBeBroken);
+    const Ref<vehicleGravityControl> vehicleGravity = held->get<vehicleGravityControl>();
+    if (const Ref<RigidBody> body = held->get<RigidBody>()) {
+        if (!vehicleGravity) body->setUseGravity(true);
+        if (!hinged) {
+            body->setRotationFrozen(false);
+            if (look.constraints != FrozenAxes::none) {
+                body->setFrozen(look.constraints);
+                look.constraints = FrozenAxes::none;
+            }
+        }
+    }
+    if (vehicleGravity) vehicleGravity->pauseDownForce(false);
+    if (transparency)
+        if (const auto outline = held->getInChildren<outlineObjectSystem>())
+            outline->setTransparencyState(false, Shader::none, 0);
+    if (held->tag() == "friend") held->send("dropCharacter", true);
+    held->send("pauseAI", false);
+    return vehicleGravity;
 }
 
 void tellOfGrab(Ref<SceneObject> held, Ref<SceneObject> holder, bool canBeBroken) {

@@ -5,6 +5,10 @@
 #include "game.h"
 #include "platform/physics/rigid_body.h"
 
+namespace game {
+class vehicleGravityControl;
+} // namespace game
+
 namespace game::grab {
 
 /// When a throw switches on the object's impact noise.
@@ -25,6 +29,27 @@ float placeHoldPoint(Ref<Transform>& point, bool fixed, Ref<Transform> camera, R
 /// Brings the fixed hold point back to `holdDistance` ahead of the camera at `speed`. No speed, or no way to go,
 /// gives no duration to divide by: the point is put there at once.
 Sequence resetHoldPoint(Ref<Transform> point, Ref<Transform> camera, float holdDistance, float speed);
+
+/// Whether `objectToGrab` is or belongs to a vehicle. `held` becomes the vehicle, or nothing when its body is
+/// kinematic and it cannot be held; a held vehicle's down force pauses.
+bool takeVehicle(Ref<SceneObject> objectToGrab, Ref<SceneObject>& held, Ref<vehicleGravityControl>& gravity);
+/// The living character that `objectToGrab` is a part of, or nothing.
+Ref<SceneObject> livingCharacterOf(Ref<SceneObject> objectToGrab);
+/// The object that `objectToGrab` stands in for, or itself.
+Ref<SceneObject> standInTarget(Ref<SceneObject> objectToGrab);
+
+/// What a hold changed on its object, kept by the holder in its own fields.
+struct HeldLook {
+    bool& tagLayerStored;
+    const std::string& tag;
+    int layer;
+    FrozenAxes& constraints;
+};
+
+/// Gives the object back its tag, layer, gravity, breakability, rotation and opacity, and ends the AI's pause. A
+/// `hinged` object keeps its rotation frozen. Returns the object's vehicle gravity, when it has one.
+Ref<vehicleGravityControl> restoreHeldObject(Ref<SceneObject> held, HeldLook look, bool canBeBroken, bool hinged,
+                                             bool transparency);
 
 /// Tells the object's gravity, barrel, crate, pickup, grab events and socket that `holder` took it.
 void tellOfGrab(Ref<SceneObject> held, Ref<SceneObject> holder, bool canBeBroken);
