@@ -21,31 +21,6 @@ COMPONENT(joinObjectsPower,
 
 namespace {
 
-/// One chosen object: the aimed one, or the character or vehicle it is part of.
-struct Choice {
-    Ref<Transform> object;
-    bool isVehicle = false;
-    bool kinematic = false;
-    Vec3 position;
-    Ref<SceneObject> mark;
-};
-
-Choice choose(const RayHit& hit, Ref<SceneObject> markTemplate) {
-    Choice choice;
-    const Ref<SceneObject> whole = applyDamage::getCharacterOrVehicle(hit.object);
-    choice.object = whole ? whole : hit.object;
-    if (whole) choice.isVehicle = applyDamage::isVehicle(whole);
-    if (!applyDamage::canApplyForce(choice.object)) {
-        choice.kinematic = true;
-        choice.position = hit.point;
-    }
-    if (markTemplate) {
-        choice.mark = clone(markTemplate, hit.point, Quat::look(hit.normal), choice.object);
-        choice.mark->setActive(true);
-    }
-    return choice;
-}
-
 void addLaunchedObject(Ref<Transform> target, Ref<SceneObject> thrower) {
     target->getOrAdd<launchedObjects>()->setCurrentPlayer(thrower);
 }
@@ -68,22 +43,25 @@ bool joinObjectsPower::chooseAimedObject() {
     hit = Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(), infinity, layer);
     if (!hit) return false;
     if (!joinObject1) {
-        const Choice first = choose(hit, impactParticles);
-        joinObject1 = first.object;
-        currentRigidbody1IsVehicle = first.isVehicle;
-        joinKinematic1 = first.kinematic;
-        joinPosition1 = first.position;
-        joinParticles1 = first.mark;
+        choose(joinObject1, currentRigidbody1IsVehicle, joinKinematic1, joinPosition1, joinParticles1);
         return false; // One object a firing.
     }
     if (hit.object->isInside(joinObject1)) return false;
-    const Choice second = choose(hit, impactParticles);
-    joinObject2 = second.object;
-    currentRigidbody2IsVehicle = second.isVehicle;
-    joinKinematic2 = second.kinematic;
-    joinPosition2 = second.position;
-    joinParticles2 = second.mark;
+    choose(joinObject2, currentRigidbody2IsVehicle, joinKinematic2, joinPosition2, joinParticles2);
     return true;
+}
+
+/// The aimed object, or the character or vehicle it is part of; what cannot move anchors at the aimed point.
+void joinObjectsPower::choose(Ref<Transform>& joined, bool& isVehicle, bool& kinematic, Vec3& position,
+                              Ref<SceneObject>& mark) const {
+    const Ref<SceneObject> whole = applyDamage::getCharacterOrVehicle(hit.object);
+    joined = whole ? whole : hit.object;
+    isVehicle = whole && applyDamage::isVehicle(whole);
+    kinematic = !applyDamage::canApplyForce(joined);
+    if (kinematic) position = hit.point;
+    if (!impactParticles) return;
+    mark = clone(impactParticles, hit.point, Quat::look(hit.normal), joined);
+    mark->setActive(true);
 }
 
 /// Each object gets a relay of this power's own, for the other object, even when the scene gave it one already.

@@ -70,6 +70,7 @@ public:
 private:
     /// Takes the aimed object as the first or the second; false when the shot chose nothing new.
     bool chooseAimedObject();
+    void choose(Ref<Transform>& joined, bool& isVehicle, bool& kinematic, Vec3& position, Ref<SceneObject>& mark) const;
     void startJoin();
     bool objectGone() const;
     void aimMarks(Vec3 anchor1, Vec3 anchor2);
