@@ -1,6 +1,7 @@
 // Prints the figures of docs/performance.md beside their budgets. A miss is marked, and is no error.
 
 #include "crowd.h"
+#include "firefight.h"
 #include "level.h"
 #include "patrols.h"
 #include "planners.h"
@@ -109,6 +110,14 @@ void reportWeapons() {
     show("the whole volley against bare Bullet's", ours / bare, "x");
 }
 
+void reportFirefight() {
+    fmt::print("The range's firefight: eight dummies and the automatic rifle, without drawing\n");
+    const FirefightCost cost = measureFirefight();
+    show("rounds fired", cost.roundsFired, "");
+    showAtMost("mean frame of the cheapest second", cost.meanFrameMs, "ms", 4);
+    show("worst frame", cost.worstFrameMs, "ms");
+}
+
 void reportDrawing() {
     for (const int level : levels) {
         fmt::print("Level {}, the fullest drawing\n", level);
@@ -126,7 +135,8 @@ int main(int argc, char** argv) {
     std::string only;
     CLI::App parser("Measures the game's speed, memory and drawing load.");
     parser.add_option("only", only, "One group of figures")
-        ->check(CLI::IsMember({"levels", "crowd", "planners", "patrols", "wheels", "weapons", "drawing"}));
+        ->check(CLI::IsMember(
+            {"levels", "crowd", "planners", "patrols", "wheels", "weapons", "range_firefight", "drawing"}));
     CLI11_PARSE(parser, argc, argv);
 
     try {
@@ -137,6 +147,7 @@ int main(int argc, char** argv) {
         if (only.empty() || only == "patrols") bench::reportPatrols();
         if (only.empty() || only == "wheels") bench::reportWheels();
         if (only.empty() || only == "weapons") bench::reportWeapons();
+        if (only.empty() || only == "range_firefight") bench::reportFirefight();
         if (only.empty() || only == "drawing") bench::reportDrawing();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

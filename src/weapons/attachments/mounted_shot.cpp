@@ -69,19 +69,9 @@ bool weaponSystem::passesShotGates(bool shootAtKeyDown) {
     }
     if (Clock::now() <= lastShoot + record.fireRate) return false;
     if (record.shootAProjectile || record.launchProjectile) playerControllerManager->setVisibleToAIState(true);
-    if (record.isHommingProjectile) {
-        if (shootAtKeyDown) {
-            aimingHommingProjectile = true;
-            return false;
-        }
-        if (locatedEnemies.empty()) {
-            aimingHommingProjectile = false;
-            return false;
-        }
-    } else if (!shootAtKeyDown) {
-        aimingHommingProjectile = false;
+    if (!shot::passesHomingGate(record.isHommingProjectile, shootAtKeyDown, !locatedEnemies.empty(),
+                                aimingHommingProjectile))
         return false;
-    }
     return !(weaponHasAnimation && (animationForwardPlayed || animationBackPlayed));
 }
 
@@ -105,7 +95,7 @@ void weaponSystem::playShotEffects(bool isThirdPersonView) {
         weaponsEffectsSource->play();
     }
     if (record.useMuzzleFlash) restart(muzzleFlahsRoutine, enableMuzzleFlashRoutine());
-    shot::muzzleParticles(record.shootParticles, record.projectilePosition);
+    if (record.shootParticles) shot::muzzleParticles(record.shootParticles, record.projectilePosition);
 }
 
 /// In first person a wall that the muzzle touches but the camera does not see would swallow the shot: then the

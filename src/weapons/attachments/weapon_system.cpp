@@ -14,6 +14,7 @@
 #include "platform/render/texture.h"
 #include "platform/ui/text.h"
 #include "weapons/arc/launch_trayectory.h"
+#include "weapons/firing/shot_steps.h"
 #include "weapons/impacts/decal_manager.h"
 #include "weapons/manager/player_weapons_manager.h"
 #include "weapons/placement/ik_weapon_system.h"
@@ -267,17 +268,8 @@ void weaponSystem::useAmmo(int amount) {
 
 void weaponSystem::checkRemainAmmo() {
     weaponInfo& record = weaponSettings;
-    if (record.infiniteAmmo) {
-        record.clipSize = record.ammoPerClip;
-    } else if (record.clipSize != 0) {
-        if (record.removePreviousAmmoOnClip) record.clipSize = 0;
-        const int taken = std::min(record.remainAmmo, record.ammoPerClip - record.clipSize);
-        record.remainAmmo -= taken;
-        record.clipSize += taken;
-    } else {
-        record.clipSize = std::min(record.remainAmmo, record.ammoPerClip);
-        if (record.remainAmmo > 0) record.remainAmmo -= record.clipSize;
-    }
+    shot::refillClip(record.clipSize, record.remainAmmo, record.ammoPerClip, record.infiniteAmmo,
+                     record.removePreviousAmmoOnClip);
     record.auxRemainAmmo = record.remainAmmo;
     writePanelAmmoText();
 }

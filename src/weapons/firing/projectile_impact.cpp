@@ -8,6 +8,7 @@
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
 #include "platform/render/line_renderer.h"
+#include "powers/abilities/check_collision_type.h"
 #include "vehicles/vehicle_damage_receiver.h"
 #include "weapons/firing/shells_and_trails.h"
 #include "weapons/impacts/decal_manager.h"
@@ -57,6 +58,7 @@ void projectileSystem::checkSurface(Ref<Collider> collider) {
     }
     // Held by value: what follows may hand the projectile another target.
     const Ref<SceneObject> target = objectToDamage;
+    if (const auto relay = target->get<checkCollisionType>()) relay->checkTriggerWithSceneObject(object, true);
     if (counts) {
         hurt(target);
         pushBody(target);

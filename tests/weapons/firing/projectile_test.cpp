@@ -1,6 +1,7 @@
 #include "damage/health/armor_surface_system.h"
 #include "damage/health/health.h"
 #include "platform/physics/physics.h"
+#include "powers/abilities/check_collision_type.h"
 #include "support/game_test.h"
 #include "weapons/firing/projectile_system.h"
 
@@ -127,6 +128,16 @@ TEST_F(Projectile, AFlyingShotHitsOnceThenWaitsItsTimeAfterTheImpact) {
     EXPECT_TRUE(bullet);
     stepSeconds(0.2f);
     EXPECT_FALSE(bullet) << "0.5 s after the hit";
+}
+
+TEST_F(Projectile, ARayHitTellsTheCollisionRelayOfWhatItHit) {
+    // No trigger of its own ever touches the switch: only the projectile's report can reach the relay.
+    const auto relay = make(R"({"name": "Switch", "position": [0, 0, 3], "components": {"BoxCollider": {},
+        "checkCollisionType": {"onTriggerEnter": true}}})")
+                           ->get<checkCollisionType>();
+    step();
+    rayShot(shot());
+    EXPECT_TRUE(relay->active);
 }
 
 TEST_F(Projectile, ItsOwnerIsNotHitUntilArmourThrowsItBack) {

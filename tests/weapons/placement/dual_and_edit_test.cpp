@@ -118,10 +118,11 @@ TEST_F(EditHands, LeavingWithASecondGripBringsTheLeftHandThere) {
 }
 
 TEST_F(EditHands, AnInstantChangeOfAWeaponWithoutAVisibleLeftHandMovesOnlyTheWeapon) {
-    ik->firstPersonWeaponInfo->leftHandMesh = nullptr;
+    const Ref<Transform> firstPersonHand = ik->firstPersonWeaponInfo->leftHandMesh;
+    ik->thirdPersonWeaponInfo->leftHandMesh = nullptr;
     ik->quickEnableOrDisableEditAttachment(true);
     EXPECT_TRUE(isAt(marker("Third Person/Edit")));
-    EXPECT_EQ(ik->thirdPersonWeaponInfo->leftHandMesh->parent(), ik->thirdPersonWeaponInfo->leftHandParent);
+    EXPECT_EQ(firstPersonHand->parent(), ik->firstPersonWeaponInfo->leftHandParent);
 }
 
 TEST_F(EditHands, StoppingOutsideEditModeDoesNothing) {

@@ -1,0 +1,74 @@
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "weapons/wheel/weapon_list_manager.h"
+#include "support/range_player_test.h"
+
+namespace game {
+namespace {
+
+/// At the rack, with the pistol, the rifle and the shotgun taken from their stands, none drawn.
+class WeaponRack : public RangePlayerTest {
+protected:
+    void SetUp() override {
+        enter("Weapon Rack", {-3, 0, -7.4f});
+        take("Pistol");
+        runTo({0, 0, -7.4f});
+        take("Rifle");
+        runTo({3, 0, -7.4f});
+        take("Shotgun");
+    }
+    bool drawn(const std::string& name) const { return weapon(name)->carryingWeapon && !weapon(name)->moving; }
+    std::string hudName() const { return arms->currentWeaponNameText->text; }
+    /// Waits until that weapon is the one in hand, alone.
+    void expectInHand(const std::string& name) {
+        EXPECT_TRUE(stepUntil([&] { return drawn(name); }, 4)) << name;
+        for (const std::string other : {"Pistol", "Rifle", "Shotgun"}) {
+            if (other == name) continue;
+            EXPECT_FALSE(weapon(other)->carrying) << other;
+        }
+        EXPECT_EQ(hudName(), name);
+    }
+};
+
+TEST_F(WeaponRack, NumberKeysAndTheWheelPutOneAwayAndDrawTheNext) {
+    // A first press of a number only selects; the next draws.
+    press("Alpha1");
+    step(10);
+    if (!weapon("Pistol")->carrying) press("Alpha1");
+    expectInHand("Pistol");
+
+    press("Alpha3");
+    expectInHand("Rifle");
+
+    drive("wheel 1");
+    step();
+    expectInHand("Shotgun");
+    drive("wheel -1");
+    step();
+    expectInHand("Rifle");
+}
+
+TEST_F(WeaponRack, TheWheelSlowsTimeWhileOpenAndDrawsTheWeaponPointedAt) {
+    const Ref<weaponListManager> wheel = at("Players/Player 1/Managers/Canvas/Weapons Wheel")->get<weaponListManager>();
+    drive("mouse at 640 360");
+    drive("key Y down");
+    step(2);
+    ASSERT_TRUE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(drive("stats")["timeScale"].get<float>(), wheel->timeScaleWhenMenuActive);
+
+    const auto slot = wheel->weaponSlotInfoList.find([](auto& slot) { return slot->Name == "Rifle"; });
+    ASSERT_TRUE(slot);
+    const Vec3 icon = slot->weaponIcon->object->position();
+    for (int frame = 1; frame <= 10; ++frame) {
+        drive("mouse at {} {}", 640 + (icon.x - 640) * frame / 10, 360 + (icon.y - 360) * frame / 10);
+        step();
+    }
+    drive("key Y up");
+    step(2);
+    EXPECT_FALSE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(drive("stats")["timeScale"].get<float>(), 1);
+    expectInHand("Rifle");
+}
+
+} // namespace
+} // namespace game

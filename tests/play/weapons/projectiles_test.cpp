@@ -1,0 +1,105 @@
+#include "damage/health/health.h"
+#include "support/range_player_test.h"
+#include "weapons/arc/launch_trayectory.h"
+#include "weapons/firing/projectile_system.h"
+
+namespace game {
+namespace {
+
+/// A station's weapon taken from its stand, drawn and aimed.
+class ProjectileStation : public RangePlayerTest {
+protected:
+    Ref<health> lifeOf(const std::string& path) const { return station->find(path)->get<health>(); }
+};
+
+TEST_F(ProjectileStation, TheSnipersRoundGoesThroughBothDummies) {
+    armWith("Pierce and Pin", {-3, 0, -8.4f}, "Sniper");
+    runTo({-6, 0, -1}, 0.3f);
+    const auto front = lifeOf("Front Dummy"), back = lifeOf("Back Dummy");
+    ASSERT_TRUE(aimAt(chestOf("Front Dummy")));
+    press("Mouse0");
+    EXPECT_TRUE(stepUntil([&] { return back->healthAmount < back->maxhealthAmount; }, 2));
+    EXPECT_LT(front->healthAmount, front->maxhealthAmount);
+}
+
+TEST_F(ProjectileStation, AnArrowStaysInTheDoorAndSwingsOpenWithIt) {
+    armWith("Pierce and Pin", {0, 0, -8.4f}, "Bow");
+    const auto leaf = station->find("Door/Hinge/Leaf/Panel");
+    ASSERT_TRUE(aimAt(leaf->position() + Vec3{0, 0.3f, 0}));
+    press("Mouse0");
+    Ref<SceneObject> arrow;
+    ASSERT_TRUE(stepUntil([&] {
+        arrow = findObject("Arrow(Clone)");
+        return arrow && arrow->get<projectileSystem>()->projectileAttachedToSurface;
+    }, 3));
+    const Vec3 onLeaf = leaf->pointToLocal(arrow->position());
+    const Vec3 closed = arrow->position();
+    drive("key Mouse1 up");
+    runTo({1.5f, 0, -8.4f}); // Round the stand.
+    runTo({0, 0, 4.2f});
+    press("E");
+    stepSeconds(1);
+    EXPECT_GT(distance(arrow->position(), closed), 0.3f) << "the arrow did not go with the leaf";
+    EXPECT_TRUE(isNear(leaf->pointToLocal(arrow->position()), onLeaf, 0.01f));
+}
+
+TEST_F(ProjectileStation, ADartPutsTheDummyToSleepUntilItWakes) {
+    armWith("Darts and Shield", {-2, 0, -8.4f}, "Dart Gun");
+    const auto sleeper = lifeOf("Sleeper");
+    const float asleep = firing("Dart Gun")->weaponSettings.sedateDuration;
+    const float standing = chestOf("Sleeper").y;
+    ASSERT_TRUE(aimAt(chestOf("Sleeper")));
+    press("Mouse0");
+    ASSERT_TRUE(stepUntil([&] { return sleeper->sedateActive; }, 2));
+    EXPECT_TRUE(stepUntil([&] { return chestOf("Sleeper").y < standing - 0.2f; }, 2)) << "it did not slump";
+    stepSeconds(asleep - 1);
+    EXPECT_TRUE(sleeper->sedateActive);
+    EXPECT_TRUE(stepUntil([&] { return !sleeper->sedateActive; }, 3));
+    EXPECT_FALSE(sleeper->dead);
+}
+
+TEST_F(ProjectileStation, AFireRoundHurtsAtOnceAndThenInTicks) {
+    armWith("Darts and Shield", {2, 0, -8.4f}, "Revolver");
+    const auto burner = lifeOf("Burner");
+    const auto& round = firing("Revolver")->weaponSettings;
+    ASSERT_TRUE(aimAt(chestOf("Burner")));
+    press("Mouse0");
+    ASSERT_TRUE(stepUntil([&] { return burner->healthAmount < burner->maxhealthAmount; }, 1));
+    const float afterHit = burner->healthAmount;
+    stepSeconds(round.damageOverTimeDelay + round.damageOverTimeDuration + 0.5f);
+    const int ticks = roundToInt(round.damageOverTimeDuration / round.damageOverTimeRate);
+    EXPECT_NEAR(afterHit - burner->healthAmount, ticks * round.damageOverTimeAmount, round.damageOverTimeAmount);
+}
+
+TEST_F(ProjectileStation, AGrenadeFollowsItsShownArcAndBlowsUpAMomentAfterItLands) {
+    armWith("Launchers", {-2, 0, -8.4f}, "Grenade");
+    const auto arc = weapon("Grenade")->object->getInChildren<launchTrayectory>();
+    const auto crate = station->find("Crate");
+    const Vec3 target = crate->position() + Vec3{0, 0, -1};
+    ASSERT_TRUE(aimAt(target));
+    EXPECT_TRUE(stepUntil([&] { return arc->parableEnabled && arc->rayColliding; }, 1));
+    press("Mouse0");
+    Ref<projectileSystem> grenade;
+    ASSERT_TRUE(stepUntil([&] { return bool(grenade = findComponent<projectileSystem>()); }, 1));
+    EXPECT_TRUE(stepUntil([&] { return grenade->projectileUsed; }, 3)) << "it did not land";
+    const float landedAt = Clock::now();
+    ASSERT_TRUE(stepUntil([&] { return !crate || crate->get<health>()->healthAmount < 50; }, 4));
+    EXPECT_GE(Clock::now() - landedAt, firing("Grenade")->weaponSettings.explosionDelay - 0.1f);
+}
+
+TEST_F(ProjectileStation, HeldFireMarksTheDummiesAndTheMissilesChaseEach) {
+    armWith("Launchers", {2, 0, -8.4f}, "Homing Launcher");
+    const List<std::string> marks{"Left Mark", "Middle Mark", "Right Mark"};
+    drive("key Mouse0 down");
+    for (const auto& mark : marks) {
+        ASSERT_TRUE(aimAt(chestOf(mark)));
+        stepSeconds(0.3f);
+    }
+    EXPECT_EQ(firing("Homing Launcher")->locatedEnemies.size(), marks.size());
+    drive("key Mouse0 up");
+    for (const auto& mark : marks)
+        EXPECT_TRUE(stepUntil([&] { return lifeOf(mark)->healthAmount < lifeOf(mark)->maxhealthAmount; }, 4)) << mark;
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,74 @@
+#include "support/range_player_test.h"
+#include "weapons/firing/projectile_system.h"
+#include "weapons/firing/shells_and_trails.h"
+
+namespace game {
+namespace {
+
+/// At the rifle's station, in front of its stand, with the rifle taken and drawn.
+class RifleStation : public RangePlayerTest {
+protected:
+    void SetUp() override {
+        enter("Rifle", {0, 0, -8.4f});
+        take("Rifle");
+        rifle = weapon("Rifle");
+        record = &firing("Rifle")->weaponSettings;
+        draw("Rifle");
+    }
+    int roundsLeft() const { return record->clipSize + record->remainAmmo; }
+    /// Aims, with both hands on the rifle, at the middle of the stone board.
+    void aimAtTheBoard() {
+        aim("Rifle");
+        EXPECT_TRUE(rifle->thirdPersonWeaponInfo->handsInPosition);
+        ASSERT_TRUE(aimAt(station->find("Stone/Face")->position()));
+    }
+
+    Ref<IKWeaponSystem> rifle;
+    const playerWeaponSystem::weaponInfo* record = nullptr;
+};
+
+TEST_F(RifleStation, AimedFireRecoilsThrowsShellsAndTracersAndEmptiesEveryClipThenClicks) {
+    const int capacity = record->ammoPerClip;
+    const int total = roundsLeft();
+    aimAtTheBoard();
+    bool recoiled = false, traced = false;
+    drive("key Mouse0 down");
+    EXPECT_TRUE(stepUntil([&] {
+        recoiled |= rifle->weaponOnRecoil;
+        traced |= findAllComponents<fakeProjectileTrailSystem>().any([](auto tracer) { return tracer->trailActive; });
+        return record->clipSize < capacity - 5;
+    }, 2));
+    EXPECT_TRUE(recoiled);
+    EXPECT_TRUE(traced);
+    EXPECT_FALSE(firing("Rifle")->shells.empty());
+
+    // It goes on, reloading each time the clip runs dry, until every round is spent; then a press fires nothing.
+    EXPECT_TRUE(stepUntil([&] { return roundsLeft() == 0; }, total * record->fireRate + 10));
+    drive("key Mouse0 up");
+    step();
+    const int flying = findAllComponents<projectileSystem>().size();
+    press("Mouse0");
+    EXPECT_LE(findAllComponents<projectileSystem>().size(), flying);
+}
+
+TEST_F(RifleStation, FireWithoutAimingRaisesTheRifleAndLowersItAfterAPause) {
+    const float pause = arms->timeToStopAimAfterStopFiring;
+    press("Mouse0");
+    EXPECT_TRUE(stepUntil([&] { return arms->aimingInThirdPerson; }, 1));
+    stepSeconds(pause - 0.2f);
+    EXPECT_TRUE(arms->aimingInThirdPerson);
+    EXPECT_TRUE(stepUntil([&] { return !arms->aimingInThirdPerson; }, 1));
+}
+
+TEST_F(RifleStation, AimedIntoTheNearWallTheRiflePullsBackAndHoldsItsFire) {
+    runTo({-7.1f, 0, -3}); // Half a metre from the wall, nearer than the rifle is long.
+    drive("key Mouse1 down");
+    ASSERT_TRUE(aimAt(station->find("Near Wall/Face")->position()));
+    EXPECT_TRUE(stepUntil([&] { return rifle->surfaceDetected; }, 2));
+    const int before = roundsLeft();
+    hold("Mouse0", 0.5f);
+    EXPECT_EQ(roundsLeft(), before);
+}
+
+} // namespace
+} // namespace game
