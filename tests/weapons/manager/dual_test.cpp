@@ -42,5 +42,17 @@ TEST_F(WeaponPair, APairChosenWithAWeaponInHandPutsItAwayAndDrawsBoth) {
     ASSERT_TRUE(stepUntil([&] { return pistol->carryingWeapon && revolver->carryingWeapon; }, 3));
 }
 
+TEST_F(WeaponPair, APairChosenWhileAMenuIsOpenIsDrawnOnceItCloses) {
+    const auto pistol = addRangeWeapon("weapons/pistol", "Pistol");
+    const auto revolver = addRangeWeapon("weapons/revolver", "Revolver");
+    manager->pauseManager->openOrClosePlayerMenu(true, {}, false);
+    manager->changeDualWeapons("Revolver", "Pistol");
+    stepSeconds(1);
+    EXPECT_TRUE(manager->changingWeapon) << "it waits";
+    manager->pauseManager->openOrClosePlayerMenu(false, {}, false);
+    ASSERT_TRUE(stepUntil([&] { return pistol->carryingWeapon && revolver->carryingWeapon; }, 3));
+    EXPECT_TRUE(manager->usingDualWeapon);
+}
+
 } // namespace
 } // namespace game
