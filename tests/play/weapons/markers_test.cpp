@@ -1,4 +1,5 @@
 #include "hud/player_screen_objectives_system.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "support/range_player_test.h"
@@ -61,6 +62,95 @@ TEST_F(LockMarkers, TurnedAwayTheMarkersBecomeArrowsOnTheSideOfTheDummies) {
         const Vec3 pointing = marker->iconTransform->object->rotation() * Vec3::up;
         EXPECT_GT(pointing.x, 0.7f) << marker->Name;
     }
+}
+
+/// The markers' hub and the player's side of it, used directly, at the same station.
+class Markers : public RangePlayerTest {
+protected:
+    void SetUp() override {
+        enter("Launchers", {2, 0, -8.4f});
+        markers = at("Players/Player 1/Managers")->get<playerScreenObjectivesSystem>();
+        hub = markers->screenObjectivesManager;
+        // A physics step in every frame, so that a frame shows what one step of the markers did.
+        Clock::setStepTime(1.0f / 60);
+    }
+    /// A bare object on the player's line of sight, that far from the player.
+    Ref<SceneObject> ahead(float metres) {
+        const Ref<SceneObject> mark = createObject("Mark");
+        mark->setPosition(hero->position() + eye->forward().withY(0).normalized() * metres);
+        return mark;
+    }
+    void mark(Ref<SceneObject> target, bool useCloseDistance, float radius, const std::string& kind) {
+        markers->addElementToPlayerList(target, false, useCloseDistance, radius, true, false, true, kind, false,
+                                        Color::white, false, -1, 0, false);
+    }
+
+    Ref<playerScreenObjectivesSystem> markers;
+    Ref<screenObjectivesSystem> hub;
+};
+
+TEST_F(Markers, TheDistanceIsInWholeMetresWithHalvesToTheEvenNeighbour) {
+    const auto target = ahead(12.5f);
+    mark(target, false, 0, "Homing Located Enemy");
+    const auto text = markers->objectiveList[0]->iconText;
+    for (const auto& [metres, shown] : {std::pair{12.5f, "12"}, {13.5f, "14"}, {20.2f, "20"}}) {
+        target->setPosition(hero->position() + (target->position() - hero->position()).normalized() * metres);
+        step();
+        EXPECT_EQ(text->text, shown) << metres;
+        EXPECT_TRUE(text->object->isActive());
+    }
+}
+
+TEST_F(Markers, AnUnknownKindIsRefusedYetSpendsItsNumber) {
+    const int first = hub->currentID;
+    mark(ahead(8), false, 0, "No Such Kind");
+    EXPECT_TRUE(markers->objectiveList.empty() && hub->objectiveList.empty());
+    mark(ahead(9), false, 0, "Homing Located Enemy");
+    ASSERT_EQ(markers->objectiveList.size(), 1);
+    EXPECT_EQ(markers->objectiveList[0]->ID, first + 1);
+    EXPECT_EQ(hub->objectiveList[0]->ID, first + 1);
+}
+
+TEST_F(Markers, ComingCloseRemovesAMarkerAndTheOthersWaitForTheNextStep) {
+    // A negative radius takes the kind's own close distance.
+    const float close = hub->objectiveIconList[0].minDefaultDistance;
+    const auto near = ahead(close + 2), far = ahead(close + 6);
+    mark(near, true, -1, "Homing Located Enemy");
+    mark(far, true, -1, "Homing Located Enemy");
+    step();
+    ASSERT_EQ(markers->objectiveList.size(), 2);
+    const auto farMarker = markers->objectiveList[1];
+    near->moveBy((hero->position() - near->position()).withY(0).normalized() * 4);
+    far->moveBy(Vec3{0, 0.5f, 0});
+    const Vec2 farWas = farMarker->iconTransform->offset();
+    step();
+    ASSERT_EQ(markers->objectiveList.size(), 1);
+    EXPECT_EQ(markers->objectiveList[0], farMarker);
+    EXPECT_TRUE(hub->objectiveList.size() == 1 && hub->objectiveList[0]->mapObject == far);
+    EXPECT_EQ(farMarker->iconTransform->offset(), farWas) << "a later marker moved in the step of a removal";
+    step();
+    EXPECT_NE(farMarker->iconTransform->offset(), farWas);
+}
+
+TEST_F(Markers, TheHubTintsWithTheLastKindOfItsNameAndFadesBackBeforeDroppingIt) {
+    auto earlier = hub->objectiveIconList[0];
+    earlier.objectiveColor = Color::green;
+    hub->objectiveIconList.insert(0, earlier);
+    const auto crate = station->find("**/Crate");
+    const Color before = crate->getInChildren<Renderer>()->materialAt(0).color;
+    hub->addElementToScreenObjectiveList(crate, false, 0, true, false, "Homing Located Enemy", false, Color::white,
+                                         false, 0);
+    ASSERT_EQ(markers->objectiveList.size(), 1);
+    EXPECT_EQ(crate->getInChildren<Renderer>()->materialAt(0).color, hub->objectiveIconList.last().objectiveColor);
+
+    hub->removeSceneObjectFromList(crate);
+    hub->removeSceneObjectFromList(crate); // The record is on its way out: this one does nothing.
+    step();
+    EXPECT_EQ(markers->objectiveList.size(), 1) << "the marker went before the tint faded";
+    stepSeconds(1.1f);
+    EXPECT_TRUE(hub->objectiveList.empty() && markers->objectiveList.empty());
+    const Color after = crate->getInChildren<Renderer>()->materialAt(0).color;
+    EXPECT_TRUE(isNear(Vec3{after.r, after.g, after.b}, Vec3{before.r, before.g, before.b}, 0.01f));
 }
 
 } // namespace
