@@ -13,9 +13,9 @@ namespace game {
 COMPONENT(playerScreenObjectivesSystem,
           FIELDS(showObjectivesActive, (iconOffset, "", 0, 1), objectiveIconParent, player, mainCamera,
                  screenObjectivesManager, pauseManager),
-          STATE(showObjectivesPaused, objectiveList, mapCreatorManager, currenMapObjectPosition,
-                (currentDistace, "m"), screenPoint, targetOnScreen, screenCenter, (angle, "radians"), cos, sin, m,
-                screenBounds, mainCanvasSizeDelta, halfMainCanvasSizeDelta, usingScreenSpaceCamera),
+          STATE(showObjectivesPaused, objectiveList, mapCreatorManager, currenMapObjectPosition, (currentDistace, "m"),
+                screenPoint, targetOnScreen, screenCenter, (angle, "radians"), cos, sin, m, screenBounds,
+                mainCanvasSizeDelta, halfMainCanvasSizeDelta, usingScreenSpaceCamera),
           METHODS(pauseOrResumeShowObjectives));
 
 namespace {
@@ -41,11 +41,13 @@ void playerScreenObjectivesSystem::onStart() {
 
 // Marking.
 
-void playerScreenObjectivesSystem::addElementToPlayerList(
-    Ref<SceneObject> obj, bool addMapIcon, bool useCloseDistance, float radiusDistance, bool showOffScreen,
-    bool showMapWindowIcon, bool showDistanceInfo, const std::string& objectiveIconName, bool useCustomObjectiveColor,
-    Color objectiveColor, bool removeCustomObjectiveColor, int buildingIndex, float iconOffset,
-    bool addIconOnRestOfPlayers) {
+void playerScreenObjectivesSystem::addElementToPlayerList(Ref<SceneObject> obj, bool addMapIcon, bool useCloseDistance,
+                                                          float radiusDistance, bool showOffScreen,
+                                                          bool showMapWindowIcon, bool showDistanceInfo,
+                                                          const std::string& objectiveIconName,
+                                                          bool useCustomObjectiveColor, Color objectiveColor,
+                                                          bool removeCustomObjectiveColor, int buildingIndex,
+                                                          float iconOffset, bool addIconOnRestOfPlayers) {
     if (objectAlreadyOnList(obj)) return;
 
     auto record = Shared<objectiveInfo>::make();

@@ -41,9 +41,9 @@ screenObjectivesSystem::kindNamed(const std::string& objectiveIconName) const {
     return kind;
 }
 
-void screenObjectivesSystem::fillRecord(objectiveInfo& record, const objectiveIconElement& kind,
-                                        bool useCloseDistance, float radiusDistance, bool showOffScreen,
-                                        bool showDistanceInfo, bool useCustomObjectiveColor, Color objectiveColor,
+void screenObjectivesSystem::fillRecord(objectiveInfo& record, const objectiveIconElement& kind, bool useCloseDistance,
+                                        float radiusDistance, bool showOffScreen, bool showDistanceInfo,
+                                        bool useCustomObjectiveColor, Color objectiveColor,
                                         bool removeCustomObjectiveColor) {
     record.closeDistance = radiusDistance < 0 ? kind.minDefaultDistance : radiusDistance;
     record.useCloseDistance = useCloseDistance;

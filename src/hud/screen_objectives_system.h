@@ -28,7 +28,7 @@ public:
     /// One kind of marker, looked up by its name.
     struct objectiveIconElement {
         std::string name;
-        Ref<SceneObject> iconInfoElement; ///< The widget template, carrying an `objectiveIconInfo`.
+        Ref<SceneObject> iconInfoElement;  ///< The widget template, carrying an `objectiveIconInfo`.
         bool changeObjectiveColors = true; ///< Tint the marked object.
         Color objectiveColor = Color::white;
         float minDefaultDistance = 10; ///< m: the close distance when a caller gives a negative one.

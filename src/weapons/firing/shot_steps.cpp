@@ -146,7 +146,8 @@ void markLockedTarget(Ref<playerScreenObjectivesSystem> markers, Ref<SceneObject
 
 void removeLockedTargetMarks(Ref<playerScreenObjectivesSystem> markers, const List<Ref<SceneObject>>& targets) {
     if (!markers) return;
-    for (const Ref<SceneObject>& target : targets) markers->removeElementFromListByPlayer(target);
+    for (const Ref<SceneObject>& target : targets)
+        markers->removeElementFromListByPlayer(target);
 }
 
 void makeNoise(Ref<SceneObject> character, bool detect, float radius, float expandSpeed, LayerMask detectionLayer,
