@@ -50,11 +50,7 @@ void playerScreenObjectivesSystem::addElementToPlayerList(Ref<SceneObject> obj, 
                                                           float iconOffset, bool addIconOnRestOfPlayers) {
     if (objectAlreadyOnList(obj)) return;
 
-    auto record = Shared<objectiveInfo>::make();
-    record->Name = obj->name();
-    record->mapObject = obj;
-    record->iconOffset = iconOffset;
-    record->ID = screenObjectivesManager->getCurrentID();
+    const auto record = screenObjectivesSystem::newRecord(obj, iconOffset, screenObjectivesManager->getCurrentID());
     screenObjectivesManager->increaseCurrentID(); // Spent also on a refused marker.
 
     const auto* kind = screenObjectivesManager->kindNamed(objectiveIconName);

@@ -41,6 +41,16 @@ screenObjectivesSystem::kindNamed(const std::string& objectiveIconName) const {
     return kind;
 }
 
+Shared<screenObjectivesSystem::objectiveInfo> screenObjectivesSystem::newRecord(Ref<SceneObject> obj, float iconOffset,
+                                                                                int id) {
+    auto record = Shared<objectiveInfo>::make();
+    record->Name = obj->name();
+    record->mapObject = obj;
+    record->iconOffset = iconOffset;
+    record->ID = id;
+    return record;
+}
+
 void screenObjectivesSystem::fillRecord(objectiveInfo& record, const objectiveIconElement& kind, bool useCloseDistance,
                                         float radiusDistance, bool showOffScreen, bool showDistanceInfo,
                                         bool useCustomObjectiveColor, Color objectiveColor,
@@ -72,11 +82,7 @@ void screenObjectivesSystem::addElementToScreenObjectiveList(Ref<SceneObject> ob
     const objectiveIconElement* kind = kindNamed(objectiveIconName);
     if (!kind) return;
 
-    auto record = Shared<objectiveInfo>::make();
-    record->Name = obj->name();
-    record->mapObject = obj;
-    record->iconOffset = iconOffset;
-    record->ID = id;
+    const Shared<objectiveInfo> record = newRecord(obj, iconOffset, id);
     fillRecord(*record, *kind, useCloseDistance, radiusDistance, showOffScreen, showDistanceInfo,
                useCustomObjectiveColor, objectiveColor, removeCustomObjectiveColor);
     objectiveList.add(record);

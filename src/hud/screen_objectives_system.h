@@ -97,6 +97,8 @@ public:
 
     /// The last kind of that name; empty, with a log line, when there is none.
     const objectiveIconElement* kindNamed(const std::string& objectiveIconName) const;
+    /// A record of the object under that number, with nothing else set.
+    static Shared<objectiveInfo> newRecord(Ref<SceneObject> obj, float iconOffset, int id);
     /// Close distance, flags and tint of a new record, as the kind and the caller ask.
     static void fillRecord(objectiveInfo& record, const objectiveIconElement& kind, bool useCloseDistance,
                            float radiusDistance, bool showOffScreen, bool showDistanceInfo,

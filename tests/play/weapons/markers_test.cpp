@@ -132,24 +132,30 @@ TEST_F(Markers, ComingCloseRemovesAMarkerAndTheOthersWaitForTheNextStep) {
     EXPECT_NE(farMarker->iconTransform->offset(), farWas);
 }
 
-TEST_F(Markers, TheHubTintsWithTheLastKindOfItsNameAndFadesBackBeforeDroppingIt) {
+TEST_F(Markers, TheHubTintsWithTheLastKindOfItsNameAndFadesBackOnceBeforeDroppingIt) {
     auto earlier = hub->objectiveIconList[0];
     earlier.objectiveColor = Color::green;
     hub->objectiveIconList.insert(0, earlier);
-    const auto crate = station->find("**/Crate");
-    const Color before = crate->getInChildren<Renderer>()->materialAt(0).color;
-    hub->addElementToScreenObjectiveList(crate, false, 0, true, false, "Homing Located Enemy", false, Color::white,
-                                         false, 0);
-    ASSERT_EQ(markers->objectiveList.size(), 1);
-    EXPECT_EQ(crate->getInChildren<Renderer>()->materialAt(0).color, hub->objectiveIconList.last().objectiveColor);
+    const auto colorOf = [](Ref<SceneObject> crate) { return crate->getInChildren<Renderer>()->materialAt(0).color; };
+    const auto once = station->find("Crate"), twice = station->find("Crate[1]");
+    const Color before = colorOf(once);
+    for (const auto& crate : {once, twice}) {
+        hub->addElementToScreenObjectiveList(crate, false, 0, true, false, "Homing Located Enemy", false,
+                                             Color::white, false, 0);
+        EXPECT_EQ(colorOf(crate), hub->objectiveIconList.last().objectiveColor);
+    }
+    ASSERT_EQ(markers->objectiveList.size(), 2);
 
-    hub->removeSceneObjectFromList(crate);
-    hub->removeSceneObjectFromList(crate); // The record is on its way out: this one does nothing.
-    step();
-    EXPECT_EQ(markers->objectiveList.size(), 1) << "the marker went before the tint faded";
+    hub->removeSceneObjectFromList(once);
+    // The map calls back when it drops a map object: a record on its way out is left to its one fade.
+    hub->removeSceneObjectFromList(twice);
+    hub->removeSceneObjectFromList(twice);
+    step(3);
+    EXPECT_EQ(markers->objectiveList.size(), 2) << "a marker went before its tint faded";
+    EXPECT_EQ(colorOf(twice), colorOf(once));
     stepSeconds(1.1f);
     EXPECT_TRUE(hub->objectiveList.empty() && markers->objectiveList.empty());
-    const Color after = crate->getInChildren<Renderer>()->materialAt(0).color;
+    const Color after = colorOf(once);
     EXPECT_TRUE(isNear(Vec3{after.r, after.g, after.b}, Vec3{before.r, before.g, before.b}, 0.01f));
 }
 
