@@ -63,6 +63,10 @@ void Collider::ignore(Ref<Collider> other, bool ignored) {
     physicsWorld().simulation.disturb(*fixture);
 }
 
+bool Collider::isIgnoring(Ref<Collider> other) const {
+    return std::ranges::find(fixture->ignored, other->fixture.get()) != fixture->ignored.end();
+}
+
 void Collider::onEnable() { onHierarchyChanged(); }
 
 void Collider::onDisable() {

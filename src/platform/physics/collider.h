@@ -37,6 +37,7 @@ public:
 
     /// Stops, or restores, contacts and triggers between the two. It survives disabling, hiding and re-parenting.
     void ignore(Ref<Collider> other, bool ignored = true);
+    bool isIgnoring(Ref<Collider> other) const;
 
     void onEnable() override;
     void onDisable() override;

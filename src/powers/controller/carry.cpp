@@ -11,6 +11,7 @@
 #include "platform/ui/slider.h"
 #include "powers/grab/grab_objects.h"
 #include "powers/grab/grabbed_object_state.h"
+#include "powers/grab/launched_objects.h"
 #include "weapons/firing/shot_steps.h"
 
 namespace game {
@@ -50,8 +51,9 @@ void markCarried(Ref<SceneObject> carried, Ref<SceneObject> holder, bool carried
 void otherPowers::inputGrabObjects() {
     if (playerCurrentlyBusy) return;
     if (!powersModeActive && (playerControllerManager->isPlayerAiming() || !canGrabObjectsUsingWeapons)) return;
-    if (grabObjectsManager && grabObjectsManager->currentObjectToGrabFound) return;
-    if (grabObjectsManager && grabObjectsManager->isGrabbedObject()) notBuilt("grabObjects::isCarryingPhysicalObject");
+    if (grabObjectsManager &&
+        (grabObjectsManager->isCarryingPhysicalObject() || grabObjectsManager->physicalObjectToGrabFound()))
+        return;
     if (carryingObjects || isAimingPower() || !canMove || !settings.grabObjectsEnabled || usingPowers) return;
     if (carryObjectsTransformAnimation) carryObjectsTransformAnimation->play(pickUpClip);
     grabCloseObjects();
@@ -207,7 +209,7 @@ void otherPowers::dropObject(Shared<grabbedObject> currentGrabbedObject, Vec3 la
     const Ref<grabbedObjectState> state = carried->get<grabbedObjectState>();
     if (!state) return;
     const bool inZeroGravity = state->isInsideZeroGravityRoom();
-    notBuilt("grabbedObjectState::checkGravityRoomState");
+    state->checkGravityRoomState();
     state->setGrabbedState(false);
     if (inZeroGravity) return;
     destroy(state);
@@ -216,7 +218,7 @@ void otherPowers::dropObject(Shared<grabbedObject> currentGrabbedObject, Vec3 la
 
 void otherPowers::throwCarried(const grabbedObject& record, Vec3 aimPoint) {
     const Ref<SceneObject> carried = record.objectToMove;
-    notBuilt("launchedObjects::setCurrentPlayerAndCollider");
+    carried->getOrAdd<launchedObjects>()->setCurrentPlayerAndCollider(object, playerCollider);
     const Vec3 direction = aimPoint != Vec3::zero ? (aimPoint - carried->position()).normalized()
                                                   : mainCameraTransform->forward();
     const Ref<RigidBody> body = record.mainRigidbody;

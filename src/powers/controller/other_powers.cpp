@@ -51,12 +51,12 @@ void otherPowers::onCreate() {
     fillFromTree(player, pauseManager, playerControllerManager, playerCameraManager, gravityManager, IKSystemManager,
                  upperBodyRotationManager, weaponsManager, grabObjectsManager, scannerSystemManager, headBobManager,
                  headTrackManager, playerScreenObjectivesManager, armorSurfaceManager);
-    if (!playerCollider) playerCollider = object->get<Collider>();
 }
 
 void otherPowers::onStart() {
     if (!input) input = findComponent<inputManager>();
     if (!timeBulletManager) timeBulletManager = findComponent<timeBullet>();
+    if (!playerCollider) playerCollider = playerControllerManager->getMainCollider();
     trails = object->getAllInChildren<TrailRenderer>();
     canMove = !playerIsDead && playerControllerManager->canPlayerMove();
     if (playerRenderer) auxMats = playerRenderer->ownMaterials();

@@ -3,6 +3,7 @@
 #include "game.h"
 #include "platform/render/material.h"
 #include "powers/controller/powers_settings.h"
+#include "powers/lasers/beam_puzzle.h"
 #include "weapons/firing/projectile_info.h"
 #include "weapons/placement/placement_settings.h"
 
@@ -382,13 +383,19 @@ public:
     bool laserAbilityEnabled = true;
     Ref<SceneObject> currentLaser; ///< The emitter whose beam last fell on the character.
     Ref<SceneObject> playerLaserSceneObject; ///< The character's own beam, shown while aiming with a caught laser.
+    Ref<laserPlayer> laserPlayerManager;     ///< On that beam.
+    laserDevice::laserType lasertype{};      ///< Of the caught beam.
     Vec3 laserPosition;            ///< Where it meets the character.
 
     void inputActivateShield();
     void inputReturnProjectiles();
     void activateShield();
     void shootEnemyProjectiles();
+    /// An emitter's beam first fell on the character.
+    void setLaser(Ref<SceneObject> l, laserDevice::laserType type);
     void activateLaserForceField(Vec3 pos);
+    /// The message "setValue": the character's beam may bounce `value` times.
+    void setValue(int value);
     void deactivateLaserForceField();
     void setLaserAbilityEnabledState(bool state) { laserAbilityEnabled = state; }
 

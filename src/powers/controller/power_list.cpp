@@ -36,7 +36,8 @@ void otherPowers::inputNextOrPreviousPowerByButton(bool setNextPower) {
 void otherPowers::inputNextOrPreviousPowerByMouse(bool setNextPower) {
     if (playerCurrentlyBusy || !powersModeActive || !changePowersWithMouseWheelActive) return;
     // The wheel then zooms the held object instead.
-    if (grabObjectsManager && grabObjectsManager->isGrabbedObject()) notBuilt("grabObjects::canUseZoomWhileGrabbed");
+    if (grabObjectsManager && grabObjectsManager->isGrabbedObject() && grabObjectsManager->canUseZoomWhileGrabbed)
+        return;
     setNextPower ? chooseNextPower() : choosePreviousPower();
 }
 
@@ -155,7 +156,7 @@ void otherPowers::checkNumberKeys() {
 
 // A swipe across the zone: to the right is the previous power, to the left the next.
 void otherPowers::checkSwipes() {
-    const List<Touch> touches = touchPlatform ? Input::touches() : List<Touch>{touchJoystick::convertMouseIntoFinger()};
+    const List<Touch> touches = touchJoystick::touchesAndMouse();
     bool& touching = shootsettings.touching;
     for (const Touch& touch : touches) {
         if (touch.phase == TouchPhase::began && !touching && touchZoneRect.contains(touch.position)) {

@@ -7,7 +7,9 @@
 #include "movement/gravity/character/gravity_system.h"
 #include "movement/gravity/zones/artificial_object_gravity.h"
 #include "movement/ik/ik_system.h"
+#include "platform/audio/sound_clip.h"
 #include "platform/audio/sound_source.h"
+#include "platform/render/texture.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -24,6 +26,20 @@ CONCERN(otherPowers, FIELDS(layerToDamage, targetForScorchLayer, (minimumFireRat
                 checkAutoShootOnTag, fireHomingProjectiles, launchCurrentProjectile, createShootParticles,
                 checkPowerShake, activatePowerHandRecoil, activateSecondaryAction, enableMuzzleFlashLight,
                 removeLocatedEnemiesIcons, setLastTimeFired));
+
+RECORD(otherPowers::Powers, BASE(ShotSettings),
+       FIELDS(Name, projectile, (numberKey, "", 0), texture, powerEnabled, powerAssigned, amountPowerNeeded, useRecoil,
+              recoilSpeed, recoilAmount, shootAProjectile, powerWithAbility, useDownButton, downButtonAction,
+              useHoldButton, holdButtonAction, useUpButton, upButtonAction, useSecondaryAction, secondaryAction,
+              automatic, useBurst, (burstAmount, "", 0), useFireRate, (fireRate, "s", 0), useProjectileSpread,
+              (spreadAmount, "degrees", 0), useEventToCall, eventToCall, autoShootOnTag, layerToAutoShoot,
+              autoShootTagList, (maxDistanceToRaycast, "m", 0), shootAtLayerToo, applyForceAtShoot, forceDirection,
+              forceAmount, (homingProjectilesMaxAmount, "", 0), shootSoundEffect, shootParticles, tagToLocate,
+              locatedEnemyIconName, activateLaunchParableThirdPerson, activateLaunchParableFirstPerson,
+              useParableSpeed, parableDirectionTransform, impactDecalName, (impactDecalIndex, "", -2), useShake,
+              useShakeInFirstPerson, useShakeInThirdPerson, sameValueBothViews, thirdPersonShakeInfo,
+              firstPersonShakeInfo, showShakeSettings, useMuzzleFlash, muzzleFlahsLight,
+              (muzzleFlahsDuration, "s", 0)));
 
 // Defaults that differ from a weapon's.
 otherPowers::Powers::Powers() {
@@ -101,7 +117,7 @@ bool otherPowers::passesShotGates(bool shootAtKeyDown) {
     const bool holding = grabObjectsManager && grabObjectsManager->isGrabbedObject();
     if (getCurrentEnergyAmount() < power.amountPowerNeeded || amountPowersEnabled < 1 || holding) {
         // Firing while an object is held acts on that object.
-        if (holding) notBuilt("grabObjects::checkGrabbedObjectAction");
+        if (holding) grabObjectsManager->checkGrabbedObjectAction();
         return false;
     }
     checkWeaponAbility(shootAtKeyDown);

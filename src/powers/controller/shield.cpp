@@ -2,14 +2,15 @@
 
 #include "camera/rig/player_camera.h"
 #include "damage/health/armor_surface_system.h"
+#include "powers/lasers/beam_puzzle.h"
 #include "weapons/firing/shot_steps.h"
 
 namespace game {
 
-CONCERN(otherPowers, FIELDS(laserAbilityEnabled, playerLaserSceneObject),
-        STATE(activatedShield, laserActive, currentLaser, laserPosition),
+CONCERN(otherPowers, FIELDS(laserAbilityEnabled, playerLaserSceneObject, laserPlayerManager),
+        STATE(activatedShield, laserActive, currentLaser, lasertype, laserPosition),
         METHODS(inputActivateShield, inputReturnProjectiles, activateShield, shootEnemyProjectiles,
-                activateLaserForceField, deactivateLaserForceField, setLaserAbilityEnabledState));
+                activateLaserForceField, deactivateLaserForceField, setLaserAbilityEnabledState, setValue));
 
 namespace {
 
@@ -23,8 +24,8 @@ void otherPowers::inputActivateShield() {
 }
 
 void otherPowers::activateShield() {
-    if (getCurrentEnergyAmount() <= 0 || laserActive || !canMove || !settings.shieldEnabled) return;
     const Ref<SceneObject> shield = settings.shield;
+    if (getCurrentEnergyAmount() <= 0 || laserActive || !canMove || !settings.shieldEnabled || !shield) return;
     shield->setActive(!shield->isActiveSelf());
     activatedShield = !activatedShield;
 }
@@ -72,12 +73,24 @@ void otherPowers::activateLaserForceField(Vec3 pos) {
     if (!playerLaserSceneObject) return;
     if (usingPowers && !playerLaserSceneObject->isActiveSelf() && powersModeActive)
         playerLaserSceneObject->setActive(true);
+    if (playerLaserSceneObject->isActiveSelf() && laserPlayerManager)
+        laserPlayerManager->setLaserInfo(lasertype, currentLaser, laserPosition);
+}
+
+void otherPowers::setLaser(Ref<SceneObject> l, laserDevice::laserType type) {
+    currentLaser = l;
+    lasertype = type;
+}
+
+void otherPowers::setValue(int value) {
+    if (laserPlayerManager) laserPlayerManager->reflactionLimit = value + 1;
 }
 
 void otherPowers::deactivateLaserForceField() {
     laserActive = false;
     if (settings.shield) settings.shield->setActive(false);
     if (playerLaserSceneObject) playerLaserSceneObject->setActive(false);
+    if (laserPlayerManager) laserPlayerManager->removeLaserInfo();
 }
 
 } // namespace game

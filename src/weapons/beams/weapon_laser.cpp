@@ -185,42 +185,7 @@ void weaponLaser::damageTarget(Ref<SceneObject> target, Vec3 direction, Vec3 poi
 Color weaponLaser::beamColor() const { return mainRenderer->materialAt(0).getColor("_TintColor"); }
 
 void weaponLaser::connectLasers(Ref<SceneObject> hitObject) {
-    const Ref<refractionCube> cube = hitObject->get<refractionCube>();
-    if (const Ref<laserReceiver> receiver = hitObject->get<laserReceiver>()) {
-        if (receiver->colorNeeded != beamColor()) return;
-        receiver->laserConnected(beamColor());
-    } else if (!cube || cube->isRefracting()) {
-        return;
-    }
-    // Without an emitter whose beam it carries there is nothing to redirect: the receiver has been told.
-    if (!currentLaser) return;
-    handOverToDevice(hitObject, cube);
-}
-
-void weaponLaser::handOverToDevice(Ref<SceneObject> hitObject, Ref<refractionCube> cube) {
-    const Ref<laserDevice> device = currentLaser->get<laserDevice>();
-    if (!device || !device->laserConnector) return;
-    const Ref<SceneObject> connectorObject = device->laserConnector;
-    object->setActive(false);
-    connectorObject->setActive(true);
-    connectorObject->setPosition(laserHitPosition);
-    connectorObject->lookAt(hitObject->position());
-    const Ref<laserConnector> connector = connectorObject->get<laserConnector>();
-    if (cube) {
-        if (cube->isRefracting()) {
-            // A receiver on a cube that already shines: the cube is let go rather than lit twice.
-            connectorObject->setActive(false);
-            cube->setRefractingLaserState(false);
-            return;
-        }
-        connector->setCubeRefractionLaser(hitObject);
-        cube->cubeLaserDeviceSceneObject->setRotation(connectorObject->rotation());
-        cube->setRefractingLaserState(true);
-    }
-    currentLaser->send("assignLaser", {}, Receiver::required);
-    connector->setCurrentLaser(currentLaser);
-    connector->setColor();
-    currentLaser = {};
+    if (connectToPuzzle(object, beamColor(), hitObject, currentLaser, laserHitPosition)) currentLaser = {};
 }
 
 void weaponLaser::setLaserInfo(laserDevice::laserType type, Ref<SceneObject> device, Vec3 position) {

@@ -90,7 +90,6 @@ private:
     void hideImpact();
     void clearLine();
     Color beamColor() const;
-    void handOverToDevice(Ref<SceneObject> hitObject, Ref<refractionCube> cube);
 };
 
 } // namespace game

@@ -1,0 +1,91 @@
+#include "damage/router/apply_damage.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "powers/lasers/beam_puzzle.h"
+#include "powers_fixture.h"
+
+namespace game {
+namespace {
+
+/// An emitter 5 m ahead of the character, facing it.
+class LaserBeams : public PowersOnFloor {
+protected:
+    LaserBeams() {
+        emitter = make(R"({"name": "Emitter", "position": [0, 1, 5], "rotation": [0, 180, 0],
+            "components": {"LineRenderer": {}, "laserDevice": {"layer": ["Default", "Player"]}}})")
+                      ->get<laserDevice>();
+        step(2);
+    }
+
+    Ref<laserDevice> emitter;
+};
+
+TEST_F(LaserBeams, ABeamOnTheCharacterIsHeldUntilTheEmitterIsSwitchedOff) {
+    ASSERT_TRUE(powers->laserActive && emitter->forceFieldEnabled)
+        << emitter->hit.object->path() << " " << emitter->hit.object->tag() << " " << emitter->hittingSurface;
+    EXPECT_EQ(powers->currentLaser, emitter->object);
+    emitter->object->setActive(false);
+    step();
+    EXPECT_FALSE(powers->laserActive) << "or no power could fire again";
+
+    emitter->object->setActive(true);
+    step(2);
+    ASSERT_TRUE(powers->laserActive);
+    emitter->disableLaser();
+    step();
+    EXPECT_FALSE(powers->laserActive);
+}
+
+TEST_F(LaserBeams, ABeamThatMeetsNothingIsAThousandMetresLong) {
+    emitter->object->setRotation(Quat::euler(-30, 0, 0));
+    step(2);
+    EXPECT_FALSE(emitter->hittingSurface);
+    EXPECT_EQ(emitter->laserDistance, 1000);
+    EXPECT_FALSE(powers->laserActive);
+}
+
+TEST_F(LaserBeams, OnlyTheCharacterIsHurtByAnEmitterThatDamagesThePlayer) {
+    emitter->canDamagePlayer = true;
+    emitter->damageAmount = 1;
+    const auto enemy = make(R"({"name": "Enemy", "position": [0, 1, 3], "components": {
+        "BoxCollider": {"size": [1, 2, 1]}, "health": {"healthAmount": 50}}})");
+    step(5);
+    EXPECT_EQ(applyDamage::getCurrentHealthAmount(enemy), 50);
+    destroy(enemy);
+    step();
+    const float before = applyDamage::getCurrentHealthAmount(character);
+    step(5);
+    EXPECT_LT(applyDamage::getCurrentHealthAmount(character), before);
+}
+
+TEST_F(LaserBeams, AReceiverTakesOnlyItsColourAndSaysSoEachTime) {
+    const auto receiver = make(R"({"components": {"laserReceiver": {"colorNeeded": "#ff0000ff"}}})")->get<laserReceiver>();
+    // Any listed method with a flag will do as the message.
+    receiver->objectToConnect = character;
+    receiver->activeFunctionName = "setShieldEnabledState";
+    receiver->laserConnected(Color::green);
+    EXPECT_FALSE(receiver->connected);
+    receiver->laserConnected(Color::red);
+    EXPECT_TRUE(receiver->connected);
+    EXPECT_TRUE(powers->settings.shieldEnabled);
+    receiver->laserDisconnected();
+    EXPECT_FALSE(receiver->connected || powers->settings.shieldEnabled);
+}
+
+TEST_F(LaserBeams, TheSliderSetsTheBouncesOfTheCharactersBeamOneMoreThanShown) {
+    const auto beam = make(R"({"components": {"LineRenderer": {}, "laserPlayer": {"enabled": false}}})");
+    powers->laserPlayerManager = beam->get<laserPlayer>();
+    const auto setter = make(R"({"components": {"setLaserRefractions": {}, "Text": {}}})");
+    const auto slider = make(R"({"components": {"Slider": {"maxValue": 10}}})")->get<Slider>();
+    setter->get<setLaserRefractions>()->objectToChange = character;
+    setter->get<setLaserRefractions>()->textValue = setter->get<Text>();
+    for (const auto& [value, shown] : {std::pair{3.0f, "3"}, {0.0f, ""}}) {
+        slider->setValue(value);
+        setter->get<setLaserRefractions>()->getSliderValue(slider);
+        EXPECT_EQ(powers->laserPlayerManager->reflactionLimit, static_cast<int>(value) + 1);
+        EXPECT_EQ(setter->get<Text>()->text, shown);
+    }
+}
+
+} // namespace
+} // namespace game
