@@ -109,10 +109,11 @@ TEST_F(PlayerInput, BadFilesLeaveTheScenesOwnValues) {
 TEST_F(PlayerInput, AnOlderBindingsFileKeepsThePlayersKeysAndTakesTheRestFromTheScene) {
     open();
     const List<inputManager::multiAxes> scene = catalogue()->multiAxesList;
-    ASSERT_EQ(scene.last().axesName, "Weapons");
+    const int weapons = scene.indexWhere([](const auto& group) { return group.axesName == "Weapons"; });
+    ASSERT_GE(weapons, 0);
     // Saved before the weapons came, with a rebound jump and a group that has since gone.
     List<inputManager::multiAxes> older = scene;
-    older.removeAt(older.size() - 1);
+    older.removeAt(weapons);
     older[0].axes[0].key = Key::J;
     older[0].axes.removeAt(1);
     older.add({.axesName = "Gone", .axes = {{.Name = "Vanished", .key = Key::Z}}});
@@ -130,9 +131,8 @@ TEST_F(PlayerInput, AnOlderBindingsFileKeepsThePlayersKeysAndTakesTheRestFromThe
     EXPECT_EQ(loaded[0].axes[1].key, scene[0].axes[1].key);
     EXPECT_EQ(input()->getButtonKey("Fire"), "Mouse0");
     EXPECT_EQ(input()->getButtonKey("Vanished"), "");
-    for (int action = 0; action < scene.last().axes.size(); ++action)
-        catalogue()->checkPlayerInputButtonFromMultiAxesList(scene.size() - 1, action, buttonType::getKey, 1, false,
-                                                             true);
+    for (int action = 0; action < scene[weapons].axes.size(); ++action)
+        catalogue()->checkPlayerInputButtonFromMultiAxesList(weapons, action, buttonType::getKey, 1, false, true);
     EXPECT_FALSE(warned("has changed or has been removed"));
 }
 
