@@ -47,7 +47,9 @@ void launchTrayectory::onFrame() {
     a = shootPosition->position();
     takeCamera();
     castAimRay();
-    if (rayColliding) {
+    if (rayColliding) b = rayPoint;
+    // The switch works on an object without a line too; the arc is then only worked out, for the gizmo.
+    if (rayColliding && lineRenderer) {
         drawArc();
         if (animateTexture) animateLine();
     }
@@ -70,7 +72,6 @@ void launchTrayectory::castAimRay() {
 }
 
 void launchTrayectory::drawArc() {
-    b = rayPoint;
     const int segments = segmentCount();
     lineRenderer->points.clear();
     for (int i = 0; i <= segments; ++i)

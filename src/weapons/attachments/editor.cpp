@@ -120,6 +120,12 @@ void weaponAttachmentSystem::cancelWeaponAttachmentEditor() {
     mainCamera->object->setParent(mainCameraTransform);
     mainCamera->object->setLocalPose(Vec3::zero, Quat::identity);
 
+    // A pair is edited as one, whichever of its weapons the scene wired the cancel to: the other's editor must not
+    // stay on screen with its weapon in the edit pose.
+    if (usingDualWeapon)
+        for (const Ref<weaponAttachmentSystem>& other :
+             {weaponsManager->currentRightWeaponAttachmentSystem, weaponsManager->currentLeftWeaponAttachmentSystem})
+            if (other && other.get() != this) other->cancelWeaponAttachmentEditor();
     weaponsManager->cancelWeaponAttachmentsEdit();
 }
 

@@ -341,6 +341,9 @@ void playerWeaponsManager::changeStepTowardPair() {
     if (carryingSingleWeaponPreviously && previousSingleIKWeapon && previousSingleIKWeapon->isWeaponMoving()) return;
     if (bodyStillHoldsWeapon()) return;
     if (carryingDualWeaponsPreviously && pairStillMoving(previousRightIKWeapon, previousLeftIKWeapon)) return;
+    // The pair's draw refuses a busy player, and the change would end with nothing drawn and no pair: a pair chosen
+    // in the wheel, whose menu is still open, waits for it to close.
+    if (playerIsBusy()) return;
     clearDisablingDualState({currentRightIKWeapon, currentLeftIkWeapon, currentIKWeapon, previousRightIKWeapon});
     weaponChanged();
     logChange("draw dual weapons aqui {} {}", currentRighWeaponName, currentLeftWeaponName);

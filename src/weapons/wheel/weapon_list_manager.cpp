@@ -141,6 +141,8 @@ void weaponListManager::selectWeaponsSlots(bool state) {
 
     if (state) {
         udpateSlotsInfo();
+        // A wheel that placed no weapon has closed itself: opening on would slow time behind a closed wheel.
+        if (!selectingWeapon) return;
         initialTouchPosition = touchPlatform && !Input::touches().empty()
                                    ? Input::touches()[0].position
                                    : touchJoystick::convertMouseIntoFinger().position;

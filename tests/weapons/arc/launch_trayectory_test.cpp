@@ -99,5 +99,25 @@ TEST_F(LaunchArc, AnAnimatedTextureScrollsAgainstTheThrowAndRepeatsWithTheDistan
     EXPECT_EQ(material.color, Color::green);
 }
 
+/// The same wall, with an arc on an object that carries no line.
+class LaunchArcWithoutLine : public GameTest {};
+
+TEST_F(LaunchArcWithoutLine, StillFollowsTheAimPoint) {
+    make(R"({"position": [0, 0, 20.5], "components": {"BoxCollider": {"size": [40, 40, 1]}}})");
+    const Ref<SceneObject> eye = make(R"({"position": [0, 1, 0]})");
+    const Ref<launchTrayectory> arc =
+        make(R"({"components": {"launchTrayectory": {"layer": ["Default"], "numberOfPoints": 4}}})")
+            ->get<launchTrayectory>();
+    step();
+    arc->character = eye;
+    arc->mainCameraTransform = eye;
+    arc->shootPosition = eye;
+    arc->animateTexture = true;
+    arc->changeParableState(true);
+    step();
+    EXPECT_TRUE(arc->rayColliding);
+    EXPECT_TRUE(isNear(arc->b, {0, 1, 20}));
+}
+
 } // namespace
 } // namespace game

@@ -251,5 +251,31 @@ TEST_F(Attachments, CancellingFreesTheCharacterAndPutsTheCameraBack) {
     EXPECT_TRUE(isNear(eye->localPosition(), Vec3::zero));
 }
 
+TEST_F(Attachments, CancellingEitherWeaponOfAPairClosesTheEditorOfBoth) {
+    const Ref<playerWeaponsManager> manager = at("Player/Character")->get<playerWeaponsManager>();
+    const Ref<weaponAttachmentSystem> left = clone(at("Rifle"))->get<weaponAttachmentSystem>();
+    step();
+    // As the manager opens a pair: the right weapon moves the camera for both.
+    manager->currentRightWeaponAttachmentSystem = attachments;
+    manager->currentLeftWeaponAttachmentSystem = left;
+    attachments->setSecondaryWeaponAttachmentSystem(left);
+    attachments->setUsingDualWeaponState(true);
+    left->setUsingDualWeaponState(true);
+    left->setAdjustThirdPersonCameraActiveState(false);
+    manager->editingWeaponAttachments = true;
+    attachments->openOrCloseWeaponAttachmentEditor(true);
+    left->openOrCloseWeaponAttachmentEditor(true);
+    stepSeconds(0.5f);
+    ASSERT_TRUE(attachments->currentWeaponAttachmentsMenu->isActiveSelf());
+
+    left->cancelWeaponAttachmentEditor();
+    step();
+    for (const Ref<weaponAttachmentSystem>& side : {attachments, left}) {
+        EXPECT_FALSE(side->isEditingAttachments());
+        EXPECT_FALSE(side->currentWeaponAttachmentsMenu->isActiveSelf());
+    }
+    EXPECT_EQ(eye->parent(), rig->getCameraTransform());
+}
+
 } // namespace
 } // namespace game

@@ -82,5 +82,33 @@ TEST_F(FireInput, OnlyAThirdPersonSwingWaitsForTheHandsOnTheGrip) {
     }
 }
 
+TEST_F(FireInput, ARifleIsDrawnAimedAndFiredByItsInputs) {
+    const auto rifle = spawn("weapons/rifle");
+    rifle->setParent(character);
+    manager->rightHandTransform = character->find("**/RightHand");
+    manager->leftHandTransform = character->find("**/LeftHand");
+    manager->setWeaponList();
+    const auto placement = rifle->get<IKWeaponSystem>();
+    const auto& record = placement->getWeaponSystemManager()->weaponSettings;
+    ASSERT_TRUE(manager->pickWeapon("Rifle"));
+    step();
+
+    manager->inputDrawWeapon();
+    // An aim asked for before the hands hold the grips is ignored.
+    ASSERT_TRUE(
+        stepUntil([&] { return placement->isWeaponHandsOnPositionToAim() && !placement->isWeaponMoving(); }, 3));
+    manager->inputAimWeapon();
+    ASSERT_TRUE(stepUntil([&] { return manager->aimingInThirdPerson && !placement->isWeaponMoving(); }, 3));
+    const int full = record.clipSize;
+    manager->inputHoldOrReleaseShootWeapon(true);
+    for (int frame = 0; frame < 30; ++frame) {
+        manager->inputHoldShootWeapon();
+        step();
+    }
+    manager->inputHoldOrReleaseShootWeapon(false);
+    EXPECT_LT(record.clipSize, full) << "an automatic weapon fires while the input is held";
+    EXPECT_FALSE(manager->shootingSingleWeapon);
+}
+
 } // namespace
 } // namespace game

@@ -95,6 +95,18 @@ TEST_F(WeaponsWheel, TimeSlowsWhileOpenAndAWheelThatLostItsWeaponsStillCloses) {
     EXPECT_FALSE(wheel->selectingWeapon) << "with no weapon the wheel does not open";
 }
 
+TEST_F(WeaponsWheel, AWheelWithNoSlotForItsWeaponsClosesAsItOpensAndLeavesTimeAlone) {
+    open(1);
+    wheel->slowDownTimeWhenMenuActive = true;
+    wheel->timeScaleWhenMenuActive = 0.2f;
+    wheel->weaponSlotInfoList.clear();
+    wheel->inputOpenOrCloseWeaponsWheel(true);
+    step();
+    EXPECT_FALSE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(Clock::scale(), 1);
+    EXPECT_FALSE(wheel->completeWeaponsWheel->isActiveSelf());
+}
+
 TEST_F(WeaponsWheel, ThePointerChoosesOnlyOnceItLeavesTheOpeningPoint) {
     open(3);
     wheel->distanceFromCenterToSelectWeapon = 10;

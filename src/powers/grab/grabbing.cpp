@@ -1,0 +1,280 @@
+#include "camera/rig/player_camera.h"
+#include "damage/health/character_damage_receiver.h"
+#include "damage/health/health.h"
+#include "damage/props/explosive_barrel.h"
+#include "damage/router/apply_damage.h"
+#include "devices/grab_mechanisms.h"
+#include "foundation/motor/player_controller.h"
+#include "hud/outline_object_system.h"
+#include "inventory/crate.h"
+#include "inventory/pick_up_object.h"
+#include "movement/gravity/zones/artificial_object_gravity.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/layers.h"
+#include "platform/ui/slider.h"
+#include "powers/grab/grab_objects.h"
+#include "powers/grab/grab_physical_object_system.h"
+#include "powers/grab/grabbed_object_state.h"
+#include "vehicles/vehicle_damage_receiver.h"
+#include "vehicles/vehicle_gravity_control.h"
+#include "vehicles/vehicle_hud_manager.h"
+
+namespace game {
+
+// grab::GrabSettings, the ray's finds and the grab.
+CONCERN(grabObjects,
+        FIELDS((maxDistanceGrab, "m", 0), layer, currentGrabMode, grabObjectsEnabled, ableToGrabTags, grabbedObjectTag,
+               grabbedObjectLayer, grabbedObjectCanBeBroken, enableTransparency, (alphaTransparency, "", 0, 1),
+               pickableShader, dropShader),
+        STATE(aiming, grabbed, objectHeld, objectHeldRigidbody, regularObject, gear, rail, usingDoor,
+              currentObjectToGrabFound, objectFocus, grabbedObjectTagLayerStored, originalGrabbedObjectTag,
+              originalGrabbedObjectLayer, currentRailMechanism, currentArtificialObjectGravity,
+              currentVehicleGravityControl, currentgrabPhysicalObjectSystem, objectHeldRigidbodyConstraints,
+              currentObjectWasInsideGravityRoom),
+        CODE_ONLY(hit),
+        METHODS(inputGrabObject, grabObject, grabCurrenObject, checkTypeObject, isGrabbedObject, getGrabbedObject,
+                isCurrentObjectToGrabFound, setAimingState));
+ENUM(grab::GrabSettings::grabMode, powers, realistic);
+
+namespace {
+
+constexpr const char* gearName = "rotatoryGear";
+constexpr const char* fixedHoldName = "Fixed Grabed Tansform";
+
+bool hasDoorHinge(Ref<SceneObject> candidate) { return bool(candidate->get<TurnJoint>()); }
+
+} // namespace
+
+void grabObjects::inputGrabObject() {
+    if (playerControllerManager && playerControllerManager->usingDevice) return;
+    if (!aiming && !currentPhysicalObjectToGrabFound) return;
+    if (objectHeld || !grabObjectsEnabled) return;
+    grabObject();
+}
+
+bool grabObjects::checkTypeObject(Ref<SceneObject> objectToCheck) const {
+    if (!objectToCheck) return false;
+    if (ableToGrabTags.contains(objectToCheck->tag())) return true;
+    if (objectToCheck->get<vehicleDamageReceiver>() || objectToCheck->get<vehicleHUDManager>()) return true;
+    if (const auto receiver = objectToCheck->get<characterDamageReceiver>())
+        if (receiver->character && ableToGrabTags.contains(receiver->character->tag())) return true;
+    return bool(objectToCheck->get<grabObjectParent>());
+}
+
+bool grabObjects::isCurrentObjectToGrabFound(Ref<SceneObject> other) const {
+    return other && (other == currentObjectToGrabFound || other == currentPhysicalObjectToGrabFound);
+}
+
+void grabObjects::grabObject() {
+    if (currentPhysicalObjectToGrabFound) {
+        grabCurrenObject(currentPhysicalObjectToGrabFound);
+        return;
+    }
+    hit = Physics::castRay(mainCameraTransform->position(), cameraForward(), maxDistanceGrab, layer);
+    if (hit && objectFocus) grabCurrenObject(hit.collider->object);
+}
+
+/// The character that a body part belongs to, the object that a part stands for, or the object itself.
+Ref<SceneObject> grabObjects::findTargetOf(Ref<SceneObject> hitObject) const {
+    if (const Ref<SceneObject> owner = applyDamage::getCharacterOrVehicle(hitObject)) return owner;
+    if (const auto parent = hitObject->get<grabObjectParent>()) return parent->getObjectToGrab();
+    return hitObject;
+}
+
+void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
+    if (!checkTypeObject(objectToGrab)) return;
+    holdDistance = orignalHoldDistance;
+    if (!resolveObjectHeld(objectToGrab)) return;
+
+    currentgrabPhysicalObjectSystem = objectHeld->getInChildren<grabPhysicalObjectSystem>();
+    const bool isVehicle = bool(objectHeld->get<vehicleHUDManager>());
+    if (!isVehicle) replaceTagAndLayer();
+
+    objectHeldRigidbody = objectHeld->get<RigidBody>();
+    if (objectHeldRigidbody) {
+        objectHeldRigidbody->setKinematic(false);
+        objectHeldRigidbody->setUseGravity(false);
+        objectHeldRigidbody->setVelocity({});
+    }
+    tellMechanismsOfGrab();
+    setUpHoldKind(isVehicle);
+
+    objectHeld->send("pauseAI", true);
+    if (hasDoorHinge(objectHeld)) {
+        usingDoor = true;
+        if (objectHeldRigidbody) {
+            objectHeldRigidbodyConstraints = objectHeldRigidbody->frozen();
+            objectHeldRigidbody->setRotationFrozen(true);
+        }
+        if (playerCameraManager) playerCameraManager->changeCameraRotationState(false);
+    }
+    if (objectHeld->get<pickUpObject>()) objectHeld->setParent(nullptr);
+    const bool carriedInHands = currentgrabPhysicalObjectSystem && currentgrabPhysicalObjectSystem->grabObjectPhysically;
+    if (!carriedInHands && enableTransparency)
+        if (const auto outline = objectHeld->getInChildren<outlineObjectSystem>())
+            outline->setTransparencyState(true, pickableShader, alphaTransparency);
+
+    showHoldFeedback();
+    if (regularObject) placeHoldPoint();
+    currentObjectWasInsideGravityRoom = false;
+    if (grabObjectsPhysicallyEnabled && carriedInHands) currentgrabPhysicalObjectSystem->grabObject(object);
+}
+
+/// The vehicle, the living character or the stand-in's object that a grab of `objectToGrab` holds. A vehicle with
+/// a kinematic body cannot be held.
+bool grabObjects::resolveObjectHeld(Ref<SceneObject> objectToGrab) {
+    objectHeld = applyDamage::getVehicle(objectToGrab);
+    if (objectHeld) {
+        const Ref<RigidBody> body = objectHeld->get<RigidBody>();
+        if (body && body->isKinematic()) {
+            objectHeld = nullptr;
+            return false;
+        }
+        notBuilt("vehicleHUDManager::extraGrabDistance");
+        currentVehicleGravityControl = objectHeld->get<vehicleGravityControl>();
+        if (currentVehicleGravityControl) currentVehicleGravityControl->pauseDownForce(true);
+        return true;
+    }
+    const auto receiver = objectToGrab->get<characterDamageReceiver>();
+    const Ref<health> healthOfCharacter = receiver ? receiver->getHealthManager() : nullptr;
+    if (receiver && receiver->character && !(healthOfCharacter && healthOfCharacter->isDead())) {
+        objectHeld = receiver->character;
+    } else if (const auto parent = objectToGrab->get<grabObjectParent>(); parent && parent->getObjectToGrab()) {
+        objectHeld = parent->getObjectToGrab();
+    } else {
+        objectHeld = objectToGrab;
+    }
+    return true;
+}
+
+void grabObjects::replaceTagAndLayer() {
+    originalGrabbedObjectTag = objectHeld->tag();
+    originalGrabbedObjectLayer = objectHeld->layer();
+    grabbedObjectTagLayerStored = true;
+    if (!grabbedObjectTag.empty()) objectHeld->setTag(grabbedObjectTag);
+    setLayerNamed(objectHeld, grabbedObjectLayer, "grabbedObjectLayer");
+}
+
+/// A layer that the scene names but the project lacks leaves the object on its own.
+void grabObjects::setLayerNamed(Ref<SceneObject> target, const std::string& layerName, std::string_view field) const {
+    if (layerName.empty()) return;
+    const int layerIndex = layerNamed(layerName);
+    if (layerIndex >= 0) {
+        target->setLayer(layerIndex);
+        return;
+    }
+    logWarning(fmt::format("WARNING: the {} \"{}\" of {} is no layer, so the object keeps its own", field, layerName,
+                           object->path()));
+}
+
+/// Gravity, barrel, crate, pickup, grab events and socket learn that the object is taken.
+void grabObjects::tellMechanismsOfGrab() {
+    if (const auto gravity = objectHeld->get<artificialObjectGravity>()) gravity->active = false;
+    const auto barrel = objectHeld->get<explosiveBarrel>();
+    if (barrel) barrel->setExplosiveBarrelOwner(object);
+    if (!grabbedObjectCanBeBroken) {
+        if (barrel) barrel->canExplodeState(false);
+        if (const auto box = objectHeld->get<crate>()) box->crateCanBeBrokenState(false);
+    }
+    if (const auto pickup = objectHeld->get<pickUpObject>()) pickup->activateObjectTrigger();
+    if (const auto events = objectHeld->get<grabObjectEventSystem>()) events->callEventOnGrab();
+    if (const auto placeable = objectHeld->get<objectToPlaceSystem>()) placeable->setObjectInGrabbedState(true);
+}
+
+/// Rail, gear or free body in powers mode, with the held-object state; a free body only in realistic mode.
+void grabObjects::setUpHoldKind(bool isVehicle) {
+    const bool freeBody = !hasDoorHinge(objectHeld) && objectHeldRigidbody;
+    if (currentGrabMode == grabMode::realistic) {
+        if (!freeBody) return;
+        regularObject = true;
+        if (isVehicle) return;
+        objectHeldRigidbodyConstraints = objectHeldRigidbody->frozen();
+        objectHeldRigidbody->setRotationFrozen(true);
+        return;
+    }
+    if (const auto railOfObject = objectHeld->get<railMechanism>()) {
+        currentRailMechanism = railOfObject;
+        railAngle = angleBetween(objectHeld->forward(), cameraForward());
+        rail = true;
+        currentRailMechanism->setUsingRailState(true);
+        objectHeld->setLayer(originalGrabbedObjectLayer);
+    } else if (objectHeld->name() == gearName) {
+        gear = true;
+    } else if (freeBody) {
+        regularObject = true;
+        objectHeldRigidbodyConstraints = objectHeldRigidbody->frozen();
+        objectHeldRigidbody->setRotationFrozen(true);
+    }
+    const Ref<grabbedObjectState> state = objectHeld->getOrAdd<grabbedObjectState>();
+    state->setCurrentHolder(object);
+    state->setGrabbedState(true);
+}
+
+/// The charge bar, the cursors and, in powers mode, the smoke on the object and the hold effect.
+void grabObjects::showHoldFeedback() {
+    if (powerSlider) powerSlider->setValue(0);
+    holdTimer = 0;
+    enableOrDisableGrabObjectCursor(false);
+    if (grabbedObjectCursor) grabbedObjectCursor->setActive(true);
+    if (currentGrabMode != grabMode::powers || !useGrabbedParticles || particles.size() < 4) return;
+    if (particles[3]) {
+        smoke = clone(particles[3], objectHeld->position(), objectHeld->rotation(), objectHeld);
+        smoke->setActive(true);
+    }
+    if (particles[0]) particles[0]->setActive(true);
+}
+
+/// The fixed hold point serves every grab; it is made again when something destroyed it.
+void grabObjects::placeHoldPoint() {
+    if (!fixedGrabedTransform) fixedGrabedTransform = createObject(fixedHoldName);
+    if (!grabInFixedPosition) {
+        currentMaxDistanceHeld = maxDistanceHeld;
+        return;
+    }
+    fixedGrabedTransform->setParent(mainCameraTransform);
+    fixedGrabedTransform->setPosition(objectHeld->position());
+    fixedGrabedTransform->setRotation(mainCameraTransform->rotation());
+    currentMaxDistanceHeld = distance(objectHeld->position(), mainCameraTransform->position()) + holdDistance;
+    holdDistance = 0;
+}
+
+void grabObjects::setAimingState(bool state) {
+    aiming = state;
+    enableOrDisableGrabObjectCursor(state);
+    if (!state) {
+        if (carryingPhysicalObject && grabbedObjectCursor) grabbedObjectCursor->setActive(false);
+        checkIfSetOriginalShaderToPreviousObjectToGrabFound();
+    } else if (carryingPhysicalObject) {
+        enableOrDisableGrabObjectCursor(false);
+    }
+}
+
+/// The grab ray while aiming: what it finds is outlined, and the cursors say whether it can be grabbed.
+void grabObjects::castGrabRay() {
+    hit = Physics::castRay(mainCameraTransform->position(), cameraForward(), maxDistanceGrab, layer);
+    const Ref<SceneObject> found = hit ? hit.collider->object : nullptr;
+    const bool grabbable = found && checkTypeObject(found);
+    if (found && found != currentObjectToGrabFound) {
+        currentObjectToGrabFound = found;
+        if (grabbable) {
+            const Ref<SceneObject> target = findTargetOf(found);
+            if (target && !objectInphysicalObjectToGrabFoundList(target)) {
+                checkIfSetOriginalShaderToPreviousObjectToGrabFound();
+                checkIfSetNewShaderToObjectToGrabFound(target);
+            }
+        }
+    }
+    if (grabbable && !objectFocus) {
+        if (onlyEnableCursorIfLocatedObject) enableOrDisableGeneralCursor(true);
+        setGrabObjectCursorScale(grabCursorScale);
+        objectFocus = true;
+    } else if (!grabbable && objectFocus) {
+        if (onlyEnableCursorIfLocatedObject) enableOrDisableGeneralCursor(false);
+        setGrabObjectCursorScale(1);
+        objectFocus = false;
+        checkIfSetOriginalShaderToPreviousObjectToGrabFound();
+    }
+}
+
+} // namespace game
