@@ -10,12 +10,9 @@ namespace {
 class RifleAttachments : public RigTest {
 protected:
     RifleAttachments() {
-        // The fragments are a player template's, where "/" is the player.
-        writeContent("templates/armed_player.json", R"({"template": "weapons/range/player",
-            "include": ["attachments/editor", "attachments/rifle"]})");
         openObjects(R"([{"template": "managers"},
             {"name": "Floor", "position": [0, -1, 0], "components": {"BoxCollider": {"size": [100, 2, 100]}}},
-            {"template": "armed_player", "name": "Player"}])");
+            {"template": "weapons/range/player", "name": "Player"}])");
         findPlayer();
         step(10);
         rifle = findComponent<weaponAttachmentSystem>();
