@@ -1,6 +1,5 @@
+#include "platform/audio/sound_source.h"
 #include "platform/render/line_renderer.h"
-#include "platform/ui/button.h"
-#include "platform/ui/widget.h"
 #include "support/range_player_test.h"
 #include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/attachments/weapon_system.h"
@@ -13,7 +12,7 @@ namespace {
 class Workbench : public RangePlayerTest {
 protected:
     void SetUp() override {
-        enter("Workbench", {0, 0, -8.4f});
+        enter("Workbench", {0, 0, -7.4f});
         take("Rifle");
         draw("Rifle");
         rifle = weapon("Rifle")->object->get<weaponAttachmentSystem>();
@@ -33,19 +32,12 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return !rifle->editingAttachments && !weapon("Rifle")->moving; }, 4));
         stepSeconds(0.5f);
     }
-    /// Clicks the editor's button of a place's first choice.
-    void fit(const std::string& placeName) {
-        Shared<weaponAttachmentSystem::attachmentPlace> place;
-        for (const auto& each : rifle->attachmentInfoList)
-            if (each->Name == placeName) place = each;
-        ASSERT_TRUE(place) << placeName;
-        const Shared<attachmentInfo> choice = place->attachmentPlaceInfoList[0];
-        ASSERT_TRUE(choice->attachmentSlotManager && choice->attachmentSlotManager->slotButton) << placeName;
-        const Vec2 middle = choice->attachmentSlotManager->slotButton->object->get<Widget>()->screenRect().center();
-        drive("mouse at {} {}", middle.x, middle.y);
-        press("Mouse0");
+    /// Steps the place of that number (from 1) from no choice to its first, by the editor's number key.
+    void fit(int placeNumber) {
+        press(fmt::format("Alpha{}", placeNumber));
         step(2);
-        EXPECT_TRUE(choice->currentlyActive) << placeName;
+        EXPECT_TRUE(rifle->attachmentInfoList[placeNumber - 1]->attachmentPlaceInfoList[0]->currentlyActive)
+            << placeNumber;
     }
     int launcherRounds() const { return launcher->weaponSettings.clipSize + launcher->weaponSettings.remainAmmo; }
 
@@ -55,10 +47,10 @@ protected:
     Ref<laserAttachment> sight;
 };
 
-TEST_F(Workbench, EachChoiceFittedByMouseShowsAndWorks) {
+TEST_F(Workbench, EachChoiceFittedByItsKeyShowsAndWorks) {
     openEditor();
     drive("shot {}workbench_editor.png", testing::TempDir());
-    for (const char* place : {"Barrel", "Magazine", "Laser", "Under Barrel"}) fit(place);
+    for (const int place : {2, 3, 4, 5}) fit(place); // Barrel, magazine, under barrel and laser.
     closeEditor();
 
     // The silencer: the shot's sound is the quiet one.
