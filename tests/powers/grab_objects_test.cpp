@@ -177,6 +177,14 @@ TEST_F(GrabObjects, ADestroyedObjectIsLetGoOfOnceTheHoldIsEstablishedButNotWhile
     destroyNow(box);
     step();
     EXPECT_FALSE(grab->grabbed) << "no hold is established on nothing";
+    const auto sign = make(R"({"name": "Sign", "tag": "box", "position": [0, 1.6, 3],
+        "components": {"BoxCollider": {"size": [0.5, 0.5, 0.5]}}})");
+    step();
+    grab->inputGrabObject();
+    ASSERT_EQ(grab->objectHeld, sign);
+    EXPECT_FALSE(grab->regularObject) << "a body-less object is no free body, whatever was pulled before";
+    grab->dropObject();
+    destroyNow(sign);
 
     box = makeCrate("Crate", {0, 1.6f, 3});
     step(2);

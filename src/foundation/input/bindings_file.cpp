@@ -40,6 +40,25 @@ Catalogue parseCatalogue(std::string_view bytes) {
     return asStored(catalogue);
 }
 
+/// The scene's catalogue with the keys and buttons that the player chose in `saved`. A file written before a group
+/// or an action existed lacks it, and one that the scene no longer has is dropped, so the scene's order, on which
+/// every player's indices rest, always stands.
+Catalogue withSavedBindings(Catalogue scene, const Catalogue& saved) {
+    for (inputManager::multiAxes& group : scene) {
+        const int savedGroup = saved.indexWhere([&](const auto& other) { return other.axesName == group.axesName; });
+        if (savedGroup < 0) continue;
+        const List<inputManager::Axes>& savedActions = saved[savedGroup].axes;
+        for (inputManager::Axes& action : group.axes) {
+            const int chosen = savedActions.indexWhere([&](const auto& other) { return other.Name == action.Name; });
+            if (chosen < 0) continue;
+            action.key = savedActions[chosen].key;
+            action.keyButton = savedActions[chosen].keyButton;
+            action.joystickButton = savedActions[chosen].joystickButton;
+        }
+    }
+    return scene;
+}
+
 } // namespace
 
 void inputManager::getGameManagerSettings() {
@@ -57,7 +76,9 @@ std::string inputManager::getDataPath(const std::string& fileNameToUse) const {
 }
 
 bool inputManager::readCatalogue(const std::string& fileName) {
-    return Files::load(getDataPath(fileName), [&](std::string_view bytes) { multiAxesList = parseCatalogue(bytes); });
+    return Files::load(getDataPath(fileName), [&](std::string_view bytes) {
+        multiAxesList = withSavedBindings(multiAxesList, parseCatalogue(bytes));
+    });
 }
 
 bool inputManager::writeCatalogue(const std::string& fileName) const {

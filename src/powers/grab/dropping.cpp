@@ -1,16 +1,11 @@
 #include "camera/rig/player_camera.h"
-#include "damage/props/explosive_barrel.h"
 #include "devices/grab_mechanisms.h"
-#include "hud/outline_object_system.h"
-#include "inventory/crate.h"
 #include "movement/gravity/character/gravity_system.h"
-#include "movement/gravity/zones/artificial_object_gravity.h"
 #include "platform/physics/joint.h"
-#include "platform/physics/physics.h"
 #include "powers/grab/grab_objects.h"
 #include "powers/grab/grab_physical_object_system.h"
 #include "powers/grab/grabbed_object_state.h"
-#include "vehicles/vehicle_gravity_control.h"
+#include "powers/grab/held_object_steps.h"
 
 namespace game {
 
@@ -19,13 +14,8 @@ CONCERN(grabObjects, METHODS(dropObject, checkIfDropObject, checkIfDropObjectIfN
 
 void grabObjects::dropObject() {
     if (carryingPhysicalObject && !grabbed) return;
-    if (useThrowObjectsLayer) {
-        throwObjectDirection = {};
-        if (objectHeld)
-            if (const RayHit aimed =
-                    Physics::castRay(mainCameraTransform->position(), cameraForward(), infinity, throwObjectsLayerToCheck))
-                throwObjectDirection = (aimed.point - objectHeld->position()).normalized();
-    }
+    if (useThrowObjectsLayer)
+        throwObjectDirection = grab::throwDirection(mainCameraTransform, objectHeld, throwObjectsLayerToCheck);
     if (grabbedObjectCursor) grabbedObjectCursor->setActive(false);
     setGrabObjectCursorScale(1);
     if (aiming) enableOrDisableGrabObjectCursor(true);
@@ -34,7 +24,10 @@ void grabObjects::dropObject() {
     rotatingObject = usingDoor = false;
 
     if (objectHeld) {
-        restoreHeldObject();
+        currentVehicleGravityControl = grab::restoreHeldObject(
+            objectHeld, {grabbedObjectTagLayerStored, originalGrabbedObjectTag, originalGrabbedObjectLayer,
+                         objectHeldRigidbodyConstraints},
+            grabbedObjectCanBeBroken, bool(objectHeld->get<TurnJoint>()), enableTransparency);
         releaseHeldObjectState();
     }
 
@@ -48,37 +41,6 @@ void grabObjects::dropObject() {
     objectFocus = false;
     destroy(smoke);
     smoke = nullptr;
-}
-
-/// Tag, layer, gravity, breakability, body, transparency and the AI's pause, as they were before the grab.
-void grabObjects::restoreHeldObject() {
-    if (grabbedObjectTagLayerStored) {
-        objectHeld->setTag(originalGrabbedObjectTag);
-        objectHeld->setLayer(originalGrabbedObjectLayer);
-        grabbedObjectTagLayerStored = false;
-    }
-    if (const auto gravity = objectHeld->get<artificialObjectGravity>()) gravity->active = true;
-    if (!grabbedObjectCanBeBroken) {
-        if (const auto barrel = objectHeld->get<explosiveBarrel>()) barrel->canExplodeState(true);
-        if (const auto box = objectHeld->get<crate>()) box->crateCanBeBrokenState(true);
-    }
-    currentVehicleGravityControl = objectHeld->get<vehicleGravityControl>();
-    if (const Ref<RigidBody> body = objectHeld->get<RigidBody>()) {
-        if (!currentVehicleGravityControl) body->setUseGravity(true);
-        if (!objectHeld->get<TurnJoint>()) {
-            body->setRotationFrozen(false);
-            if (objectHeldRigidbodyConstraints != FrozenAxes::none) {
-                body->setFrozen(objectHeldRigidbodyConstraints);
-                objectHeldRigidbodyConstraints = FrozenAxes::none;
-            }
-        }
-    }
-    if (currentVehicleGravityControl) currentVehicleGravityControl->pauseDownForce(false);
-    if (enableTransparency)
-        if (const auto outline = objectHeld->getInChildren<outlineObjectSystem>())
-            outline->setTransparencyState(false, Shader::none, 0);
-    if (objectHeld->tag() == "friend") objectHeld->send("dropCharacter", true);
-    objectHeld->send("pauseAI", false);
 }
 
 /// The held-object state, which stays only on an object left floating in a zero-gravity room, and the mechanisms

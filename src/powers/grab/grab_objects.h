@@ -224,14 +224,10 @@ private:
     Ref<SceneObject> findTargetOf(Ref<SceneObject> hitObject) const;
     bool resolveObjectHeld(Ref<SceneObject> objectToGrab);
     void replaceTagAndLayer();
-    void setLayerNamed(Ref<SceneObject> target, const std::string& layerName, std::string_view field) const;
-    void tellMechanismsOfGrab();
     void setUpHoldKind(bool isVehicle);
     void showHoldFeedback();
-    void placeHoldPoint();
     void changeHeldObjectGravity();
     void throwRealistically();
-    void restoreHeldObject();
     void releaseHeldObjectState();
     bool firstPersonActive() const;
     Vec3 cameraForward() const;
@@ -244,7 +240,6 @@ private:
     void aimSmoke();
     void updatePhysicalCarry();
     void updateCandidateIcon();
-    Sequence resetFixedHoldSteps();
 
     /// The hand targets and elbow hints that a carried object gives.
     struct CarriedHands {

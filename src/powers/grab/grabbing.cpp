@@ -1,20 +1,17 @@
 #include "camera/rig/player_camera.h"
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
-#include "damage/props/explosive_barrel.h"
 #include "damage/router/apply_damage.h"
 #include "devices/grab_mechanisms.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/outline_object_system.h"
-#include "inventory/crate.h"
 #include "inventory/pick_up_object.h"
-#include "movement/gravity/zones/artificial_object_gravity.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
-#include "platform/scene/layers.h"
 #include "platform/ui/slider.h"
 #include "powers/grab/grab_objects.h"
 #include "powers/grab/grab_physical_object_system.h"
+#include "powers/grab/held_object_steps.h"
 #include "powers/grab/grabbed_object_state.h"
 #include "vehicles/vehicle_damage_receiver.h"
 #include "vehicles/vehicle_gravity_control.h"
@@ -40,7 +37,6 @@ ENUM(grab::GrabSettings::grabMode, powers, realistic);
 namespace {
 
 constexpr const char* gearName = "rotatoryGear";
-constexpr const char* fixedHoldName = "Fixed Grabed Tansform";
 
 bool hasDoorHinge(Ref<SceneObject> candidate) { return bool(candidate->get<TurnJoint>()); }
 
@@ -54,12 +50,7 @@ void grabObjects::inputGrabObject() {
 }
 
 bool grabObjects::checkTypeObject(Ref<SceneObject> objectToCheck) const {
-    if (!objectToCheck) return false;
-    if (ableToGrabTags.contains(objectToCheck->tag())) return true;
-    if (objectToCheck->get<vehicleDamageReceiver>() || objectToCheck->get<vehicleHUDManager>()) return true;
-    if (const auto receiver = objectToCheck->get<characterDamageReceiver>())
-        if (receiver->character && ableToGrabTags.contains(receiver->character->tag())) return true;
-    return bool(objectToCheck->get<grabObjectParent>());
+    return grab::isGrabbable(objectToCheck, ableToGrabTags);
 }
 
 bool grabObjects::isCurrentObjectToGrabFound(Ref<SceneObject> other) const {
@@ -84,6 +75,9 @@ Ref<SceneObject> grabObjects::findTargetOf(Ref<SceneObject> hitObject) const {
 
 void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
     if (!checkTypeObject(objectToGrab)) return;
+    // An object destroyed while still pulled leaves its kind of hold behind; the new one starts clean.
+    gear = rail = regularObject = usingDoor = false;
+    timer = 0;
     holdDistance = orignalHoldDistance;
     if (!resolveObjectHeld(objectToGrab)) return;
 
@@ -97,7 +91,7 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
         objectHeldRigidbody->setUseGravity(false);
         objectHeldRigidbody->setVelocity({});
     }
-    tellMechanismsOfGrab();
+    grab::tellOfGrab(objectHeld, object, grabbedObjectCanBeBroken);
     setUpHoldKind(isVehicle);
 
     objectHeld->send("pauseAI", true);
@@ -116,7 +110,9 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
             outline->setTransparencyState(true, pickableShader, alphaTransparency);
 
     showHoldFeedback();
-    if (regularObject) placeHoldPoint();
+    if (regularObject)
+        currentMaxDistanceHeld = grab::placeHoldPoint(fixedGrabedTransform, grabInFixedPosition, mainCameraTransform,
+                                                      objectHeld, holdDistance, maxDistanceHeld);
     currentObjectWasInsideGravityRoom = false;
     if (grabObjectsPhysicallyEnabled && carriedInHands) currentgrabPhysicalObjectSystem->grabObject(object);
 }
@@ -124,27 +120,9 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
 /// The vehicle, the living character or the stand-in's object that a grab of `objectToGrab` holds. A vehicle with
 /// a kinematic body cannot be held.
 bool grabObjects::resolveObjectHeld(Ref<SceneObject> objectToGrab) {
-    objectHeld = applyDamage::getVehicle(objectToGrab);
-    if (objectHeld) {
-        const Ref<RigidBody> body = objectHeld->get<RigidBody>();
-        if (body && body->isKinematic()) {
-            objectHeld = nullptr;
-            return false;
-        }
-        notBuilt("vehicleHUDManager::extraGrabDistance");
-        currentVehicleGravityControl = objectHeld->get<vehicleGravityControl>();
-        if (currentVehicleGravityControl) currentVehicleGravityControl->pauseDownForce(true);
-        return true;
-    }
-    const auto receiver = objectToGrab->get<characterDamageReceiver>();
-    const Ref<health> healthOfCharacter = receiver ? receiver->getHealthManager() : nullptr;
-    if (receiver && receiver->character && !(healthOfCharacter && healthOfCharacter->isDead())) {
-        objectHeld = receiver->character;
-    } else if (const auto parent = objectToGrab->get<grabObjectParent>(); parent && parent->getObjectToGrab()) {
-        objectHeld = parent->getObjectToGrab();
-    } else {
-        objectHeld = objectToGrab;
-    }
+    if (grab::takeVehicle(objectToGrab, objectHeld, currentVehicleGravityControl)) return bool(objectHeld);
+    const Ref<SceneObject> character = grab::livingCharacterOf(objectToGrab);
+    objectHeld = character ? character : grab::standInTarget(objectToGrab);
     return true;
 }
 
@@ -153,33 +131,7 @@ void grabObjects::replaceTagAndLayer() {
     originalGrabbedObjectLayer = objectHeld->layer();
     grabbedObjectTagLayerStored = true;
     if (!grabbedObjectTag.empty()) objectHeld->setTag(grabbedObjectTag);
-    setLayerNamed(objectHeld, grabbedObjectLayer, "grabbedObjectLayer");
-}
-
-/// A layer that the scene names but the project lacks leaves the object on its own.
-void grabObjects::setLayerNamed(Ref<SceneObject> target, const std::string& layerName, std::string_view field) const {
-    if (layerName.empty()) return;
-    const int layerIndex = layerNamed(layerName);
-    if (layerIndex >= 0) {
-        target->setLayer(layerIndex);
-        return;
-    }
-    logWarning(fmt::format("WARNING: the {} \"{}\" of {} is no layer, so the object keeps its own", field, layerName,
-                           object->path()));
-}
-
-/// Gravity, barrel, crate, pickup, grab events and socket learn that the object is taken.
-void grabObjects::tellMechanismsOfGrab() {
-    if (const auto gravity = objectHeld->get<artificialObjectGravity>()) gravity->active = false;
-    const auto barrel = objectHeld->get<explosiveBarrel>();
-    if (barrel) barrel->setExplosiveBarrelOwner(object);
-    if (!grabbedObjectCanBeBroken) {
-        if (barrel) barrel->canExplodeState(false);
-        if (const auto box = objectHeld->get<crate>()) box->crateCanBeBrokenState(false);
-    }
-    if (const auto pickup = objectHeld->get<pickUpObject>()) pickup->activateObjectTrigger();
-    if (const auto events = objectHeld->get<grabObjectEventSystem>()) events->callEventOnGrab();
-    if (const auto placeable = objectHeld->get<objectToPlaceSystem>()) placeable->setObjectInGrabbedState(true);
+    grab::setLayerNamed(objectHeld, grabbedObjectLayer, "grabbedObjectLayer");
 }
 
 /// Rail, gear or free body in powers mode, with the held-object state; a free body only in realistic mode.
@@ -223,20 +175,6 @@ void grabObjects::showHoldFeedback() {
         smoke->setActive(true);
     }
     if (particles[0]) particles[0]->setActive(true);
-}
-
-/// The fixed hold point serves every grab; it is made again when something destroyed it.
-void grabObjects::placeHoldPoint() {
-    if (!fixedGrabedTransform) fixedGrabedTransform = createObject(fixedHoldName);
-    if (!grabInFixedPosition) {
-        currentMaxDistanceHeld = maxDistanceHeld;
-        return;
-    }
-    fixedGrabedTransform->setParent(mainCameraTransform);
-    fixedGrabedTransform->setPosition(objectHeld->position());
-    fixedGrabedTransform->setRotation(mainCameraTransform->rotation());
-    currentMaxDistanceHeld = distance(objectHeld->position(), mainCameraTransform->position()) + holdDistance;
-    holdDistance = 0;
 }
 
 void grabObjects::setAimingState(bool state) {

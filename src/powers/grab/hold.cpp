@@ -6,6 +6,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/ui/widget.h"
 #include "powers/grab/grab_objects.h"
+#include "powers/grab/held_object_steps.h"
 
 namespace game {
 
@@ -31,7 +32,6 @@ constexpr float railDeadZone = 5;      // degrees either side of the rail's refe
 constexpr float railStillAngle = 10;   // degrees from the reference within which the rail object stays
 constexpr float gearSpeed = 150;       // degrees a second
 constexpr float smokeSpeedFactor = 0.5f;
-constexpr float resetCloseEnough = 0.01f; // m from the target at which the fixed-hold reset ends
 
 } // namespace
 
@@ -177,34 +177,10 @@ void grabObjects::changeGrabbedZoom(int zoomType) {
 
 void grabObjects::resetFixedGrabedTransformPosition() {
     stopResetFixedGrabedTransformPositionRoutine();
-    setFixedGrabbedTransformRoutine = startSequence(resetFixedHoldSteps());
+    setFixedGrabbedTransformRoutine =
+        startSequence(grab::resetHoldPoint(fixedGrabedTransform, mainCameraTransform, orignalHoldDistance, zoomSpeed));
 }
 
 void grabObjects::stopResetFixedGrabedTransformPositionRoutine() { setFixedGrabbedTransformRoutine.stop(); }
-
-/// Brings the fixed hold point back to `orignalHoldDistance` ahead of the camera at `zoomSpeed`. A speed of 0 or
-/// a point already there gives no duration to divide by: the point is put at its target at once.
-Sequence grabObjects::resetFixedHoldSteps() {
-    if (!fixedGrabedTransform) co_return;
-    const Vec3 target{0, 0, orignalHoldDistance};
-    const float duration =
-        zoomSpeed > 0 ? distance(fixedGrabedTransform->position(),
-                                 mainCameraTransform->position() + Vec3(0, 0, orignalHoldDistance)) /
-                            zoomSpeed
-                      : 0;
-    if (duration <= 0) {
-        fixedGrabedTransform->setLocalPosition(target);
-        co_return;
-    }
-    float t = 0;
-    float elapsed = 0;
-    while (t < 1 && fixedGrabedTransform && fixedGrabedTransform->localPosition() != target) {
-        t += Clock::frameTime() / duration;
-        fixedGrabedTransform->setLocalPosition(lerp(fixedGrabedTransform->localPosition(), target, t));
-        elapsed += Clock::frameTime();
-        if (distance(fixedGrabedTransform->localPosition(), target) < resetCloseEnough || elapsed > duration) break;
-        co_await nextFrame();
-    }
-}
 
 } // namespace game

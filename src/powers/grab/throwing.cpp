@@ -1,12 +1,10 @@
 #include "camera/rig/player_camera.h"
-#include "devices/grab_mechanisms.h"
 #include "movement/gravity/zones/artificial_object_gravity.h"
-#include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
-#include "platform/scene/layers.h"
 #include "platform/ui/slider.h"
 #include "powers/controller/other_powers.h"
 #include "powers/grab/grab_objects.h"
+#include "powers/grab/held_object_steps.h"
 #include "powers/grab/launched_objects.h"
 #include "vehicles/vehicle_gravity_control.h"
 
@@ -78,33 +76,18 @@ void grabObjects::launchObject() {
         addForceToThrownRigidbody(thrown, forceWhenObjectDroppedOnThirdPerson);
 }
 
-/// A ragdoll is thrown from the body at the root of its chain of joints. The walk stops at a joint with no body,
-/// or at one already passed, so that a badly wired chain cannot run for ever.
 void grabObjects::checkJointsInObject(Ref<SceneObject> objectToThrow, float force) {
-    List<Ref<SceneObject>> passed{objectToThrow};
-    while (const auto joint = objectToThrow->get<SwingTwistJoint>()) {
-        const Ref<RigidBody> connected = joint->connectedBody();
-        if (!connected || passed.contains(connected->object)) break;
-        objectToThrow = connected->object;
-        passed.add(objectToThrow);
-    }
-    addForceToThrownRigidbody(objectToThrow, force);
+    addForceToThrownRigidbody(grab::ragdollRoot(objectToThrow), force);
 }
 
 void grabObjects::addForceToThrownRigidbody(Ref<SceneObject> objectToThrow, float force) {
     const bool aimed = useThrowObjectsLayer && throwObjectDirection != Vec3{};
-    const Vec3 direction = aimed ? throwObjectDirection : cameraForward();
-    for (const Ref<RigidBody>& body : objectToThrow->getAllInChildren<RigidBody>()) {
-        if (body->isKinematic() || !body->object->get<Collider>()) continue;
-        const Vec3 push = direction * body->mass() * force;
-        body->addForce(push, powerForceMode);
-        checkIfEnableNoiseOnCollision(objectToThrow, push.length());
-    }
+    grab::pushBodies(objectToThrow, aimed ? throwObjectDirection : cameraForward(), force, powerForceMode,
+                     {launchedObjectsCanMakeNoise, minObjectSpeedToActivateNoise});
 }
 
 void grabObjects::checkIfEnableNoiseOnCollision(Ref<SceneObject> objectToCheck, float launchSpeed) {
-    if (!launchedObjectsCanMakeNoise || launchSpeed < minObjectSpeedToActivateNoise || !objectToCheck) return;
-    if (const auto noise = objectToCheck->get<noiseSystem>()) noise->setUseNoiseState(true);
+    grab::enableNoiseOnLaunch(objectToCheck, launchSpeed, {launchedObjectsCanMakeNoise, minObjectSpeedToActivateNoise});
 }
 
 void grabObjects::checkGrabbedObjectAction() {
@@ -123,7 +106,7 @@ void grabObjects::changeHeldObjectGravity() {
         vehicleGravity->activateGravityPower(cameraForward(), mainCameraTransform->right());
         return;
     }
-    setLayerNamed(changed, layerForCustomGravityObject, "layerForCustomGravityObject");
+    grab::setLayerNamed(changed, layerForCustomGravityObject, "layerForCustomGravityObject");
     const Asset<FrictionMaterial> friction =
         powersManager ? powersManager->settings.highFrictionMaterial : Asset<FrictionMaterial>{};
     changed->getOrAdd<artificialObjectGravity>()->enableGravity(gravityObjectsLayer, friction, cameraForward());

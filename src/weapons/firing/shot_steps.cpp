@@ -137,13 +137,17 @@ Ref<SceneObject> lockOnTarget(Ref<Transform> camera, LayerMask mask, Ref<SceneOb
     return place ? place : target;
 }
 
-void markLockedTarget(Ref<playerScreenObjectivesSystem> markers, Ref<SceneObject> /*target*/,
-                      const std::string& /*iconName*/) {
-    if (markers) notBuilt("playerScreenObjectivesSystem::addElementToPlayerList");
+void markLockedTarget(Ref<playerScreenObjectivesSystem> markers, Ref<SceneObject> target, const std::string& iconName) {
+    // Shown off screen too, without a distance, a map icon or a close distance.
+    if (markers && !markers->objectAlreadyOnList(target))
+        markers->addElementToPlayerList(target, false, false, 0, true, false, false, iconName, false, Color::white,
+                                        false, -1, 0, false);
 }
 
 void removeLockedTargetMarks(Ref<playerScreenObjectivesSystem> markers, const List<Ref<SceneObject>>& targets) {
-    if (markers && !targets.empty()) notBuilt("playerScreenObjectivesSystem::removeElementFromListByPlayer");
+    if (!markers) return;
+    for (const Ref<SceneObject>& target : targets)
+        markers->removeElementFromListByPlayer(target);
 }
 
 void makeNoise(Ref<SceneObject> character, bool detect, float radius, float expandSpeed, LayerMask detectionLayer,

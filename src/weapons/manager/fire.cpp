@@ -313,8 +313,13 @@ void playerWeaponsManager::checkIfCanMarkTargets() {
     if (!hit || !tagListed(settings.tagListToMarkTargets, hit.object)) return;
     Ref<SceneObject> target = applyDamage::getCharacterOrVehicle(hit.object);
     if (!target) return;
-    // The screen markers keep no list of marked targets yet.
-    notBuilt("playerScreenObjectivesSystem::addElementToPlayerList");
+    if (!playerScreenObjectivesManager || playerScreenObjectivesManager->objectAlreadyOnList(target)) return;
+    // A character's marker floats at its height; anything else 2 above.
+    const float height = applyDamage::getCharacterHeight(target);
+    playerScreenObjectivesManager->addElementToPlayerList(target, false, false, 0, true, false, true,
+                                                          settings.markTargetName, false, Color::white, true, -1,
+                                                          height < 0 ? 2 : height, false);
+    if (settings.useMarkTargetSound) currentWeaponSystem->playSound(settings.markTargetSound);
 }
 
 } // namespace game

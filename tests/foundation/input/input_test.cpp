@@ -106,6 +106,36 @@ TEST_F(PlayerInput, BadFilesLeaveTheScenesOwnValues) {
     }
 }
 
+TEST_F(PlayerInput, AnOlderBindingsFileKeepsThePlayersKeysAndTakesTheRestFromTheScene) {
+    open();
+    const List<inputManager::multiAxes> scene = catalogue()->multiAxesList;
+    const int weapons = scene.indexWhere([](const auto& group) { return group.axesName == "Weapons"; });
+    ASSERT_GE(weapons, 0);
+    // Saved before the weapons came, with a rebound jump and a group that has since gone.
+    List<inputManager::multiAxes> older = scene;
+    older.removeAt(weapons);
+    older[0].axes[0].key = Key::J;
+    older[0].axes.removeAt(1);
+    older.add({.axesName = "Gone", .axes = {{.Name = "Vanished", .key = Key::Z}}});
+    ASSERT_TRUE(saveRecords(catalogue()->getDataPath("Input File 3-01.txt"), older));
+
+    relaunch();
+    open();
+    const List<inputManager::multiAxes>& loaded = catalogue()->multiAxesList;
+    ASSERT_EQ(loaded.size(), scene.size());
+    for (int group = 0; group < scene.size(); ++group) {
+        EXPECT_EQ(loaded[group].axesName, scene[group].axesName);
+        EXPECT_EQ(loaded[group].axes.size(), scene[group].axes.size()) << scene[group].axesName;
+    }
+    EXPECT_EQ(input()->getButtonKey("Jump"), "J");
+    EXPECT_EQ(loaded[0].axes[1].key, scene[0].axes[1].key);
+    EXPECT_EQ(input()->getButtonKey("Fire"), "Mouse0");
+    EXPECT_EQ(input()->getButtonKey("Vanished"), "");
+    for (int action = 0; action < scene[weapons].axes.size(); ++action)
+        catalogue()->checkPlayerInputButtonFromMultiAxesList(weapons, action, buttonType::getKey, 1, false, true);
+    EXPECT_FALSE(warned("has changed or has been removed"));
+}
+
 TEST_F(PlayerInput, InvertedDirectionButtonsEaseToTheirTargetAndAnOverrideKeepsWhatWasGiven) {
     open(R"({"gameManager": {"useTouchControls": true}})");
     input()->setUsingTouchMovementJoystickState(false);

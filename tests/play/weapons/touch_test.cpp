@@ -1,0 +1,80 @@
+#include "foundation/touch/touch_button_listener.h"
+#include "platform/ui/widget.h"
+#include "support/range_player_test.h"
+#include "weapons/wheel/weapon_list_manager.h"
+
+namespace game {
+namespace {
+
+const std::string touchButtons = "Players/Player 1/Managers/Canvas/Touch Panel/More Buttons/";
+
+/// At the rifle's station on a touch platform, with the rifle taken and drawn. Fire is on the punch button, the
+/// weapon's aim on the view's aim button.
+class TouchRange : public RangePlayerTest {
+protected:
+    void SetUp() override {
+        settings.touch = true;
+        relaunch();
+        enter("Rifle", {0, 0, -8.4f});
+        take("Rifle");
+        draw("Rifle");
+        wheel = at("Players/Player 1/Managers/Canvas/Weapons Wheel")->get<weaponListManager>();
+    }
+    int roundsLeft() const {
+        const auto& record = firing("Rifle")->weaponSettings;
+        return record.clipSize + record.remainAmmo;
+    }
+    static Vec2 centerOf(const std::string& button) {
+        return at(touchButtons + button)->get<Widget>()->screenRect().center();
+    }
+    void finger(int id, const char* phase, Vec2 point) {
+        drive("touch {} {} {} {}", id, phase, point.x, point.y);
+        step();
+    }
+    float timeScale() { return drive("stats")["timeScale"].get<float>(); }
+
+    Ref<weaponListManager> wheel;
+};
+
+TEST_F(TouchRange, OneFingerAimsWhileAnotherFires) {
+    finger(0, "down", centerOf("Aim"));
+    ASSERT_TRUE(stepUntil([&] { return arms->aimingInThirdPerson && !weapon("Rifle")->moving; }, 3));
+    const int before = roundsLeft();
+    finger(1, "down", centerOf("Punch"));
+    stepSeconds(0.5f);
+    drive("shot touch_aimed_fire.png");
+    finger(1, "up", centerOf("Punch"));
+    EXPECT_LT(roundsLeft(), before);
+    EXPECT_TRUE(arms->aimingInThirdPerson);
+
+    finger(0, "up", centerOf("Aim"));
+    EXPECT_TRUE(stepUntil([&] { return !arms->aimingInThirdPerson; }, 2));
+}
+
+TEST_F(TouchRange, AFingerRestingAtTheCentreOpensTheWheelAndLiftingItClosesIt) {
+    const Vec2 centre = wheel->centerScreen->position().xy();
+    finger(0, "down", centre);
+    stepSeconds(wheel->timeToShowWeaponSlotsWheel / 2);
+    EXPECT_FALSE(wheel->selectingWeapon);
+    ASSERT_TRUE(stepUntil([&] { return wheel->selectingWeapon; }, wheel->timeToShowWeaponSlotsWheel));
+    EXPECT_FLOAT_EQ(timeScale(), wheel->timeScaleWhenMenuActive);
+    drive("shot touch_wheel.png");
+    finger(0, "up", centre);
+    step();
+    EXPECT_FALSE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+    EXPECT_TRUE(weapon("Rifle")->carryingWeapon);
+}
+
+// The rope's button, which the wheel once shared, hides with the other touch controls while the wheel is open and
+// so could never close it.
+TEST_F(TouchRange, TheRopeButtonLeavesTheWheelShut) {
+    finger(0, "down", centerOf("Rope"));
+    stepSeconds(1);
+    finger(0, "up", centerOf("Rope"));
+    EXPECT_FALSE(wheel->selectingWeapon);
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+}
+
+} // namespace
+} // namespace game
