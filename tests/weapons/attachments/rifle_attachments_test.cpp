@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(RifleAttachments, TheRiflesChoicesChangeItsRecordThroughTheManagerAndPutItBack) {
-    ASSERT_EQ(rifle->attachmentInfoList.size(), 4);
+    ASSERT_EQ(rifle->attachmentInfoList.size(), 5);
     EXPECT_EQ(rifle->weaponsManager, motor->object->get<playerWeaponsManager>()) << "found from the character";
     const int capacity = firing->weaponSettings.ammoPerClip;
 
