@@ -86,16 +86,8 @@ void gravityGun::onFrame() {
 
 void gravityGun::updateHold() {
     rotateRotor(rotorRotationSpeed);
-    currentHoldTransform = mainCameraTransform;
     const bool sideView = playerCameraManager && playerCameraManager->is2_5ViewActive();
-    if (sideView) {
-        currentHoldTransform = playerCameraManager->getCurrentLookDirection2_5d();
-        holdDistance = 0;
-    } else if (playerCameraManager && playerCameraManager->isTopdownViewEnabled()) {
-        currentHoldTransform = playerCameraManager->getCurrentLookDirectionTopDown();
-        holdDistance = 0;
-    }
-    if (!currentHoldTransform) currentHoldTransform = mainCameraTransform;
+    currentHoldTransform = grab::holdOrigin(playerCameraManager, mainCameraTransform, holdDistance);
     const float gap = distance(objectHeld->position(), currentHoldTransform->position());
     currentDistanceToGrabbedObject = gap;
     if (!grabbed) {

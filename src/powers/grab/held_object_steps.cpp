@@ -1,5 +1,6 @@
 #include "powers/grab/held_object_steps.h"
 
+#include "camera/rig/player_camera.h"
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
 #include "damage/router/apply_damage.h"
@@ -46,6 +47,19 @@ float placeHoldPoint(Ref<Transform>& point, bool fixed, Ref<Transform> camera, R
     const float limit = distance(held->position(), camera->position()) + holdDistance;
     holdDistance = 0;
     return limit;
+}
+
+
+Ref<Transform> holdOrigin(Ref<playerCamera> rig, Ref<Transform> camera, float& holdDistance) {
+    Ref<Transform> origin;
+    if (rig && rig->is2_5ViewActive()) {
+        origin = rig->getCurrentLookDirection2_5d();
+        holdDistance = 0;
+    } else if (rig && rig->isTopdownViewEnabled()) {
+        origin = rig->getCurrentLookDirectionTopDown();
+        holdDistance = 0;
+    }
+    return origin ? origin : camera;
 }
 
 Sequence resetHoldPoint(Ref<Transform> point, Ref<Transform> camera, float holdDistance, float speed) {

@@ -6,6 +6,7 @@
 #include "platform/physics/rigid_body.h"
 
 namespace game {
+class playerCamera;
 class vehicleGravityControl;
 } // namespace game
 
@@ -25,6 +26,10 @@ bool isGrabbable(Ref<SceneObject> candidate, const List<std::string>& ableToGrab
 /// the limit is `maxDistanceHeld`. Returns the limit.
 float placeHoldPoint(Ref<Transform>& point, bool fixed, Ref<Transform> camera, Ref<SceneObject> held,
                      float& holdDistance, float maxDistanceHeld);
+
+/// Where a hold is measured from: the camera, or in a side or top-down view the rig's look direction, from which
+/// the object is held at no further distance (`holdDistance` becomes 0); the camera when the rig has none.
+Ref<Transform> holdOrigin(Ref<playerCamera> rig, Ref<Transform> camera, float& holdDistance);
 
 /// Brings the fixed hold point back to `holdDistance` ahead of the camera at `speed`. No speed, or no way to go,
 /// gives no duration to divide by: the point is put there at once.

@@ -60,15 +60,7 @@ void grabObjects::turnHeldObject() {
 }
 
 void grabObjects::updateHold() {
-    currentHoldTransform = mainCameraTransform;
-    if (playerCameraManager && playerCameraManager->is2_5ViewActive()) {
-        currentHoldTransform = playerCameraManager->getCurrentLookDirection2_5d();
-        holdDistance = 0;
-    } else if (playerCameraManager && playerCameraManager->isTopdownViewEnabled()) {
-        currentHoldTransform = playerCameraManager->getCurrentLookDirectionTopDown();
-        holdDistance = 0;
-    }
-    if (!currentHoldTransform) currentHoldTransform = mainCameraTransform;
+    currentHoldTransform = grab::holdOrigin(playerCameraManager, mainCameraTransform, holdDistance);
     const float gap = distance(objectHeld->position(), currentHoldTransform->position());
     currentDistanceToGrabbedObject = gap;
 
