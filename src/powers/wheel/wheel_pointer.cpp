@@ -1,3 +1,4 @@
+#include "common/scaling.h"
 #include "foundation/scene/game_manager.h"
 #include "foundation/touch/touch_joystick.h"
 #include "platform/ui/image.h"
@@ -121,16 +122,7 @@ void powersListManager::changeSlotSize(Shared<powerSlotInfo> slot, bool setRegul
 }
 
 Sequence powersListManager::changeSlotSizeRoutine(Shared<powerSlotInfo> slot, Vec3 target, bool smoothSizeChange) {
-    const Ref<Transform> center = slot->slotCenter;
-    if (!smoothSizeChange) {
-        center->setLocalScale(target);
-        co_return;
-    }
-    while (center->localScale() != target) {
-        center->setLocalScale(
-            moveToward(center->localScale(), target, Clock::frameTime() * changeCurrentSlotMultiplier));
-        co_await nextFrame();
-    }
+    return scaleToward(slot->slotCenter, target, smoothSizeChange, changeCurrentSlotMultiplier);
 }
 
 // The editor's drags.

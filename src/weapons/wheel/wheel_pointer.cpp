@@ -1,5 +1,6 @@
 #include "weapons/wheel/weapon_list_manager.h"
 
+#include "common/scaling.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/scene/game_manager.h"
 #include "foundation/touch/touch_joystick.h"
@@ -106,16 +107,7 @@ void weaponListManager::changeSlotSize(const Shared<weaponSlotInfo>& slotInfo, b
 }
 
 Sequence weaponListManager::changeSlotSizeRoutine(Shared<weaponSlotInfo> slotInfo, Vec3 target, bool smoothSizeChange) {
-    const Ref<Transform> center = slotInfo->slotCenter;
-    if (!smoothSizeChange) {
-        center->setLocalScale(target);
-        co_return;
-    }
-    while (center->localScale() != target) {
-        center->setLocalScale(
-            moveToward(center->localScale(), target, Clock::frameTime() * changeCurrentSlotMultiplier));
-        co_await nextFrame();
-    }
+    return scaleToward(slotInfo->slotCenter, target, smoothSizeChange, changeCurrentSlotMultiplier);
 }
 
 } // namespace game
