@@ -18,7 +18,7 @@
 #include "powers/grab/held_object_steps.h"
 #include "powers/grab/launched_objects.h"
 #include "vehicles/vehicle_gravity_control.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 
