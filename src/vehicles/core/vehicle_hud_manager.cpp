@@ -2,7 +2,7 @@
 
 #include "devices/effects/audio_clip_bip.h"
 #include "hud/damage_in_screen.h"
-#include "inventory/use_inventory_object.h"
+#include "inventory/use/use_inventory_object.h"
 #include "map/map_object_information.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
@@ -12,9 +12,9 @@
 #include "vehicles/core/vehicle_damage_receiver.h"
 #include "vehicles/panels/vehicle_interface.h"
 #include "vehicles/seats/ik_driving_system.h"
-#include "vehicles/vehicle_camera_controller.h"
-#include "vehicles/vehicle_gravity_control.h"
-#include "vehicles/vehicle_weapon_system.h"
+#include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
+#include "vehicles/weapons/vehicle_weapon_system.h"
 #include "weapons/impacts/decal_manager.h"
 
 namespace game {
