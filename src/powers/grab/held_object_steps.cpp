@@ -1,5 +1,6 @@
 #include "powers/grab/held_object_steps.h"
 
+#include "ai/noise/noise_system.h"
 #include "camera/rig/player_camera.h"
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
