@@ -5,6 +5,7 @@
 #include "inventory/manager/inventory_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "support/game_test.h"
 
@@ -24,7 +25,10 @@ protected:
         inventory->combinedObjectMessage = messagePanel("Combined Message");
         const Ref<SceneObject> info = make(R"({"name": "Information", "children": [
             {"name": "Name", "components": {"Text": {}}}, {"name": "Description", "components": {"Text": {}}},
-            {"name": "View", "components": {"RawImage": {}}}]})");
+            {"name": "View", "components": {"RawImage": {}}}, {"name": "Look"},
+            {"name": "Scroll", "components": {"Widget": {}, "ScrollBar": {}}}]})");
+        inventory->lookObjectsPosition = info->find("Look");
+        inventory->inventoryObjectInforScrollbar = info->find("Scroll")->get<ScrollBar>();
         inventory->currentObjectName = info->find("Name")->get<Text>();
         inventory->currentObjectInfo = info->find("Description")->get<Text>();
         inventory->objectImage = info->find("View")->get<RawImage>();

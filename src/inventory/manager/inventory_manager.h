@@ -169,6 +169,8 @@ public:
 
     // The start list, loading and saving (start_list.cpp).
 
+    /// The start's slots, each a copy of its catalogue kind; entries not to add leave the list.
+    void buildSlotsFromStartList();
     persistanceInventoryListByPlayerInfo getPersistanceInventoryList() const;
     void setInventorySlotAmountValue(int newValue) { inventorySlotAmount = newValue; }
     persistanceInventoryListByPlayerInfo getPersistanceInventoryListElement() const;
@@ -185,7 +187,6 @@ public:
 private:
     // Start-up steps.
     void loadSavedInventory();
-    void buildSlotsFromStartList();
     void normaliseSlots();
     void recreateWidgets();
 
