@@ -2,13 +2,33 @@
 
 #include "game.h"
 
+namespace platform {
+struct Texture;
+} // namespace platform
+
 namespace game {
 
-/// One player's pickup icons. So far it only shows and hides their parent.
+/// One player's pickup icons. So far it keeps one icon a pickup, over its target, and shows or hides their parent.
 class playerPickupIconManager : public Component {
 public:
+    struct iconInfo {
+        int ID = 0;
+        Ref<SceneObject> target;
+        Ref<SceneObject> iconObject;
+        bool paused = false;
+    };
+
     Ref<SceneObject> pickupObjectIconParent;
+    Ref<SceneObject> pickUpIconObject; ///< The icon's template; it shows the pickup's picture on its first image.
+    bool showIconsActive = true;       ///< Off, new icons start hidden.
     bool showIconsPaused = false;
+    List<iconInfo> pickUpIconList;
+
+    /// Gives the target an icon with the hub's ID and picture.
+    void setPickUpIcon(Ref<SceneObject> target, Asset<Texture> targetTexture, int objectID);
+    void removeAtTargetByID(int objectID);
+    /// The icon at that place in the list.
+    void setPauseState(bool state, int index);
 
     void pauseOrResumeShowIcons(bool state) {
         showIconsPaused = state;
