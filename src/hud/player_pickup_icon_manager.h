@@ -8,7 +8,10 @@ struct Texture;
 
 namespace game {
 
-/// One player's pickup icons. So far it keeps one icon a pickup, over its target, and shows or hides their parent.
+class pickUpManager;
+
+/// One player's pickup icons: one a pickup, made and dropped by the pickup registry. So far they are not placed over
+/// their pickups.
 class playerPickupIconManager : public Component {
 public:
     struct iconInfo {
@@ -23,6 +26,7 @@ public:
     bool showIconsActive = true;       ///< Off, new icons start hidden.
     bool showIconsPaused = false;
     List<iconInfo> pickUpIconList;
+    Ref<pickUpManager> mainPickupManager; ///< The hub, found in the scene when it is left empty.
 
     /// Gives the target an icon with the hub's ID and picture.
     void setPickUpIcon(Ref<SceneObject> target, Asset<Texture> targetTexture, int objectID);
@@ -34,6 +38,9 @@ public:
         showIconsPaused = state;
         if (pickupObjectIconParent) pickupObjectIconParent->setActive(!state);
     }
+
+    /// Registers with the hub.
+    void onCreate() override;
 };
 
 } // namespace game
