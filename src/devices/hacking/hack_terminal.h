@@ -109,7 +109,6 @@ public:
     /// ")" to the delete character, rarely "?".
     std::string randomChar() const;
 
-    void onCreate() override;
     void onStart() override;
     void onFrame() override;
 

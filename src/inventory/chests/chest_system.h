@@ -91,10 +91,11 @@ public:
 private:
     LISTS_PRIVATE(chestSystem);
 
+    Vec3 layoutStart() const;
     void layOut();
     Sequence waitTimeOpened();
     void offerAgain();
-    void drawLayout() const;
+    void drawLayout();
 
     SequenceHandle refill;
 };

@@ -46,7 +46,6 @@ private:
     void pushPieces(Ref<SceneObject> pieces, Vec3 velocity);
     void killOwnHealth();
     void dropIfHeld();
-    bool fadePieces();
 };
 
 } // namespace game

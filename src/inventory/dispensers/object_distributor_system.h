@@ -6,7 +6,7 @@
 namespace platform {
 class ClipPlayer;
 class Collider;
-class Text;
+class WorldText;
 } // namespace platform
 
 namespace game {
@@ -24,7 +24,7 @@ public:
     int spawnLimit = 0;
     EventList eventOnEmptyUnits;
     bool useUnitsText = false;
-    Ref<Text> unitsText;
+    Ref<WorldText> unitsText;
     Ref<Transform> positionToSpawn;
     std::string animationName;
     Ref<ClipPlayer> mainAnimation; ///< Its sequences wait while this plays `animationName`.
