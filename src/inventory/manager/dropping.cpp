@@ -4,6 +4,7 @@
 #include "foundation/devices/device_string_action.h"
 #include "inventory/catalogue/inventory_list_manager.h"
 #include "inventory/catalogue/inventory_object.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
@@ -103,8 +104,12 @@ void inventoryManager::dropObject(Ref<SceneObject> dropTemplate, Vec3 position, 
         label->deviceName = currentInventoryObject->Name;
 }
 
-void inventoryManager::givePickupItsUnits(Ref<SceneObject> /*dropped*/, int /*amountPerUnit*/, int /*amount*/) {
-    notBuilt("pickUpObject::setPickUpAmount");
+void inventoryManager::givePickupItsUnits(Ref<SceneObject> dropped, int amountPerUnit, int amount) {
+    const Ref<pickUpObject> pickup = dropped->getInChildren<pickUpObject>(Search::includeHidden);
+    if (!pickup) return;
+    pickup->amountPerUnit = amountPerUnit;
+    pickup->useAmountPerUnit = amountPerUnit > 0;
+    pickup->setPickUpAmount(amount);
 }
 
 /// Tops the slot up from a later slot of the same name, so that partly filled slots do not multiply.

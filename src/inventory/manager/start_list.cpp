@@ -21,7 +21,9 @@ CONCERN(inventoryManager,
 
 void inventoryManager::loadSavedInventory() {
     if (!loadCurrentPlayerInventoryFromSaveFile || !mainGameManager || !mainGameManager->loadEnabled) return;
-    notBuilt("gameManager::loadPlayerInventoryList");
+    persistanceInventoryObjectList =
+        mainGameManager->loadPlayerInventoryList(playerControllerManager->getPlayerID(), Ref<inventoryManager>(this));
+    if (mainGameManager->getLastSaveNumber() >= 0) inventoryListManagerList = persistanceInventoryObjectList;
 }
 
 void inventoryManager::buildSlotsFromStartList() {
@@ -80,7 +82,7 @@ void inventoryManager::saveCurrentInventoryListToFile() {
         logInfo("Configure a valid save number in the Game Manager inspector, between 1 and infinite");
         return;
     }
-    notBuilt("gameManager::savePlayerInventoryList");
+    mainGameManager->savePlayerInventoryList(getPersistanceInventoryListElement(), mainGameManager->saveNumberToLoad);
 }
 
 void inventoryManager::setNewInventoryList(const List<Shared<inventoryInfo>>& newInventoryList) {

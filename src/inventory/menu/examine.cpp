@@ -4,6 +4,7 @@
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "inventory/catalogue/inventory_object.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
 
@@ -49,7 +50,7 @@ void inventoryManager::confirmToPickCurrentObjectInExaminingPanel() {
     examineCurrentObject(false);
 }
 
-void inventoryManager::takeExaminedPickup() { notBuilt("pickUpObject::pickObjectByButton"); }
+void inventoryManager::takeExaminedPickup() { currentPickupObject->pickObjectByButton(); }
 
 void inventoryManager::inputSetZoomInState(bool state) {
     if (inventoryEnabled && inventoryOpened) zoomingIn = state;

@@ -4,6 +4,7 @@
 #include "foundation/motor/player_controller.h"
 #include "inventory/catalogue/inventory_object.h"
 #include "inventory/manager/inventory_manager.h"
+#include "inventory/pickups/pick_up_object.h"
 
 namespace game {
 
@@ -45,6 +46,11 @@ Sequence getInventoryObjectSystem::giveObjectToPlayerRoutine() {
 }
 
 /// The copy's pickup finds the player as if touched, with the amount to give.
-void getInventoryObjectSystem::handOver(Ref<SceneObject> /*copy*/) { notBuilt("pickUpObject::checkTriggerInfo"); }
+void getInventoryObjectSystem::handOver(Ref<SceneObject> copy) {
+    const Ref<pickUpObject> pickup = copy->getInChildren<pickUpObject>(Search::includeHidden);
+    pickup->getComponents();
+    pickup->setNewAmount(objectAmount);
+    pickup->checkTriggerInfo(currentPlayer->get<playerController>()->getMainCollider());
+}
 
 } // namespace game
