@@ -94,18 +94,24 @@ void useInventoryObject::selectObjectOnInventory() {
     if (deviceStringActionManager && !inventoryObjectAction.empty()) showAction(inventoryObjectAction);
     setInfoCurrentInventoryObjectToUse();
     switch (useInventoryType) {
-    case useInventoryObjectType::menu:
-        playerInventoryManager->setCurrentUseInventorySceneObject(object);
-        break;
-    case useInventoryObjectType::button:
-        playerInventoryManager->setCurrenObjectByTemplate(currentObjectToUse);
-        playerInventoryManager->setCurrentUseInventorySceneObject(object);
-        break;
-    case useInventoryObjectType::automatic:
-        playerInventoryManager->setCurrenObjectByTemplate(currentObjectToUse);
-        playerInventoryManager->searchForObjectNeed(object);
-        break;
+    case useInventoryObjectType::menu: return useObjectByMenu();
+    case useInventoryObjectType::button: return useObjectByButton();
+    case useInventoryObjectType::automatic: return useObjectAutomatically();
     }
+}
+
+/// The player chooses the object in the menu and uses it there.
+void useInventoryObject::useObjectByMenu() { playerInventoryManager->setCurrentUseInventorySceneObject(object); }
+
+/// The device's use action uses the object chosen here.
+void useInventoryObject::useObjectByButton() {
+    playerInventoryManager->setCurrenObjectByTemplate(currentObjectToUse);
+    playerInventoryManager->setCurrentUseInventorySceneObject(object);
+}
+
+void useInventoryObject::useObjectAutomatically() {
+    playerInventoryManager->setCurrenObjectByTemplate(currentObjectToUse);
+    playerInventoryManager->searchForObjectNeed(object);
 }
 
 void useInventoryObject::setInfoCurrentInventoryObjectToUse() {
