@@ -10,7 +10,8 @@ protected:
     Giver() {
         addKind("Can");
         addKind("Key");
-        const Ref<SceneObject> can = make(R"({"name": "Can Gift", "active": false, "components": {"inventoryObject": {}}})");
+        const Ref<SceneObject> can =
+            make(R"({"name": "Can Gift", "active": false, "components": {"inventoryObject": {}}})");
         can->get<inventoryObject>()->inventoryObjectInfo = kindNamed("Can");
         giver = make(R"({"name": "Giver", "components": {"getInventoryObjectSystem": {"objectAmount": 3}}})")
                     ->get<getInventoryObjectSystem>();

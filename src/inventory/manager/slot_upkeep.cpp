@@ -56,7 +56,8 @@ int inventoryManager::reOrderInventoryList(Shared<inventoryInfo> objectInfo, int
     }
     if (getNumberOfFreeSlots() > 0) {
         const int target = inventoryList.indexWhere([&](const Shared<inventoryInfo>& slot) {
-            return slot->amount == 0 && slot != objectInfo && slot->inventorySceneObject != objectInfo->inventorySceneObject;
+            return slot->amount == 0 && slot != objectInfo &&
+                   slot->inventorySceneObject != objectInfo->inventorySceneObject;
         });
         addObjectToInventory(objectInfo, amount, target);
         inventoryAmountNotTaken -= amount;

@@ -21,10 +21,9 @@ RECORD(useInventoryObject::inventoryObjectNeededInfo,
               inventoryObjectNeededList),
        STATE(objectUsed, amountOfObjectsUsed));
 COMPONENT(useInventoryObject,
-          FIELDS(canBeReUsed, useInventoryType, useObjectsOneByOneUsingButton, inventoryObjectAction,
-                 objectUsedMessage, enableObjectWhenActivate, objectToEnable, useAnimation, objectWithAnimation,
-                 animationName, inventoryObjectNeededList, unlockFunctionCall, disableObjectActionAfterUse,
-                 tagToConfigure),
+          FIELDS(canBeReUsed, useInventoryType, useObjectsOneByOneUsingButton, inventoryObjectAction, objectUsedMessage,
+                 enableObjectWhenActivate, objectToEnable, useAnimation, objectWithAnimation, animationName,
+                 inventoryObjectNeededList, unlockFunctionCall, disableObjectActionAfterUse, tagToConfigure),
           STATE(objectUsed, numberOfObjectsUsed, numberOfObjectsNeeded, currentNumberOfObjectsNeeded, currentPlayer,
                 playerInventoryManager, usingDevicesManager, previousAction, currentObjectUsedMessage,
                 deviceStringActionManager, currentObjectToUse, mainAudioSource, mainCollider, canBeUsed,
@@ -35,9 +34,7 @@ COMPONENT(useInventoryObject,
 
 namespace {
 
-void playClip(Ref<SceneObject> animated, const std::string& clip) {
-    animated->get<ClipPlayer>()->play(clip);
-}
+void playClip(Ref<SceneObject> animated, const std::string& clip) { animated->get<ClipPlayer>()->play(clip); }
 
 } // namespace
 
@@ -222,9 +219,7 @@ void useInventoryObject::updateUseInventoryObjectState() {
     }
     if (objectUsed || !playerInventoryManager) return;
     switch (useInventoryType) {
-    case useInventoryObjectType::menu:
-        setInfoCurrentInventoryObjectToUse();
-        break;
+    case useInventoryObjectType::menu: setInfoCurrentInventoryObjectToUse(); break;
     case useInventoryObjectType::automatic:
         selectObjectOnInventory();
         if (currentObjectToUse) playerInventoryManager->useCurrentObject();

@@ -274,7 +274,8 @@ void playerWeaponsManager::registerOwnedWeaponsWithInventory() {
     if (!storePickedWeaponsOnInventory || notActivateWeaponsAtStart || !checkIfWeaponsAvailable()) return;
     for (Ref<IKWeaponSystem> weapon : List<Ref<IKWeaponSystem>>(weaponsList)) {
         if (!weapon->isWeaponEnabled()) continue;
-        const Shared<inventoryInfo> kind = mainInventoryListManager->getInventoryInfoFromName(weapon->getWeaponSystemName());
+        const Shared<inventoryInfo> kind =
+            mainInventoryListManager->getInventoryInfoFromName(weapon->getWeaponSystemName());
         if (!kind) continue;
         kind->amount = 1;
         playerInventoryManager->tryToPickUpObject(kind);
