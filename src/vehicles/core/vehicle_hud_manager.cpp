@@ -12,9 +12,9 @@
 #include "vehicles/core/vehicle_damage_receiver.h"
 #include "vehicles/panels/vehicle_interface.h"
 #include "vehicles/seats/ik_driving_system.h"
-#include "vehicles/vehicle_camera_controller.h"
-#include "vehicles/vehicle_gravity_control.h"
-#include "vehicles/vehicle_weapon_system.h"
+#include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
+#include "vehicles/weapons/vehicle_weapon_system.h"
 #include "weapons/impacts/decal_manager.h"
 
 namespace game {

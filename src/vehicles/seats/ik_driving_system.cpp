@@ -15,9 +15,9 @@
 #include "platform/render/camera.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/panels/vehicle_hud_info.h"
-#include "vehicles/vehicle_camera_controller.h"
-#include "vehicles/vehicle_gravity_control.h"
-#include "vehicles/vehicle_weapon_system.h"
+#include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
+#include "vehicles/weapons/vehicle_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
