@@ -97,7 +97,8 @@ void vehicleHUDManager::setSliderValue(Ref<Slider> slider, float value) {
 }
 
 void vehicleHUDManager::setGasTankTriggerState(bool state) {
-    if (gasTankSceneObject) gasTankManager->enableOrDisableTrigger(state);
+    // Until the box can switch its trigger.
+    if (gasTankSceneObject) notBuilt(state ? "useInventoryObject::enableOrDisableTrigger(true)" : "useInventoryObject::enableOrDisableTrigger(false)");
 }
 
 void vehicleHUDManager::updateFireEffects(float amount, bool damaging) {
