@@ -28,8 +28,10 @@ void IKDrivingSystem::openOrCloseControlsMenu(bool state) {
 }
 
 bool IKDrivingSystem::setUnlockCursorState(bool state) {
-    if (!currentPassengerDriverComponents || !currentPassengerDriverComponents->pauseManager) return false;
-    const passengerComponents& driver = *currentPassengerDriverComponents;
+    // A driver that vanished has no cursor to free; ejection locks it again all the same.
+    const Shared<passengerComponents> record = currentPassengerDriverComponents;
+    if (!record || !record->pauseManager || !record->playerControllerManager) return false;
+    const passengerComponents& driver = *record;
     const Ref<menuPause> menu = driver.pauseManager;
     if ((menu->playerMenuActive && !cursorUnlocked) || !driver.playerControllerManager->isUsingDevice()) return false;
 
