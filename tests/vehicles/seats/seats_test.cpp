@@ -29,8 +29,8 @@ static_assert(drivesVehicle<seatTestController>);
 
 namespace {
 
-/// The real player on a floor, and a van 4.5 m to its right, out of reach of its trigger made of the common vehicle pieces: a driver's seat, a
-/// second seat behind it, exits 1.6 m to either side.
+/// The real player on a floor, and a van 4.5 m to its right, out of reach of its trigger made of the common vehicle
+/// pieces: a driver's seat, a second seat behind it, exits 1.6 m to either side.
 class Seats : public PlayerOnFloor {
 protected:
     Seats() {
