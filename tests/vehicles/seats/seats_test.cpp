@@ -1,3 +1,4 @@
+#include "camera/rig/player_camera.h"
 #include "damage/health/health.h"
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "foundation/devices/using_devices_system.h"
@@ -177,6 +178,19 @@ TEST_F(Seats, DestructionWithARiderAboardThrowsItOutAndSwitchesTheVehicleOff) {
     EXPECT_TRUE(seats->vehicleDestroyed);
     EXPECT_FALSE(character->get<playerController>()->isPlayerDriving());
     EXPECT_TRUE(character->get<health>()->healthAmount > 0);
+}
+
+TEST_F(Seats, AFirstPersonRiderOfAWreckKeepsItsEntryButGetsItsCameraBack) {
+    const auto rig = at("Player/Camera Rig")->get<playerCamera>();
+    rig->activateFirstPersonCamera();
+    step(30);
+    const Ref<Transform> home = rig->getCameraTransform();
+    use();
+    ASSERT_FALSE(camera->isInside(home)) << "the driver's camera went into the vehicle's rig";
+    core->destroyVehicle();
+    step();
+    EXPECT_EQ(seats->getPassengerSceneObjectList().size(), 1);
+    EXPECT_TRUE(camera->isInside(home)) << "or the wreck's removal would take the camera with it";
 }
 
 TEST_F(Seats, ARemoteDriverDrivesFromWhereItStandsAndLetsGoOfTheVehicleOutsideItsTrigger) {
