@@ -6,13 +6,13 @@
 #include "foundation/devices/device_string_action.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
-#include "inventory/pick_up_object.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "inventory/use/use_inventory_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "powers/grab/grab_objects.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 

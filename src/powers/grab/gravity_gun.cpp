@@ -7,7 +7,7 @@
 #include "devices/grab_mechanisms.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/outline_object_system.h"
-#include "inventory/pick_up_object.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "movement/gravity/zones/artificial_object_gravity.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/joint.h"
@@ -17,8 +17,8 @@
 #include "powers/grab/grabbed_object_state.h"
 #include "powers/grab/held_object_steps.h"
 #include "powers/grab/launched_objects.h"
-#include "vehicles/vehicle_gravity_control.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
 
 namespace game {
 

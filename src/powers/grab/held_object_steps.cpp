@@ -1,5 +1,6 @@
 #include "powers/grab/held_object_steps.h"
 
+#include "ai/noise/noise_system.h"
 #include "camera/rig/player_camera.h"
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
@@ -7,17 +8,17 @@
 #include "damage/props/explosive_barrel.h"
 #include "hud/outline_object_system.h"
 #include "devices/grab_mechanisms.h"
-#include "inventory/crate.h"
-#include "inventory/pick_up_object.h"
+#include "inventory/chests/crate.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "movement/gravity/zones/artificial_object_gravity.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/layers.h"
 #include "powers/grab/grabbed_object_state.h"
-#include "vehicles/vehicle_damage_receiver.h"
-#include "vehicles/vehicle_gravity_control.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
 
 namespace game::grab {
 
