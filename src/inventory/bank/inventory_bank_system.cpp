@@ -69,14 +69,14 @@ Sequence inventoryBankSystem::openOrClose() {
     playerControllerManager->setUsingDeviceState(usingInventoryBank);
     if (usingInventoryBank) co_await seconds(openBankDelay);
     if (usingInventoryBank) {
-        notBuilt("inventoryManager::setCurrentInventoryBankSystem");
+        playerInventoryManager->setCurrentInventoryBankSystem(object);
         // The player walked away while the box opened: it closes again, and the menu never opens.
         if (usingDevicesManager && !usingDevicesManager->existInDeviceList(object)) {
             activateInventoryBank();
             co_return;
         }
     }
-    notBuilt("inventoryManager::openOrCloseInventoryBankMenu");
+    playerInventoryManager->openOrCloseInventoryBankMenu(usingInventoryBank);
 }
 
 void inventoryBankSystem::playAnimation(bool playForward) {
