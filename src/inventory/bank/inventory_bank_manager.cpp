@@ -215,7 +215,8 @@ void inventoryBankManager::onFrame() {
 // Saving.
 
 persistanceInventoryListByPlayerInfo inventoryBankManager::getPersistanceInventoryList() const {
-    persistanceInventoryListByPlayerInfo saved{.playerID = playerControllerManager->getPlayerID()};
+    // The number is never read back; a bank saved before any player used it keeps 0.
+    persistanceInventoryListByPlayerInfo saved{.playerID = playerControllerManager ? playerControllerManager->getPlayerID() : 0};
     for (Shared<inventoryInfo> entry : bankInventoryList) {
         const int index = mainInventoryManager->getInventoryIndexFromInventorySceneObject(entry->inventorySceneObject);
         if (index < 0) continue;
