@@ -13,8 +13,8 @@ namespace game {
 
 void inventoryBankManager::dragToBankInventory() {
     const std::string& name = currentSlotToMoveInventoryObject->Name;
-    currentBankInventoryListIndex = currentBankInventoryList.indexWhere(
-        [&](const Shared<inventoryInfo>& entry) { return entry->Name == name; });
+    currentBankInventoryListIndex =
+        currentBankInventoryList.indexWhere([&](const Shared<inventoryInfo>& entry) { return entry->Name == name; });
     currentObjectAlreadyInBankList = currentBankInventoryListIndex >= 0;
     currentAmountToMove = currentSlotToMoveInventoryObject->amount;
     if (dropFullObjectsAmount) {

@@ -22,8 +22,8 @@ COMPONENT(saveGameSystem,
                  playerControllerSceneObject, saveMenu, animationName, saveButton, loadButton, deleteButton, scrollBar,
                  saveGameList, disableButtonsColor, saveFailedText, photoCapturer, (captureResolution, "pixels", 0),
                  showDebugInfo, saveInfo, (checkpointSlotsAmount, "", 0)),
-          STATE(usingSaveStation, canSave, canLoad, canDelete, saveGameListElements, currentButton,
-                currentButtonIndex, originalColor),
+          STATE(usingSaveStation, canSave, canLoad, canDelete, saveGameListElements, currentButton, currentButtonIndex,
+                originalColor),
           METHODS(activateSaveStation, openSaveGameMenu, getSaveButtonSelected, saveGame, loadGame, deleteGame, newGame,
                   continueGame, setStationIde, reloadLastCheckpoint));
 

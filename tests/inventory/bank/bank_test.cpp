@@ -22,8 +22,11 @@ protected:
     }
 
     Ref<inventoryBankManager> openBank(const std::string& startContent) {
-        const auto bank = make(R"({"name": "Bank", "template": "saves/bank_menu", "components": {"inventoryBankManager": {
-            "inventoryListManagerList": )" + startContent + "}}}")->get<inventoryBankManager>();
+        const auto bank =
+            make(R"({"name": "Bank", "template": "saves/bank_menu", "components": {"inventoryBankManager": {
+            "inventoryListManagerList": )" +
+                 startContent + "}}}")
+                ->get<inventoryBankManager>();
         step();
         return bank;
     }

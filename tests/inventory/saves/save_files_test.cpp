@@ -204,15 +204,27 @@ TEST_F(SaveFiles, TheSaveStateIsAGenericListOfSaveMenuRecords) {
         if (node.layout && node.layout->name == "saveGameSystem+saveStationInfo") record = &node;
     ASSERT_TRUE(record);
     using P = nrbf::PrimitiveType;
-    const std::vector<std::pair<std::string, P>> members = {
-        {"chapterNumberAndName", P::None}, {"saveStationPositionX", P::Single}, {"saveStationPositionY", P::Single},
-        {"saveStationPositionZ", P::Single}, {"saveStationRotationX", P::Single}, {"saveStationRotationY", P::Single},
-        {"saveStationRotationZ", P::Single}, {"usePlayerCameraOrientation", P::Boolean},
-        {"playerCameraRotationX", P::Single}, {"playerCameraRotationY", P::Single}, {"playerCameraRotationZ", P::Single},
-        {"playerCameraPivotRotationX", P::Single}, {"saveStationScene", P::Int32}, {"id", P::Int32},
-        {"saveNumber", P::Int32}, {"playTime", P::Single}, {"saveDate", P::DateTime},
-        {"useRaycastToPlacePlayer", P::Boolean}, {"isCheckpointSave", P::Boolean}, {"checkpointID", P::Int32},
-        {"checkpointSceneID", P::Int32}};
+    const std::vector<std::pair<std::string, P>> members = {{"chapterNumberAndName", P::None},
+                                                            {"saveStationPositionX", P::Single},
+                                                            {"saveStationPositionY", P::Single},
+                                                            {"saveStationPositionZ", P::Single},
+                                                            {"saveStationRotationX", P::Single},
+                                                            {"saveStationRotationY", P::Single},
+                                                            {"saveStationRotationZ", P::Single},
+                                                            {"usePlayerCameraOrientation", P::Boolean},
+                                                            {"playerCameraRotationX", P::Single},
+                                                            {"playerCameraRotationY", P::Single},
+                                                            {"playerCameraRotationZ", P::Single},
+                                                            {"playerCameraPivotRotationX", P::Single},
+                                                            {"saveStationScene", P::Int32},
+                                                            {"id", P::Int32},
+                                                            {"saveNumber", P::Int32},
+                                                            {"playTime", P::Single},
+                                                            {"saveDate", P::DateTime},
+                                                            {"useRaycastToPlacePlayer", P::Boolean},
+                                                            {"isCheckpointSave", P::Boolean},
+                                                            {"checkpointID", P::Int32},
+                                                            {"checkpointSceneID", P::Int32}};
     ASSERT_EQ(record->layout->memberNames.size(), members.size());
     for (size_t i = 0; i < members.size(); ++i) {
         EXPECT_EQ(record->layout->memberNames[i], members[i].first);
