@@ -186,6 +186,7 @@ void inventoryManager::updateAmount(Ref<Text> textAmount, int amount) { textAmou
 void inventoryManager::removeButton(Shared<inventoryInfo> currentObj) {
     disableCurrentObjectInfo();
     currentObj->resetInventoryInfo();
+    showInWidget(*currentObj); // The widget shows its empty content, not a blank icon, until the slots move.
     disableObjectRotation();
     destroyObjectInCamera();
     setMenuIconElementPressedState(false);
