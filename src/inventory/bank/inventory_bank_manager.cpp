@@ -167,9 +167,7 @@ void inventoryBankManager::refreshIcons(const List<Shared<inventoryInfo>>& entri
     for (int index = 0; index < entries.size() && index < icons.size(); ++index) {
         Shared<inventoryInfo> entry = entries[index];
         const Ref<inventoryMenuIconElement> icon = icons[index];
-        icon->iconName->setText(entry->Name);
-        icon->icon->setTexture(entry->hasKind() ? entry->icon : nullptr);
-        icon->amount->setText(std::to_string(entry->amount));
+        showOnIcon(icon, *entry);
         setShown(icon->pressedIcon, false);
         entry->button = icon->button;
         entry->menuIconElement = icon;
