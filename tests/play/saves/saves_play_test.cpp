@@ -1,3 +1,4 @@
+#include "damage/health/health.h"
 #include "foundation/scene/game_manager.h"
 #include "inventory/checkpoints/checkpoint_system.h"
 #include "inventory/stations/save_game_system.h"
@@ -63,6 +64,26 @@ protected:
         List<saveStationInfo> list;
         loadRecords(findComponent<gameManager>()->saveStatePath(), list);
         return list;
+    }
+
+    Ref<checkpointSystem> checkpoints() const { return at("Stations/Saves/Checkpoints")->get<checkpointSystem>(); }
+
+    void reachFirstCheckpoint() {
+        hero->setPosition({-4, 0, 0.5f}); // past the station, on the path to the first ring
+        stepSeconds(0.5f);
+        walkTo(4.2f);
+        ASSERT_TRUE(checkpoints()->thereIsLasCheckpoint());
+        EXPECT_EQ(checkpoints()->currentCheckpointElement->checkpointID, 1);
+    }
+
+    /// Killed, and up again by the death menu's button.
+    void dieAndGetUp() {
+        hero->get<health>()->killByButton();
+        stepSeconds(2);
+        tap("Players/Player 1/Managers/Menus/Death/Get Up");
+        step(3);
+        stepSeconds(1.5f);
+        hero = at("Players/Player 1/Character");
     }
 
     Ref<SceneObject> hero;
@@ -141,28 +162,29 @@ TEST_F(SavesRoom, TheStationSavesWithAPictureLoadsInANewGameAndDeletes) {
 }
 
 TEST_F(SavesRoom, ACheckpointSavesOnceAndADeathReloadsIt) {
-    const auto checkpoints = at("Stations/Saves/Checkpoints")->get<checkpointSystem>();
-    hero->setPosition({-4, 0, 0.5f}); // past the station, on the path to the first ring
-    stepSeconds(0.5f);
-    walkTo(4.2f);
-    ASSERT_TRUE(checkpoints->thereIsLasCheckpoint());
-    EXPECT_EQ(checkpoints->currentCheckpointElement->checkpointID, 1);
+    reachFirstCheckpoint();
     ASSERT_EQ(saves().size(), 1);
     EXPECT_TRUE(saves()[0].isCheckpointSave);
     EXPECT_EQ(saves()[0].saveNumber, menu->saveGameListElements.size() - 1);
 
     // Dying loads that save: the player is back where it reached the ring, which refuses to save over the save that
     // brought the player there and is switched off.
-    const auto carried = at("Players/Player 1")->get<saveGameSystem>();
-    ASSERT_TRUE(carried->reloadLastCheckpoint());
-    step(3);
-    stepSeconds(1.5f);
+    dieAndGetUp();
     hero = at("Players/Player 1/Character");
     const saveStationInfo saved = saves()[0];
     EXPECT_TRUE(isNear(hero->position(), {saved.saveStationPositionX, 0, saved.saveStationPositionZ}, 0.05f));
     EXPECT_FALSE(at("Stations/Saves/Checkpoints/Checkpoint 1")->isActiveSelf());
     EXPECT_TRUE(at("Stations/Saves/Checkpoints/Checkpoint 2")->isActiveSelf());
     EXPECT_EQ(saves().size(), 1);
+}
+
+TEST_F(SavesRoom, InRespawnModeADeathPutsThePlayerAtTheCheckpoint) {
+    checkpoints()->deathLoackCheckpointType = checkpointSystem::deathLoadCheckpoint::respawn;
+    reachFirstCheckpoint();
+    walkTo(5.5f);
+    dieAndGetUp();
+    EXPECT_TRUE(isNear(hero->position(), at("Stations/Saves/Checkpoints/Checkpoint 1")->position(), 0.05f));
+    EXPECT_EQ(Scenes::currentName(), "saves_room"); // no load
 }
 
 } // namespace

@@ -74,6 +74,17 @@ protected:
         step(2);
     }
 
+    /// The same with a finger.
+    void touchDrag(Ref<SceneObject> from, Ref<SceneObject> to) {
+        const Vec2 start = centreOf(from), end = centreOf(to);
+        drive("touch 1 down {} {}", start.x, start.y);
+        stepSeconds(0.6f);
+        drive("touch 1 move {} {}", end.x, end.y);
+        step(2);
+        drive("touch 1 up {} {}", end.x, end.y);
+        step(2);
+    }
+
     int held(const std::string& name) const {
         int units = 0;
         for (Shared<inventoryInfo> slot : inventory->inventoryList)
@@ -120,7 +131,7 @@ TEST_F(VaultSaves, ObjectsGoIntoTheBankAndTheSupplyBoxOnlyGives) {
         if (entry->Name == "Battery") batteryIcon = entry->button->object;
     drag(batteryIcon, bank->bankInventorySlots->find("List"));
     EXPECT_EQ(held("Battery"), batteries);
-    drag(bank->currentBankInventoryList[0]->button->object, bank->playerInventorySlots->find("List"));
+    touchDrag(bank->currentBankInventoryList[0]->button->object, bank->playerInventorySlots->find("List"));
     EXPECT_EQ(held("Battery"), batteries + 2);
     drive("shot /tmp/saves/supply_box.png");
 }
