@@ -21,8 +21,13 @@ protected:
         list = terminalPath + "/Gate Canvas/Scenes/List/Window/Content/";
         ASSERT_TRUE(at(terminalPath + "/Gate Canvas/Scenes")->isActiveSelf());
     }
+    /// Scrolls the list by the wheel until the entry is in view, and presses it.
     void choose(const std::string& slot, const std::string& scene) {
-        tap(list + slot);
+        drive("mouse at 640 360");
+        for (int turn = 0; turn < 20 && tryLine("tap \"" + list + slot + "\"")["ok"] != true; ++turn) {
+            drive("wheel {}", slot.ends_with(" 1") ? 1 : -1);
+            step(5);
+        }
         step(3);
         ASSERT_EQ(Scenes::currentName(), scene);
     }

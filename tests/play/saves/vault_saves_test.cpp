@@ -1,5 +1,6 @@
 #include "foundation/scene/game_manager.h"
 #include "inventory/bank/inventory_bank_manager.h"
+#include "inventory/bank/inventory_bank_system.h"
 #include "inventory/catalogue/inventory_info.h"
 #include "inventory/manager/inventory_manager.h"
 #include "inventory/stations/save_game_system.h"
@@ -174,6 +175,27 @@ TEST_F(VaultSaves, ALoadedSaveBringsBackThePlaceTheInventoryAndTheBank) {
     EXPECT_EQ(held("Fuel Can"), 0);
     EXPECT_EQ(held("Cell"), cells);
     EXPECT_EQ(banked("Fuel Can"), fuel);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+class Vault : public PlayTest {};
+
+// The vault's other stations may still warn of what is not built; the saves station and its boxes find all they need.
+TEST_F(Vault, HasTheSavesStationAndItsBoxesFindTheirKinds) {
+    openScene("vault");
+    stepSeconds(1);
+    const Ref<SceneObject> hero = at("Players/Player 1/Character");
+    hero->setPose(at("Stations/Saves")->pointToWorld({-2, 0, -8}), Quat::euler(0, 20, 0));
+    stepSeconds(1.5f);
+    drive("shot /tmp/saves/vault_saves.png");
+    EXPECT_EQ(drive("stats")["faults"], 0);
+    EXPECT_FALSE(warned("of the catalogue, which has no such entry"));
+    EXPECT_EQ(at("Stations/Saves/Supply Box")->get<inventoryBankSystem>()->bankInventoryList.size(), 2);
 }
 
 } // namespace
