@@ -63,9 +63,9 @@ protected:
     }
     Json driveLineConst(const std::string& line) const { return const_cast<VaultSaves*>(this)->driveLine(line); }
 
-    /// Drags with the mouse from one widget to another, holding on the way.
-    void drag(Ref<SceneObject> from, Ref<SceneObject> to) {
-        const Vec2 start = centreOf(from), end = centreOf(to);
+    /// Drags with the mouse from one widget to another (or below its centre), holding on the way.
+    void drag(Ref<SceneObject> from, Ref<SceneObject> to, float below = 0) {
+        const Vec2 start = centreOf(from), end = centreOf(to) - Vec2{0, below};
         drive("mouse at {} {}", start.x, start.y);
         drive("key Mouse0 down");
         stepSeconds(0.6f); // long enough for the drag icon
@@ -135,6 +135,29 @@ TEST_F(VaultSaves, ObjectsGoIntoTheBankAndTheSupplyBoxOnlyGives) {
     touchDrag(bank->currentBankInventoryList[0]->button->object, bank->playerInventorySlots->find("List"));
     EXPECT_EQ(held("Battery"), batteries + 2);
     drive("shot /tmp/saves/supply_box.png");
+}
+
+// Without a slot limit the player's side grows and shrinks with a move; each entry keeps a widget of its own.
+TEST_F(VaultSaves, WithoutASlotLimitThePlayersSideKeepsAWidgetForEachEntry) {
+    inventory->infiniteSlots = true;
+    useFrom({2.7f, 0, 20});
+    const auto bound = [&] {
+        ASSERT_EQ(bank->playerIconElementList.size(), bank->playerInventoryList.size());
+        for (int i = 0; i < bank->playerInventoryList.size(); ++i)
+            EXPECT_TRUE(bank->playerInventoryList[i]->menuIconElement == bank->playerIconElementList[i]) << i;
+    };
+    const int before = bank->playerInventoryList.size();
+    Ref<SceneObject> fuelIcon;
+    for (Shared<inventoryInfo> entry : bank->playerInventoryList)
+        if (entry->Name == "Fuel Can") fuelIcon = entry->button->object;
+    drag(fuelIcon, bank->bankInventorySlots->find("List"));
+    const int after = bank->playerInventoryList.size();
+    EXPECT_LT(after, before); // the emptied slot, and the empty ones before it, are gone
+    bound();
+    // Let go below the player's icons: over one, the two objects would change sides.
+    drag(bank->currentBankInventoryList[0]->button->object, bank->playerInventorySlots->find("List"), 170);
+    EXPECT_EQ(bank->playerInventoryList.size(), after + 1);
+    bound();
 }
 
 TEST_F(VaultSaves, ALoadedSaveBringsBackThePlaceTheInventoryAndTheBank) {
