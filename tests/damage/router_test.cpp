@@ -2,8 +2,8 @@
 #include "damage/router/apply_damage.h"
 #include "platform/physics/physics.h"
 #include "support/game_test.h"
-#include "vehicles/vehicle_damage_receiver.h"
-#include "vehicles/vehicle_weapon_system.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
+#include "vehicles/weapons/vehicle_weapon_system.h"
 #include "weapons/firing/projectile_system.h"
 
 namespace game {
@@ -60,7 +60,7 @@ TEST_F(RouterTest, AVehicleIsPushedOnceForAllItsParts) {
 TEST_F(RouterTest, AVehiclesPickupsReserveTheirRoom) {
     const auto vehicle = makeVehicle();
     const auto body = vehicle->object;
-    vehicle->maxHealthAmount = 30;
+    vehicle->maxhealthAmount = 30;
     vehicle->maxBoostAmount = 40;
     vehicle->maxFuelAmount = 45;
     for (const auto& [pick, room] : {std::pair{&applyDamage::getHealthAmountToPick, 30},
@@ -77,8 +77,11 @@ TEST_F(RouterTest, AVehiclesPickupsReserveTheirRoom) {
 TEST_F(RouterTest, AmmunitionGoesToTheLastOwnedWeaponOfItsName) {
     const auto guns = createObject("Guns")->add<vehicleWeaponSystem>();
     for (const auto& [limit, owned] : {std::pair{5, true}, {8, true}, {50, false}}) {
-        guns->weapons.add(Shared<vehicleWeaponSystem::vehicleWeapons>::make());
-        *guns->weapons.last() = {.Name = "Cannon", .enabled = owned, .ammoLimit = limit};
+        const auto cannon = Shared<vehicleWeaponSystem::vehicleWeapons>::make();
+        cannon->Name = "Cannon";
+        cannon->enabled = owned;
+        cannon->ammoLimit = limit;
+        guns->weapons.add(cannon);
     }
     EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(guns, "Laser", 10), 0);
     EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(guns, "Cannon", 10), 8);

@@ -13,8 +13,8 @@
 #include "platform/physics/physics.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "vehicles/ik_driving_system.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/seats/ik_driving_system.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 #include <fmt/format.h>
 

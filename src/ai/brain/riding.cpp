@@ -4,7 +4,7 @@
 #include "ai/navigation/ai_nav_mesh.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/motor/player_controller.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "ai/navigation/ai_nav_mesh.h"
 #include "foundation/motor/player_controller.h"
 #include "platform/physics/collider.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "damage/router/apply_damage.h"
 #include "devices/noise/noise_mesh_system.h"
 #include "platform/physics/contact.h"
-#include "vehicles/vehicle_damage_receiver.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "weapons/impacts/decal_manager.h"
 
 namespace game {

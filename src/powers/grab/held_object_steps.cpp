@@ -16,9 +16,9 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/layers.h"
 #include "powers/grab/grabbed_object_state.h"
-#include "vehicles/vehicle_damage_receiver.h"
-#include "vehicles/vehicle_gravity_control.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
 
 namespace game::grab {
 
