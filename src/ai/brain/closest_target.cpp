@@ -202,9 +202,8 @@ bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(Ref<SceneObject> tar
     if (!targetIsVehicle) return hit.object->isInside(targetToCheck);
     const auto vehicle = applyDamage::getVehicleHUDManager(targetToCheck);
     if (!vehicle) return false;
-    if (vehicle->object == targetToCheck && checkingSuspect) return true;
-    notBuilt("vehicleHUDManager::checkIfDetectSurfaceBelongToVehicle");
-    return false;
+    return (vehicle->object == targetToCheck && checkingSuspect) ||
+           vehicle->checkIfDetectSurfaceBelongToVehicle(hit.collider);
 }
 
 RayHit findObjectivesSystem::castAimRay() const {

@@ -255,6 +255,7 @@ private:
 
     // riding.cpp
     void boardPartnerVehicle();
+    void useVehicle();
     void setAttackDistances(float extraDistance);
 };
 
