@@ -168,8 +168,8 @@ TEST_F(Brain, WalksToTheGroundUnderANoiseNotToTheBoxThatMadeIt) {
 }
 
 TEST_F(Brain, ASuspectInTheConeBecomesAnEnemyAfterTheAimRayHoldsHim) {
-    // Beyond the sphere of 5 m and inside the cone of 14 m: suspected first, then noticed.
-    openWithHero({0, 0, 9});
+    // Beyond the sphere of 5 m and inside the cone of 9 m: suspected first, then noticed.
+    openWithHero({0, 0, 7});
     step();
     ASSERT_TRUE(brain->checkingThreat);
     EXPECT_EQ(brain->posibleThreat, hero);
@@ -185,9 +185,9 @@ TEST_F(Brain, WithNoTimeToSuspectTheFirstRayDecidesEitherWay) {
         bool becomesEnemy;
     };
     // Off to the side the eyes have not yet turned to him: the first ray meets the wall behind.
-    for (const Case& c : {Case{"straight ahead", {0, 0, 9}, true}, {"off to the side", {3.5f, 0, 9}, false}}) {
+    for (const Case& c : {Case{"straight ahead", {0, 0, 7}, true}, {"off to the side", {3.5f, 0, 7}, false}}) {
         SCOPED_TRACE(c.what);
-        openWithHero(c.at, R"({"name": "Wall", "position": [0, 1.5, 13], "components": {
+        openWithHero(c.at, R"({"name": "Wall", "position": [0, 1.5, 10], "components": {
             "BoxCollider": {"size": [20, 3, 0.5]}}})");
         brain->timeToCheckSuspect = 0;
         EXPECT_TRUE(stepUntil([&] { return brain->checkingThreat || brain->enemies.contains(hero); }, 0.5f));
@@ -197,7 +197,7 @@ TEST_F(Brain, WithNoTimeToSuspectTheFirstRayDecidesEitherWay) {
 }
 
 TEST_F(Brain, WithoutAnAttackTypeASuspicionNeverEndsByTimeYetACrouchingEnemyIsNoticed) {
-    openWithHero({0, 0, 9});
+    openWithHero({0, 0, 7});
     brain->attackType = AIAttackType::none;
     stepSeconds(1 + brain->timeToCheckSuspect);
     EXPECT_TRUE(brain->checkingThreat);
