@@ -176,6 +176,9 @@ TEST_F(Brain, ASuspectInTheConeBecomesAnEnemyAfterTheAimRayHoldsHim) {
     EXPECT_FALSE(brain->enemies.contains(hero));
     ASSERT_TRUE(stepUntil([&] { return brain->onSpotted; }, brain->timeToCheckSuspect + 0.2f));
     EXPECT_TRUE(brain->enemies.contains(hero));
+    step(5);
+    EXPECT_FALSE(brain->checkingThreat) << "the spotting ends the suspicion, which the fight would otherwise outlive";
+    EXPECT_FALSE(brain->posibleThreat);
 }
 
 TEST_F(Brain, WithNoTimeToSuspectTheFirstRayDecidesEitherWay) {

@@ -246,6 +246,7 @@ private:
 
     // suspicion.cpp
     void checkThreat();
+    void endSuspicion();
     void storeThreatInfo();
 
     // attacking.cpp
