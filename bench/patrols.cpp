@@ -32,6 +32,13 @@ std::vector<Vec3> startsIn(int count) {
     return starts;
 }
 
+/// The compound without its people, whose sight would also take up the ground where guards start.
+void openEmptyCompound(FreshApp& app) {
+    app.world->openScene("compound");
+    destroyNow(findObject("Guards"));
+    destroyNow(findObject("People"));
+}
+
 List<Vec3> wayPointsOf(const AIWayPointPatrol& path) {
     List<Vec3> points;
     for (const auto& patrol : path.patrolList)
@@ -44,8 +51,7 @@ List<Vec3> wayPointsOf(const AIWayPointPatrol& path) {
 
 double patrolCost(int guards) {
     FreshApp app;
-    app.world->openScene("compound");
-    destroyNow(findObject("Guards"));
+    openEmptyCompound(app);
     const Ref<AIWayPointPatrol> path = findComponent<AIWayPointPatrol>();
     for (const Vec3 start : startsIn(guards)) {
         const Ref<SceneObject> guard = clone(loadTemplate("ai/guard"), start, Quat::identity);
@@ -66,7 +72,7 @@ double patrolPartsCost(int guards) {
     List<Vec3> points;
     {
         FreshApp app;
-        app.world->openScene("compound");
+        openEmptyCompound(app);
         starts = startsIn(guards);
         points = wayPointsOf(*findComponent<AIWayPointPatrol>());
     }

@@ -273,7 +273,7 @@ TEST_F(Brain, AnAttackerBehindIsTakenForAnEnemyAndNoticed) {
 }
 
 TEST_F(Brain, DropsADriverAsTargetAndForgetsDestroyedFriendsInView) {
-    openWith(character("Hero", {0, 0, 3}, "Player", 0) + ", " + character("Mate", {2, 0, 2}, "Guards", 1, "Enemy"));
+    openWith(character("Hero", {0, 0, 3}, "Player", 0) + ", " + character("Mate", {2, 0, 2}, "Guards", 1));
     hero = at("Hero/Character");
     step(3);
     ASSERT_TRUE(brain->onSpotted);
