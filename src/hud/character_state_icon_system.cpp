@@ -43,8 +43,10 @@ Sequence characterStateIconSystem::hideAfter(float seconds) {
 
 /// The icon is read from the camera, whichever way the character faces.
 void characterStateIconSystem::onLateFrame() {
+    // Looking the camera up visits every camera, and each character has one of its own.
+    if (currentStateName.empty()) return;
     const Ref<Camera> camera = Camera::main();
-    if (currentStateName.empty() || !camera) return;
+    if (!camera) return;
     for (const characterStateInfo& state : characterStateInfoList)
         if (state.Name == currentStateName && state.stateIcon)
             state.stateIcon->setRotation(Quat::look(state.stateIcon->position() - camera->object->position()));
