@@ -1,5 +1,7 @@
 #include "patrols.h"
 
+#include "ai/brain/find_objectives_system.h"
+#include "ai/factions/character_faction_manager.h"
 #include "ai/patrols/ai_patrol_system.h"
 #include "ai/patrols/ai_way_point_patrol.h"
 #include "crowd.h"
@@ -64,6 +66,36 @@ double patrolCost(int guards) {
     app.requireNoFault();
     for (const Ref<AIPatrolSystem> patrol : findAllComponents<AIPatrolSystem>())
         if (!patrol->patrolAssigned) throw std::runtime_error("a guard is not on patrol");
+    return cost;
+}
+
+AlertCost alertCost(int guards) {
+    FreshApp app;
+    openEmptyCompound(app);
+    const Ref<AIWayPointPatrol> path = findComponent<AIWayPointPatrol>();
+    const Ref<SceneObject> player = findObject("Players/Player 1/Character");
+    List<Ref<findObjectivesSystem>> brains;
+    for (const Vec3 start : startsIn(guards)) {
+        const Ref<SceneObject> guard = clone(loadTemplate("ai/guard"), start, Quat::identity);
+        guard->find("Character")->get<AIPatrolSystem>()->patrolPath = path;
+        brains.add(guard->find("Character")->get<findObjectivesSystem>());
+    }
+    app.step();
+    // The alarm: each guard is told of the player as by his faction, and notices him from wherever he looks.
+    for (const Ref<findObjectivesSystem>& brain : brains)
+        brain->enemyAlert(player);
+    AlertCost cost;
+    const double cheapest = cheapestSecond([&](int) {
+        for (int frame = 0; frame < framesPerSecond; ++frame) {
+            Stopwatch watch;
+            app.step();
+            cost.worstFrameMs = std::max(cost.worstFrameMs, watch.lap());
+        }
+    });
+    app.requireNoFault();
+    cost.meanFrameMs = cheapest / framesPerSecond;
+    for (const Ref<findObjectivesSystem>& brain : brains)
+        cost.spotting += brain->onSpotted ? 1 : 0;
     return cost;
 }
 
