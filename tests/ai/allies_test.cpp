@@ -115,6 +115,7 @@ TEST_F(Allies, ARemovedAllyLeavesTheOthersNumbersUntilTheNextJoinsAndADestroyedO
 
     destroy(at("Ally 2"));
     step();
+    list->setGeneralOrder(list->attackButton); // Asks each ally whether he can attack.
     list->callToFriends();
     EXPECT_TRUE(walkerOf(at("Ally 3/Character"))->following);
 }
