@@ -29,7 +29,9 @@ namespace {
 /// A van made of the common vehicle pieces, with a beeper and a dashboard switch.
 const char* const vanTemplate = R"({"name": "Van", "include": ["vehicles/core"],
             "children": [
-              {"name": "Camera Rig", "components": {"vehicleCameraController": {}}, "children": [
+              {"name": "Camera Rig", "components": {"vehicleCameraController": {"currentStateName": "Third Person", "vehicleCameraStates": [{"name": "Third Person",
+                   "pivotTransform": "Pivot", "cameraTransform": "Pivot/Camera", "useRotationInput": true,
+                   "enabled": true, "canUnlockCursor": true}]}}, "children": [
                 {"name": "Pivot", "position": [0, 2, 0], "children": [{"name": "Camera", "position": [0, 0, -7]}]}]},
               {"name": "Body", "position": [0, 0.8, 0],
                "components": {

@@ -30,7 +30,11 @@ protected:
             "components": {"IKDrivingSystem": {"vehicle": "Body", "HUDManager": "Body", "vehicelCameraSceneObject": "View",
                                                "vehicleCameraManager": "View"}},
             "children": [
-              {"name": "View", "components": {"vehicleCameraController": {}}},
+              {"name": "View", "children": [{"name": "Pivot", "children": [{"name": "Camera"}]}],
+               "components": {"vehicleCameraController": {"vehicle": "../Body", "hudManager": "../Body",
+                 "IKDrivingManager": "..", "mainRigidbody": "../Body", "currentStateName": "Third Person",
+                 "vehicleCameraStates": [{"name": "Third Person", "pivotTransform": "Pivot",
+                                          "cameraTransform": "Pivot/Camera", "enabled": true}]}}},
               {"name": "Body", "components": {
                  "RigidBody": {"mass": 1000, "useGravity": false}, "BoxCollider": {"size": [2, 1, 4]},
                  "countingController": {},
