@@ -1,3 +1,4 @@
+#include "ai/brain/find_objectives_system.h"
 #include "damage/router/apply_damage.h"
 #include "foundation/devices/device_string_action.h"
 #include "foundation/devices/using_devices_system.h"
@@ -112,8 +113,9 @@ bool pickUpObject::checkWeaponForPlayer() {
 /// A computer character takes a weapon only while its brain looks for one.
 bool pickUpObject::checkWeaponForCharacter() {
     weaponsManager = npc->get<playerWeaponsManager>();
-    notBuilt("findObjectivesSystem::isSearchingWeapon");
-    return false;
+    const auto brain = npc->get<findObjectivesSystem>();
+    if (!brain || !brain->isSearchingWeapon() || weaponsManager->isAimingWeapons()) return false;
+    return weaponsManager->checkIfWeaponCanBePicked(secondaryString) && !weaponsManager->weaponsAreMoving();
 }
 
 bool pickUpObject::checkAttachment() {

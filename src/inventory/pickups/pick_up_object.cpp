@@ -11,7 +11,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/rigid_body.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 // Set-up, finding the taker, the flight to it and the button's uses. The check is in pick_up_check.cpp, the giving
 // in pick_up_taking.cpp.

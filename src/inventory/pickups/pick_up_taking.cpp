@@ -12,7 +12,7 @@
 #include "platform/audio/sound_source.h"
 #include "powers/grab/grabbed_object_state.h"
 #include "powers/modules/powers_and_abilities_system.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 // Giving the pickup to its finder, naming it on the finder's HUD, and what stays of it.
@@ -100,7 +100,7 @@ bool pickUpObject::giveAmount(float offered) {
 
 void pickUpObject::giveAmmo(int rounds) {
     if (finderIsVehicle)
-        notBuilt("vehicleHUDManager::getAmmo");
+        vehicleHUD->getAmmo(secondaryString, rounds);
     else
         finderObject()->get<playerWeaponsManager>()->AddAmmo(rounds, secondaryString);
     report(fmt::format("Ammo {} x {}", secondaryString, rounds));
