@@ -15,7 +15,8 @@ COMPONENT(inventoryListManager,
 namespace {
 
 std::string lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return char(std::tolower(letter)); });
+    for (char& letter : text)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return text;
 }
 
