@@ -199,6 +199,8 @@ void manageAITarget::setHackResult(bool state) {
     fullEnemyList.clear();
     // Its old faction's detections would keep a spotted player "detected", and hiding places would refuse him.
     factionManager->clearDetectedEnemyFromFaction();
+    // A suspicion begun before the hack would otherwise go on and take a new friend for an enemy.
+    resetCheckThreatValues();
 }
 
 void manageAITarget::drawAlertRadius() const { DebugDraw::sphere(object->position(), alertFactionRadius, gizmoColor); }
