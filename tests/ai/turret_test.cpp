@@ -1,7 +1,10 @@
 #include "ai/factions/character_faction_manager.h"
 #include "ai/turrets/ai_turret.h"
+#include "ai/turrets/enemy_laser.h"
 #include "ai/turrets/manage_ai_target.h"
 #include "foundation/motor/player_controller.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/renderer.h"
 #include "support/player_on_floor.h"
 
 namespace game {
@@ -131,6 +134,44 @@ TEST_F(Turret, TakingOverKeepsAnAimAboveLevel) {
     EXPECT_NEAR(signedPitch(), -10, 0.5f);
     body->overrideTurretControlState(false);
     EXPECT_FALSE(brain->paused);
+}
+
+
+TEST_F(Turret, ACarriedTurretKeepsUprightAndLandsStandingHalfAMetreOverTheGround) {
+    open("cannon");
+    turret->get<manageAITarget>()->pauseAI(true);
+    const auto turretBody = turret->get<RigidBody>();
+    turret->setTag("Untagged");
+    turret->setPose({4, 3, 6}, Quat::euler(30, 0, 20));
+    step();
+    EXPECT_TRUE(turretBody->isRotationFrozen());
+    stepSeconds(0.5f);
+    EXPECT_LT(angleBetween(turret->up(), Vec3::up), 2) << "levelled while held";
+    turret->setTag("enemy");
+    ASSERT_TRUE(stepUntil([&] { return turret->layer() == defaultLayer; }, 5));
+    EXPECT_LT(angleBetween(turret->up(), Vec3::up), 2);
+    EXPECT_NEAR(turret->position().y, 0.5f, 0.05f);
+}
+
+TEST_F(Turret, ADestroyedTurretThrowsItsPartsAndFadesAway) {
+    open("cannon");
+    body->death(turret->position());
+    EXPECT_FALSE(body->rendererParts.empty());
+    EXPECT_EQ(body->rendererParts[0]->object->parent(), turret) << "thrown loose under the turret";
+    stepSeconds(4.5f);
+    EXPECT_TRUE(turret);
+    stepSeconds(1);
+    EXPECT_FALSE(turret);
+}
+
+TEST_F(Turret, ABeamThatMeetsNothingIsAThousandMetresLongAndShowsNoImpact) {
+    open("laser");
+    const auto beam = body->laserBeam->get<enemyLaser>();
+    body->laserBeam->setActive(true);
+    body->laserBeam->setRotation(Quat::look(Vec3::up));
+    step();
+    EXPECT_FLOAT_EQ(beam->laserDistance, 1000);
+    EXPECT_FALSE(beam->hitSparks->isActiveSelf());
 }
 
 } // namespace
