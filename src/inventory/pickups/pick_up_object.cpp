@@ -126,14 +126,22 @@ float pickUpObject::getAmountPicked() const {
 
 // Finding.
 
+/// The first kind of finder that the collider belongs to decides, whether it takes the pickup or not.
 void pickUpObject::checkTriggerInfo(Ref<Collider> collider) {
     if (touched) return;
-    if (findPlayer(collider) || findVehicle(collider) || findCharacter(collider)) startTaking();
+    const Ref<SceneObject> other = collider->object;
+    bool taking = false;
+    if (other->hasTag("Player") && !collider->isTrigger())
+        taking = findPlayer(collider);
+    else if (other->get<vehicleHUDManager>())
+        taking = findVehicle(collider);
+    else if (other->get<AINavMesh>())
+        taking = findCharacter(collider);
+    if (taking) startTaking();
 }
 
-/// True when the pickup goes on to be taken.
+/// Each gives true when the pickup goes on to be taken.
 bool pickUpObject::findPlayer(Ref<Collider> collider) {
-    if (!collider->object->hasTag("Player") || collider->isTrigger()) return false;
     player = collider->object;
     setFinderType(true, false, false);
     pickUpsScreenInfoManager = pickUpFinder::onCharacter<pickUpsScreenInfo>(player);
@@ -146,10 +154,8 @@ bool pickUpObject::findPlayer(Ref<Collider> collider) {
 }
 
 bool pickUpObject::findVehicle(Ref<Collider> collider) {
-    const auto hud = collider->object->get<vehicleHUDManager>();
-    if (!hud) return false;
-    vehicleHUD = hud;
-    const Ref<SceneObject> driver = hud->getCurrentDriver();
+    vehicleHUD = collider->object->get<vehicleHUDManager>();
+    const Ref<SceneObject> driver = vehicleHUD->getCurrentDriver();
     // What a vehicle whose seat reports no driver takes is left open: like an empty one, it takes nothing.
     if (!driver) return false;
     vehicle = collider->object;
@@ -168,7 +174,6 @@ bool pickUpObject::findVehicle(Ref<Collider> collider) {
 }
 
 bool pickUpObject::findCharacter(Ref<Collider> collider) {
-    if (!collider->object->get<AINavMesh>()) return false;
     npc = collider->object;
     setFinderType(false, false, true);
     if (!checkIfCanBePicked()) return false;
