@@ -16,8 +16,8 @@ namespace game {
 class InventoryTest : public GameTest {
 protected:
     InventoryTest() {
-        catalogue = make(R"({"name": "Catalogue", "components": {"inventoryListManager": {}}})")
-                        ->get<inventoryListManager>();
+        catalogue =
+            make(R"({"name": "Catalogue", "components": {"inventoryListManager": {}}})")->get<inventoryListManager>();
         inventory = make(R"({"name": "Player", "tag": "Player", "components": {"inventoryManager": {}}})")
                         ->get<inventoryManager>();
         inventory->mainInventoryListManager = catalogue;

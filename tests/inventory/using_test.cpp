@@ -1,7 +1,7 @@
 #include "foundation/devices/device_string_action.h"
 #include "inventory/use/use_inventory_object.h"
-#include "platform/physics/collider.h"
 #include "inventory_fixture.h"
+#include "platform/physics/collider.h"
 
 namespace game {
 namespace {

@@ -117,9 +117,11 @@ void inventoryManager::refillSlotAfterDrop(Shared<inventoryInfo> slot) {
     const int at = inventoryList.indexOf(slot);
     Shared<inventoryInfo> partner;
     for (int i = at + 1; i < inventoryList.size() && !partner; ++i)
-        if (inventoryList[i]->Name == slot->Name && inventoryList[i]->amount < amountPerSlot) partner = inventoryList[i];
+        if (inventoryList[i]->Name == slot->Name && inventoryList[i]->amount < amountPerSlot)
+            partner = inventoryList[i];
     for (int i = inventoryList.size() - 1; i > at && !partner; --i)
-        if (inventoryList[i]->Name == slot->Name && inventoryList[i]->amount == amountPerSlot) partner = inventoryList[i];
+        if (inventoryList[i]->Name == slot->Name && inventoryList[i]->amount == amountPerSlot)
+            partner = inventoryList[i];
     if (!partner) return;
     const int room = amountPerSlot - slot->amount;
     if (room < partner->amount) {

@@ -2,10 +2,10 @@
 
 #include "common/references.h"
 #include "common/showing.h"
+#include "foundation/devices/using_devices_system.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
-#include "foundation/devices/using_devices_system.h"
 #include "foundation/scene/game_manager.h"
 #include "inventory/catalogue/inventory_list_manager.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -17,8 +17,8 @@ namespace game {
 // would equip its weapons, and the manager would register each of them once more.
 COMPONENT(inventoryManager,
           FIELDS(inventoryEnabled, usedByAI, inventoryList, infiniteSlots, (inventorySlotAmount, "", 0),
-                 infiniteAmountPerSlot, (amountPerSlot, "", 0), objectIcon, inventoryListContent,
-                 fullInventoryMessage, (fullInventoryMessageTime, "s", 0), equipWeaponsWhenPicked, customAmountToUSe,
+                 infiniteAmountPerSlot, (amountPerSlot, "", 0), objectIcon, inventoryListContent, fullInventoryMessage,
+                 (fullInventoryMessageTime, "s", 0), equipWeaponsWhenPicked, customAmountToUSe,
                  mainInventoryListManager, weaponsManager, playerControllerManager, pauseManager, playerInput,
                  gameSystemManager, mainGameManager, usingDevicesManager, bankManager),
           STATE(menuIconElementList, initiatingInventory, currentPickUpObjectInfo, inventoryAmountNotTaken,

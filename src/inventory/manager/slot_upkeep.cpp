@@ -56,7 +56,8 @@ int inventoryManager::reOrderInventoryList(Shared<inventoryInfo> objectInfo, int
     }
     if (getNumberOfFreeSlots() > 0) {
         const int target = inventoryList.indexWhere([&](const Shared<inventoryInfo>& slot) {
-            return slot->amount == 0 && slot != objectInfo && slot->inventorySceneObject != objectInfo->inventorySceneObject;
+            return slot->amount == 0 && slot != objectInfo &&
+                   slot->inventorySceneObject != objectInfo->inventorySceneObject;
         });
         addObjectToInventory(objectInfo, amount, target);
         inventoryAmountNotTaken -= amount;
@@ -186,6 +187,7 @@ void inventoryManager::updateAmount(Ref<Text> textAmount, int amount) { textAmou
 void inventoryManager::removeButton(Shared<inventoryInfo> currentObj) {
     disableCurrentObjectInfo();
     currentObj->resetInventoryInfo();
+    showInWidget(*currentObj); // The widget shows its empty content, not a blank icon, until the slots move.
     disableObjectRotation();
     destroyObjectInCamera();
     setMenuIconElementPressedState(false);

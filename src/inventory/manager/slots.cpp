@@ -16,7 +16,9 @@ int inventoryManager::tryToPickUpObject(Shared<inventoryInfo> inventoryObjectToP
     currentPickUpObjectInfo = copyOf(inventoryObjectToPickup);
     const Shared<inventoryInfo> picked = currentPickUpObjectInfo;
     const Ref<SceneObject> kind = picked->inventorySceneObject;
-    const int held = inventoryList.indexWhere([&](const Shared<inventoryInfo>& slot) { return slot->inventorySceneObject == kind; });
+    const int held = kind ? inventoryList.indexWhere(
+                                [&](const Shared<inventoryInfo>& slot) { return slot->inventorySceneObject == kind; })
+                          : -1;
     if (infiniteAmountPerSlot) {
         if (held >= 0)
             addToSlot(inventoryList[held], *picked);
@@ -26,8 +28,8 @@ int inventoryManager::tryToPickUpObject(Shared<inventoryInfo> inventoryObjectToP
         // The excess that the first partly filled slot of the kind cannot take is moved on by the split.
         const int lastAmount = inventoryList[lastSlotIndexOf(kind)]->amount;
         addToSlot(inventoryList.find([&](const Shared<inventoryInfo>& slot) {
-                      return slot->inventorySceneObject == kind && slot->amount == lastAmount;
-                  }),
+            return slot->inventorySceneObject == kind && slot->amount == lastAmount;
+        }),
                   *picked);
     } else if (getNumberOfFreeSlots() <= 0) {
         inventoryAmountNotTaken = picked->amount;
@@ -98,8 +100,8 @@ void inventoryManager::addInventoryExtraSpace(int amount) {
 
 bool inventoryManager::inventoryContainsObject(Ref<SceneObject> objectToCheck) const {
     return objectToCheck && inventoryList.any([&](const Shared<inventoryInfo>& slot) {
-               return slot->inventorySceneObject == objectToCheck && slot->amount > 0;
-           });
+        return slot->inventorySceneObject == objectToCheck && slot->amount > 0;
+    });
 }
 
 int inventoryManager::getNumberOfFreeSlots() const { return infiniteSlots ? 1 : getRealAmountOfFreeSlots(); }

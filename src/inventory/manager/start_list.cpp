@@ -52,7 +52,8 @@ persistanceInventoryListByPlayerInfo inventoryManager::getPersistanceInventoryLi
     persistanceInventoryListByPlayerInfo saved{.playerID = playerControllerManager->getPlayerID(),
                                                .inventorySlotAmount = inventorySlotAmount};
     for (const Shared<inventoryInfo>& slot : inventoryList) {
-        const int index = mainInventoryListManager->getInventoryIndexFromInventorySceneObject(slot->inventorySceneObject);
+        const int index =
+            mainInventoryListManager->getInventoryIndexFromInventorySceneObject(slot->inventorySceneObject);
         if (index < 0) continue;
         saved.inventoryObjectList.add({.name = slot->Name,
                                        .amount = slot->amount,

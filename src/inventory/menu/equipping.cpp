@@ -24,7 +24,7 @@ void inventoryManager::equipCurrentObject() {
     if (!currentInventoryObject || !isEquippableWeapon(*currentInventoryObject)) return;
     const std::string name = currentInventoryObject->Name;
     currentIKWeaponSystem = weaponsManager->equipWeapon(name, initiatingInventory, activatingDualWeaponSlot,
-                                                       currentRighWeaponName, currentLeftWeaponName);
+                                                        currentRighWeaponName, currentLeftWeaponName);
     if (!currentIKWeaponSystem) {
         logWarning("WARNING: weapon " + name +
                    " not found in the player weapons manager when player has tried to equip it from the inventory, "
@@ -78,8 +78,8 @@ void inventoryManager::releaseWeaponSlotNamed(const std::string& name) {
 
 void inventoryManager::updateSingleWeaponSlotInfo(const std::string& currentRighWeaponName,
                                                   const std::string& currentLeftWeaponName) {
-    const Shared<secondaryWeaponSlotInfo> pair = secondaryWeaponSlotInfoList.find(
-        [&](const Shared<secondaryWeaponSlotInfo>& slot) {
+    const Shared<secondaryWeaponSlotInfo> pair =
+        secondaryWeaponSlotInfoList.find([&](const Shared<secondaryWeaponSlotInfo>& slot) {
             return slot->slotActive && slot->dualWeaponSlotActive && slot->rightWeaponName == currentRighWeaponName;
         });
     if (pair) {
@@ -89,8 +89,8 @@ void inventoryManager::updateSingleWeaponSlotInfo(const std::string& currentRigh
     }
     const Shared<inventoryInfo> left = lastWeaponSlotNamed(currentLeftWeaponName);
     if (!left) return;
-    const bool anyFree = secondaryWeaponSlotInfoList.any(
-        [](const Shared<secondaryWeaponSlotInfo>& slot) { return !slot->slotActive; });
+    const bool anyFree =
+        secondaryWeaponSlotInfoList.any([](const Shared<secondaryWeaponSlotInfo>& slot) { return !slot->slotActive; });
     if (anyFree)
         fillFirstFreeWeaponSlot(left, {}, false);
     else
@@ -118,7 +118,8 @@ void inventoryManager::updateDualWeaponSlotInfo(const std::string& currentRighWe
 
     const Ref<IKWeaponSystem> left = weaponsManager->getIKWeaponSystem(currentLeftWeaponName);
     activatingDualWeaponSlot = true;
-    updateWeaponSlotInfo(pairIndex, lastWeaponSlotNamed(currentRighWeaponName), nullptr, left->getWeaponSystemManager());
+    updateWeaponSlotInfo(pairIndex, lastWeaponSlotNamed(currentRighWeaponName), nullptr,
+                         left->getWeaponSystemManager());
     activatingDualWeaponSlot = false;
 
     // What the slot held before moves on to free slots, unless it is part of the new pair.
@@ -127,7 +128,8 @@ void inventoryManager::updateDualWeaponSlotInfo(const std::string& currentRighWe
         return name != currentRighWeaponName && name != currentLeftWeaponName;
     };
     const auto moveSingle = [&](Ref<playerWeaponSystem> weapon) {
-        if (weapon && notInPair(weapon)) fillFirstFreeWeaponSlot(lastWeaponSlotNamed(weapon->getWeaponSystemName()), {}, false);
+        if (weapon && notInPair(weapon))
+            fillFirstFreeWeaponSlot(lastWeaponSlotNamed(weapon->getWeaponSystemName()), {}, false);
     };
     int free = 0;
     for (const Shared<secondaryWeaponSlotInfo>& slot : secondaryWeaponSlotInfoList)

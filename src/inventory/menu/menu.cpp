@@ -27,8 +27,8 @@ CONCERN(inventoryManager,
                (numberOfRotationsObjectInCamera, "", 0), (placeObjectInCameraRotationSpeed, "s", 0), useBlurUIPanel,
                examineObjectBeforeStoreEnabled, emptyInventoryTemplate),
         STATE(inventoryOpened, examiningObject, currentInventoryObject, currentInventoryObjectManager, objectInCamera,
-              enableRotation, zoomingIn, zoomingOut, axisValues, originalFov, currentMaxZoomValue,
-              currentMinZoomValue, currentPickupObject),
+              enableRotation, zoomingIn, zoomingOut, axisValues, originalFov, currentMaxZoomValue, currentMinZoomValue,
+              currentPickupObject),
         METHODS(inputOpenOrCloseInventory, openOrCLoseInventoryFromTouch, openOrCloseInventory, getPressedButton,
                 examineCurrentObject, confirmToPickCurrentObjectInExaminingPanel, zoomInEnabled, zoomInDisabled,
                 zoomOutEnabled, zoomOutDisabled, inputSetZoomInState, inputSetZoomOutState, enableObjectRotation,
@@ -110,7 +110,8 @@ void inventoryManager::getPressedButton(Ref<Button> buttonObj) {
         inventoryList.find([&](const Shared<inventoryInfo>& candidate) { return candidate->button == buttonObj; });
     if (!slot) return;
     const bool alreadySelected = slot == currentInventoryObject && slot->menuIconElement &&
-                                 slot->menuIconElement->pressedIcon && slot->menuIconElement->pressedIcon->isActiveSelf();
+                                 slot->menuIconElement->pressedIcon &&
+                                 slot->menuIconElement->pressedIcon->isActiveSelf();
     if (alreadySelected) return;
     setObjectInfo(slot);
     const float target = baseFovOf();

@@ -15,8 +15,8 @@ CONCERN(inventoryManager,
         FIELDS(storePickedWeaponsOnInventory, (numberWeaponsSlots, "", 0, 10), weaponSlotTemplate,
                inventoryWeaponsSlots, weaponSlotsParentOnInventory, weaponSlotsParentOutOfInventory,
                (weaponSlotsParentScale, "", 0), showWeaponSlotsAlways, showWeaponSlotsWhenChangingWepaons,
-               (showWepaonSlotsParentDuration, "s", 0), slotWeaponSelectedIcon,
-               setWeaponSlotsAlphaValueOutOfInventory, (weaponSlotsAlphaValueOutOfInventory, "", 0, 1)),
+               (showWepaonSlotsParentDuration, "s", 0), slotWeaponSelectedIcon, setWeaponSlotsAlphaValueOutOfInventory,
+               (weaponSlotsAlphaValueOutOfInventory, "", 0, 1)),
         STATE(secondaryWeaponSlotInfoList, activatingDualWeaponSlot, currentRighWeaponName, currentLeftWeaponName,
               currentIKWeaponSystem, currentWeaponSlotToMoveInventoryObject),
         METHODS(equipCurrentObject, unEquipCurrentObject, stopShowWeaponSlotsParentWhenWeaponSelected,
@@ -138,8 +138,8 @@ int inventoryManager::weaponSlotIndexOfKey(int numberKey) const {
     return secondaryWeaponSlotInfoList.hasIndex(index) ? index : -1;
 }
 
-Shared<inventoryManager::secondaryWeaponSlotInfo> inventoryManager::activeWeaponSlotNamed(
-    const std::string& name) const {
+Shared<inventoryManager::secondaryWeaponSlotInfo>
+inventoryManager::activeWeaponSlotNamed(const std::string& name) const {
     return secondaryWeaponSlotInfoList.find(
         [&](const Shared<secondaryWeaponSlotInfo>& slot) { return slot->slotActive && slot->Name == name; });
 }
@@ -188,7 +188,8 @@ void inventoryManager::disableCurrentlySelectedIcon() {
 
 void inventoryManager::selectWeaponByPressingSlotWeapon(Ref<SceneObject> buttonToCheck) {
     if (inventoryOpened) return;
-    for (const Shared<secondaryWeaponSlotInfo>& slot : List<Shared<secondaryWeaponSlotInfo>>(secondaryWeaponSlotInfoList))
+    for (const Shared<secondaryWeaponSlotInfo>& slot :
+         List<Shared<secondaryWeaponSlotInfo>>(secondaryWeaponSlotInfoList))
         if (slot->slot == buttonToCheck) weaponsManager->changeCurrentWeaponByName(slot->Name);
 }
 

@@ -53,12 +53,15 @@ void inventoryManager::beginDrag(Vec2 position) {
         }
         if (const Ref<inventoryWeaponSlotElement> widget = hit.object->getInParents<inventoryWeaponSlotElement>()) {
             const Ref<SceneObject> slotObject = widget->secondarySlotInfo->slot;
-            currentWeaponSlotToUnequip = secondaryWeaponSlotInfoList.find(
-                [&](const Shared<secondaryWeaponSlotInfo>& slot) { return slot->slotActive && slot->slot == slotObject; });
+            currentWeaponSlotToUnequip =
+                secondaryWeaponSlotInfoList.find([&](const Shared<secondaryWeaponSlotInfo>& slot) {
+                    return slot->slotActive && slot->slot == slotObject;
+                });
             if (!currentWeaponSlotToUnequip) continue;
             draggedFromWeaponSlots = true;
             const secondaryWeaponSlotInfo& dragged = *currentWeaponSlotToUnequip;
-            showDragImage(dragged.dualWeaponSlotActive ? dragged.dualLeftWeaponIcon->texture : dragged.weaponIcon->texture);
+            showDragImage(dragged.dualWeaponSlotActive ? dragged.dualLeftWeaponIcon->texture
+                                                       : dragged.weaponIcon->texture);
             return;
         }
     }
@@ -140,7 +143,8 @@ void inventoryManager::equipDraggedOnto(int targetIndex) {
     const Shared<inventoryInfo> dragged = currentWeaponSlotToMoveInventoryObject;
     // A pair is not broken up from the grid, nor is a weapon that belongs to one taken into another slot.
     const bool inAPair = secondaryWeaponSlotInfoList.any([&](const Shared<secondaryWeaponSlotInfo>& slot) {
-        return slot->dualWeaponSlotActive && (slot->rightWeaponName == dragged->Name || slot->leftWeaponName == dragged->Name);
+        return slot->dualWeaponSlotActive &&
+               (slot->rightWeaponName == dragged->Name || slot->leftWeaponName == dragged->Name);
     });
     if (target->dualWeaponSlotActive || inAPair) return;
     for (const Shared<secondaryWeaponSlotInfo>& slot : secondaryWeaponSlotInfoList)

@@ -25,8 +25,8 @@ void getInventoryObjectSystem::giveObjectToPlayer() { restart(giving, giveObject
 
 Sequence getInventoryObjectSystem::giveObjectToPlayerRoutine() {
     const Ref<inventoryManager> inventory = playerInventoryManager;
-    const Ref<SceneObject> kind =
-        objectToGiveToplayer->getInChildren<inventoryObject>(Search::includeHidden)->inventoryObjectInfo->inventorySceneObject;
+    const Ref<SceneObject> kind = objectToGiveToplayer->getInChildren<inventoryObject>(Search::includeHidden)
+                                      ->inventoryObjectInfo->inventorySceneObject;
     const bool fits = !inventory->isInventoryFull() && inventory->checkIfObjectCanBeStored(kind, objectAmount);
     if (fits) {
         const Ref<SceneObject> copy = clone(objectToGiveToplayer, handOverPlace, Quat::identity);

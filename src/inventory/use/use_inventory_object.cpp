@@ -21,10 +21,9 @@ RECORD(useInventoryObject::inventoryObjectNeededInfo,
               inventoryObjectNeededList),
        STATE(objectUsed, amountOfObjectsUsed));
 COMPONENT(useInventoryObject,
-          FIELDS(canBeReUsed, useInventoryType, useObjectsOneByOneUsingButton, inventoryObjectAction,
-                 objectUsedMessage, enableObjectWhenActivate, objectToEnable, useAnimation, objectWithAnimation,
-                 animationName, inventoryObjectNeededList, unlockFunctionCall, disableObjectActionAfterUse,
-                 tagToConfigure),
+          FIELDS(canBeReUsed, useInventoryType, useObjectsOneByOneUsingButton, inventoryObjectAction, objectUsedMessage,
+                 enableObjectWhenActivate, objectToEnable, useAnimation, objectWithAnimation, animationName,
+                 inventoryObjectNeededList, unlockFunctionCall, disableObjectActionAfterUse, tagToConfigure),
           STATE(objectUsed, numberOfObjectsUsed, numberOfObjectsNeeded, currentNumberOfObjectsNeeded, currentPlayer,
                 playerInventoryManager, usingDevicesManager, previousAction, currentObjectUsedMessage,
                 deviceStringActionManager, currentObjectToUse, mainAudioSource, mainCollider, canBeUsed,
@@ -35,9 +34,7 @@ COMPONENT(useInventoryObject,
 
 namespace {
 
-void playClip(Ref<SceneObject> animated, const std::string& clip) {
-    animated->get<ClipPlayer>()->play(clip);
-}
+void playClip(Ref<SceneObject> animated, const std::string& clip) { animated->get<ClipPlayer>()->play(clip); }
 
 } // namespace
 
@@ -94,18 +91,24 @@ void useInventoryObject::selectObjectOnInventory() {
     if (deviceStringActionManager && !inventoryObjectAction.empty()) showAction(inventoryObjectAction);
     setInfoCurrentInventoryObjectToUse();
     switch (useInventoryType) {
-    case useInventoryObjectType::menu:
-        playerInventoryManager->setCurrentUseInventorySceneObject(object);
-        break;
-    case useInventoryObjectType::button:
-        playerInventoryManager->setCurrenObjectByTemplate(currentObjectToUse);
-        playerInventoryManager->setCurrentUseInventorySceneObject(object);
-        break;
-    case useInventoryObjectType::automatic:
-        playerInventoryManager->setCurrenObjectByTemplate(currentObjectToUse);
-        playerInventoryManager->searchForObjectNeed(object);
-        break;
+    case useInventoryObjectType::menu: return useObjectByMenu();
+    case useInventoryObjectType::button: return useObjectByButton();
+    case useInventoryObjectType::automatic: return useObjectAutomatically();
     }
+}
+
+/// The player chooses the object in the menu and uses it there.
+void useInventoryObject::useObjectByMenu() { playerInventoryManager->setCurrentUseInventorySceneObject(object); }
+
+/// The device's use action uses the object chosen here.
+void useInventoryObject::useObjectByButton() {
+    playerInventoryManager->setCurrenObjectByTemplate(currentObjectToUse);
+    playerInventoryManager->setCurrentUseInventorySceneObject(object);
+}
+
+void useInventoryObject::useObjectAutomatically() {
+    playerInventoryManager->setCurrenObjectByTemplate(currentObjectToUse);
+    playerInventoryManager->searchForObjectNeed(object);
 }
 
 void useInventoryObject::setInfoCurrentInventoryObjectToUse() {
@@ -216,9 +219,7 @@ void useInventoryObject::updateUseInventoryObjectState() {
     }
     if (objectUsed || !playerInventoryManager) return;
     switch (useInventoryType) {
-    case useInventoryObjectType::menu:
-        setInfoCurrentInventoryObjectToUse();
-        break;
+    case useInventoryObjectType::menu: setInfoCurrentInventoryObjectToUse(); break;
     case useInventoryObjectType::automatic:
         selectObjectOnInventory();
         if (currentObjectToUse) playerInventoryManager->useCurrentObject();

@@ -232,8 +232,7 @@ persistanceWeaponListByPlayerInfo playerWeaponsManager::getPersistanceWeaponInfo
 }
 
 void playerWeaponsManager::loadSavedWeapons() {
-    // The save files of the game manager are not built; `applySavedWeapons` takes what they will read.
-    notBuilt("gameManager::loadPlayerWeaponList");
+    applySavedWeapons(gameSystemManager->loadPlayerWeaponList(playerManager->getPlayerID()));
 }
 
 void playerWeaponsManager::applySavedWeapons(const List<persistanceWeaponInfo>& savedWeapons) {
@@ -274,7 +273,8 @@ void playerWeaponsManager::registerOwnedWeaponsWithInventory() {
     if (!storePickedWeaponsOnInventory || notActivateWeaponsAtStart || !checkIfWeaponsAvailable()) return;
     for (Ref<IKWeaponSystem> weapon : List<Ref<IKWeaponSystem>>(weaponsList)) {
         if (!weapon->isWeaponEnabled()) continue;
-        const Shared<inventoryInfo> kind = mainInventoryListManager->getInventoryInfoFromName(weapon->getWeaponSystemName());
+        const Shared<inventoryInfo> kind =
+            mainInventoryListManager->getInventoryInfoFromName(weapon->getWeaponSystemName());
         if (!kind) continue;
         kind->amount = 1;
         playerInventoryManager->tryToPickUpObject(kind);
@@ -286,7 +286,7 @@ void playerWeaponsManager::saveCurrentWeaponListToFile() {
         logInfo("Configure a valid save number in the Game Manager inspector, between 1 and infinite");
         return;
     }
-    notBuilt("gameManager::savePlayerWeaponList");
+    gameSystemManager->savePlayerWeaponList(getPersistanceWeaponInfoList(), gameSystemManager->saveNumberToLoad);
 }
 
 } // namespace game
