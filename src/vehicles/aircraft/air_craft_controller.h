@@ -191,19 +191,22 @@ public:
     void onContactEnter(const Contact& contact) override;
 
 private:
-
+    void prepareSounds(bool silenced);
     void setTurnOnStateSound();
     void setTurnOffStateSound(bool previouslyTurnedOn);
     void endBoost();
     void resetInputs();
+
+    // The exhausts, trails, landing gear and wings.
     void startExhausts();
     void stopExhausts();
     void fadeTrails() { restart(trailsChange, changeTrails(false)); }
     void growTrails() { restart(trailsChange, changeTrails(true)); }
-    void playForward(Ref<SceneObject> animated, const std::string& name);
-    void playBackward(Ref<SceneObject> animated, const std::string& name);
-    void foldOut();
-    void foldIn();
+    /// The landing gear plays forward and the wings backward.
+    void takeOffPose();
+    /// The landing gear plays backward and the wings forward.
+    void landingPose();
+    void spreadWings();
 
     // Every frame.
     void readInput();
@@ -223,6 +226,7 @@ private:
     Sequence changeTrails(bool growing);
 
     SequenceHandle placing;
+    SequenceHandle stopping;
     SequenceHandle trailsChange;
 };
 

@@ -137,22 +137,18 @@ public:
     void onContactEnter(const Contact& contact) override;
 
 private:
-
     bool canDrive() const { return driving && !usingGravityControl; }
-    void endBoost();
 
     // Every frame.
     void readInput();
     void spendFuel();
     void playEngineSound();
-    void countFlipTime();
 
     // Every physics step.
     void findHoverTerm();
     void blendVelocity();
     void stabilise();
     void tiltArms();
-    void runExhausts();
 };
 
 } // namespace game

@@ -190,20 +190,14 @@ public:
 private:
 
     bool canDrive() const { return driving && !usingGravityControl; }
-    void endBoost();
-    void startJumpWindow() { startSequence(jumpWindow()); }
-    Sequence jumpWindow();
 
     // Every frame.
     void leanRider();
     void readInput();
-    void spendBoost();
-    void spendFuel();
     void showEngines();
     void playEngineSound();
 
     // Every physics step.
-    void steer();
     void hover();
     void propel();
     void checkGround();

@@ -84,6 +84,7 @@ public:
 private:
 
     int startIndex() const;
+    void travelToward(Vec3 target, Quat goal);
     Ref<Transform> createWayPoint(Vec3 position, int number);
     wayPointsInfo recordOf(Ref<Transform> wayPoint, int number) const;
     void layOut(int index);

@@ -160,22 +160,15 @@ public:
     void onContactEnter(const Contact& contact) override;
 
 private:
-
     bool canDrive() const { return driving && !usingGravityControl; }
-    void endBoost();
-    Sequence jumpWindow();
 
     // Every frame.
     void readInput();
-    void spendFuel();
     void showEngines();
-    void countFlipTime();
 
     // Every physics step.
-    void level(Vec3 gravityUp);
+    void level();
     void propelOrBrake();
-    void runExhausts();
-    hoverPropulsion propulsion() const;
 };
 
 } // namespace game
