@@ -21,17 +21,17 @@ COMPONENT(airCraftController,
                  realisticMovements, (maxEnginePower, "m/s^2"), liftAmount, (stopLiftAtSpeed, "m/s", 0), pitchForce,
                  yawForce, rollForce, bankedTurnForce, aeroDynamicForce, bankedTurnPitch, bankedRollForce,
                  bankedPitchForce, (brakesForce, "", 0), (throttleChangeSpeed, "1/s", 0), dragIncreaseFactor,
-                 boostMultiplier, (boostAccelerationSpeed, "1/s", 0), mainRigidbody, actionManager, vCamera,
-                 hudManager, vehicleGravityManager, interfaceInfo, boostingParticles, (collisionForceLimit, "m/s"),
+                 boostMultiplier, (boostAccelerationSpeed, "1/s", 0), mainRigidbody, actionManager, vCamera, hudManager,
+                 vehicleGravityManager, interfaceInfo, boostingParticles, (collisionForceLimit, "m/s"),
                  (engineMasterVolume, "", 0, 1), (windMasterVolume, "", 0, 1), (m_EngineMinThrottlePitch, "", 0),
                  (m_EngineMaxThrottlePitch, "", 0), m_EngineFwdSpeedMultiplier, (m_WindBasePitch, "", 0),
                  m_WindSpeedPitchFactor, (m_WindMaxSpeedVolume, "m/s")),
           STATE(landing, takeOff, enginesOn, canLand, braking, usingBoost, currentBoost, isTurnedOn, exhaustParticles,
                 airCraftVelocity, rightJoystickAngle, leftJoystickAngle, i, horizontalAxis, verticalAxis,
                 (currentVelocity, "m/s"), rollInput, pitchInput, yawInput, boostInput, (currentSpeed, "m/s"),
-                rollDirection, originalDrag, originalAngularDrag, driving, moving, hit, Throttle,
-                (ForwardSpeed, "m/s"), EnginePower, (RollAngle, "radians"), (PitchAngle, "radians"), ThrottleInput,
-                m_AeroFactor, m_BankedTurnAmount, axisValues, steering, localLook),
+                rollDirection, originalDrag, originalAngularDrag, driving, moving, hit, Throttle, (ForwardSpeed, "m/s"),
+                EnginePower, (RollAngle, "radians"), (PitchAngle, "radians"), ThrottleInput, m_AeroFactor,
+                m_BankedTurnAmount, axisValues, steering, localLook),
           METHODS(changeVehicleState, setTurnOffState, disableVehicle, landingOrTakeOffAirCraft, inputSetTurnOnState,
                   inputLandOrTakeOff, inputHoldOrReleaseTurbo, inputHoldOrReleaseBrake, inputSetRotateToLeftState,
                   inputSetRotateToRightState));
@@ -62,7 +62,8 @@ constexpr float startVolume = 0.7f;
 } // namespace
 
 void airCraftController::onStart() {
-    for (const Ref<ParticleEmitter>& exhaust : vehicleParts.exhausts->getAllInChildren<ParticleEmitter>(Search::includeHidden)) {
+    for (const Ref<ParticleEmitter>& exhaust :
+         vehicleParts.exhausts->getAllInChildren<ParticleEmitter>(Search::includeHidden)) {
         exhaustParticles.add({exhaust, exhaust->startSpeed, 0});
         exhaust->startSpeed = 0;
         exhaust->object->setActive(false);

@@ -107,8 +107,8 @@ void airCraftController::playSounds() {
         return;
     }
     const float power = clamp01(EnginePower / maxEnginePower);
-    engine->pitch = lerp(m_EngineMinThrottlePitch, m_EngineMaxThrottlePitch, power) +
-                    ForwardSpeed * m_EngineFwdSpeedMultiplier;
+    engine->pitch =
+        lerp(m_EngineMinThrottlePitch, m_EngineMaxThrottlePitch, power) + ForwardSpeed * m_EngineFwdSpeedMultiplier;
     engine->volume = clamp01(EnginePower / (maxEnginePower * engineMasterVolume));
     wind->pitch = m_WindBasePitch + currentSpeed * m_WindSpeedPitchFactor;
     wind->volume = clamp01(currentSpeed / m_WindMaxSpeedVolume) * windMasterVolume;
@@ -154,7 +154,8 @@ void airCraftController::flyRealistic() {
     const float dt = Clock::frameTime();
     RigidBody& body = *mainRigidbody;
     if (settings.canRoll) rollInput = lerp(rollInput, rollDirection, dt * rollForce);
-    if (settings.canUseBoost) currentBoost = lerp(currentBoost, usingBoost ? boostMultiplier : 0, boostAccelerationSpeed * dt);
+    if (settings.canUseBoost)
+        currentBoost = lerp(currentBoost, usingBoost ? boostMultiplier : 0, boostAccelerationSpeed * dt);
     ThrottleInput = braking ? -1 : 1;
 
     // The attitude, from the nose's direction over the ground.
@@ -171,7 +172,9 @@ void airCraftController::flyRealistic() {
 
     // Without input it levels itself, and noses up in a banked turn.
     if (rollInput == 0) rollInput = -RollAngle * bankedRollForce;
-    if (pitchInput == 0) pitchInput = -PitchAngle * bankedPitchForce - std::abs(m_BankedTurnAmount * m_BankedTurnAmount * bankedTurnPitch);
+    if (pitchInput == 0)
+        pitchInput =
+            -PitchAngle * bankedPitchForce - std::abs(m_BankedTurnAmount * m_BankedTurnAmount * bankedTurnPitch);
 
     ForwardSpeed = std::max(0.0f, dot(body.velocity(), object->forward()));
     Throttle = clamp01(Throttle + ThrottleInput * dt * throttleChangeSpeed);
@@ -185,8 +188,10 @@ void airCraftController::flyRealistic() {
         const Vec3 velocity = body.velocity();
         m_AeroFactor = dot(object->forward(), velocity.normalized());
         m_AeroFactor *= m_AeroFactor;
-        body.setVelocity(lerp(velocity, object->forward() * ForwardSpeed, m_AeroFactor * ForwardSpeed * aeroDynamicForce * dt));
-        object->setRotation(slerp(object->rotation(), Quat::look(body.velocity(), object->up()), aeroDynamicForce * dt));
+        body.setVelocity(
+            lerp(velocity, object->forward() * ForwardSpeed, m_AeroFactor * ForwardSpeed * aeroDynamicForce * dt));
+        object->setRotation(
+            slerp(object->rotation(), Quat::look(body.velocity(), object->up()), aeroDynamicForce * dt));
     }
 
     const float liftFade = inverseLerp(stopLiftAtSpeed, 0, ForwardSpeed);
@@ -211,8 +216,8 @@ void airCraftController::flySimple() {
         currentVelocity = lerp(currentVelocity, target, simple.boostAccelerationSpeed * dt);
     }
     const float mass = body.mass();
-    body.addLocalTorque(Vec3{pitchInput * simple.pitchForce, yawInput * simple.yawForce, rollInput * simple.rollForce} * dt *
-                        mass * mass);
+    body.addLocalTorque(Vec3{pitchInput * simple.pitchForce, yawInput * simple.yawForce, rollInput * simple.rollForce} *
+                        dt * mass * mass);
     airCraftVelocity = moveToward(airCraftVelocity, object->forward() * currentVelocity, dt * accelerationSpeed);
     body.setVelocity(airCraftVelocity);
     EnginePower = lerp(EnginePower, body.velocity().length() / 10, 5 * dt);

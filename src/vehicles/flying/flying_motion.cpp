@@ -94,9 +94,10 @@ void flyingController::findHoverTerm() {
 }
 
 void flyingController::blendVelocity() {
-    const Vec3 commanded = (object->forward() * motorInput * forwardSpeed + object->right() * horizontalAxis * rightSpeed +
-                            object->up() * heightInput * upSpeed + appliedHoverForce) *
-                           boostInput;
+    const Vec3 commanded =
+        (object->forward() * motorInput * forwardSpeed + object->right() * horizontalAxis * rightSpeed +
+         object->up() * heightInput * upSpeed + appliedHoverForce) *
+        boostInput;
     mainRigidbody->setVelocity(lerp(mainRigidbody->velocity(), commanded, Clock::frameTime() * velocityChangeSpeed));
 }
 

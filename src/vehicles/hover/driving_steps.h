@@ -89,7 +89,8 @@ void useJumpPlatformOf(Ref<Vehicle> vehicle, Vec3 direction) {
 /// A thrown arc sets the velocity whatever the mass.
 template <class Vehicle>
 void useJumpPlatformParableOf(Vehicle& vehicle, Vec3 direction) {
-    logInfo(fmt::format("{}: thrown along ({}, {}, {})", vehicle.object->path(), direction.x, direction.y, direction.z));
+    logInfo(
+        fmt::format("{}: thrown along ({}, {}, {})", vehicle.object->path(), direction.x, direction.y, direction.z));
     vehicle.mainRigidbody->addForce(direction, ForceMode::velocityChange);
 }
 

@@ -17,9 +17,8 @@ namespace game {
 
 COMPONENT(hoverBoardController,
           FIELDS(hoverEngineList, otherCarParts, settings, playerSettings, stabilityForce, stabilitySpeed,
-                 useHorizontalInputLerp, (minSteerInputIdle, "", 0, 1), (minSteerInputMoving, "", 0, 1),
-                 actionManager, vCamera, hudManager, mainRigidbody, vehicleGravityControlManager,
-                 (collisionForceLimit, "m/s")),
+                 useHorizontalInputLerp, (minSteerInputIdle, "", 0, 1), (minSteerInputMoving, "", 0, 1), actionManager,
+                 vCamera, hudManager, mainRigidbody, vehicleGravityControlManager, (collisionForceLimit, "m/s")),
           STATE(currentMinSteerInput, normal, audioPower, maxEnginePower, boostInput, (resetTimer, "s"), motorInput,
                 horizontalAxis, verticalAxis, (currentSpeed, "m/s"), (gravityCenterAngleX, "degrees"),
                 (gravityCenterAngleZ, "degrees"), (angleZ, "degrees"), (currentExtraBodyRotation, "degrees"),
@@ -36,9 +35,8 @@ COMPONENT(hoverBoardController,
 static_assert(drivesVehicle<hoverBoardController>);
 
 RECORD(hoverBoardController::hoverEngineSettings, BASE(hoverEngine));
-RECORD(hoverBoardController::OtherCarParts,
-       FIELDS(COM, playerGravityCenter, chassis, engineClip, crashClips, engineAudio, crashAudio, boostingParticles,
-              gravityCenterCollider));
+RECORD(hoverBoardController::OtherCarParts, FIELDS(COM, playerGravityCenter, chassis, engineClip, crashClips,
+                                                   engineAudio, crashAudio, boostingParticles, gravityCenterCollider));
 RECORD(hoverBoardController::hoverCraftSettings,
        FIELDS(layer, (steeringTorque, "N m"), (brakingTorque, "N m s"), (maxSpeed, "m/s", 0),
               (maxForwardAcceleration, "m/s^2", 0), (maxReverseAcceleration, "m/s^2", 0),

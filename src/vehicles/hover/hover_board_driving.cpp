@@ -68,8 +68,9 @@ void hoverBoardController::countFlipTime() {
 void hoverBoardController::onStep() {
     currentSpeed = mainRigidbody->velocity().length();
     if (usingHoverBoardWaypoint) return; // The rail moves it.
-    steerWithTorque(*mainRigidbody, horizontalAxis,
-                    {settings.steeringTorque, settings.brakingTorque, settings.rollOnTurns, settings.rollOnTurnsTorque});
+    steerWithTorque(
+        *mainRigidbody, horizontalAxis,
+        {settings.steeringTorque, settings.brakingTorque, settings.rollOnTurns, settings.rollOnTurnsTorque});
     if (!usingGravityControl && !jump) {
         applyExtraDrag(*mainRigidbody, settings.extraRigidbodyForce);
         hover();

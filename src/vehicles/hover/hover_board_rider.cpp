@@ -33,8 +33,7 @@ void hoverBoardController::leanRider() {
 
     const Vec3 velocity = object->directionToLocal(mainRigidbody->velocity());
     const float facing = velocity.z < backwardSpeed ? -1 : 1;
-    currentExtraBodyRotation =
-        lerp(currentExtraBodyRotation, facing * playerSettings.extraBodyRotation, dt * leanRate);
+    currentExtraBodyRotation = lerp(currentExtraBodyRotation, facing * playerSettings.extraBodyRotation, dt * leanRate);
     currentExtraSpineRotation =
         lerp(currentExtraSpineRotation, facing * playerSettings.extraSpineRotation, dt * leanRate);
 }

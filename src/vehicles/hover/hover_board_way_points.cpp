@@ -11,18 +11,16 @@
 namespace game {
 
 COMPONENT(hoverBoardWayPoints,
-          FIELDS(wayPoints, wayPointElement, (movementSpeed, "m/s", 0), moveInOneDirection,
-                 (extraRotation, "degrees"), (forceAtEnd, "m/s"), (railsOffset, "m"), (extraScale, ""),
-                 (triggerRadius, "m", 0), vehicleTag, modifyMovementSpeedEnabled, (maxMovementSpeed, "", 0),
-                 (minMovementSpeed, "", 0), (modifyMovementSpeed, "1/s", 0), showGizmo, gizmoLabelColor,
-                 (gizmoRadius, "m", 0), useHandleForVertex, (handleRadius, "m", 0), handleGizmoColor,
-                 showVertexHandles),
+          FIELDS(wayPoints, wayPointElement, (movementSpeed, "m/s", 0), moveInOneDirection, (extraRotation, "degrees"),
+                 (forceAtEnd, "m/s"), (railsOffset, "m"), (extraScale, ""), (triggerRadius, "m", 0), vehicleTag,
+                 modifyMovementSpeedEnabled, (maxMovementSpeed, "", 0), (minMovementSpeed, "", 0),
+                 (modifyMovementSpeed, "1/s", 0), showGizmo, gizmoLabelColor, (gizmoRadius, "m", 0), useHandleForVertex,
+                 (handleRadius, "m", 0), handleGizmoColor, showVertexHandles),
           STATE(inside, i, currentVehicle, currentvehicleCamera, moving, currentVehicleHUDManager,
-                currentHoverBoardController, currentVerticalDirection, speedMultiplier,
-                (currentMovementSpeed, "m/s")),
+                currentHoverBoardController, currentVerticalDirection, speedMultiplier, (currentMovementSpeed, "m/s")),
           CODE_ONLY(movement),
-          METHODS(addNewWayPoint, addNewWayPointAtIndex, removeWaypoint, renameAllWaypoints,
-                  updateComponent, DrawGizmos));
+          METHODS(addNewWayPoint, addNewWayPointAtIndex, removeWaypoint, renameAllWaypoints, updateComponent,
+                  DrawGizmos));
 
 RECORD(hoverBoardWayPoints::wayPointsInfo, FIELDS(Name, wayPoint, direction, trigger, railMesh));
 

@@ -55,9 +55,9 @@ void propelWithMainEngine(hoverEngine& engine, RigidBody& body, Vec3 normal, flo
     if (!against && std::abs(speed) >= tuning.maxSpeed) return;
 
     const float curve = tuning.accelerationCurve->evaluate(speed * sign(motorInput) / tuning.maxSpeed);
-    const float limit = against            ? tuning.maxBrakingDeceleration
-                        : throttle > 0     ? tuning.maxForwardAcceleration
-                                           : tuning.maxReverseAcceleration;
+    const float limit = against        ? tuning.maxBrakingDeceleration
+                        : throttle > 0 ? tuning.maxForwardAcceleration
+                                       : tuning.maxReverseAcceleration;
     // The forward part of the drag is given back, so that only braking slows the push.
     float acceleration = throttle * curve * limit + speed * tuning.extraDragForward + speed * body.drag;
 
@@ -65,15 +65,14 @@ void propelWithMainEngine(hoverEngine& engine, RigidBody& body, Vec3 normal, flo
     if (tuning.maxSurfaceAngle < 90 && throttle * uphill > 0 && !autoBraking) {
         const float slope = asinDegrees(std::abs(uphill));
         if (slope > tuning.maxSurfaceAngle)
-            acceleration /= (slope - tuning.maxSurfaceAngle) / (90 - tuning.maxSurfaceAngle) * tuning.surfaceReduction + 1;
+            acceleration /=
+                (slope - tuning.maxSurfaceAngle) / (90 - tuning.maxSurfaceAngle) * tuning.surfaceReduction + 1;
     }
     const float air = grounded ? 1 : tuning.inAirMultiplier;
     body.addForce(forward * acceleration * boostInput * air, ForceMode::acceleration);
 }
 
-void brakeWithMainEngine(RigidBody& body) {
-    body.setVelocity(lerp(body.velocity(), Vec3::zero, Clock::frameTime()));
-}
+void brakeWithMainEngine(RigidBody& body) { body.setVelocity(lerp(body.velocity(), Vec3::zero, Clock::frameTime())); }
 
 void applyExtraDrag(RigidBody& body, Vec3 extraRigidbodyForce) {
     const Vec3 local = body.object->directionToLocal(body.velocity());

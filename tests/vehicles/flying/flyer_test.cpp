@@ -12,7 +12,8 @@ namespace {
 class Flyer : public GameTest {
 protected:
     Flyer() {
-        openObjects(R"([{"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
+        openObjects(
+            R"([{"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
             {"name": "Rig", "components": {"vehicleCameraController": {"enabled": false}}}])");
         flyer = make(R"({"name": "Flyer", "position": [0, 1, 0], "components": {
             "RigidBody": {"mass": 300, "useGravity": false}, "BoxCollider": {"size": [2, 0.6, 3]},

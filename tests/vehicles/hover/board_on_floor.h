@@ -7,13 +7,14 @@
 
 namespace game {
 
-/// A 40 kg hover board over a floor at y = 0, with four hover engines at its corners and a main engine at its tail; a little drag settles its bobbing.
-/// The vehicle core, camera rig and gravity stand beside it switched off, so only the board's own steps act; world
-/// gravity pulls it instead of the vehicle gravity.
+/// A 40 kg hover board over a floor at y = 0, with four hover engines at its corners and a main engine at its tail; a
+/// little drag settles its bobbing. The vehicle core, camera rig and gravity stand beside it switched off, so only the
+/// board's own steps act; world gravity pulls it instead of the vehicle gravity.
 class BoardOnFloor : public GameTest {
 protected:
     BoardOnFloor() {
-        openObjects(R"([{"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [80, 1, 80]}}},
+        openObjects(
+            R"([{"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [80, 1, 80]}}},
             {"name": "Rig", "components": {"vehicleCameraController": {"enabled": false}}}])");
         board = make(R"({"name": "Board", "position": [0, 1, 0], "tag": "vehicle", "components": {
             "RigidBody": {"mass": 40, "drag": 1, "angularDrag": 2},

@@ -91,8 +91,8 @@ TEST_F(Rail, UndrivenBoardsAndOtherTagsAreIgnored) {
 TEST_F(Rail, NewWaypointsAreNamedInThreeDigitsAndRenumberedWhenOneIsInserted) {
     const auto element = make(R"({"name": "Element", "active": false, "children": [
         {"name": "Marker"}, {"name": "Trigger", "components": {"CapsuleCollider": {"trigger": true}}}]})");
-    const auto authored = make(R"({"name": "Authored", "components": {"hoverBoardWayPoints": {}}})")
-                              ->get<hoverBoardWayPoints>();
+    const auto authored =
+        make(R"({"name": "Authored", "components": {"hoverBoardWayPoints": {}}})")->get<hoverBoardWayPoints>();
     authored->wayPointElement = element;
     authored->addNewWayPoint();
     authored->addNewWayPoint();
