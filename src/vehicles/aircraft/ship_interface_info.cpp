@@ -2,12 +2,12 @@
 
 #include "vehicles/aircraft/ship_interface_info.h"
 
+#include "common/angles.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
-#include "vehicles/hover/hover_engine.h"
 #include "vehicles/weapons/vehicle_weapon_system.h"
 
 namespace game {

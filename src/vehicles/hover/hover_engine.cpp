@@ -23,8 +23,6 @@ constexpr float dustLookDistance = 10;
 
 } // namespace
 
-float asinDegrees(float sine) { return std::asin(clamp(sine, -1, 1)) * radiansToDegrees; }
-
 void liftWithHoverEngine(hoverEngine& engine, RigidBody& body, Vec3 normal, LayerMask layer) {
     const Ref<Transform> place = engine.engineTransform;
     const Vec3 gravityUp = normal.normalized();
