@@ -3,7 +3,7 @@
 #include "platform/physics/physics.h"
 #include "support/game_test.h"
 #include "vehicles/vehicle_damage_receiver.h"
-#include "vehicles/vehicle_weapon_system.h"
+#include "vehicles/weapons/vehicle_weapon_system.h"
 #include "weapons/firing/projectile_system.h"
 
 namespace game {
@@ -77,8 +77,11 @@ TEST_F(RouterTest, AVehiclesPickupsReserveTheirRoom) {
 TEST_F(RouterTest, AmmunitionGoesToTheLastOwnedWeaponOfItsName) {
     const auto guns = createObject("Guns")->add<vehicleWeaponSystem>();
     for (const auto& [limit, owned] : {std::pair{5, true}, {8, true}, {50, false}}) {
-        guns->weapons.add(Shared<vehicleWeaponSystem::vehicleWeapons>::make());
-        *guns->weapons.last() = {.Name = "Cannon", .enabled = owned, .ammoLimit = limit};
+        const auto cannon = Shared<vehicleWeaponSystem::vehicleWeapons>::make();
+        cannon->Name = "Cannon";
+        cannon->enabled = owned;
+        cannon->ammoLimit = limit;
+        guns->weapons.add(cannon);
     }
     EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(guns, "Laser", 10), 0);
     EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(guns, "Cannon", 10), 8);

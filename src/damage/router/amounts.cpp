@@ -1,7 +1,7 @@
 #include "damage/router/apply_damage.h"
 #include "damage/router/receivers.h"
 #include "powers/controller/other_powers.h"
-#include "vehicles/vehicle_weapon_system.h"
+#include "vehicles/weapons/vehicle_weapon_system.h"
 #include "weapons/placement/ik_weapon_system.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"

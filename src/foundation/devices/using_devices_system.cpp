@@ -7,7 +7,7 @@
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "inventory/pick_up_object.h"
-#include "inventory/use_inventory_object.h"
+#include "inventory/use/use_inventory_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"

@@ -24,7 +24,7 @@
 #include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
 #include "powers/grab/grab_objects.h"
-#include "vehicles/vehicle_camera_controller.h"
+#include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/vehicle_hud_manager.h"
 #include "weapons/manager/player_weapons_manager.h"
 

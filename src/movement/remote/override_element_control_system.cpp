@@ -18,7 +18,7 @@
 #include "movement/traversal/jetpack_system.h"
 #include "platform/physics/physics.h"
 #include "vehicles/ik_driving_system.h"
-#include "vehicles/vehicle_camera_controller.h"
+#include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/vehicle_hud_info.h"
 #include "vehicles/vehicle_hud_manager.h"
 #include "weapons/manager/player_weapons_manager.h"

@@ -5,8 +5,8 @@
 #include "movement/gravity/character/gravity_system.h"
 #include "platform/physics/collider.h"
 #include "vehicles/ik_driving_system.h"
-#include "vehicles/vehicle_camera_controller.h"
-#include "vehicles/vehicle_gravity_control.h"
+#include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
 #include "vehicles/vehicle_hud_manager.h"
 
 namespace game {

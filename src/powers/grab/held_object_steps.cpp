@@ -16,7 +16,7 @@
 #include "platform/scene/layers.h"
 #include "powers/grab/grabbed_object_state.h"
 #include "vehicles/vehicle_damage_receiver.h"
-#include "vehicles/vehicle_gravity_control.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
 #include "vehicles/vehicle_hud_manager.h"
 
 namespace game::grab {

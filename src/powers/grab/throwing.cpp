@@ -6,7 +6,7 @@
 #include "powers/grab/grab_objects.h"
 #include "powers/grab/held_object_steps.h"
 #include "powers/grab/launched_objects.h"
-#include "vehicles/vehicle_gravity_control.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/debug_draw.h"
 #include "platform/render/line_renderer.h"
-#include "vehicles/vehicle_camera_controller.h"
+#include "vehicles/camera/vehicle_camera_controller.h"
 
 namespace game {
 

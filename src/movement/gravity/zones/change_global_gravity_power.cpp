@@ -5,7 +5,7 @@
 #include "movement/gravity/surfaces.h"
 #include "platform/physics/physics.h"
 #include "powers/controller/other_powers.h"
-#include "vehicles/vehicle_gravity_control.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/physics/physics.h"
 #include "powers/grab/grabbed_object_state.h"
-#include "vehicles/vehicle_gravity_control.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
 
 namespace game {
 

@@ -1,7 +1,0 @@
-#include "vehicles/vehicle_gravity_control.h"
-
-namespace game {
-
-COMPONENT(vehicleGravityControl, FIELDS(gravityControlEnabled));
-
-} // namespace game
