@@ -12,7 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "powers/grab/grab_objects.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 

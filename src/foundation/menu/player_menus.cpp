@@ -8,7 +8,7 @@
 #include "inventory/manager/inventory_manager.h"
 #include "map/map_system.h"
 #include "platform/ui/image.h"
-#include "vehicles/vehicle_hud_info.h"
+#include "vehicles/panels/vehicle_hud_info.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

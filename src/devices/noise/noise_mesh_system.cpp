@@ -1,4 +1,4 @@
-#include "devices/noise_mesh_system.h"
+#include "devices/noise/noise_mesh_system.h"
 
 namespace game {
 

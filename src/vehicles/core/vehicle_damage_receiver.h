@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 
@@ -12,7 +12,10 @@ public:
     Ref<SceneObject> vehicle;
     Ref<vehicleHUDManager> hudManager;
 
+    /// Authoring: run for every receiver below a vehicle before play.
+    void setVehicle(Ref<SceneObject> vehicleSceneObject);
     Ref<vehicleHUDManager> getHUDManager() const { return hudManager; }
+    void updateComponent() {}
     bool isVehicleDestroyed() const { return hudManager->destroyed; }
     int getDecalImpactIndex() const { return hudManager->getDecalImpactIndex(); }
 
