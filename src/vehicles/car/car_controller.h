@@ -251,10 +251,7 @@ private:
 
     // The frame.
     void readDriverInput();
-    void steerByCamera();
     void pushWhileHoldingJump();
-    void keepBoosting();
-    void takeThrottle();
     void steerWheels();
     void chooseGear();
     void checkUpright();
@@ -264,8 +261,6 @@ private:
     void leanChassis();
     bool canDrive() const { return driving && !usingGravityControl; }
     void startGearChange(int gear);
-    void endBoost();
-    void stopAllParticles();
 
     Sequence rotateVehicleRoutine();
     Sequence vehicleBounceMovementRoutine(float horizontal, float vertical);

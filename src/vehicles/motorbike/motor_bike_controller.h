@@ -242,7 +242,6 @@ public:
 private:
     // The frame.
     void readDriverInput();
-    void takeThrottle();
     void chooseGear();
     void placeWheel(Wheels& wheel);
     void leanChassis();
