@@ -2,6 +2,7 @@
 
 #include "vehicles/core/vehicle_controller.h"
 
+#include "common/references.h"
 #include "foundation/touch/touch_joystick.h"
 #include "platform/physics/wheel_collider.h"
 #include "vehicles/aircraft/ship_interface_info.h"
@@ -52,6 +53,8 @@ static_assert(drivesVehicle<carController>);
 
 
 void carController::onStart() {
+    fillFrom(object, mainRigidbody, hudManager, actionManager, vehicleGravityControlManager);
+    fillFromScene(skidMarksManager);
     for (Wheels& wheel : wheelsList) {
         const Vec3 meshPosition = wheel.wheelMesh->localPosition();
         if (wheel.mudGuard) {

@@ -1,5 +1,6 @@
 #include "vehicles/motorbike/motor_bike_controller.h"
 
+#include "common/references.h"
 #include "foundation/touch/touch_joystick.h"
 #include "platform/animation/clip_player.h"
 #include "vehicles/core/vehicle_controller.h"
@@ -52,6 +53,8 @@ COMPONENT(motorBikeController,
 static_assert(drivesVehicle<motorBikeController>);
 
 void motorBikeController::onStart() {
+    fillFrom(object, mainRigidbody, hudManager, actionManager, vehicleGravityControlManager);
+    fillFromScene(skidMarksManager);
     for (const Wheels& wheel : wheelsList)
         (wheel.wheelSide == wheelType::front ? frontWheel : rearWheel) = wheel;
     vehicleSteps::setEngineSounds(otherCarParts, true, false);
