@@ -14,13 +14,12 @@ using game::WaypointProgressTracker;
 /// A route of three waypoints at the corners of a 3-4-5 triangle, its first side 3 long.
 constexpr const char* triangleRoute = R"({"name": "Route", "components": {"WaypointCircuit": {
     "smoothRoute": false, "waypointList": ["A", "B", "C"]}}, "children": [
-    {"name": "A", "position": [0, 0, 0]}, {"name": "B", "position": [3, 0, 0]}, {"name": "C", "position": [3, 0, 4]}]})";
+    {"name": "A", "position": [0, 0, 0]}, {"name": "B", "position": [3, 0, 0]},
+    {"name": "C", "position": [3, 0, 4]}]})";
 
 class Circuit : public GameTest {
 protected:
-    Ref<WaypointCircuit> route(const std::string& json = triangleRoute) {
-        return make(json)->get<WaypointCircuit>();
-    }
+    Ref<WaypointCircuit> route(const std::string& json = triangleRoute) { return make(json)->get<WaypointCircuit>(); }
 };
 
 TEST_F(Circuit, StraightSegmentsMeasureTheLoopAndWrapAroundIt) {
@@ -52,7 +51,8 @@ TEST_F(Circuit, AnUnmeasurableRouteAnswersWithItsFirstWaypointOrItsOwnPlace) {
         "components": {"WaypointCircuit": {}}})");
     EXPECT_TRUE(isNear(none->GetRoutePosition(3), {2, 0, 2}));
     const Ref<WaypointCircuit> stacked = route(R"({"name": "Stacked", "components": {"WaypointCircuit":
-        {"waypointList": ["A", "B"]}}, "children": [{"name": "A", "position": [4, 0, 0]}, {"name": "B", "position": [4, 0, 0]}]})");
+        {"waypointList": ["A", "B"]}}, "children": [{"name": "A", "position": [4, 0, 0]},
+        {"name": "B", "position": [4, 0, 0]}]})");
     EXPECT_TRUE(isNear(stacked->GetRoutePosition(3), {4, 0, 0}));
 }
 

@@ -34,9 +34,9 @@ void carController::placeWheel(Wheels& wheel) {
     }
     if (wheel.suspension) wheel.suspension->setLocalPosition(wheel.suspensionOffset + mesh.localPosition());
     if (wheel.powered && wheel.rightSide)
-        driftAngle = lerp(driftAngle,
-                          clamp(collider.contact().sidewaysSlip, settings.driftAngleLimit.x, settings.driftAngleLimit.y),
-                          2 * Clock::frameTime());
+        driftAngle = lerp(
+            driftAngle, clamp(collider.contact().sidewaysSlip, settings.driftAngleLimit.x, settings.driftAngleLimit.y),
+            2 * Clock::frameTime());
 
     // The tyre tilts with its load: -1 degree with none, +1 at `steerWheelRotationPercentage` Newtons.
     Transform& holder = *collider.object;

@@ -26,10 +26,10 @@ RECORD(carController::carSettings,
               (steerWheelRotationPercentage, "N"), (steeringAssistanceDivider, "", 1), (steerInputSpeed, "1/s", 0),
               (brake, "N m", 0), maxForwardSpeed, maxBackWardSpeed, (maxBoostMultiplier, "", 0), gearShiftRate,
               chassisLean, (chassisLeanLimit, "degrees", 0), (antiRoll, "N", 0), vehicleCamera,
-              preserveDirectionWhileInAir, (jumpPower, "N/kg"), canJump, canImpulseHoldingJump,
-              (impulseForce, "N/kg"), impulseUseEnergy, (impulseUseEnergyRate, "s", 0), impulseUseEnergyAmount,
-              canUseBoost, useCurves, (horizontalLeanPassengerAmount, "degrees"),
-              (verticalLeanPassengerAmount, "degrees"), (leanPassengerSpeed, "1/s", 0)));
+              preserveDirectionWhileInAir, (jumpPower, "N/kg"), canJump, canImpulseHoldingJump, (impulseForce, "N/kg"),
+              impulseUseEnergy, (impulseUseEnergyRate, "s", 0), impulseUseEnergyAmount, canUseBoost, useCurves,
+              (horizontalLeanPassengerAmount, "degrees"), (verticalLeanPassengerAmount, "degrees"),
+              (leanPassengerSpeed, "1/s", 0)));
 COMPONENT(carController,
           FIELDS(wheelsList, gearsList, otherCarParts, settings, rotateVehicleUpward, useHorizontalInputLerp,
                  IKDrivingManager, mainRigidbody, vCamera, hudManager, skidMarksManager, actionManager,
@@ -50,7 +50,6 @@ COMPONENT(carController,
                   inputHoldOrReleaseJump, inputHoldOrReleaseTurbo, inputSetTurnOnState, inputHorn,
                   inputHoldOrReleaseBrake));
 static_assert(drivesVehicle<carController>);
-
 
 void carController::onStart() {
     fillFrom(object, mainRigidbody, hudManager, actionManager, vehicleGravityControlManager);

@@ -5,12 +5,12 @@
 #include "foundation/touch/touch_joystick.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/wheel_collider.h"
-#include "vehicles/car/car_controller.h"
-#include "vehicles/seats/ik_driving_system.h"
-#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
-#include "vehicles/gravity/vehicle_gravity_control.h"
+#include "vehicles/car/car_controller.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/driving/controller_steps.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
+#include "vehicles/seats/ik_driving_system.h"
 
 namespace game {
 

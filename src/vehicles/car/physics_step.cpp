@@ -8,8 +8,8 @@
 #include "platform/render/particle_emitter.h"
 #include "vehicles/aircraft/ship_interface_info.h"
 #include "vehicles/car/car_controller.h"
-#include "vehicles/skids/skids_manager.h"
 #include "vehicles/driving/wheel_steps.h"
+#include "vehicles/skids/skids_manager.h"
 
 namespace game {
 
@@ -123,8 +123,8 @@ void carController::measureSpeed() {
     acceleration = (forwardVelocity - lastVelocity) / Clock::stepTime();
     lastVelocity = forwardVelocity;
     mainRigidbody->drag = clamp(acceleration / 50, 0, 1);
-    settings.steerAngleLimit = lerp(defSteerAngle, settings.highSpeedSteerAngle,
-                                    currentSpeed / settings.highSpeedSteerAngleAtSpeed);
+    settings.steerAngleLimit =
+        lerp(defSteerAngle, settings.highSpeedSteerAngle, currentSpeed / settings.highSpeedSteerAngleAtSpeed);
 }
 
 void carController::applyEngineRate() {

@@ -148,9 +148,7 @@ void pressHorn(Controller& vehicle) {
 }
 
 /// A jump pad's push, for every kilogram.
-inline void useJumpPad(RigidBody& body, Vec3 direction) {
-    body.addForce(direction * body.mass(), ForceMode::impulse);
-}
+inline void useJumpPad(RigidBody& body, Vec3 direction) { body.addForce(direction * body.mass(), ForceMode::impulse); }
 
 /// A jump pad's throw along an arc: the velocity it gives.
 void throwFromJumpPad(const SceneObject& vehicle, RigidBody& body, Vec3 velocity);

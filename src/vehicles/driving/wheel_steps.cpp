@@ -71,8 +71,7 @@ int markSkid(skidsManager& marks, const WheelContact& contact, Vec3 velocity, in
     return marks.AddSkidMark(contact.point + velocity * (2 * Clock::stepTime()), contact.normal, intensity, lastIndex);
 }
 
-float skidVolume(float volume, const WheelContact& driven, const WheelContact& steered, Vec3 velocity,
-                 float seconds) {
+float skidVolume(float volume, const WheelContact& driven, const WheelContact& steered, Vec3 velocity, float seconds) {
     const bool skidding = std::abs(driven.sidewaysSlip) > 0.25f || std::abs(steered.forwardSlip) > 0.5f ||
                           std::abs(driven.forwardSlip) > 0.5f;
     if (skidding && velocity.length() > 1)

@@ -47,8 +47,7 @@ bool slips(const WheelContact& contact);
 /// the trail.
 int markSkid(skidsManager& marks, const WheelContact& contact, Vec3 velocity, int lastIndex);
 /// The skid's loudness from the slips of a driven and a steered wheel, or `volume` fading over `seconds`.
-float skidVolume(float volume, const WheelContact& driven, const WheelContact& steered, Vec3 velocity,
-                 float seconds);
+float skidVolume(float volume, const WheelContact& driven, const WheelContact& steered, Vec3 velocity, float seconds);
 
 /// Where the wheel's ray meets the ground, the mesh sits a radius above it; with none, at the bottom of the travel.
 /// Gives the spring's position: metres below the wheel's centre, negative.

@@ -24,32 +24,30 @@ RECORD(motorBikeController::motorBikeSettings,
               (brake, "N m", 0), maxForwardSpeed, maxBackwardSpeed, (maxBoostMultiplier, "", 0), gearShiftRate,
               chassisLean, (chassisLeanLimit, "degrees", 0), vehicleCamera, preserveDirectionWhileInAir,
               (jumpPower, "N/kg"), canJump, canUseBoost, useCurves));
-COMPONENT(motorBikeController,
-          FIELDS(wheelsList, gearsList, otherCarParts, settings, stabilitySpeed, stabilityForce, useHorizontalInputLerp,
-                 placeDriverFeetOnGroundOnLowSpeed, (lowSpeedChassisRotationAmount, "degrees"), minimumLowSpeed,
-                 (chassisRotationSpeed, "1/s", 0), rightRaycastPositionToFeet, leftRaycastPositionToFeet,
-                 (footOnGroundPositionOffset, "m"), (adjustFeetToGroundSpeed, "m/s", 0), rightFootTransform,
-                 lefFootTransform, originalRightFootPosition, originalLeftFootPosition, footPositionOnGroundParent,
-                 footPositionOnGround, useStandAnimation, standAnimationName, mainAnimation, mainRigidbody,
-                 actionManager, vCamera, hudManager, skidMarksManager, vehicleGravityControlManager, IKDrivingManager,
-                 (collisionForceLimit, "m/s", 0)),
-          STATE(currentGear, currentSpeed, (currentRPM, "rpm"), anyOnGround, isTurnedOn, useRightFootForGround,
-                raycastPositionFoundForFeet, lowSpeedDetected, previoslyLowSpeedDetected, adjustChassisLean,
-                boostingParticles, driving, reversing, changingGear, jump, moving, usingBoost, vehicleDestroyed,
-                usingGravityControl, (horizontalLean, "degrees"), (verticalLean, "degrees"), steerInput, motorInput,
-                (defSteerAngle, "degrees"), boostInput, horizontalAxis, verticalAxis, originalJumpPower, frontWheel,
-                rearWheel, normal, axisValues, rawAxisValues, braking, ColliderCenterPoint, currentWheelCollider,
-                currentWheelTransform, currentWheelMeshTransform, newRotation, normalizedLeanAngle,
-                currentAngularVelocity, totalWheelsOnAir, checkVehicleTurnedOn, speedMultiplier, predictedUp,
-                torqueVector, touchPlatform, steering, localLook),
-          CODE_ONLY(hit, wheelGroundHit, wheelGroundHitFront, wheelGroundHitRear, chassisRotationRoutine,
-                    adjustFeetRoutine),
-          METHODS(changeVehicleState, playStandAnimation, setNormal, changeGravityControlUse, useVehicleJumpPlatform,
-                  useJumpPlatformParable, setNewJumpPower, setOriginalJumpPower, disableVehicle, setEngineOnOrOffState,
-                  setTurnOnState, setTurnOffState, pressHorn, usingBoosting, stopVehicleParticles,
-                  checkDriverFootPosition, setChassisRotation, adjustFeetToGround, stopSetChassisRotationRoutine,
-                  stopAdjustHoldOnLedgeRoutine, inputJump, inputHoldOrReleaseTurbo, inputSetTurnOnState, inputHorn,
-                  inputHoldOrReleaseBrake));
+COMPONENT(
+    motorBikeController,
+    FIELDS(wheelsList, gearsList, otherCarParts, settings, stabilitySpeed, stabilityForce, useHorizontalInputLerp,
+           placeDriverFeetOnGroundOnLowSpeed, (lowSpeedChassisRotationAmount, "degrees"), minimumLowSpeed,
+           (chassisRotationSpeed, "1/s", 0), rightRaycastPositionToFeet, leftRaycastPositionToFeet,
+           (footOnGroundPositionOffset, "m"), (adjustFeetToGroundSpeed, "m/s", 0), rightFootTransform, lefFootTransform,
+           originalRightFootPosition, originalLeftFootPosition, footPositionOnGroundParent, footPositionOnGround,
+           useStandAnimation, standAnimationName, mainAnimation, mainRigidbody, actionManager, vCamera, hudManager,
+           skidMarksManager, vehicleGravityControlManager, IKDrivingManager, (collisionForceLimit, "m/s", 0)),
+    STATE(currentGear, currentSpeed, (currentRPM, "rpm"), anyOnGround, isTurnedOn, useRightFootForGround,
+          raycastPositionFoundForFeet, lowSpeedDetected, previoslyLowSpeedDetected, adjustChassisLean,
+          boostingParticles, driving, reversing, changingGear, jump, moving, usingBoost, vehicleDestroyed,
+          usingGravityControl, (horizontalLean, "degrees"), (verticalLean, "degrees"), steerInput, motorInput,
+          (defSteerAngle, "degrees"), boostInput, horizontalAxis, verticalAxis, originalJumpPower, frontWheel,
+          rearWheel, normal, axisValues, rawAxisValues, braking, ColliderCenterPoint, currentWheelCollider,
+          currentWheelTransform, currentWheelMeshTransform, newRotation, normalizedLeanAngle, currentAngularVelocity,
+          totalWheelsOnAir, checkVehicleTurnedOn, speedMultiplier, predictedUp, torqueVector, touchPlatform, steering,
+          localLook),
+    CODE_ONLY(hit, wheelGroundHit, wheelGroundHitFront, wheelGroundHitRear, chassisRotationRoutine, adjustFeetRoutine),
+    METHODS(changeVehicleState, playStandAnimation, setNormal, changeGravityControlUse, useVehicleJumpPlatform,
+            useJumpPlatformParable, setNewJumpPower, setOriginalJumpPower, disableVehicle, setEngineOnOrOffState,
+            setTurnOnState, setTurnOffState, pressHorn, usingBoosting, stopVehicleParticles, checkDriverFootPosition,
+            setChassisRotation, adjustFeetToGround, stopSetChassisRotationRoutine, stopAdjustHoldOnLedgeRoutine,
+            inputJump, inputHoldOrReleaseTurbo, inputSetTurnOnState, inputHorn, inputHoldOrReleaseBrake));
 static_assert(drivesVehicle<motorBikeController>);
 
 void motorBikeController::onStart() {
@@ -88,7 +86,9 @@ void motorBikeController::changeGravityControlUse(bool state) {
     if (state) startGearChange(0);
 }
 
-void motorBikeController::useVehicleJumpPlatform(Vec3 direction) { vehicleSteps::useJumpPad(*mainRigidbody, direction); }
+void motorBikeController::useVehicleJumpPlatform(Vec3 direction) {
+    vehicleSteps::useJumpPad(*mainRigidbody, direction);
+}
 
 void motorBikeController::useJumpPlatformParable(Vec3 direction) {
     mainRigidbody->addForce(direction, ForceMode::velocityChange);

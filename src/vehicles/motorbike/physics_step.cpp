@@ -6,9 +6,9 @@
 #include "platform/physics/physics.h"
 #include "platform/render/particle_emitter.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/driving/wheel_steps.h"
 #include "vehicles/motorbike/motor_bike_controller.h"
 #include "vehicles/skids/skids_manager.h"
-#include "vehicles/driving/wheel_steps.h"
 
 namespace game {
 
@@ -23,11 +23,12 @@ void motorBikeController::onStep() {
     currentSpeed = mainRigidbody->velocity().length() * speedValueEachMetreASecond;
     levelInAir();
     steer();
-    currentRPM = clamp((std::abs(frontWheel.wheelCollider->turnsPerMinute() + rearWheel.wheelCollider->turnsPerMinute()) *
-                            settings.gearShiftRate +
-                        settings.minRPM) /
-                           (currentGear + 1),
-                       settings.minRPM, settings.maxRPM);
+    currentRPM =
+        clamp((std::abs(frontWheel.wheelCollider->turnsPerMinute() + rearWheel.wheelCollider->turnsPerMinute()) *
+                   settings.gearShiftRate +
+               settings.minRPM) /
+                  (currentGear + 1),
+              settings.minRPM, settings.maxRPM);
     reversing = motorInput < 0;
     playEngineSound();
     applyMotorTorque();
@@ -69,8 +70,7 @@ void motorBikeController::applyMotorTorque() {
     if (currentSpeed > settings.maxForwardSpeed || usingGravityControl) {
         rear.setMotorTorque(0);
     } else if (!reversing && !changingGear) {
-        speedMultiplier =
-            settings.useCurves ? gearsList[currentGear].engineTorqueCurve.evaluate(currentSpeed) : 1;
+        speedMultiplier = settings.useCurves ? gearsList[currentGear].engineTorqueCurve.evaluate(currentSpeed) : 1;
         rear.setMotorTorque(settings.engineTorque * clamp(motorInput, 0, 1) * boostInput * speedMultiplier);
     }
     if (reversing) {

@@ -4,10 +4,10 @@
 #include "platform/physics/physics.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/driving/controller_steps.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
 #include "vehicles/motorbike/motor_bike_controller.h"
 #include "vehicles/seats/ik_driving_system.h"
-#include "vehicles/driving/controller_steps.h"
 
 namespace game {
 
@@ -67,8 +67,8 @@ void motorBikeController::leanChassis() {
     const float dt = Clock::frameTime();
     currentAngularVelocity = mainRigidbody->angularVelocity();
     const Vec3 localSpin = object->directionToLocal(currentAngularVelocity);
-    verticalLean = clamp(lerp(verticalLean, localSpin.x * settings.chassisLean.y, 5 * dt),
-                         -settings.chassisLeanLimit.y, settings.chassisLeanLimit.y);
+    verticalLean = clamp(lerp(verticalLean, localSpin.x * settings.chassisLean.y, 5 * dt), -settings.chassisLeanLimit.y,
+                         settings.chassisLeanLimit.y);
     normalizedLeanAngle = object->directionToLocal(mainRigidbody->velocity()).z > 0 ? -1 : 1;
     if (placeDriverFeetOnGroundOnLowSpeed) {
         lowSpeedDetected = currentSpeed < minimumLowSpeed && anyOnGround;

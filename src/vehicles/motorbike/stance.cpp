@@ -102,8 +102,8 @@ Sequence motorBikeController::adjustFeetToGroundRoutine(bool adjustToGround) {
         rotateTimer += dt * adjustFeetToGroundSpeed;
         place(lerp(position(), targetPosition, translateTimer), lerp(rotation(), targetRotation, rotateTimer));
         adjustmentTimer += dt;
-        const bool arrived = angleBetween(foot.up(), matched.up()) < 0.1f &&
-                             distance(position(), targetPosition) < 0.01f;
+        const bool arrived =
+            angleBetween(foot.up(), matched.up()) < 0.1f && distance(position(), targetPosition) < 0.01f;
         co_await nextFrame();
         if (arrived || adjustmentTimer > duration + 2) break;
     }

@@ -8,8 +8,8 @@ namespace game {
 
 RECORD(sphereController::otherVehicleParts, FIELDS(COM, chassis));
 RECORD(sphereController::vehicleSettings,
-       FIELDS(layer, (maxForwardSpeed, "m/s"), (maxBoostMultiplier, "", 0), (moveSpeedMultiplier, "N"),
-              vehicleCamera, (jumpPower, "N/kg"), canJump, canUseBoost, (brakeForce, "1/s", 0)));
+       FIELDS(layer, (maxForwardSpeed, "m/s"), (maxBoostMultiplier, "", 0), (moveSpeedMultiplier, "N"), vehicleCamera,
+              (jumpPower, "N/kg"), canJump, canUseBoost, (brakeForce, "1/s", 0)));
 COMPONENT(sphereController,
           FIELDS(vehicleParts, settings, mainRigidbody, actionManager, vCamera, hudManager, gravityManager,
                  (collisionForceLimit, "m/s", 0)),
