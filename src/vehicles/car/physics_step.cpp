@@ -164,7 +164,7 @@ void carController::leaveSkidMarks() {
         const WheelContact& contact = wheel.wheelCollider->contact();
         wheel.wheelSlipAmountSideways = std::abs(contact.sidewaysSlip);
         wheel.wheelSlipAmountForward = std::abs(contact.forwardSlip);
-        wheel.lastSkidmark = wheeled::markSkid(*skidMarksManager, contact, velocity, wheel.lastSkidmark);
+        wheel.lastSkidmark = wheeled::markSkid(skidMarksManager, contact, velocity, wheel.lastSkidmark);
         if (wheel.wheelParticleSystem) wheeled::playWhile(*wheel.wheelParticleSystem, wheeled::slips(contact));
     }
 }

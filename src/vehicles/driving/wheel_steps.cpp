@@ -64,11 +64,11 @@ bool slips(const WheelContact& contact) {
     return std::abs(contact.sidewaysSlip) > 0.25f || std::abs(contact.forwardSlip) > 0.5f;
 }
 
-int markSkid(skidsManager& marks, const WheelContact& contact, Vec3 velocity, int lastIndex) {
-    if (!slips(contact) || velocity.length() <= 1) return -1;
+int markSkid(const Ref<skidsManager>& marks, const WheelContact& contact, Vec3 velocity, int lastIndex) {
+    if (!marks || !slips(contact) || velocity.length() <= 1) return -1;
     // Ahead of the contact by two steps' travel, so that the trail keeps up with the wheel as it is drawn.
     const float intensity = std::abs(contact.sidewaysSlip) * 0.5f + std::abs(contact.forwardSlip) / 2.5f;
-    return marks.AddSkidMark(contact.point + velocity * (2 * Clock::stepTime()), contact.normal, intensity, lastIndex);
+    return marks->AddSkidMark(contact.point + velocity * (2 * Clock::stepTime()), contact.normal, intensity, lastIndex);
 }
 
 float skidVolume(float volume, const WheelContact& driven, const WheelContact& steered, Vec3 velocity, float seconds) {

@@ -44,8 +44,8 @@ float cameraSteering(Vec3& localLook, float throttleAxis);
 /// A wheel slips when sideways slip is over 0.25 or forward slip over 0.5.
 bool slips(const WheelContact& contact);
 /// Adds the wheel's next skid mark while it slips faster than 1 m/s, and gives the index to pass next time; -1 breaks
-/// the trail.
-int markSkid(skidsManager& marks, const WheelContact& contact, Vec3 velocity, int lastIndex);
+/// the trail. A scene without skid marks has none to add.
+int markSkid(const Ref<skidsManager>& marks, const WheelContact& contact, Vec3 velocity, int lastIndex);
 /// The skid's loudness from the slips of a driven and a steered wheel, or `volume` fading over `seconds`.
 float skidVolume(float volume, const WheelContact& driven, const WheelContact& steered, Vec3 velocity, float seconds);
 

@@ -108,7 +108,7 @@ void motorBikeController::readWheels() {
         wheelGroundHit = wheel.wheelCollider->contact();
         wheel.wheelSlipAmountSideways = std::abs(wheelGroundHit.sidewaysSlip);
         wheel.wheelSlipAmountForward = std::abs(wheelGroundHit.forwardSlip);
-        wheel.lastSkidmark = wheeled::markSkid(*skidMarksManager, wheelGroundHit, velocity, wheel.lastSkidmark);
+        wheel.lastSkidmark = wheeled::markSkid(skidMarksManager, wheelGroundHit, velocity, wheel.lastSkidmark);
         // A wheel without an effect of its own only leaves its marks.
         if (wheel.wheelParticleSystem) wheeled::playWhile(*wheel.wheelParticleSystem, wheeled::slips(wheelGroundHit));
         if (!wheel.wheelCollider->touchesGround()) ++totalWheelsOnAir;
