@@ -52,16 +52,17 @@ void motorBikeController::stopAdjustHoldOnLedgeRoutine() { adjustFeetRoutine.sto
 
 // Within 2 s at most; back upright, it hands the chassis to the leans of each frame.
 Sequence motorBikeController::setChassisRotationRoutine(Vec3 rotationAmount) {
-    Transform& chassis = *otherCarParts.chassis;
+    const Ref<Transform> chassis = otherCarParts.chassis;
     const Quat target = Quat::euler(rotationAmount);
     float t = 0;
     for (float timer = 0;; co_await nextFrame()) {
         const float dt = Clock::frameTime();
         t += dt * chassisRotationSpeed;
-        const float angle = angleBetween(chassis.localRotation(), target);
-        chassis.setLocalRotation(slerp(chassis.localRotation(), target, t));
+        const float angle = angleBetween(chassis->localRotation(), target);
+        chassis->setLocalRotation(slerp(chassis->localRotation(), target, t));
         timer += dt;
-        if (angle < 0.1f || timer > 2) break;
+        const bool targetReached = angle < 0.1f || timer > 2;
+        if (targetReached) break;
     }
     if (rotationAmount == Vec3{}) adjustChassisLean = true;
     co_await nextFrame();
@@ -73,18 +74,23 @@ Sequence motorBikeController::adjustFeetToGroundRoutine(bool adjustToGround) {
     footPositionOnGround->setLocalEulerAngles({0, footPositionOnGround->localEulerAngles().y, 0});
     footPositionOnGround->setParent(nullptr);
 
-    Transform& foot = useRightFootForGround ? *rightFootTransform : *lefFootTransform;
-    const Transform& rest = useRightFootForGround ? *originalRightFootPosition : *originalLeftFootPosition;
-    const Transform& matched = adjustToGround ? *footPositionOnGround : rest;
-    const Vec3 targetPosition = adjustToGround ? footPositionOnGround->position() : rest.localPosition();
-    const Quat targetRotation = adjustToGround ? footPositionOnGround->rotation() : rest.localRotation();
-    const auto position = [&] { return adjustToGround ? foot.position() : foot.localPosition(); };
-    const auto rotation = [&] { return adjustToGround ? foot.rotation() : foot.localRotation(); };
+    // References, not C++ ones: the bike may be destroyed while the foot moves.
+    const Ref<Transform> currentFootTransform = useRightFootForGround ? rightFootTransform : lefFootTransform;
+    const Ref<Transform> rest = useRightFootForGround ? originalRightFootPosition : originalLeftFootPosition;
+    const Ref<Transform> currentTargetRotationTransform = adjustToGround ? footPositionOnGround : rest;
+    const Vec3 targetPosition = adjustToGround ? footPositionOnGround->position() : rest->localPosition();
+    const Quat targetRotation = adjustToGround ? footPositionOnGround->rotation() : rest->localRotation();
+    const auto position = [&] {
+        return adjustToGround ? currentFootTransform->position() : currentFootTransform->localPosition();
+    };
+    const auto rotation = [&] {
+        return adjustToGround ? currentFootTransform->rotation() : currentFootTransform->localRotation();
+    };
     const auto place = [&](Vec3 at, Quat turn) {
         if (adjustToGround)
-            foot.setPose(at, turn);
+            currentFootTransform->setPose(at, turn);
         else
-            foot.setLocalPose(at, turn);
+            currentFootTransform->setLocalPose(at, turn);
     };
 
     // With no speed, or no way to go, the foot would never move, or its step would divide by zero: it snaps.
@@ -102,10 +108,11 @@ Sequence motorBikeController::adjustFeetToGroundRoutine(bool adjustToGround) {
         rotateTimer += dt * adjustFeetToGroundSpeed;
         place(lerp(position(), targetPosition, translateTimer), lerp(rotation(), targetRotation, rotateTimer));
         adjustmentTimer += dt;
-        const bool arrived =
-            angleBetween(foot.up(), matched.up()) < 0.1f && distance(position(), targetPosition) < 0.01f;
+        const bool targetReached =
+            angleBetween(currentFootTransform->up(), currentTargetRotationTransform->up()) < 0.1f &&
+            distance(position(), targetPosition) < 0.01f;
         co_await nextFrame();
-        if (arrived || adjustmentTimer > duration + 2) break;
+        if (targetReached || adjustmentTimer > duration + 2) break;
     }
 }
 
