@@ -1,3 +1,4 @@
+#include "common/angles.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/wheel_collider.h"
 #include "support/game_test.h"
@@ -116,6 +117,21 @@ TEST_F(Car, ABounceAtARateOfZeroEndsAndLeavesTheChassisAlone) {
     step(2);
     EXPECT_FALSE(car->bouncingVehicle);
     EXPECT_LT(angleBetween(car->otherCarParts.chassis->localRotation(), before), 5);
+}
+
+// The sine of an angle worked out from unit vectors can round just past 1.
+TEST(Arcsine, ASineRoundedPastOneStillGivesItsAngle) {
+    EXPECT_FLOAT_EQ(game::asinDegrees(1.0000002f), 90);
+    EXPECT_FLOAT_EQ(game::asinDegrees(-1.0000002f), -90);
+}
+
+TEST_F(Car, ASteeringDividerOfZeroCountsAsOne) {
+    car->settings.steeringAssistanceDivider = 0;
+    car->driftAngle = 4;
+    step(3);
+    const Vec3 wheelAngles = car->otherCarParts.SteeringWheel->localEulerAngles();
+    EXPECT_TRUE(std::isfinite(wheelAngles.z));
+    EXPECT_LT(std::abs(deltaAngle(0, wheelAngles.z)), 9);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/physics/wheel_collider.h"
 #include "support/game_test.h"
 #include "vehicles/motorbike/motor_bike_controller.h"
+#include "vehicles/skids/skids_manager.h"
 
 namespace platform {
 namespace {
@@ -63,6 +64,15 @@ TEST_F(Motorbike, AFootWithNoSpeedToMoveSnapsToItsPlace) {
     const Transform& foot = bike->useRightFootForGround ? *bike->rightFootTransform : *bike->lefFootTransform;
     EXPECT_TRUE(isNear(foot.position(), bike->footPositionOnGround->position(), 0.03f));
     EXPECT_FALSE(bike->adjustFeetRoutine.isRunning());
+}
+
+TEST_F(Motorbike, AWheelWithoutItsEffectStillSkids) {
+    bike->wheelsList[0].wheelParticleSystem = nullptr;
+    bike->changeVehicleState();
+    bike->mainRigidbody->setVelocity(bike->object->forward() * 12);
+    bike->inputHoldOrReleaseBrake(true);
+    stepSeconds(0.5f);
+    EXPECT_GT(at("Skid Marks")->get<game::skidsManager>()->numMarks, 0);
 }
 
 } // namespace
