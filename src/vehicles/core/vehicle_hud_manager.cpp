@@ -72,7 +72,65 @@ COMPONENT(vehicleHUDManager,
                   activateHorn, callToFriends, setUnlockCursorState, disableUnlockedCursor, inputShowControlsMenu,
                   inputSelfDestruct, inputEject, inputEjectWithFreeFloatingMode, inputUnLockCursor,
                   inputHoldOrReleaseSecondaryButton, setVehicleAndCameraParent, setVehicletAsChildOfParentState,
-                  setVehicleParts, getAllDamageReceivers, getImpactListInfo, updateComponent));
+                  setVehicleParts, getAllDamageReceivers, getImpactListInfo, drawGizmos, updateComponent));
+
+namespace {
+
+constexpr float projectileMemorySeconds = 3;
+
+} // namespace
+
+void vehicleHUDManager::onStart() {
+    maxhealthAmount = auxHealthAmount = healthAmount;
+    maxBoostAmount = auxPowerAmount = boostAmount;
+    maxFuelAmount = auxFuelAmount = fuelAmount;
+    if (damageParticles)
+        for (const Ref<ParticleEmitter>& fire : fireParticles)
+            fire->object->setActive(false);
+    setGasTankTriggerState(false);
+    if (usedByAI) toggleDrivenState();
+}
+
+void vehicleHUDManager::onFrame() {
+    if (isBeingDriven) {
+        regenerate(regenerateHealth, constantHealthRegenerate, regenerateHealthSpeed, regenerateHealthTime,
+                   regenerateHealthAmount, healthAmount, maxhealthAmount, lastDamageTime, &vehicleHUDManager::getHealth);
+        regenerate(regenerateBoost, constantBoostRegenerate, regenerateBoostSpeed, regenerateBoostTime,
+                   regenerateBoostAmount, boostAmount, maxBoostAmount, lastBoostTime, &vehicleHUDManager::getEnergy);
+        regenerate(regenerateFuel, constantFuelRegenerate, regenerateFuelSpeed, regenerateFuelTime,
+                   regenerateFuelAmount, fuelAmount, maxFuelAmount, lastFuelTime, &vehicleHUDManager::getFuel);
+    }
+    if (Clock::now() > lastDamageTime + projectileMemorySeconds) projectilesReceived.clear();
+    if (destroyed && !vehicleDisabled) fadeDebris();
+}
+
+void vehicleHUDManager::regenerate(bool on, bool constant, float rate, float delay, float step, float value,
+                                   float maximum, float& referenceTime, void (vehicleHUDManager::*give)(float)) {
+    if (!on || destroyed || value >= maximum || Clock::now() <= referenceTime + delay) return;
+    if (constant) {
+        if (rate > 0) (this->*give)(Clock::frameTime() * rate);
+        return;
+    }
+    (this->*give)(step);
+    referenceTime = Clock::now();
+}
+
+void vehicleHUDManager::toggleDrivenState() {
+    isBeingDriven = !isBeingDriven;
+    changeVehicleStateEvent();
+}
+
+void vehicleHUDManager::announce(const EventList& event) const {
+    if (useEventsOnStateChanged && event.wiredCount() > 0) event();
+}
+
+Vec3 vehicleHUDManager::currentNormal() const {
+    return vehicleGravitymanager ? vehicleGravitymanager->getCurrentNormal() : Vec3::up;
+}
+
+List<Ref<SceneObject>> vehicleHUDManager::passengers() const {
+    return IKDrivingManager ? IKDrivingManager->getPassengerSceneObjectList() : List<Ref<SceneObject>>{};
+}
 
 bool vehicleHUDManager::isVehicleFull() const { return IKDrivingManager && IKDrivingManager->isVehicleFull(); }
 

@@ -349,6 +349,8 @@ public:
     void setVehicleParts();
     void getAllDamageReceivers();
     void getImpactListInfo();
+    /// Outside play: the weak spots, and their multipliers copied to their part colliders.
+    void drawGizmos();
 
     void onStart() override;
     void onFrame() override;

@@ -111,7 +111,7 @@ TEST_F(CharacterGravity, SphereModeUsesItsVehicleOnceHoweverOftenItIsAsked) {
         "components": {"IKDrivingSystem": {"vehicle": "Body", "HUDManager": "Body"}},
         "children": [{"name": "View", "components": {"vehicleCameraController": {}}}, {"name": "Body", "components": {
             "SphereCollider": {}, "vehicleGravityControl": {}, "deviceStringAction": {},
-            "vehicleHUDManager": {"vehicleCameraManager": "../View"}}}]})");
+            "vehicleHUDManager": {"vehicleCameraManager": "../View", "IKDrivingManager": ".."}}}]})");
     open(R"("playerSphereModeSystem": {"sphereModeEnabled": true, "newVehicleTemplate": "@ball", "playerManager": ".",
         "gravityManager": ".", "usingDevicesManager": ".", "playerCollider": "."})");
     step(30);
