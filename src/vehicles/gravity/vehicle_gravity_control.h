@@ -149,6 +149,8 @@ public:
     void drawGizmos();
 
 private:
+    /// The rotation that stands `turned` on `normal` and keeps its right; a right along the normal turns the least.
+    static Quat standingOn(Ref<Transform> turned, Vec3 normal);
     float massFactor() const;
     void checkGround();
     void searchSurface();
