@@ -11,7 +11,6 @@ COMPONENT(objectToPlaceSystem, FIELDS(objectToPlaceEnabled), STATE(objectInGrabb
           METHODS(setObjectInGrabbedState));
 COMPONENT(simpleAnimationSystem, FIELDS(animation, animationName),
           METHODS(playForwardAnimation, playBackwardAnimation));
-COMPONENT(noiseSystem, FIELDS(useNoise), METHODS(setUseNoiseState));
 
 void railMechanism::setUsingRailState(bool state) {
     usingRail = state;

@@ -56,12 +56,4 @@ private:
     void playAt(float speed);
 };
 
-/// Whether an object makes a noise when it hits something.
-class noiseSystem : public Component {
-public:
-    bool useNoise = false;
-
-    void setUseNoiseState(bool state) { useNoise = state; }
-};
-
 } // namespace game

@@ -5,8 +5,8 @@
 #include "platform/render/view.h"
 #include "platform/ui/widget.h"
 #include "support/rig_test.h"
-#include "vehicles/ik_driving_system.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/seats/ik_driving_system.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 #include <gmock/gmock.h>
 
@@ -286,7 +286,9 @@ TEST_F(LockedCameraTest, ADrivenVehicleHandsOverItsDriversRig) {
     const Ref<lockedCameraSystem> set = view->cameraParentTransform->get<lockedCameraSystem>();
     const Ref<SceneObject> car =
         make(R"({"components": {"IKDrivingSystem": {}, "vehicleHUDManager": {"IKDrivingManager": "."}}})");
-    car->get<IKDrivingSystem>()->currentDriver = hero;
+    const auto seat = Shared<IKDrivingSystem::IKDrivingInformation>::make();
+    seat->vehicleSeatInfo = {.currentPassenger = hero, .seatIsFree = false, .isDriverSeat = true};
+    car->get<IKDrivingSystem>()->IKVehiclePassengersList.add(seat);
     for (bool driven : {false, true}) {
         car->get<vehicleHUDManager>()->isBeingDriven = driven;
         set->getPlayerSceneObject(car);

@@ -2,7 +2,7 @@
 #include "damage/router/apply_damage.h"
 #include "platform/physics/physics.h"
 #include "support/game_test.h"
-#include "vehicles/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
 #include "vehicles/weapons/vehicle_weapon_system.h"
 #include "weapons/firing/projectile_system.h"
 
@@ -60,7 +60,7 @@ TEST_F(RouterTest, AVehicleIsPushedOnceForAllItsParts) {
 TEST_F(RouterTest, AVehiclesPickupsReserveTheirRoom) {
     const auto vehicle = makeVehicle();
     const auto body = vehicle->object;
-    vehicle->maxHealthAmount = 30;
+    vehicle->maxhealthAmount = 30;
     vehicle->maxBoostAmount = 40;
     vehicle->maxFuelAmount = 45;
     for (const auto& [pick, room] : {std::pair{&applyDamage::getHealthAmountToPick, 30},

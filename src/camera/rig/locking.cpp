@@ -7,7 +7,7 @@
 #include "movement/point_and_click/player_nav_mesh_system.h"
 #include "platform/scene/pose_smoothing.h"
 #include "platform/ui/widget.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "camera/rig/player_camera.h"
 #include "damage/router/apply_damage.h"
 #include "foundation/motor/player_controller.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 

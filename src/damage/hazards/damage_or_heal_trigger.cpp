@@ -4,7 +4,7 @@
 #include "damage/router/apply_damage.h"
 #include "foundation/motor/player_controller.h"
 #include "platform/physics/collider.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 

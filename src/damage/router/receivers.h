@@ -4,8 +4,8 @@
 
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
-#include "vehicles/vehicle_damage_receiver.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game::receivers {
 

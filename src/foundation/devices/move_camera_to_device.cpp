@@ -10,7 +10,7 @@
 #include "movement/ik/head_track.h"
 #include "platform/render/debug_draw.h"
 #include "powers/grab/grab_objects.h"
-#include "vehicles/vehicle_hud_info.h"
+#include "vehicles/panels/vehicle_hud_info.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

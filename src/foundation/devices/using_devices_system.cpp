@@ -7,12 +7,12 @@
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "inventory/pick_up_object.h"
-#include "inventory/use_inventory_object.h"
+#include "inventory/use/use_inventory_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "powers/grab/grab_objects.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "common/references.h"
 #include "damage/router/apply_damage.h"
 #include "devices/effects/fade_object.h"
-#include "devices/noise_mesh_system.h"
+#include "devices/noise/noise_mesh_system.h"
 #include "devices/parent_assigned_system.h"
 #include "platform/physics/physics.h"
 

@@ -5,10 +5,10 @@
 #include "hud/player_health_bar_management_system.h"
 #include "hud/player_pickup_icon_manager.h"
 #include "hud/player_screen_objectives_system.h"
-#include "inventory/inventory_manager.h"
+#include "inventory/manager/inventory_manager.h"
 #include "map/map_system.h"
 #include "platform/ui/image.h"
-#include "vehicles/vehicle_hud_info.h"
+#include "vehicles/panels/vehicle_hud_info.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

@@ -25,7 +25,7 @@
 #include "powers/controller/other_powers.h"
 #include "powers/grab/grab_objects.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

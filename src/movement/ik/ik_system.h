@@ -3,7 +3,7 @@
 #include "game.h"
 #include "movement/ik/limb_pose.h"
 #include "powers/grab/grab_objects.h"
-#include "vehicles/ik_driving_system.h"
+#include "vehicles/seats/ik_driving_system.h"
 #include "weapons/placement/ik_weapon_info.h"
 
 namespace platform {

@@ -17,10 +17,10 @@
 #include "movement/remote/override_input_manager.h"
 #include "movement/traversal/jetpack_system.h"
 #include "platform/physics/physics.h"
-#include "vehicles/ik_driving_system.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
-#include "vehicles/vehicle_hud_info.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/panels/vehicle_hud_info.h"
+#include "vehicles/seats/ik_driving_system.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 #include "foundation/motor/player_controller.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "platform/physics/collider.h"
-#include "vehicles/ik_driving_system.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/seats/ik_driving_system.h"
 
 namespace game {
 

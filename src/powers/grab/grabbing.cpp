@@ -13,9 +13,9 @@
 #include "powers/grab/grab_physical_object_system.h"
 #include "powers/grab/held_object_steps.h"
 #include "powers/grab/grabbed_object_state.h"
-#include "vehicles/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
-#include "vehicles/vehicle_hud_manager.h"
 
 namespace game {
 

@@ -17,8 +17,8 @@
 #include "powers/grab/grabbed_object_state.h"
 #include "powers/grab/held_object_steps.h"
 #include "powers/grab/launched_objects.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
-#include "vehicles/vehicle_hud_manager.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "powers/grab/held_object_steps.h"
 
+#include "ai/noise/noise_system.h"
 #include "camera/rig/player_camera.h"
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
@@ -15,9 +16,9 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/layers.h"
 #include "powers/grab/grabbed_object_state.h"
-#include "vehicles/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
-#include "vehicles/vehicle_hud_manager.h"
 
 namespace game::grab {
 

@@ -3,7 +3,7 @@
 #include "damage/health/character_damage_receiver.h"
 #include "damage/router/apply_damage.h"
 #include "platform/physics/physics.h"
-#include "vehicles/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
-#include "vehicles/vehicle_damage_receiver.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "platform/render/debug_draw.h"
 #include "vehicles/camera/vehicle_camera_shake.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
-#include "vehicles/ik_driving_system.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/seats/ik_driving_system.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/weapons/vehicle_weapon_system.h"
 
 namespace game {

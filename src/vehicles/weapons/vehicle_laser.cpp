@@ -1,7 +1,7 @@
 #include "vehicles/weapons/vehicle_laser.h"
 
 #include "vehicles/camera/vehicle_camera_controller.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 

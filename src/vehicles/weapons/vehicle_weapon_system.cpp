@@ -15,8 +15,8 @@
 #include "weapons/arc/launch_trayectory.h"
 #include "weapons/impacts/decal_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
-#include "vehicles/vehicle_hud_info.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/panels/vehicle_hud_info.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "weapons/firing/player_weapon_system.h"
 
 #include "camera/rig/player_camera.h"
-#include "devices/noise_mesh_system.h"
+#include "devices/noise/noise_mesh_system.h"
 #include "foundation/feedback/head_bob.h"
 #include "hud/player_screen_objectives_system.h"
 #include "movement/gravity/character/gravity_system.h"

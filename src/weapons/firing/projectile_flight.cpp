@@ -3,7 +3,7 @@
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
 #include "platform/physics/physics.h"
-#include "vehicles/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
 #include "weapons/impacts/decal_manager.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/line_renderer.h"
 #include "powers/abilities/check_collision_type.h"
-#include "vehicles/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
 #include "weapons/firing/shells_and_trails.h"
 #include "weapons/impacts/decal_manager.h"
 

@@ -1,7 +1,7 @@
 #include "weapons/firing/shot_steps.h"
 
 #include "damage/router/apply_damage.h"
-#include "devices/noise_mesh_system.h"
+#include "devices/noise/noise_mesh_system.h"
 #include "foundation/krv_utils.h"
 #include "hud/player_screen_objectives_system.h"
 #include "platform/physics/physics.h"

@@ -8,7 +8,7 @@
 #include "foundation/krv_utils.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/physics.h"
-#include "vehicles/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "camera/rig/player_camera.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
-#include "inventory/inventory_manager.h"
+#include "inventory/manager/inventory_manager.h"
 #include "movement/ik/ik_system.h"
 #include "movement/ik/upper_body_rotation_system.h"
 #include "platform/ui/image.h"

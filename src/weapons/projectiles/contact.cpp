@@ -5,7 +5,7 @@
 #include "damage/router/apply_damage.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/physics.h"
-#include "vehicles/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "hud/outline_object_system.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
-#include "vehicles/vehicle_damage_receiver.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_damage_receiver.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "weapons/projectiles/contact.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "movement/sphere/player_sphere_mode_system.h"
 #include "platform/physics/physics.h"
 #include "support/play_test.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 namespace {

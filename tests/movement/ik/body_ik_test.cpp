@@ -136,7 +136,7 @@ TEST_F(BodyIK, ASeatHoldsItsRiderAndLimitsTheSwayByDirection) {
     const auto seat = Shared<IKDrivingSystem::IKDrivingInformation>::make();
     const Vec3 wheel{3.2f, 1.2f, 0.3f};
     seat->vehicleSeatInfo.seatTransform = point({3, 0, 0});
-    seat->IKDrivingPos = {{IKGoal::RightHand, point(wheel)}};
+    seat->IKDrivingPos = {{"Right hand", IKGoal::RightHand, point(wheel)}};
     seat->useHeadLookPosition = seat->shakePlayerBodyOnCollision = true;
     seat->headLookPosition = point({8, 1.6f, 4});
     seat->playerBodyParent = point({});

@@ -1,4 +1,4 @@
-#include "inventory/inventory_manager.h"
+#include "inventory/manager/inventory_manager.h"
 #include "weapons/manager/armed_player.h"
 
 namespace game {

@@ -1,0 +1,80 @@
+// Attack decisions by attack type, the messages that drive the weapons, and the unarmed character's search for one.
+
+#include "ai/brain/find_objectives_system.h"
+#include "ai/navigation/ai_nav_mesh.h"
+#include "inventory/pick_up_object.h"
+#include "weapons/manager/player_weapons_manager.h"
+
+namespace game {
+
+void findObjectivesSystem::setAttackMode() {
+    switch (attackType) {
+    case AIAttackType::melee:
+        if (distanceToTarget <= minDistanceToMelee) meleeAttack();
+        break;
+    case AIAttackType::weapons:
+        if (characterHasWeapons)
+            attackWithWeapons();
+        else
+            searchWeapon();
+        break;
+    case AIAttackType::both:
+        // Blows at close quarters, the gun beyond them.
+        if (distanceToTarget <= minDistanceToMelee)
+            meleeAttack();
+        else if (characterHasWeapons)
+            attackWithWeapons();
+        break;
+    case AIAttackType::none:
+        break;
+    }
+}
+
+/// Aim once the weapon is in the hands and still, draw within reach, and fire when aimed and near enough.
+void findObjectivesSystem::attackWithWeapons() {
+    if (!aimingWeapon && distanceToTarget <= minDistanceToAim && weaponsManager &&
+        weaponsManager->currentWeaponWithHandsInPosition() && weaponsManager->isPlayerCarringWeapon() &&
+        !weaponsManager->currentWeaponIsMoving())
+        aimWeapon();
+    if (!weaponEquiped) {
+        if (distanceToTarget <= minDistanceToDraw) drawWeapon();
+        return;
+    }
+    if (aimingWeapon && distanceToTarget <= minDistanceToShoot && weaponsManager &&
+        !weaponsManager->currentWeaponIsMoving())
+        shootTarget();
+}
+
+void findObjectivesSystem::searchWeapon() {
+    if (searchingWeapon || !weaponsManager) return;
+    characterHasWeapons = weaponsManager->checkIfWeaponsAvailable();
+    if (characterHasWeapons) return;
+    searchingWeapon = true;
+    notBuilt("pickUpObject::getPickupTrigger");
+}
+
+// The messages.
+
+void findObjectivesSystem::drawWeapon() {
+    sendWeaponMessage(functionToDrawWeapon, true);
+    weaponEquiped = true;
+}
+
+void findObjectivesSystem::aimWeapon() {
+    sendWeaponMessage(functionToAimWeapon, true);
+    aimingWeapon = true;
+}
+
+void findObjectivesSystem::shootTarget() { sendWeaponMessage(functionToStartToShoot, true); }
+
+void findObjectivesSystem::keepWeapon() {
+    sendWeaponMessage(functionToKeepWeapon, false);
+    weaponEquiped = aimingWeapon = false;
+}
+
+void findObjectivesSystem::meleeAttack() { object->send(functionToMelee); }
+
+/// Sent whether or not anything answers: a name that nothing answers does nothing.
+void findObjectivesSystem::sendWeaponMessage(const std::string& name, bool state) { object->send(name, state); }
+
+} // namespace game

@@ -1,0 +1,65 @@
+// Riding along in the partner's vehicle, and the attack distances that a vehicle widens.
+
+#include "ai/brain/find_objectives_system.h"
+#include "ai/navigation/ai_nav_mesh.h"
+#include "foundation/devices/using_devices_system.h"
+#include "foundation/motor/player_controller.h"
+#include "vehicles/core/vehicle_hud_manager.h"
+
+namespace game {
+
+/// Gets off when the partner walks or when it is told to attack; boards when he drives off.
+void findObjectivesSystem::followPartnerVehicle() {
+    if (!playerControllerPartner->isPlayerDriving()) {
+        getOffFromVehicle();
+        return;
+    }
+    const bool attacking = AINavMeshManager->isCharacterAttacking();
+    if (characterOnVehicle || attacking) {
+        if (attacking) getOffFromVehicle();
+        return;
+    }
+    boardPartnerVehicle();
+}
+
+void findObjectivesSystem::boardPartnerVehicle() {
+    if (!currentVehicle) {
+        currentVehicle = playerControllerPartner->getCurrentVehicle();
+        currentVehicleHUDManagerToGetOn = currentVehicle ? currentVehicle->get<vehicleHUDManager>() : nullptr;
+        const float radius = currentVehicleHUDManagerToGetOn ? currentVehicleHUDManagerToGetOn->getVehicleRadius() : 0;
+        setAttackDistances(radius);
+        AINavMeshManager->setExtraMinDistanceState(true, radius);
+        addNotEnemey(partner);
+    }
+    const bool canBoard = !AINavMeshManager->isFollowingTarget() && currentVehicleHUDManagerToGetOn &&
+                          playerControllerManager && playerControllerManager->canCharacterGetOnVehicles() &&
+                          usingDevicesManager;
+    if (!canBoard) return;
+    notBuilt("vehicleHUDManager::isVehicleFull");
+}
+
+void findObjectivesSystem::getOffFromVehicle() {
+    if (!characterOnVehicle) return;
+    if (playerControllerManager && playerControllerManager->canCharacterGetOnVehicles() && usingDevicesManager) {
+        // Using the vehicle again gets the character off.
+        usingDevicesManager->useDevice();
+        if (AINavMeshManager) AINavMeshManager->pauseAI(false);
+    }
+    currentVehicle = nullptr;
+    characterOnVehicle = false;
+    setExtraMinDistanceState(false, 0);
+}
+
+void findObjectivesSystem::setExtraMinDistanceState(bool state, float extraDistance) {
+    setAttackDistances(state ? extraDistance : 0);
+    if (AINavMeshManager) AINavMeshManager->setExtraMinDistanceState(state, extraDistance);
+}
+
+void findObjectivesSystem::setAttackDistances(float extraDistance) {
+    minDistanceToDraw = originalMinDistanceToDraw + extraDistance;
+    minDistanceToAim = originalMinDistanceToAim + extraDistance;
+    minDistanceToShoot = originalMinDistanceToShoot + extraDistance;
+    minDistanceToMelee = originalMinDistanceToMelee + extraDistance;
+}
+
+} // namespace game
