@@ -2,7 +2,7 @@
 #include "support/game_test.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 namespace {

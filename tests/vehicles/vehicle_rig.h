@@ -16,7 +16,8 @@ protected:
     void openVehicle(const std::string& cameraFields = "", const std::string& more = R"({"name": "Nothing"})") {
         open(fmt::format(R"({{"name": "Car", "position": [0, 0.5, 10], "components": {{
                 "BoxCollider": {{"size": [2, 1, 4]}}, "RigidBody": {{"mass": 1500, "kinematic": true}},
-                "inputActionManager": {{"manualControlActive": true}}}}}},
+                "inputActionManager": {{"manualControlActive": true}}, "vehicleHUDManager": {{}},
+                "IKDrivingSystem": {{"vehicle": ".", "HUDManager": "."}}}}}},
             {{"name": "Rig", "components": {{
                 "vehicleCameraShake": {{"headBobEnabled": true, "ResetSpeed": 3, "externalForceStateName": "Shot",
                     "bobStatesList": [{{"Name": "Boost", "eulAmount": [2, 2, 0], "eulSpeed": [20, 20, 0],
@@ -24,7 +25,7 @@ protected:
                         {{"Name": "Shot", "eulAmount": [1, 0, 0], "eulSpeed": [30, 0, 0], "eulSmooth": 10,
                         "stateEnabled": true}}]}},
                 "vehicleCameraController": {{"vehicle": "/Car", "actionManager": "/Car", "mainRigidbody": "/Car",
-                    "shakingManager": ".", "currentStateName": "Third Person", "cameraChangeEnabled": true,
+                    "hudManager": "/Car", "IKDrivingManager": "/Car", "shakingManager": ".", "currentStateName": "Third Person", "cameraChangeEnabled": true,
                     "zoomEnabled": true, "maximumBoostDistance": 2, "cameraBoostSpeed": 4, "backClipSpeed": 0.5,
                     "layer": ["Default"], {}
                     "vehicleCameraStates": [

@@ -6,8 +6,8 @@
 #include "foundation/motor/player_controller.h"
 #include "vehicles/camera/vehicle_camera_shake.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
-#include "vehicles/ik_driving_system.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/seats/ik_driving_system.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/weapons/vehicle_weapon_system.h"
 
 namespace game {
@@ -25,9 +25,9 @@ void vehicleCameraController::setCameraState(const std::string& name) {
             currentState = state.playCopy();
             currentStateName = name;
         }
-    notBuilt("vehicleHUDManager::disableUnlockedCursor");
+    hudManager->disableUnlockedCursor();
     endZoom();
-    notBuilt("IKDrivingSystem::setPassengerFirstPersonState");
+    IKDrivingManager->setPassengerFirstPersonState(currentState.firstPersonCamera, player);
 }
 
 void vehicleCameraController::endZoom() {

@@ -66,13 +66,14 @@ void vehicleCameraController::onStart() {
     takeStateMeasures();
     // Zoom and state changes restore the turn rate from this, so it is taken before the first state is set.
     originalRotationSpeed = rotationSpeed;
-    setCameraState(currentStateName);
-    if (!currentState.cameraTransform) {
+    // Without the state it starts in, the rig has no view to give: it only follows the vehicle.
+    if (!vehicleCameraStates.any([&](const vehicleCameraStateInfo& state) { return state.name == currentStateName; })) {
         logWarning(fmt::format("WARNING: the vehicle camera {} has no state named \"{}\"; set currentStateName to one "
                                "of vehicleCameraStates",
                                object->path(), currentStateName));
         return;
     }
+    setCameraState(currentStateName);
     originalCameraDistance = currentState.cameraTransform->localPosition().length();
     if (weaponManager) weaponManager->getCameraInfo(currentState.cameraTransform, currentState.useRotationInput);
     if (gravityControl) gravityControl->pivot = currentState.pivotTransform;

@@ -6,7 +6,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
-#include "vehicles/vehicle_hud_manager.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 
@@ -147,7 +147,7 @@ void vehicleGravityControl::checkPlatformBelow() {
     const bool regularState = (!gravityPowerActive && !circumnavigateCurrentSurfaceActive) || powerActivated;
     if (regularState) {
         if (rotating && (circumnavigableSurfaceFound || fatherDetected)) circumnavigableSurfaceFound = false;
-        if (!checkSurfaceBelowOnRegularState || gravityPowerActive || false /*VCORE HUDManager->isVehicletAsChildOfParent()*/) return;
+        if (!checkSurfaceBelowOnRegularState || gravityPowerActive || HUDManager->isVehicletAsChildOfParent()) return;
         if (!below) {
             previousSurfaceBelowVehicle = {};
             if (Clock::now() > lastTimeParentFound + timeToSetNullParentOnAir) dropParent();
