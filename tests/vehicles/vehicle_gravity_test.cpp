@@ -1,8 +1,8 @@
 #include "platform/physics/rigid_body.h"
 #include "support/game_test.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
-#include "vehicles/gravity/vehicle_gravity_control.h"
 #include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,8 @@ protected:
         body = car->get<RigidBody>();
         gravity = car->get<vehicleGravityControl>();
         gravity->pivot = at("Car/Pivot");
-        gravity->setGravityControlEnabledEvent.subscribe(gravity, [this](bool state) { searchEvents.push_back(state); });
+        gravity->setGravityControlEnabledEvent.subscribe(gravity,
+                                                         [this](bool state) { searchEvents.push_back(state); });
         gravity->setGravityNormalEvent.subscribe(gravity, [this](Vec3 normal) { normals.push_back(normal); });
     }
 

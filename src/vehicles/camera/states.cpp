@@ -5,9 +5,9 @@
 #include "camera/rig/player_camera.h"
 #include "foundation/motor/player_controller.h"
 #include "vehicles/camera/vehicle_camera_shake.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
 #include "vehicles/seats/ik_driving_system.h"
-#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/weapons/vehicle_weapon_system.h"
 
 namespace game {

@@ -9,9 +9,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/debug_draw.h"
 #include "vehicles/camera/vehicle_camera_shake.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
 #include "vehicles/seats/ik_driving_system.h"
-#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/weapons/vehicle_weapon_system.h"
 
 namespace game {
@@ -38,15 +38,16 @@ COMPONENT(vehicleCameraController,
                 checkCameraShakeActive),
           METHODS(setCameraState, changeCameraPosition, inputChangeCamera, inputZoom, setZoom, disableZoom,
                   setFirstOrThirdPerson, setCameraPosition, checkCameraTranslation, moveAwayCamera,
-                  setCheckCameraShakeActiveState, setDamageCameraShake, getPlayer, adjustCameraToCurrentCollisionDistance,
-                  resetCameraRotation, resetAxisCameraRotationToVehicleForwardDirection, setVehicleAndCameraParent,
-                  pauseOrPlayVehicleCamera, startOrStopFollowVehiclePosition, drawGizmos));
+                  setCheckCameraShakeActiveState, setDamageCameraShake, getPlayer,
+                  adjustCameraToCurrentCollisionDistance, resetCameraRotation,
+                  resetAxisCameraRotationToVehicleForwardDirection, setVehicleAndCameraParent, pauseOrPlayVehicleCamera,
+                  startOrStopFollowVehiclePosition, drawGizmos));
 RECORD(vehicleCameraController::vehicleCameraStateInfo,
        FIELDS(name, pivotTransform, cameraTransform, useRotationInput, (xLimits, "degrees"), (yLimits, "degrees"),
               useNewCameraFov, (newCameraFov, "degrees", 0, 180), enabled, firstPersonCamera, cameraFixed,
               smoothTransition, useIdentityRotation, canUnlockCursor, useCameraSteer, canUseZoom,
-              (zoomSpeed, "degrees/s", 0), (zoomFovValue, "degrees", 0, 180), rotationSpeedZoomIn, showGizmo, gizmoColor,
-              labelGizmoOffset, gizmoSettings),
+              (zoomSpeed, "degrees/s", 0), (zoomFovValue, "degrees", 0, 180), rotationSpeedZoomIn, showGizmo,
+              gizmoColor, labelGizmoOffset, gizmoSettings),
        STATE((originalDist, "m"), originalPivotPosition));
 RECORD(vehicleCameraController::shakeSettingsInfo,
        FIELDS(useDamageShake, sameValueBothViews, useDamageShakeInThirdPerson, thirdPersonDamageShake,

@@ -1,4 +1,5 @@
-// The view while driving: the look input turns it, or it follows the vehicle's heading, and obstacles pull the camera in.
+// The view while driving: the look input turns it, or it follows the vehicle's heading, and obstacles pull the camera
+// in.
 
 #include "vehicles/camera/vehicle_camera_controller.h"
 
@@ -96,8 +97,8 @@ void vehicleCameraController::adjustCameraToCurrentCollisionDistance() {
 float vehicleCameraController::checkCameraCollision() {
     const Ref<Transform> pivot = currentState.pivotTransform;
     const Ray ray{pivot->position(), -pivot->forward()};
-    const List<RayHit> hits =
-        Physics::castSphereAll(ray.origin, clipCastRadius, ray.direction, clipCastRadius + originalCameraDistance, layer);
+    const List<RayHit> hits = Physics::castSphereAll(ray.origin, clipCastRadius, ray.direction,
+                                                     clipCastRadius + originalCameraDistance, layer);
     const RayHit* nearest = nullptr;
     for (const RayHit& candidate : hits)
         if (!candidate.collider->isTrigger() && (!nearest || candidate.distance < nearest->distance))

@@ -104,8 +104,8 @@ void vehicleGravityControl::findSurfaceToFollow() {
     rayDirection = -object->up();
     if (Physics::castRay(rayPosition, rayDirection, 1, settings.layer)) return;
     const Ref<Transform> ledgeRay = surfaceBelowRaycastTransform;
-    below = Physics::castRay(ledgeRay->position(), ledgeRay->forward(), surfaceBelowLedgeRaycastDistance,
-                             settings.layer);
+    below =
+        Physics::castRay(ledgeRay->position(), ledgeRay->forward(), surfaceBelowLedgeRaycastDistance, settings.layer);
     if (below) {
         currentSurfaceFound = below;
         surfaceFound = true;
@@ -120,7 +120,8 @@ void vehicleGravityControl::turnToSurfaceNormal(float rate) {
         if (angleBetween(previousNormalDetected, surfaceNormal) > minAngleDifferenceToAdhereToSurface) {
             previousNormalDetected = surfaceNormal;
             object->setRotation(lerp(object->rotation(), standingOn(object, currentNormal), factor));
-            vehicleCamera->setRotation(lerp(vehicleCamera->rotation(), standingOn(vehicleCamera, currentNormal), factor));
+            vehicleCamera->setRotation(
+                lerp(vehicleCamera->rotation(), standingOn(vehicleCamera, currentNormal), factor));
         }
         return;
     }

@@ -2,10 +2,10 @@
 
 #include "devices/parent_assigned_system.h"
 #include "foundation/input/input_action_manager.h"
-#include "platform/physics/physics.h"
-#include "platform/render/debug_draw.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/debug_draw.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 
@@ -76,7 +76,8 @@ void vehicleGravityControl::onStep() {
     if (powerActivated || gravityForcePaused) {
         OnGround = false;
     } else {
-        if (useGravity) mainRigidbody->addForce(currentNormal * (mainRigidbody->mass() * -pull * settings.gravityMultiplier));
+        if (useGravity)
+            mainRigidbody->addForce(currentNormal * (mainRigidbody->mass() * -pull * settings.gravityMultiplier));
         if (searchingNewSurfaceBelow) moveInTheAir(mainRigidbody->velocity(), 1, 1, -currentNormal);
         checkGround();
         if (OnGround && onGroundChecked) return;
