@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(mapObjectInformation, METHODS(removeMapObject));
+COMPONENT(mapObjectInformation, METHODS(removeMapObject, addMapObject));
 
 } // namespace game

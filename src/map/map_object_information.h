@@ -8,6 +8,8 @@ namespace game {
 class mapObjectInformation : public Component {
 public:
     void removeMapObject() { notBuilt("mapObjectInformation::removeMapObject"); }
+    /// Puts the object on every player's map with that icon type, replacing an icon it has.
+    void addMapObject(const std::string&) { notBuilt("mapObjectInformation::addMapObject"); }
 };
 
 } // namespace game

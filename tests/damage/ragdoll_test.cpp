@@ -2,7 +2,7 @@
 #include "damage/combat/close_combat_system.h"
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "damage/router/apply_damage.h"
-#include "inventory/checkpoint_system.h"
+#include "inventory/checkpoints/checkpoint_system.h"
 #include "movement/ik/ik_foot_system.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
@@ -169,7 +169,9 @@ TEST_F(RagdollTest, AFallenBodyIsHurtByHardImpactsButNotTooEarlyOrTooOften) {
 
 TEST_F(RagdollTest, TheCheckpointsChooseHowThePlayerComesBack) {
     const auto checkpoints = createObject("Checkpoints")->add<checkpointSystem>();
-    checkpoints->currentCheckpointElement = checkpoints;
+    const auto reached = createObject("Checkpoint", checkpoints->object)->add<checkpointElement>();
+    reached->object->setPose({9, 0, 2}, Quat::euler(0, 90, 0));
+    checkpoints->currentCheckpointElement = reached;
     using Choice = checkpointSystem::deathLoadCheckpoint;
     for (const auto& [choice, body] : {std::pair{Choice::none, Body::blendToAnim}, {Choice::respawn, Body::animated}}) {
         checkpoints->deathLoackCheckpointType = choice;
@@ -181,7 +183,7 @@ TEST_F(RagdollTest, TheCheckpointsChooseHowThePlayerComesBack) {
         player->checkLastCheckpoint();
         EXPECT_EQ(player->currentState, body);
         EXPECT_EQ(player->healthManager->healthAmount, 100);
-        EXPECT_EQ(warned("respawnPlayer"), choice == Choice::respawn);
+        EXPECT_EQ(player->object->position() == reached->object->position(), choice == Choice::respawn);
     }
 }
 

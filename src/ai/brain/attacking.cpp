@@ -2,7 +2,7 @@
 
 #include "ai/brain/find_objectives_system.h"
 #include "ai/navigation/ai_nav_mesh.h"
-#include "inventory/pick_up_object.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "damage/ragdoll/upright.h"
 #include "foundation/motor/player_controller.h"
-#include "inventory/checkpoint_system.h"
-#include "inventory/save_game_system.h"
+#include "inventory/checkpoints/checkpoint_system.h"
+#include "inventory/stations/save_game_system.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
 #include "powers/controller/other_powers.h"
@@ -39,12 +39,7 @@ void ragdollActivator::setCheckGetUpPausedState(bool state) {
 }
 
 void ragdollActivator::setcheckToGetUpState() {
-    if (!checkpointManager || usedByAI || !checkpointManager->thereIsLasCheckpoint()) {
-        playerState = healthState::fallen;
-        deadMenuTimer = restBeforeRevival;
-        if (healthManager) healthManager->resurrect();
-        return;
-    }
+    if (!checkpointManager || usedByAI || !checkpointManager->thereIsLasCheckpoint()) return resurrectWhereFallen();
     using Choice = checkpointSystem::deathLoadCheckpoint;
     switch (checkpointManager->deathLoackCheckpointType) {
     case Choice::respawn:
@@ -52,10 +47,18 @@ void ragdollActivator::setcheckToGetUpState() {
         checkpointManager->respawnPlayer(object);
         break;
     case Choice::reloadScene:
-        playerControllerManager->getPlayerManagersParentSceneObject()->get<saveGameSystem>()->reloadLastCheckpoint();
+        // Without a checkpoint save to load, as after a refused one, the player gets up where it fell.
+        if (!playerControllerManager->getPlayerManagersParentSceneObject()->get<saveGameSystem>()->reloadLastCheckpoint())
+            resurrectWhereFallen();
         break;
     case Choice::none: getUp(); break;
     }
+}
+
+void ragdollActivator::resurrectWhereFallen() {
+    playerState = healthState::fallen;
+    deadMenuTimer = restBeforeRevival;
+    if (healthManager) healthManager->resurrect();
 }
 
 void ragdollActivator::getUp() {

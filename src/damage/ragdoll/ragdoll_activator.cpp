@@ -4,7 +4,7 @@
 #include "damage/combat/close_combat_system.h"
 #include "foundation/feedback/foot_step_manager.h"
 #include "foundation/motor/player_controller.h"
-#include "inventory/checkpoint_system.h"
+#include "inventory/checkpoints/checkpoint_system.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "movement/ik/ik_system.h"
 #include "platform/animation/animator.h"

@@ -136,6 +136,8 @@ public:
     /// For the death menu's button: comes back to life as the scene's checkpoints say.
     void checkLastCheckpoint() { setcheckToGetUpState(); }
     void setcheckToGetUpState();
+    /// Alive again, lying where it fell, to get up after a rest.
+    void resurrectWhereFallen();
     void getUp();
     /// Stands at once, with no animation.
     void quickGetUp();

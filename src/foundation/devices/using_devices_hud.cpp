@@ -3,7 +3,7 @@
 #include "foundation/devices/device_string_action.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
-#include "inventory/pick_up_object.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/devices/device_string_action.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
-#include "inventory/pick_up_object.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "inventory/use/use_inventory_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "inventory/saves/save_records.h"
 
 namespace platform {
 class Camera;
@@ -8,9 +9,11 @@ class Camera;
 
 namespace game {
 
+class inventoryManager;
 class playerCamera;
 class playerCharactersManager;
 class saveGameSystem;
+struct inventoryListElement;
 
 /// What a whole scene shares: the names of the player's files, the pause and touch flags, the play time and the main
 /// camera. It also places the player when the scene was reached by loading a saved game.
@@ -52,7 +55,9 @@ public:
     bool showDebugLoadedBanKInventoryInfo = false;
     Ref<saveGameSystem> saveGameInfo;
     std::string currentSaveDataPath;
-    int lastSaveNumber = -1;
+    int lastSaveNumber = -1; ///< Chosen by the last load of a save file; -1 for none.
+    List<saveStationInfo> saveList; ///< The save state file's list, shared by all save menus of the scene.
+    List<persistanceInventoryListBySaveSlotInfo> inventorySaveList; ///< The inventory file as last read or written.
 
     Ref<playerCharactersManager> charactersManager;
     Ref<Camera> mainCamera;
@@ -82,11 +87,43 @@ public:
     std::string getTouchControlsPositionFileName() const { return withVersion(touchControlsPositionFileName); }
     void setCurrentPersistentDataPath();
 
+    // The save files: the save state, and the weapons, inventories and bank of each save. The loaders read the save
+    // that the preferences' "saveNumber" (or `saveNumberToLoad`) names; a missing or damaged file reads as empty. A
+    // save replaces its file whole and returns false, with the old file kept, when it could not be written.
+    List<saveStationInfo> getCurrentSaveList() const { return saveList; }
+    void setSaveList(const List<saveStationInfo>& list) { saveList = list; }
+    List<persistanceWeaponInfo> loadPlayerWeaponList(int playerID);
+    bool savePlayerWeaponList(const persistanceWeaponListByPlayerInfo& weaponListToSave, int currentSaveNumber);
+    /// Also gives the saved number of slots to the inventory, when the player is in the save.
+    List<inventoryListElement> loadPlayerInventoryList(int playerID, Ref<inventoryManager> playerInventoryManager);
+    bool savePlayerInventoryList(const persistanceInventoryListByPlayerInfo& playerInventoryListToSave,
+                                 int currentSaveNumber);
+    List<inventoryListElement> loadBankInventoryList();
+    bool saveBankInventoryList(const persistanceInventoryListByPlayerInfo& bankInventoryListToSave,
+                               int currentSaveNumber);
+    int getLastSaveNumber() const { return lastSaveNumber; }
+    /// Hands the save's place over to the scene that it names, through the preferences, and loads that scene. False,
+    /// and nothing done, when the project has no scene of that index.
+    bool getStoredPreferencesInfo(const saveStationInfo& save);
+
+    std::string saveStatePath() const { return getDataPath() + getDataName() + ".txt"; }
+    std::string saveWeaponsPath() const { return listFilePath(saveWeaponsFileName); }
+    std::string saveInventoryPath() const { return listFilePath(saveInventoryFileName); }
+    std::string saveBankInventoryPath() const { return listFilePath(saveBankInventoryFileName); }
+    std::string screenshotPath(int saveNumber) const {
+        return getDataPath() + getDataName() + "_" + std::to_string(saveNumber) + ".png";
+    }
+
     void onCreate() override;
     void onStart() override;
     void onFrame() override { playTime += Clock::frameTime(); }
 
 private:
+    std::string listFilePath(const std::string& baseName) const {
+        return getDataPath() + withVersion(baseName) + fileExtension;
+    }
+    bool chooseSaveNumberToLoad();
+
     void placeLoadedPlayer();
     Quat restoreCameraOrientation();
 };

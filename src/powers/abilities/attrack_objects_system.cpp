@@ -2,7 +2,7 @@
 
 #include "damage/props/explosive_barrel.h"
 #include "foundation/devices/device_string_action.h"
-#include "inventory/pick_up_object.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "movement/gravity/zones/artificial_object_gravity.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/slider.h"

@@ -5,7 +5,7 @@
 #include "devices/grab_mechanisms.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/outline_object_system.h"
-#include "inventory/pick_up_object.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/slider.h"

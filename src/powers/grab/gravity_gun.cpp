@@ -7,7 +7,7 @@
 #include "devices/grab_mechanisms.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/outline_object_system.h"
-#include "inventory/pick_up_object.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "movement/gravity/zones/artificial_object_gravity.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/joint.h"

@@ -7,7 +7,7 @@
 #include "foundation/events/simple_event_system.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/outline_object_system.h"
-#include "inventory/pick_up_object.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/text.h"
 #include "support/player_on_floor.h"

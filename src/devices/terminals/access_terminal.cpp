@@ -1,0 +1,7 @@
+#include "devices/terminals/access_terminal.h"
+
+namespace game {
+
+COMPONENT(accessTerminal, FIELDS(code));
+
+} // namespace game

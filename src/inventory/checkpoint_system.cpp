@@ -1,8 +1,0 @@
-#include "inventory/checkpoint_system.h"
-
-namespace game {
-
-COMPONENT(checkpointSystem, FIELDS(deathLoackCheckpointType), STATE(currentCheckpointElement));
-ENUM(checkpointSystem::deathLoadCheckpoint, reloadScene, respawn, none);
-
-} // namespace game

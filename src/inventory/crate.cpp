@@ -1,7 +1,0 @@
-#include "inventory/crate.h"
-
-namespace game {
-
-COMPONENT(crate, FIELDS(canBeBroken), METHODS(crateCanBeBrokenState));
-
-} // namespace game

@@ -1,0 +1,72 @@
+// The scene manager's save files: which save a load reads, and how a save merges its records into the files.
+
+#include "foundation/scene/game_manager.h"
+#include "inventory/saves/save_lists.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/record_file.h"
+
+namespace game {
+
+using namespace saves;
+
+CONCERN(gameManager, STATE(saveList, inventorySaveList));
+
+bool gameManager::chooseSaveNumberToLoad() {
+    lastSaveNumber = -1;
+    if (Preferences::has("saveNumber")) {
+        lastSaveNumber = Preferences::getInt("saveNumber");
+        return lastSaveNumber >= 0;
+    }
+    if (saveNumberToLoad < 0) return false;
+    lastSaveNumber = saveNumberToLoad;
+    return true;
+}
+
+List<persistanceWeaponInfo> gameManager::loadPlayerWeaponList(int playerID) {
+    const auto saves = readList<persistanceWeaponListBySaveSlotInfo>(saveWeaponsPath());
+    if (!chooseSaveNumberToLoad()) return {};
+    const persistanceWeaponListBySaveSlotInfo save = lastOf(saves, lastSaveNumber);
+    const persistanceWeaponListByPlayerInfo player = lastOf(save.playerWeaponList, playerID);
+    if (showDebugLoadedWeaponInfo)
+        logInfo(fmt::format("Weapons loaded from save {} for player {}: {}", lastSaveNumber, playerID,
+                            player.weaponList.size()));
+    return player.weaponList;
+}
+
+bool gameManager::savePlayerWeaponList(const persistanceWeaponListByPlayerInfo& weaponListToSave,
+                                       int currentSaveNumber) {
+    auto saves = readList<persistanceWeaponListBySaveSlotInfo>(saveWeaponsPath());
+    mergePlayer(saves, currentSaveNumber, weaponListToSave, [](auto& entry) -> auto& { return entry.playerWeaponList; },
+                [](auto& kept, const auto& saved) { kept.weaponList = saved.weaponList; });
+    return saveRecords(saveWeaponsPath(), saves);
+}
+
+bool gameManager::savePlayerInventoryList(const persistanceInventoryListByPlayerInfo& playerInventoryListToSave,
+                                          int currentSaveNumber) {
+    auto saves = readList<persistanceInventoryListBySaveSlotInfo>(saveInventoryPath());
+    // A kept entry takes the new slot count too: keeping the old one lost the slots that a bag added since.
+    mergePlayer(saves, currentSaveNumber, playerInventoryListToSave,
+                [](auto& entry) -> auto& { return entry.playerInventoryList; },
+                [](auto& kept, const auto& saved) {
+                    kept.inventoryObjectList = saved.inventoryObjectList;
+                    kept.inventorySlotAmount = saved.inventorySlotAmount;
+                });
+    inventorySaveList = saves;
+    return saveRecords(saveInventoryPath(), saves);
+}
+
+bool gameManager::saveBankInventoryList(const persistanceInventoryListByPlayerInfo& bankInventoryListToSave,
+                                        int currentSaveNumber) {
+    auto saves = readList<persistanceInventoryListBySaveSlotInfo>(saveBankInventoryPath());
+    const int index = lastIndexOf(saves, currentSaveNumber);
+    if (index < 0) {
+        saves.add({.saveNumber = currentSaveNumber, .playerInventoryList = {bankInventoryListToSave}});
+    } else if (List<persistanceInventoryListByPlayerInfo>& entries = saves[index].playerInventoryList; entries.empty()) {
+        entries.add(bankInventoryListToSave);
+    } else {
+        entries[0].inventoryObjectList = bankInventoryListToSave.inventoryObjectList;
+    }
+    return saveRecords(saveBankInventoryPath(), saves);
+}
+
+} // namespace game
