@@ -37,8 +37,8 @@ void turretController::onFrame() {
 
 float turretController::cameraSteer() {
     localLook = vehicleParts.chassis->directionToLocal(vehicleCameraTransform->forward());
-    // Looking behind the turret, it turns at full rate toward the side the camera is on.
-    if (localLook.z < 0) localLook.x = sign(localLook.x);
+    // Looking behind the turret, it turns at full rate toward the side the camera is on; straight back, to the right.
+    if (localLook.z < 0) localLook.x = std::abs(localLook.x) < 1e-5f ? 1 : sign(localLook.x);
     steering = clamp(localLook.x, -1, 1);
     return steering;
 }
