@@ -110,7 +110,7 @@ TEST_F(CharacterGravity, SphereModeUsesItsVehicleOnceHoweverOftenItIsAsked) {
     writeContent("templates/ball.json", R"({"name": "Ball",
         "components": {"IKDrivingSystem": {"vehicle": "Body", "HUDManager": "Body"}},
         "children": [{"name": "View", "components": {"vehicleCameraController": {"vehicle": "../Body"}}},
-            {"name": "Body", "components": {"SphereCollider": {}, "RigidBody": {}, "deviceStringAction": {},
+            {"name": "Body", "components": {"SphereCollider": {}, "RigidBody": {"kinematic": true}, "deviceStringAction": {},
             "vehicleGravityControl": {"mainRigidbody": ".", "vehicleCameraManager": "../View", "HUDManager": ".",
                 "settings": {"centerOfMass": "."}},
             "vehicleHUDManager": {"vehicleCameraManager": "../View"}}}]})");
