@@ -97,7 +97,7 @@ void vehicleCameraController::onFrame() {
                 followFixedHeading();
             } else {
                 mouseAxis = axisValues = actionManager->getPlayerMovementAxis("mouse");
-                playerCameraIsLocked = !playerCameraManager->isCameraTypeFree();
+                playerCameraIsLocked = playerCameraManager && !playerCameraManager->isCameraTypeFree();
                 if (currentState.firstPersonCamera)
                     turnFirstPerson();
                 else
@@ -136,6 +136,7 @@ void vehicleCameraController::usingBoost(bool state, std::string shakeName) {
     boosting = true;
     releaseCamera = state;
     pickCamera = !state;
+    if (!shakingManager) return;
     if (state)
         shakingManager->startShake(shakeName);
     else

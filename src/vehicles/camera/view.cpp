@@ -66,21 +66,21 @@ void vehicleCameraController::turnThirdPerson() {
         lookAngle.x = axisValues.x * rotationSpeed;
         lookAngle.y -= axisValues.y * rotationSpeed;
         lookAngle.y = clamp(lookAngle.y, -currentState.xLimits.x, currentState.xLimits.y);
-        const Ref<Transform> pivot = currentState.pivotTransform;
-        if (!(useSmoothCameraRotation && useSmoothCameraRotationThirdPerson)) {
-            object->turnLocally({0, lookAngle.x, 0});
-            pivot->setLocalRotation(pitch(lookAngle.y));
-        } else {
-            currentSmoothCameraRotationSpeedVertical = smoothCameraRotationSpeedVerticalThirdPerson;
-            currentSmoothCameraRotationSpeedHorizontal = smoothCameraRotationSpeedHorizontalThirdPerson;
-            const float frame = Clock::frameTime();
-            currentPivotRotation = pitch(lookAngle.y);
-            pivot->setLocalRotation(
-                slerp(pivot->localRotation(), currentPivotRotation, currentSmoothCameraRotationSpeedVertical * frame));
-            currentCameraUpRotation =
-                lerp(currentCameraUpRotation, lookAngle.x, currentSmoothCameraRotationSpeedHorizontal * frame);
-            object->turnLocally({0, currentCameraUpRotation, 0});
-        }
+    }
+    const Ref<Transform> pivot = currentState.pivotTransform;
+    if (!(useSmoothCameraRotation && useSmoothCameraRotationThirdPerson)) {
+        object->turnLocally({0, lookAngle.x, 0});
+        pivot->setLocalRotation(pitch(lookAngle.y));
+    } else {
+        currentSmoothCameraRotationSpeedVertical = smoothCameraRotationSpeedVerticalThirdPerson;
+        currentSmoothCameraRotationSpeedHorizontal = smoothCameraRotationSpeedHorizontalThirdPerson;
+        const float frame = Clock::frameTime();
+        currentPivotRotation = pitch(lookAngle.y);
+        pivot->setLocalRotation(
+            slerp(pivot->localRotation(), currentPivotRotation, currentSmoothCameraRotationSpeedVertical * frame));
+        currentCameraUpRotation =
+            lerp(currentCameraUpRotation, lookAngle.x, currentSmoothCameraRotationSpeedHorizontal * frame);
+        object->turnLocally({0, currentCameraUpRotation, 0});
     }
     applyCollisionDistance();
 }

@@ -169,7 +169,6 @@ private:
     Sequence switchOnCenterCollider();
 
     SequenceHandle rotateVehicleState;
-    SequenceHandle rotateCharacterState;
     SequenceHandle centerColliderState;
 };
 

@@ -202,8 +202,10 @@ void vehicleWeaponSystem::checkHomingTargets() {
     if (!hit) return;
     const Ref<SceneObject> target = applyDamage::getCharacterOrVehicle(hit.object);
     if (!target || target == vehicle || !weapon.tagToLocate.contains(target->tag())) return;
-    const Ref<SceneObject> place = applyDamage::getPlaceToShootSceneObject(target);
-    if (!place || !locatedEnemies.addOnce(place)) return;
+    // One without a place to shoot is locked where it stands.
+    Ref<SceneObject> place = applyDamage::getPlaceToShootSceneObject(target);
+    if (!place) place = target;
+    if (!locatedEnemies.addOnce(place)) return;
     shot::markLockedTarget(playerScreenObjectivesManager, place, weapon.locatedEnemyIconName);
 }
 

@@ -74,7 +74,7 @@ void vehicleWeaponSystem::shootWeapon(bool shootAtKeyDown) {
 
 void vehicleWeaponSystem::playShotAnimation() {
     const vehicleWeapons& weapon = *currentWeapon;
-    if (!weapon.weapon || weapon.animation.empty()) return;
+    if (!weapon.weapon || weapon.animation.empty() || !weapon.weaponAnimation) return;
     if (weapon.launchProjectile) {
         weapon.weaponAnimation->setSpeed(weapon.animation, 1);
         if (weapon.projectileModel) weapon.projectileModel->setActive(false);

@@ -153,15 +153,18 @@ void vehicleWeaponSystem::takeDriver() {
     weaponChanged();
     // The seated driver, also when the core hides it from the computer's characters; none when nobody sits there.
     currentDriver = hudManager->getIKDrivingSystem()->getSeatedDriver();
-    if (!currentDriver) return;
+    if (currentDriver) takeDriverCamera();
+    checkCurrentWeaponCustomReticle();
+    checkIfEnableWeaponCursor();
+}
+
+void vehicleWeaponSystem::takeDriverCamera() {
     playerControllerManager = currentDriver->get<playerController>();
     playerCameraManager = playerControllerManager->getPlayerCameraManager();
     mainCamera = playerCameraManager->getMainCamera();
     usingScreenSpaceCamera = playerCameraManager->isUsingScreenSpaceCamera();
     if (const Ref<playerInputManager> driverInput = currentDriver->get<playerInputManager>())
         playerScreenObjectivesManager = driverInput->getPauseManager()->object->get<playerScreenObjectivesSystem>();
-    checkCurrentWeaponCustomReticle();
-    checkIfEnableWeaponCursor();
 }
 
 void vehicleWeaponSystem::standDown() {

@@ -299,6 +299,7 @@ private:
     // Start, driver and selection (vehicle_weapon_system.cpp).
     void chooseStartWeapon();
     void takeDriver();
+    void takeDriverCamera();
     void standDown();
     void chooseWeapon(int index);
     void weaponChanged();
