@@ -18,8 +18,7 @@ void stepSeconds(FreshApp& app, float seconds) {
         app.step();
 }
 
-/// By the same keys as a person: E beside the car, then the throttle and a wheel turned a little, so that it
-/// circles on the open ground.
+/// By the same keys as a person: E beside the car, then the throttle.
 void driveOff(FreshApp& app, Driver& driver) {
     const Ref<SceneObject> car = objectAtPath("Stations/Car/Car/Body");
     const Ref<SceneObject> hero = objectAtPath("Players/Player 1/Character");
@@ -31,10 +30,15 @@ void driveOff(FreshApp& app, Driver& driver) {
         app.step();
     }
     stepSeconds(app, 2);
-    for (const char* line : {"key W down", "key D down"}) {
-        driver.execute(line);
-        app.step();
-    }
+    driver.execute("key W down");
+}
+
+/// Weaves left and right, a second each way, so that the car stays on the open ground.
+void steer(Driver& driver, int frame) {
+    if (frame % framesPerSecond != 0) return;
+    const bool right = frame / framesPerSecond % 2 == 0;
+    driver.execute(right ? "key A up" : "key D up");
+    driver.execute(right ? "key D down" : "key A down");
 }
 
 } // namespace
@@ -44,15 +48,19 @@ GarageSpeed measureGarage() {
     app.world->openScene("garage");
     Driver driver(*app.world);
     driveOff(app, driver);
-    const Vec3 start = objectAtPath("Stations/Car/Car/Body")->position();
-    Stopwatch watch;
-    stepSeconds(app, measuredSeconds);
-    const double elapsedMs = watch.lap();
-    app.requireNoFault();
-
+    const Ref<SceneObject> car = objectAtPath("Stations/Car/Car/Body");
     GarageSpeed result;
+    double elapsedMs = 0;
+    for (int frame = 0; frame < measuredSeconds * framesPerSecond; ++frame) {
+        const Vec3 before = car->position();
+        steer(driver, frame);
+        Stopwatch watch;
+        app.step();
+        elapsedMs += watch.lap();
+        result.playerMetres += distance(car->position(), before);
+    }
+    app.requireNoFault();
     result.speed = measuredSeconds * 1000 / elapsedMs;
-    result.playerMetres = distance(objectAtPath("Stations/Car/Car/Body")->position(), start);
     result.lappedMetres = objectAtPath("Course/Lapping Car/Body")->get<WaypointProgressTracker>()->progressDistance;
     return result;
 }

@@ -78,7 +78,7 @@ TEST_F(GroundVehicles, TheCarRunsDryAndAnUpturnedCarRightsItself) {
     EXPECT_FALSE(car->isTurnedOn) << "an empty tank does not start";
     drive("key W up");
     // Pushed into the pump beside it, the car fills up and starts again.
-    body->setPosition(station->pointToWorld({6, 0, 6}));
+    body->setPosition(station->pointToWorld({-7, 0, -5}));
     stepSeconds(1);
     press("F");
     EXPECT_TRUE(car->isTurnedOn);
