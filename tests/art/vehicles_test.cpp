@@ -96,7 +96,6 @@ TEST_F(VehicleArt, EachDrivesOff) {
         step();
         body->send("setNormal", Vec3::up);
         body->send("changeVehicleState");
-        body->send("setEngineOnOrOffState");
         const Ref<game::inputActionManager> actions = body->get<game::inputActionManager>();
         actions->manualControlActive = true;
         actions->manualVerticalInput = 1;
