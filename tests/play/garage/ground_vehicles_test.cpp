@@ -1,3 +1,4 @@
+#include "platform/render/window.h"
 #include "support/yard_player_test.h"
 #include "vehicles/ai_driver/waypoint_circuit.h"
 #include "vehicles/ai_driver/waypoint_progress_tracker.h"
@@ -119,6 +120,29 @@ TEST_F(GroundVehicles, TheComputersCarLapsTheCircuit) {
     const Ref<WaypointCircuit> circuit = at("Course/Circuit")->get<WaypointCircuit>();
     const Ref<WaypointProgressTracker> tracker = at("Course/Lapping Car/Body")->get<WaypointProgressTracker>();
     ASSERT_TRUE(stepUntil([&] { return tracker->progressDistance > circuit->Length(); }, 90));
+}
+
+// A mid-range phone's budget: 150 draw calls and 100,000 triangles a frame, shadows included. Drawn where the most is
+// in view: at the gate, from the car as it drives up the course, and beside the circuit.
+TEST_F(GroundVehicles, TheGarageStaysWithinThePhonesBudget) {
+    const auto drawn = [&](const std::string& where) {
+        Window::capture();
+        const Json stats = drive("stats");
+        EXPECT_LE(stats["drawCalls"].get<int>(), 150) << where;
+        EXPECT_LE(stats["triangles"].get<int>(), 100'000) << where;
+    };
+    openStation("Car", {0, 0, -8});
+    drawn("at the gate");
+    getIn("Car");
+    drive("key W down");
+    for (int second = 0; second < 4; ++second) {
+        stepSeconds(1);
+        drawn(fmt::format("driving, after {} s", second + 1));
+    }
+    drive("key W up");
+    hero->setPosition(at("Course/Circuit")->position() + Vec3{0, 0, -50});
+    stepSeconds(1);
+    drawn("beside the circuit");
 }
 
 } // namespace
