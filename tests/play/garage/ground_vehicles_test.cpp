@@ -69,6 +69,17 @@ TEST_F(GroundVehicles, TheCarDrivesShiftsBoostsBrakesWithSkidMarksAndJumps) {
     EXPECT_GT(distance(hero->position(), body->position()), 1.5f) << "out, beside it";
 }
 
+TEST_F(GroundVehicles, TheCarDrivesByPad) {
+    getIn("Car");
+    drive("pad axis 1 -1");
+    stepSeconds(3);
+    EXPECT_GT(body->get<carController>()->currentSpeed, 20);
+    drive("pad axis 1 0");
+    drive("pad axis 0 1");
+    stepSeconds(1);
+    EXPECT_GT(body->get<carController>()->steerInput, 0.5f) << "the stick steers";
+}
+
 TEST_F(GroundVehicles, TheCarRunsDryAndAnUpturnedCarRightsItself) {
     getIn("Car");
     const Ref<carController> car = body->get<carController>();
