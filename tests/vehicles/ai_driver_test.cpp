@@ -141,5 +141,26 @@ TEST_F(Driver, ItStopsWhereTheTargetIsReachedWhenToldTo) {
     EXPECT_EQ(move().handbrake, 1);
 }
 
+// Nose to tail: the rear one, with the other ahead, slows to half; both side-step away from each other.
+class AvoidingCars : public GameTest {};
+
+TEST_F(AvoidingCars, TheRearCarSlowsAndBothStepAside) {
+    openObjects(R"([
+      {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
+      {"name": "Rear", "position": [0, 0.5, 0], "components": {"RigidBody": {}, "BoxCollider": {"size": [1, 1, 2]},
+        "vehicleAINavMesh": {}}},
+      {"name": "Front", "position": [0.3, 0.5, 1.95], "components": {"RigidBody": {}, "BoxCollider": {"size": [1, 1, 2]},
+        "vehicleAINavMesh": {}}}
+    ])");
+    step(3);
+    const Ref<vehicleAINavMesh> rear = at("Rear")->get<vehicleAINavMesh>();
+    const Ref<vehicleAINavMesh> front = at("Front")->get<vehicleAINavMesh>();
+    EXPECT_GT(rear->m_AvoidOtherCarTime, Clock::now());
+    EXPECT_EQ(rear->m_AvoidOtherCarSlowdown, 0.5f);
+    EXPECT_EQ(front->m_AvoidOtherCarSlowdown, 1);
+    EXPECT_EQ(rear->m_AvoidPathOffset, -3) << "the other is ahead and to its right";
+    EXPECT_EQ(front->m_AvoidPathOffset, 3);
+}
+
 } // namespace
 } // namespace platform

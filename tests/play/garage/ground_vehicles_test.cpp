@@ -125,6 +125,23 @@ TEST_F(GroundVehicles, TheSphereRollsTheWayTheCameraLooksAndJumps) {
     EXPECT_GT(body->position().y, ground + 0.5f);
 }
 
+TEST_F(GroundVehicles, ThePlayersSphereModeRidesASphere) {
+    openStation("Sphere", {0, 0, -6});
+    press("N");
+    step(20);
+    tap("Players/Player 1/Managers/Canvas/Control Modes/List/Sphere Mode");
+    const auto ridden = [] {
+        return findAllComponents<sphereController>().find(
+            [](const Ref<sphereController>& each) { return each->driving; });
+    };
+    ASSERT_TRUE(stepUntil([&] { return static_cast<bool>(ridden()); }, 3)) << "the player curls up into a sphere";
+    const Ref<sphereController> ball = ridden();
+    EXPECT_NE(ball->object->parent(), at("Stations/Sphere/Sphere")) << "its own sphere, not the station's";
+    const Vec3 start = ball->object->position();
+    hold("W", 2);
+    EXPECT_GT(distance(ball->object->position(), start), 3) << "it rolls";
+}
+
 // The computer's car comes right round its circuit, within the time it takes at about half its top speed.
 TEST_F(GroundVehicles, TheComputersCarLapsTheCircuit) {
     openStation("Car", {0, 0, -6});
