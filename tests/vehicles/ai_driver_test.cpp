@@ -149,8 +149,8 @@ TEST_F(AvoidingCars, TheRearCarSlowsAndBothStepAside) {
       {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
       {"name": "Rear", "position": [0, 0.5, 0], "components": {"RigidBody": {}, "BoxCollider": {"size": [1, 1, 2]},
         "vehicleAINavMesh": {}}},
-      {"name": "Front", "position": [0.3, 0.5, 1.95], "components": {"RigidBody": {}, "BoxCollider": {"size": [1, 1, 2]},
-        "vehicleAINavMesh": {}}}
+      {"name": "Front", "position": [0.3, 0.5, 1.95],
+       "components": {"RigidBody": {}, "BoxCollider": {"size": [1, 1, 2]}, "vehicleAINavMesh": {}}}
     ])");
     step(3);
     const Ref<vehicleAINavMesh> rear = at("Rear")->get<vehicleAINavMesh>();
