@@ -25,7 +25,8 @@ void vehicleHUDManager::setVehicleParts() {
 void vehicleHUDManager::getAllDamageReceivers() {
     auto& spots = advancedSettings.damageReceiverList;
     spots.clear();
-    for (const Ref<vehicleDamageReceiver>& receiver : object->getAllInChildren<vehicleDamageReceiver>(Search::includeHidden)) {
+    for (const Ref<vehicleDamageReceiver>& receiver :
+         object->getAllInChildren<vehicleDamageReceiver>(Search::includeHidden)) {
         auto spot = Shared<damageReceiverInfo>::make();
         spot->name = fmt::format("Spot {}", spots.size() + 1);
         spot->spotTransform = receiver->object;

@@ -44,8 +44,8 @@ void vehicleHUDManager::onContactEnter(const Contact& contact) {
         applyDamage::checkHealth(object, object, amount, fromBody, point, object, false, true);
     }
     if (damageObjectsOnCollision && mainRigidbody->velocity().length() > minVelocityToDamage)
-        applyDamage::checkHealth(object, contact.object, speed * damageMultiplierOnCollision,
-                                 contact.points[0].normal, point, object, false, true);
+        applyDamage::checkHealth(object, contact.object, speed * damageMultiplierOnCollision, contact.points[0].normal,
+                                 point, object, false, true);
     if (aboard && IKDrivingManager->addCollisionForceDirectionToPassengers)
         IKDrivingManager->setCollisionForceDirectionToPassengers(fromBody * speed);
 }

@@ -1,8 +1,8 @@
 // Damage: the projectile list, weak spots and damage over time.
 
 #include "hud/damage_in_screen.h"
-#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 
@@ -18,7 +18,8 @@ void vehicleHUDManager::setDamage(float amount, Vec3 fromDirection, Vec3 damageP
     projectilesReceived.removeWhere([](Ref<SceneObject> known) { return !known; });
     if (invincible || amount <= 0 || destroyed) return;
 
-    if (vehicleCameraManager->shakeSettings.useDamageShake && isBeingDriven) vehicleCameraManager->setDamageCameraShake();
+    if (vehicleCameraManager->shakeSettings.useDamageShake && isBeingDriven)
+        vehicleCameraManager->setDamageCameraShake();
 
     const bool bySpot = useWeakSpots && searchClosestWeakSpot;
     if (bySpot) lastWeakSpotIndex = closestWeakSpot(damagePos);

@@ -5,8 +5,8 @@
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
-#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/panels/vehicle_interface.h"
 #include "vehicles/seats/ik_driving_system.h"
 
@@ -14,8 +14,8 @@ namespace game {
 
 namespace {
 
-constexpr float explosionLift = 3;      ///< The upward modifier of the blast that scatters the debris.
-constexpr float fadeSeconds = 5;        ///< A piece of debris goes from opaque to gone.
+constexpr float explosionLift = 3; ///< The upward modifier of the blast that scatters the debris.
+constexpr float fadeSeconds = 5;   ///< A piece of debris goes from opaque to gone.
 
 /// The main colliders of the passengers, whose bodies the debris must not push.
 List<Ref<Collider>> mainCollidersOf(const List<Ref<SceneObject>>& passengers) {
@@ -101,9 +101,8 @@ void vehicleHUDManager::destroyVehicleAtOnce() {
 
 bool vehicleHUDManager::checkNotChildOfPassenger(const List<Ref<SceneObject>>& passengerSceneObjectList,
                                                  Ref<Transform> objectToCheck) {
-    return !passengerSceneObjectList.any([&](const Ref<SceneObject>& passenger) {
-        return passenger && objectToCheck->isInside(passenger);
-    });
+    return !passengerSceneObjectList.any(
+        [&](const Ref<SceneObject>& passenger) { return passenger && objectToCheck->isInside(passenger); });
 }
 
 } // namespace game

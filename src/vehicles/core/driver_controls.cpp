@@ -34,7 +34,8 @@ void vehicleHUDManager::inputUnLockCursor() {
 
 void vehicleHUDManager::inputHoldOrReleaseSecondaryButton(bool holdingButton) {
     // With a free cursor the view turns only while the button is held.
-    if (isBeingDriven && canUnlockCursor && cursorUnlocked) vehicleCameraManager->pauseOrPlayVehicleCamera(!holdingButton);
+    if (isBeingDriven && canUnlockCursor && cursorUnlocked)
+        vehicleCameraManager->pauseOrPlayVehicleCamera(!holdingButton);
 }
 
 // Self-destruction.

@@ -7,8 +7,8 @@
 
 namespace game {
 
-void vehicleHUDManager::getHUDBars(Ref<vehicleHUDInfo> newVehicleHUDInfo, vehicleHUDInfo::vehicleHUDElements hudElements,
-                                   bool drivingState) {
+void vehicleHUDManager::getHUDBars(Ref<vehicleHUDInfo> newVehicleHUDInfo,
+                                   vehicleHUDInfo::vehicleHUDElements hudElements, bool drivingState) {
     currentVehicleHUDInfo = newVehicleHUDInfo;
     currentHUDElements = hudElements;
     vehicleHealth = hudElements.vehicleHealth;

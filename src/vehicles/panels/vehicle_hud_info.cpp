@@ -9,23 +9,21 @@
 namespace game {
 
 RECORD(vehicleHUDInfo::vehicleHUDElements,
-       FIELDS(vehicleHealth, vehicleBoost, vehicleFuel, vehicleAmmo, weaponName, ammoInfo, healthContent,
-              energyContent, ammoContent, fuelContent, vehicleCursor, currentSpeed, speedContent, defaultVehicleCursor,
+       FIELDS(vehicleHealth, vehicleBoost, vehicleFuel, vehicleAmmo, weaponName, ammoInfo, healthContent, energyContent,
+              ammoContent, fuelContent, vehicleCursor, currentSpeed, speedContent, defaultVehicleCursor,
               defaultVehicleCursorColor, defaultVehicleCursorSize));
 
 COMPONENT(vehicleHUDInfo,
           FIELDS(playerHUD, vehicleHUD, vehicleHealth, vehicleBoost, vehicleFuel, vehicleAmmo, weaponName, ammoInfo,
                  healthContent, energyContent, ammoContent, fuelContent, vehicleCursor, defaultVehicleCursor,
                  defaultVehicleCursorColor, defaultVehicleCursorSize, speedContent, currentSpeed, vehicleControlsMenu,
-                 vehicleControlsMenuElement, vehicleWeaponsSwipePosition, freeInteractionDeviceCursor,
-                 useBlurUIPanel),
+                 vehicleControlsMenuElement, vehicleWeaponsSwipePosition, freeInteractionDeviceCursor, useBlurUIPanel),
           STATE(hudElements, currentVehicle, actionList, currentVehicleHUDManager),
           METHODS(openOrCloseControlsMenu, closeControlsMenu, setCurrentVehicleHUD,
                   setFreeInteractionDeviceCursorActiveState, destroyCurrentVehicle, damageCurrentVehicle,
-                  takeEnergyCurrentVehicle, takeFuelCurrentVehicle, giveHealthCurrentVehicle,
-                  giveEnergyCurrentVehicle, giveFuelCurrentVehicle, setInfiniteHealthCurrentVehicleState,
-                  setInfiniteEnergyCurrentVehicleState, setInfiniteFuelCurrentVehicleState,
-                  setInfiniteStatCurrentVehicleState));
+                  takeEnergyCurrentVehicle, takeFuelCurrentVehicle, giveHealthCurrentVehicle, giveEnergyCurrentVehicle,
+                  giveFuelCurrentVehicle, setInfiniteHealthCurrentVehicleState, setInfiniteEnergyCurrentVehicleState,
+                  setInfiniteFuelCurrentVehicleState, setInfiniteStatCurrentVehicleState));
 
 void vehicleHUDInfo::onStart() {
     // Once on and off, so that the menu's own components are made before the first time it opens.

@@ -41,8 +41,8 @@ std::string boolText(const vehicleInterface::interfaceElement& element, bool val
 void vehicleInterface::onStart() {
     for (const Shared<interfaceElement>& element : interfaceElementList) {
         const Ref<SceneObject> widget = element->uiElement;
-        const float amount = element->containsRange ? element->currentAmountValue / element->range.y
-                                                    : element->currentAmountValue;
+        const float amount =
+            element->containsRange ? element->currentAmountValue / element->range.y : element->currentAmountValue;
         if (const Ref<Toggle> toggle = widget->get<Toggle>())
             toggle->setOn(element->currentBoolValue);
         else if (const Ref<ScrollBar> bar = widget->get<ScrollBar>())
@@ -65,7 +65,8 @@ void vehicleInterface::onFrame() {
         const Ref<Transform> carrier = interfacePanelParent;
         if (movingPanel)
             carrier->setLocalPosition(carrier->localPosition() +
-                                      (carrier->right() * axisValues.x + carrier->up() * axisValues.y) * movePanelSpeed);
+                                      (carrier->right() * axisValues.x + carrier->up() * axisValues.y) *
+                                          movePanelSpeed);
         if (rotatingPanel)
             carrier->setLocalEulerAngles(carrier->localEulerAngles() +
                                          Vec3{axisValues.y, -axisValues.x, 0} * rotatePanelSpeed);

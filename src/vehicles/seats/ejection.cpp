@@ -74,7 +74,8 @@ void IKDrivingSystem::ejectOne(Ref<SceneObject> character, const passengerCompon
     if (eject) {
         const bool floats = activateFreeFloatingModeOnEject || activateFreeFloatingModeOnEjectEnabled;
         if (!controller->isCharacterUsedByAI() && floats) {
-            record.playerGravityManager->setfreeFloatingModeOnStateWithDelay(activateFreeFloatingModeOnEjectDelay, true);
+            record.playerGravityManager->setfreeFloatingModeOnStateWithDelay(activateFreeFloatingModeOnEjectDelay,
+                                                                             true);
             activateFreeFloatingModeOnEjectEnabled = false;
         }
         controller->ejectPlayerFromVehicle(force);

@@ -14,10 +14,10 @@
 #include "movement/traversal/jetpack_system.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "vehicles/core/vehicle_hud_manager.h"
-#include "vehicles/panels/vehicle_hud_info.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
+#include "vehicles/panels/vehicle_hud_info.h"
 #include "vehicles/weapons/vehicle_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
 
@@ -55,15 +55,13 @@ COMPONENT(IKDrivingSystem,
                  activateFreeFloatingModeOnEject, (activateFreeFloatingModeOnEjectDelay, "s", 0),
                  drawWeaponIfCarryingPreviously, addCollisionForceDirectionToPassengers, extraCollisionForceAmount,
                  addAngularDirectionToPassengers, vehicleStabilitySpeed, extraAngularDirectioAmount,
-                 debugCollisionForce, activateActionScreen, actionScreenName, useEventOnDriverGetOn,
-                 eventOnDriverGetOn, actionManager, vehicleCameraManager, HUDManager, currentVehicleWeaponSystem,
-                 vehicleGravityManager),
+                 debugCollisionForce, activateActionScreen, actionScreenName, useEventOnDriverGetOn, eventOnDriverGetOn,
+                 actionManager, vehicleCameraManager, HUDManager, currentVehicleWeaponSystem, vehicleGravityManager),
           STATE(controlsMenuOpened, originalCanBeDrivenRemotelyValue, isBeingDrivenRemotely,
                 activateFreeFloatingModeOnEjectEnabled, checkIfPlayerStartInVehicle, passengerSceneObjectList,
                 passengerComponentsList, currentPassengerDriverComponents, isBeingDriven, passengersOnVehicle,
-                mainCameraTargetRotation, mainCameraTargetPosition, vehicleDestroyed, getDriverPosition,
-                cursorUnlocked, usingDevicesManagerDetectedList, predictedUp, newAngularDirection,
-                passengersInsideTrigger),
+                mainCameraTargetRotation, mainCameraTargetPosition, vehicleDestroyed, getDriverPosition, cursorUnlocked,
+                usingDevicesManagerDetectedList, predictedUp, newAngularDirection, passengersInsideTrigger),
           CODE_ONLY(moveCamera),
           METHODS(disableVehicle, destroyVehicle, setDriverExternally, setCanBeDrivenRemotelyState,
                   setActivateFreeFloatingModeOnEjectEnabledState, ejectVehiclePassengersOnSelfDestruct,
@@ -151,7 +149,8 @@ void IKDrivingSystem::setCollisionForceDirectionToPassengers(Vec3 forceDirection
 void IKDrivingSystem::setPassengerFirstPersonState(bool state, Ref<SceneObject> passengerToCheck) {
     if (!addCollisionForceDirectionToPassengers) return;
     for (const Shared<IKDrivingInformation>& seat : IKVehiclePassengersList)
-        if (seat->vehicleSeatInfo.currentPassenger == passengerToCheck) seat->vehicleSeatInfo.currentlyOnFirstPerson = state;
+        if (seat->vehicleSeatInfo.currentPassenger == passengerToCheck)
+            seat->vehicleSeatInfo.currentlyOnFirstPerson = state;
 }
 
 void IKDrivingSystem::destroyVehicle() {

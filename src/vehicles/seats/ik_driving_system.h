@@ -56,7 +56,7 @@ public:
         Ref<Transform> seatTransform;
         Ref<Transform> rightGetOffPosition;
         Ref<Transform> leftGetOffPosition;
-        float getOffDistance = 0; ///< Metres the landing probe reaches below an exit.
+        float getOffDistance = 0;                  ///< Metres the landing probe reaches below an exit.
         getOffSide getOffPlace = getOffSide::left; ///< The exit tried first.
         bool isDriverSeat = false;
         bool currentlyOnFirstPerson = false; ///< The seated player's vehicle camera is in first person.
@@ -108,7 +108,7 @@ public:
         Ref<footStepManager> mainFootStepManager;
         Ref<health> healthManager;
         Ref<playerStatesManager> statesManager;
-        Ref<menuPause> pauseManager; ///< A player's only.
+        Ref<menuPause> pauseManager;               ///< A player's only.
         bool passengerPhysicallyOnVehicle = false; ///< Seated, rather than driving from afar.
         bool carryingWeaponsPrevioulsy = false;
         Ref<Transform> originalCameraParentTransform;
@@ -181,14 +181,16 @@ public:
     bool useLayerMask = false;
     LayerMask layer;
     bool activateFreeFloatingModeOnEject = false;
-    float activateFreeFloatingModeOnEjectDelay = 0.5f; ///< Seconds.
+    float activateFreeFloatingModeOnEjectDelay = 0.5f;   ///< Seconds.
     bool activateFreeFloatingModeOnEjectEnabled = false; ///< One-shot request for the next ejection.
     bool vehicleDestroyed = false;
 
     void setActivateFreeFloatingModeOnEjectEnabledState(bool state) { activateFreeFloatingModeOnEjectEnabled = state; }
     void disableVehicle();
     void ejectVehiclePassengers(bool ejectPassenger, float ejectForce);
-    void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce) { ejectVehiclePassengers(true, ejectPassengerFoce); }
+    void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce) {
+        ejectVehiclePassengers(true, ejectPassengerFoce);
+    }
     /// Removes the camera, the body and the seats.
     void destroyVehicle();
 
@@ -250,8 +252,8 @@ public:
 
     // Who is aboard and who is near.
 
-    List<Ref<SceneObject>> passengerSceneObjectList; ///< In order of getting on.
-    List<Shared<passengerComponents>> passengerComponentsList; ///< Beside it.
+    List<Ref<SceneObject>> passengerSceneObjectList;              ///< In order of getting on.
+    List<Shared<passengerComponents>> passengerComponentsList;    ///< Beside it.
     Shared<passengerComponents> currentPassengerDriverComponents; ///< The last to take the driver's seat.
     bool isBeingDriven = false;
     bool passengersOnVehicle = false;

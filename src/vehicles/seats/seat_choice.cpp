@@ -129,7 +129,8 @@ Vec3 IKDrivingSystem::getOffPosition(const seatInfo& seat) const {
 }
 
 bool IKDrivingSystem::exitIsClear(const seatInfo& seat, seatInfo::getOffSide side) const {
-    const Vec3 direction = side == seatInfo::getOffSide::right ? seat.seatTransform->right() : -seat.seatTransform->right();
+    const Vec3 direction =
+        side == seatInfo::getOffSide::right ? seat.seatTransform->right() : -seat.seatTransform->right();
     const Vec3 exit = exitOf(seat, side)->position();
     const float reach = distance(seat.seatTransform->position(), exit);
     return !Physics::castSphere(exit - direction * reach, exitProbeRadius, direction, reach, HUDManager->layer);

@@ -117,18 +117,20 @@ void IKDrivingSystem::switchBodyAndView(Switch& change) {
     change.firstPerson = record.playerCameraManager && record.playerCameraManager->isFirstPersonActive();
     if (change.driver && change.on && change.player) vehicleCameraManager->setCameraPosition(change.firstPerson);
 
-    if (change.player && record.HUDInfoManager) {
-        record.HUDInfoManager->playerHUD->setActive(off);
-        if (change.driver) {
-            if (HUDManager->showVehicleHUD) record.HUDInfoManager->vehicleHUD->setActive(isBeingDriven);
-            HUDManager->getHUDBars(record.HUDInfoManager, record.HUDInfoManager->getHudElements(), isBeingDriven);
-            checkActivateActionScreen(change.on, record.playerControllerManager);
-            if (useEventOnDriverGetOn) eventOnDriverGetOn(change.character);
+    const Ref<vehicleHUDInfo> hud = change.player ? record.HUDInfoManager : nullptr;
+    if (hud) hud->playerHUD->setActive(off);
+    if (change.player && change.driver) {
+        if (hud) {
+            if (HUDManager->showVehicleHUD) hud->vehicleHUD->setActive(isBeingDriven);
+            HUDManager->getHUDBars(hud, hud->getHudElements(), isBeingDriven);
         }
+        checkActivateActionScreen(change.on, record.playerControllerManager);
+        if (useEventOnDriverGetOn) eventOnDriverGetOn(change.character);
     }
     if (record.mainFootStepManager) record.mainFootStepManager->enableOrDisableFootSteps(off);
     if (record.healthManager) record.healthManager->setSliderVisibleState(off);
-    if (change.player && change.driver && actionManager) actionManager->enableOrDisableInput(isBeingDriven, change.character);
+    if (change.player && change.driver && actionManager)
+        actionManager->enableOrDisableInput(isBeingDriven, change.character);
     if (record.playerCameraManager) record.playerCameraManager->playOrPauseHeadBob(off);
     if (change.driver && change.player) vehicleCameraManager->getPlayer(change.character);
     if (change.firstPerson) {
@@ -175,7 +177,8 @@ void IKDrivingSystem::seatCharacter(const Switch& change) {
     }
     if (!change.player) return;
     if (change.driver) {
-        camera->getPivotCameraTransform()->setLocalRotation(vehicleCameraManager->getCurrentCameraPivot()->localRotation());
+        camera->getPivotCameraTransform()->setLocalRotation(
+            vehicleCameraManager->getCurrentCameraPivot()->localRotation());
         camera->resetMainCameraTransformLocalPosition();
         camera->resetPivotCameraTransformLocalPosition();
         camera->resetCurrentCameraStateAtOnce();
@@ -202,7 +205,8 @@ bool IKDrivingSystem::unseatCharacter(const Switch& change) {
     if (change.player) vehicleCameraManager->changeCameraDrivingState(false, resetCameraRotationWhenGetOn);
     if (record.usingDevicesManager) {
         record.usingDevicesManager->setDrivingState(false);
-        if (change.remote && !passengersInsideTrigger.contains(change.character)) dropVehicleFrom(record.usingDevicesManager);
+        if (change.remote && !passengersInsideTrigger.contains(change.character))
+            dropVehicleFrom(record.usingDevicesManager);
     }
     return keepsEntry;
 }
@@ -216,7 +220,8 @@ void IKDrivingSystem::putDown(const Switch& change) {
     character->setPosition(change.nextPlayerPos);
 
     bool fallback = false;
-    const bool handsOverGravity = vehicleGravityManager && vehicleGravityManager->changeDriverGravityWhenGetsOffActive();
+    const bool handsOverGravity =
+        vehicleGravityManager && vehicleGravityManager->changeDriverGravityWhenGetsOffActive();
     if (handsOverGravity)
         gravity->setNormal(change.normal);
     else if (gravity->isUsingRegularGravity())

@@ -155,8 +155,8 @@ TEST_F(VehicleCore, WeakSpots) {
         spot->damageFunction.wire(controllerOf(core), "changeVehicleState"); // It fires only with a listener wired.
         spot->damageFunction.subscribe(core, [&] { ++spotEvents; });
 
-        core->setDamage(row.hit, Vec3::forward, core->object->find("Wheel")->position(), nullptr,
-                        createObject("Shot"), false, true);
+        core->setDamage(row.hit, Vec3::forward, core->object->find("Wheel")->position(), nullptr, createObject("Shot"),
+                        false, true);
         EXPECT_EQ(core->healthAmount, row.healthLeft) << row.name;
         EXPECT_EQ(spot->healhtAmountOnSpot, row.spotHealthLeft) << row.name;
         EXPECT_EQ(spot->healthAmountOnSpotEmtpy, row.emptied) << row.name;

@@ -33,7 +33,9 @@ protected:
         const auto panel = root->get<vehicleInterface>();
         for (const auto& element : panel->interfaceElementList) {
             element->eventToCallBool.wire(panel, "updateComponent"); // They fire only with a listener wired.
-            element->eventToCallBool.subscribe(panel, [this, element](bool value) { bools.push_back({element->Name, value}); });
+            element->eventToCallBool.subscribe(panel, [this, element](bool value) {
+                bools.push_back({element->Name, value});
+            });
             element->eventToCallAmount.wire(panel, "updateComponent");
             element->eventToCallAmount.subscribe(panel, [this](float value) { amounts.push_back(value); });
         }
@@ -62,8 +64,8 @@ TEST_F(ControlPanel, ElementsSendTheirValuesAndPutThemBackWhenHidden) {
     panel->checkPressedUIElememt(canvas->find("Lights"));
     canvas->find("Heater")->get<ScrollBar>()->setValue(0.3f);
     panel->checkPressedUIElememt(canvas->find("Heater"));
-    EXPECT_EQ(bools, (std::vector<std::pair<std::string, bool>>{{"Lights", true}, {"Lights", false}, {"Lights", true},
-                                                                 {"Heater", true}}));
+    EXPECT_EQ(bools, (std::vector<std::pair<std::string, bool>>{
+                         {"Lights", true}, {"Lights", false}, {"Lights", true}, {"Heater", true}}));
     bools.clear();
 
     panel->enableOrDisableInterface(false);

@@ -1,5 +1,7 @@
+#include "camera/rig/player_camera.h"
 #include "damage/health/health.h"
 #include "damage/ragdoll/ragdoll_activator.h"
+#include "foundation/devices/using_devices_system.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "movement/ik/ik_system.h"
@@ -28,8 +30,8 @@ static_assert(drivesVehicle<seatTestController>);
 
 namespace {
 
-/// The real player on a floor, and a van 3 m to its right made of the common vehicle pieces: a driver's seat, a
-/// second seat behind it, exits 1.6 m to either side.
+/// The real player on a floor, and a van 4.5 m to its right, out of reach of its trigger made of the common vehicle
+/// pieces: a driver's seat, a second seat behind it, exits 1.6 m to either side.
 class Seats : public PlayerOnFloor {
 protected:
     Seats() {
@@ -46,7 +48,7 @@ protected:
                  "RigidBody": {"mass": 1500, "useGravity": false, "kinematic": true},
                  "BoxCollider": {"size": [1.8, 1.2, 4]}, "seatTestController": {},
                  "vehicleHUDManager": {"healthAmount": 100, "changeVehicleStateEvent": [[".", "changeVehicleState"]]}}}]})");
-        van = spawn("van", {3, 0, 0});
+        van = spawn("van", {4.5f, 0, 0});
         core = van->find("Body")->get<vehicleHUDManager>();
         seats = van->get<IKDrivingSystem>();
         step();
@@ -176,6 +178,36 @@ TEST_F(Seats, DestructionWithARiderAboardThrowsItOutAndSwitchesTheVehicleOff) {
     EXPECT_TRUE(seats->vehicleDestroyed);
     EXPECT_FALSE(character->get<playerController>()->isPlayerDriving());
     EXPECT_TRUE(character->get<health>()->healthAmount > 0);
+}
+
+TEST_F(Seats, AFirstPersonRiderOfAWreckKeepsItsEntryButGetsItsCameraBack) {
+    const auto rig = at("Player/Camera Rig")->get<playerCamera>();
+    rig->activateFirstPersonCamera();
+    step(30);
+    const Ref<Transform> home = rig->getCameraTransform();
+    use();
+    ASSERT_FALSE(camera->isInside(home)) << "the driver's camera went into the vehicle's rig";
+    core->destroyVehicle();
+    step();
+    EXPECT_EQ(seats->getPassengerSceneObjectList().size(), 1);
+    EXPECT_TRUE(camera->isInside(home)) << "or the wreck's removal would take the camera with it";
+}
+
+TEST_F(Seats, ARemoteDriverDrivesFromWhereItStandsAndLetsGoOfTheVehicleOutsideItsTrigger) {
+    const Vec3 standing = character->position();
+    seats->setCanBeDrivenRemotelyState(true);
+    seats->setDriverExternally(character);
+    step();
+    EXPECT_TRUE(core->isVehicleBeingDriven());
+    EXPECT_TRUE(seats->isBeingDrivenRemotely);
+    EXPECT_TRUE(isNear(character->position(), standing, 0.05f)) << "only control and camera go to the vehicle";
+    EXPECT_FALSE(seats->passengerComponentsList[0]->passengerPhysicallyOnVehicle);
+
+    const auto devices = character->get<usingDevicesSystem>();
+    use();
+    EXPECT_FALSE(core->isVehicleBeingDriven());
+    EXPECT_FALSE(seats->canBeDrivenRemotely) << "back to its start value";
+    EXPECT_FALSE(devices->existInDeviceList(core->object));
 }
 
 } // namespace
