@@ -18,7 +18,7 @@ protected:
             {{"name": "Rig", "components": {{"vehicleCameraController": {{"vehicle": "/Car"}}}}}},
             {{"name": "Car", "position": [{}, {}, {}], "components": {{
                 "BoxCollider": {{"size": [2, 1, 4]}}, "RigidBody": {{"mass": 1500, "useGravity": false}},
-                "vehicleHUDManager": {{}},
+                "vehicleHUDManager": {{"mainRigidbody": "."}},
                 "vehicleGravityControl": {{"mainRigidbody": ".", "vehicleCameraManager": "/Rig", "HUDManager": ".",
                     "gravityCenterCollider": "Centre", "vehicleCamera": "/Rig", {}
                     "settings": {{"centerOfMass": ".", "layer": ["Default"], "rayDistance": 0.8, "vehicleRadius": 3,

@@ -16,7 +16,7 @@ protected:
     void openVehicle(const std::string& cameraFields = "", const std::string& more = R"({"name": "Nothing"})") {
         open(fmt::format(R"({{"name": "Car", "position": [0, 0.5, 10], "components": {{
                 "BoxCollider": {{"size": [2, 1, 4]}}, "RigidBody": {{"mass": 1500, "kinematic": true}},
-                "inputActionManager": {{"manualControlActive": true}}, "vehicleHUDManager": {{"IKDrivingManager": "."}},
+                "inputActionManager": {{"manualControlActive": true}}, "vehicleHUDManager": {{"IKDrivingManager": ".", "mainRigidbody": "."}},
                 "IKDrivingSystem": {{"vehicle": ".", "HUDManager": "."}}}}}},
             {{"name": "Rig", "components": {{
                 "vehicleCameraShake": {{"headBobEnabled": true, "ResetSpeed": 3, "externalForceStateName": "Shot",

@@ -26,6 +26,7 @@ void vehicleCameraController::changeCameraDrivingState(bool state, bool resetCam
         return;
     }
     if (firstCameraEnabled && playerManager) playerManager->changeHeadScale(true);
+    if (!hasView()) return;
     const Ref<Transform> camera = currentState.cameraTransform;
     if (resetCameraRotationWhenGetOn) {
         originalCameraDistance = currentState.originalDist;

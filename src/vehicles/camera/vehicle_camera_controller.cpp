@@ -69,8 +69,8 @@ void vehicleCameraController::onStart() {
     originalRotationSpeed = rotationSpeed;
     // Without the state it starts in, the rig has no view to give: it only follows the vehicle.
     if (!vehicleCameraStates.any([&](const vehicleCameraStateInfo& state) { return state.name == currentStateName; })) {
-        logWarning(fmt::format("WARNING: the vehicle camera {} has no state named \"{}\"; set currentStateName to one "
-                               "of vehicleCameraStates",
+        logWarning(fmt::format("WARNING: the vehicle camera {} has no state named \"{}\", and shows no view; set "
+                               "currentStateName to one of vehicleCameraStates",
                                object->path(), currentStateName));
         return;
     }
@@ -89,8 +89,8 @@ void vehicleCameraController::takeStateMeasures() {
 }
 
 void vehicleCameraController::onFrame() {
-    if (followVehiclePosition) object->setPosition(vehicle->position());
-    if (drivingVehicle) {
+    if (followVehiclePosition && vehicle) object->setPosition(vehicle->position());
+    if (drivingVehicle && hasView()) {
         isGamePaused = actionManager->input->gameCurrentlyPaused;
         if (!isGamePaused && !cameraPaused) {
             if (currentState.cameraFixed) {

@@ -202,6 +202,8 @@ public:
     void drawGizmos();
 
 private:
+    /// A rig without the state it starts in has no view to turn or hand over.
+    bool hasView() const { return currentState.pivotTransform && currentState.cameraTransform; }
     void takeStateMeasures();
     void followFixedHeading();
     void turnFirstPerson();
