@@ -16,6 +16,7 @@ public:
     void enableOrDisableMiniMap(bool state);
     void enableOrDisableCompass(bool state);
     void searchBuildingList() { notBuilt("mapSystem::searchBuildingList"); }
+    void setNewObjectToFollow(Ref<SceneObject>) { notBuilt("mapSystem::setNewObjectToFollow"); }
 };
 
 } // namespace game

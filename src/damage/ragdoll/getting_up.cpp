@@ -48,7 +48,9 @@ void ragdollActivator::setcheckToGetUpState() {
         break;
     case Choice::reloadScene:
         // Without a checkpoint save to load, as after a refused one, the player gets up where it fell.
-        if (!playerControllerManager->getPlayerManagersParentSceneObject()->get<saveGameSystem>()->reloadLastCheckpoint())
+        if (!playerControllerManager->getPlayerManagersParentSceneObject()
+                 ->get<saveGameSystem>()
+                 ->reloadLastCheckpoint())
             resurrectWhereFallen();
         break;
     case Choice::none: getUp(); break;

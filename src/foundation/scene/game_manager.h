@@ -55,7 +55,7 @@ public:
     bool showDebugLoadedBanKInventoryInfo = false;
     Ref<saveGameSystem> saveGameInfo;
     std::string currentSaveDataPath;
-    int lastSaveNumber = -1; ///< Chosen by the last load of a save file; -1 for none.
+    int lastSaveNumber = -1;        ///< Chosen by the last load of a save file; -1 for none.
     List<saveStationInfo> saveList; ///< The save state file's list, shared by all save menus of the scene.
     List<persistanceInventoryListBySaveSlotInfo> inventorySaveList; ///< The inventory file as last read or written.
 

@@ -9,9 +9,8 @@
 
 namespace game {
 
-RECORD(sceneLoadSystem::sceneInfo,
-       FIELDS(Name, sceneDescription, (sceneNumber, "", 0), sceneImage, sceneButton, addSceneToList,
-              (fontSize, "", 1)));
+RECORD(sceneLoadSystem::sceneInfo, FIELDS(Name, sceneDescription, (sceneNumber, "", 0), sceneImage, sceneButton,
+                                          addSceneToList, (fontSize, "", 1)));
 RECORD(sceneLoadSystem::sceneSlotInfo, FIELDS(sceneNameText, sceneDescriptionText, sceneImage, sceneButton));
 
 COMPONENT(sceneLoadSystem,

@@ -13,8 +13,8 @@ namespace game {
 
 void inventoryBankManager::dragToBankInventory() {
     const std::string& name = currentSlotToMoveInventoryObject->Name;
-    currentBankInventoryListIndex = currentBankInventoryList.indexWhere(
-        [&](const Shared<inventoryInfo>& entry) { return entry->Name == name; });
+    currentBankInventoryListIndex =
+        currentBankInventoryList.indexWhere([&](const Shared<inventoryInfo>& entry) { return entry->Name == name; });
     currentObjectAlreadyInBankList = currentBankInventoryListIndex >= 0;
     currentAmountToMove = currentSlotToMoveInventoryObject->amount;
     if (dropFullObjectsAmount) {
@@ -33,7 +33,7 @@ void inventoryBankManager::moveObjectsToBankInventory() {
         currentBankInventoryList.add(moved); // its icon is made with the refresh below
     }
     storeBankSide();
-    notBuilt("inventoryManager::moveObjectToBank");
+    playerInventoryManager->moveObjectToBank(objectToMoveIndex, currentAmountToMove);
     refreshBothSides();
     resetDragDropElements();
 }
@@ -50,7 +50,16 @@ void inventoryBankManager::dragToPlayerInventory() {
 }
 
 void inventoryBankManager::moveObjectsToPlayerInventory() {
-    notBuilt("inventoryManager::tryToPickUpObject");
+    if (playerInventoryManager->isInventoryFull()) {
+        playerInventoryManager->showInventoryFullMessage();
+        resetDragDropElements();
+        return;
+    }
+    Shared<inventoryInfo> offered = copyOf(currentSlotToMoveInventoryObject);
+    offered->amount = currentAmountToMove;
+    const int taken = playerInventoryManager->tryToPickUpObject(offered);
+    if (taken <= 0) playerInventoryManager->showInventoryFullMessage();
+    currentSlotToMoveInventoryObject->amount -= std::max(taken, 0);
 
     refreshBothSides();
     removeEmptyBankEntries();

@@ -66,7 +66,8 @@ bool inventoryBankManager::touchBegan(Vec2 position) {
 
 bool inventoryBankManager::pickFrom(const List<Shared<inventoryInfo>>& side, Ref<inventoryMenuIconElement> icon,
                                     bool playerSide) {
-    const int index = side.indexWhere([&](const Shared<inventoryInfo>& entry) { return entry->button == icon->button; });
+    const int index =
+        side.indexWhere([&](const Shared<inventoryInfo>& entry) { return entry->button == icon->button; });
     if (index < 0 || side[index]->amount <= 0) return false;
     slotToMoveFound = true;
     draggedFromPlayerInventoryList = playerSide;

@@ -13,8 +13,8 @@ void inventoryBankManager::showPreview(Shared<inventoryInfo> entry) {
     inventoryMenuRenderTexture->setEnabled(true);
     destroyPreview();
     if (entry->hasKind()) {
-        objectInCamera = clone(entry->inventorySceneObject, lookObjectsPosition->position(), Quat::identity,
-                               lookObjectsPosition);
+        objectInCamera =
+            clone(entry->inventorySceneObject, lookObjectsPosition->position(), Quat::identity, lookObjectsPosition);
     }
     const bool ownRange = currentInventoryObjectManager && currentInventoryObjectManager->useZoomRange;
     restart(zoomMovement, zoomTowards(ownRange ? currentInventoryObjectManager->initialZoom : originalFov));

@@ -26,9 +26,9 @@ COMPONENT(inventoryBankManager,
                  inventoryCamera, (zoomSpeed, "degrees/s", 0), (maxZoomValue, "degrees", 0, 180),
                  (minZoomValue, "degrees", 0, 180), rotationSpeed, inventoryMenuRenderTexture, lookObjectsPosition,
                  slotToMove, menuBackground, inventoryObjectRenderPanel, useBlurUIPanel, useNumberOfElementsOnPressUp,
-                 dropFullObjectsAmount, dragAndDropIcons, (timeToDrag, "s", 0), (configureNumberObjectsToUseRate, "s", 0),
-                 loadCurrentBankInventoryFromSaveFile, saveCurrentBankInventoryToSaveFile, mainInventoryManager,
-                 gameSystemManager),
+                 dropFullObjectsAmount, dragAndDropIcons, (timeToDrag, "s", 0),
+                 (configureNumberObjectsToUseRate, "s", 0), loadCurrentBankInventoryFromSaveFile,
+                 saveCurrentBankInventoryToSaveFile, mainInventoryManager, gameSystemManager),
           STATE(menuOpened, bankInventoryList, currentBankInventoryList, playerInventoryList, playerIconElementList,
                 bankIconElementList, canDropObjectsToInventoryBank, useInventoryFromThisBank,
                 currentInventoryBankSystem, persistanceInventoryObjectList, currentPlayer, playerControllerManager,
@@ -45,9 +45,9 @@ COMPONENT(inventoryBankManager,
                   openOrCloseInventoryBankMenuByButton, confirmMoveObjects, confirmMoveAllObjects, cancelMoveObjects,
                   addObjectToUse, removeObjectToUse, startToAddObjectToUse, stopToAddObjectToUse,
                   startToRemoveObjectToUse, stopToRemoveObjectToUse, resetAndDisableNumberOfObjectsToUseMenu,
-                  resetNumberOfObjectsToUse, enableObjectRotation, disableObjectRotation, zoomInEnabled,
-                  zoomInDisabled, zoomOutEnabled, zoomOutDisabled, saveCurrentInventoryListToFile,
-                  getInventoryListManagerList, addNewInventoryObjectToInventoryListManagerList, updateComponent));
+                  resetNumberOfObjectsToUse, enableObjectRotation, disableObjectRotation, zoomInEnabled, zoomInDisabled,
+                  zoomOutEnabled, zoomOutDisabled, saveCurrentInventoryListToFile, getInventoryListManagerList,
+                  addNewInventoryObjectToInventoryListManagerList, updateComponent));
 
 namespace {
 
@@ -167,9 +167,7 @@ void inventoryBankManager::refreshIcons(const List<Shared<inventoryInfo>>& entri
     for (int index = 0; index < entries.size() && index < icons.size(); ++index) {
         Shared<inventoryInfo> entry = entries[index];
         const Ref<inventoryMenuIconElement> icon = icons[index];
-        icon->iconName->setText(entry->Name);
-        icon->icon->setTexture(entry->hasKind() ? entry->icon : nullptr);
-        icon->amount->setText(std::to_string(entry->amount));
+        showOnIcon(icon, *entry);
         setShown(icon->pressedIcon, false);
         entry->button = icon->button;
         entry->menuIconElement = icon;
@@ -215,7 +213,9 @@ void inventoryBankManager::onFrame() {
 // Saving.
 
 persistanceInventoryListByPlayerInfo inventoryBankManager::getPersistanceInventoryList() const {
-    persistanceInventoryListByPlayerInfo saved{.playerID = playerControllerManager->getPlayerID()};
+    // The number is never read back; a bank saved before any player used it keeps 0.
+    persistanceInventoryListByPlayerInfo saved{
+        .playerID = playerControllerManager ? playerControllerManager->getPlayerID() : 0};
     for (Shared<inventoryInfo> entry : bankInventoryList) {
         const int index = mainInventoryManager->getInventoryIndexFromInventorySceneObject(entry->inventorySceneObject);
         if (index < 0) continue;
@@ -236,7 +236,8 @@ void inventoryBankManager::saveCurrentInventoryListToFile() {
         logInfo("Configure a valid save number in the Game Manager inspector, between 1 and infinite");
         return;
     }
-    if (!playerControllerManager) playerControllerManager = object->getInChildren<playerController>(Search::includeHidden);
+    if (!playerControllerManager)
+        playerControllerManager = object->getInChildren<playerController>(Search::includeHidden);
     persistanceInventoryListByPlayerInfo saved{.playerID = playerControllerManager->getPlayerID()};
     for (const inventoryListElement& element : inventoryListManagerList)
         saved.inventoryObjectList.add({.name = element.name,

@@ -51,25 +51,25 @@ public:
     Ref<ScrollBar> bankInventoryScrollbar;
     Ref<SceneObject> numberOfElementsWindow;
     Ref<Text> numberOfObjectsToUseText;
-    Ref<SceneObject> slotToMove; ///< Follows the finger while dragging.
-    Ref<SceneObject> menuBackground;           ///< Only with the shared bank.
+    Ref<SceneObject> slotToMove;                 ///< Follows the finger while dragging.
+    Ref<SceneObject> menuBackground;             ///< Only with the shared bank.
     Ref<SceneObject> inventoryObjectRenderPanel; ///< Only with the shared bank.
     bool useBlurUIPanel = true;
 
     // The preview.
     Ref<Camera> inventoryCamera;
-    float zoomSpeed = 0;    ///< Degrees of field of view a second.
-    float maxZoomValue = 0; ///< Narrowest field of view, in degrees, for a kind without a zoom range of its own.
-    float minZoomValue = 0; ///< Widest.
+    float zoomSpeed = 0;     ///< Degrees of field of view a second.
+    float maxZoomValue = 0;  ///< Narrowest field of view, in degrees, for a kind without a zoom range of its own.
+    float minZoomValue = 0;  ///< Widest.
     float rotationSpeed = 0; ///< Degrees a frame for a whole unit of the camera axes.
     Ref<RawImage> inventoryMenuRenderTexture;
     Ref<Transform> lookObjectsPosition;
 
     // How objects move.
-    bool useNumberOfElementsOnPressUp = false; ///< A drag released over its own list opens the amount window.
-    bool dropFullObjectsAmount = true;         ///< Moves all at once instead of opening the amount window.
-    bool dragAndDropIcons = true;              ///< Off: a tap moves.
-    float timeToDrag = 0.5f;                   ///< Seconds on an icon before the drag icon shows.
+    bool useNumberOfElementsOnPressUp = false;    ///< A drag released over its own list opens the amount window.
+    bool dropFullObjectsAmount = true;            ///< Moves all at once instead of opening the amount window.
+    bool dragAndDropIcons = true;                 ///< Off: a tap moves.
+    float timeToDrag = 0.5f;                      ///< Seconds on an icon before the drag icon shows.
     float configureNumberObjectsToUseRate = 0.4f; ///< Seconds between steps of a held plus or minus.
 
     // State: the lists.

@@ -42,6 +42,14 @@ List<Shared<inventoryInfo>> buildBankList(Ref<inventoryListManager> catalogue,
     return entries;
 }
 
+void showOnIcon(Ref<inventoryMenuIconElement> icon, const inventoryInfo& entry) {
+    icon->iconName->setText(entry.Name);
+    icon->amount->setText(std::to_string(entry.amount));
+    const bool hasIcon = entry.inventorySceneObject && entry.icon;
+    icon->icon->setTexture(hasIcon ? entry.icon : nullptr);
+    icon->icon->object->setActive(hasIcon);
+}
+
 void inventoryBankSystem::onStart() {
     boxAnimation = object->get<ClipPlayer>();
     mainAudioSource = object->get<SoundSource>();
@@ -69,14 +77,14 @@ Sequence inventoryBankSystem::openOrClose() {
     playerControllerManager->setUsingDeviceState(usingInventoryBank);
     if (usingInventoryBank) co_await seconds(openBankDelay);
     if (usingInventoryBank) {
-        notBuilt("inventoryManager::setCurrentInventoryBankSystem");
+        playerInventoryManager->setCurrentInventoryBankSystem(object);
         // The player walked away while the box opened: it closes again, and the menu never opens.
         if (usingDevicesManager && !usingDevicesManager->existInDeviceList(object)) {
             activateInventoryBank();
             co_return;
         }
     }
-    notBuilt("inventoryManager::openOrCloseInventoryBankMenu");
+    playerInventoryManager->openOrCloseInventoryBankMenu(usingInventoryBank);
 }
 
 void inventoryBankSystem::playAnimation(bool playForward) {
@@ -116,9 +124,7 @@ void inventoryBankSystem::createInventoryIcon(Shared<inventoryInfo> record, int 
     copy->setLocalScale(Vec3::one);
     copy->setLocalPosition(Vec3::zero);
     const Ref<inventoryMenuIconElement> icon = copy->get<inventoryMenuIconElement>();
-    icon->iconName->setText(record->Name);
-    icon->amount->setText(std::to_string(record->amount));
-    icon->icon->setTexture(record->inventorySceneObject ? record->icon : nullptr);
+    showOnIcon(icon, *record);
     if (icon->pressedIcon) icon->pressedIcon->setActive(false);
     copy->setName(fmt::format("Inventory Object-{}", index + 1));
     record->button = icon->button;
@@ -132,9 +138,7 @@ void inventoryBankSystem::updateFullInventorySlots(List<Shared<inventoryInfo>>& 
         const Ref<inventoryMenuIconElement> icon = icons[index];
         records[index]->button = icon->button;
         records[index]->menuIconElement = icon;
-        icon->iconName->setText(records[index]->Name);
-        icon->icon->setTexture(records[index]->inventorySceneObject ? records[index]->icon : nullptr);
-        icon->amount->setText(std::to_string(records[index]->amount));
+        showOnIcon(icon, *records[index]);
     }
 }
 

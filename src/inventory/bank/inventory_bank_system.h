@@ -74,6 +74,9 @@ private:
     SequenceHandle openOrCloseSequence;
 };
 
+/// Writes an entry's name, icon and amount on a list widget. An empty slot has no icon, which is then hidden.
+void showOnIcon(Ref<inventoryMenuIconElement> icon, const inventoryInfo& entry);
+
 /// The bank's start list and a box's own list are built alike: a copy of the catalogue's kind for each element, with
 /// the element's amount. Elements whose kind the catalogue lacks are left out with a warning.
 List<Shared<inventoryInfo>> buildBankList(Ref<inventoryListManager> catalogue,

@@ -9,18 +9,16 @@ namespace game {
 RECORD(inventoryInfo,
        FIELDS(Name, inventorySceneObject, objectInfo, icon, amount, amountPerUnit, infiniteAmount, canBeUsed,
               canBeEquiped, canBeDropped, canBeCombined, isEquiped, isWeapon, IKWeaponManager, objectToCombine,
-              combinedObject, combinedObjectMessage, canBeDiscarded, button, menuIconElement,
-              inventoryObjectTemplate));
-RECORD(inventoryListElement,
-       FIELDS(name, amount, infiniteAmount, inventoryObjectName, (elementIndex, "", 0), isEquipped,
-              addInventoryObject));
+              combinedObject, combinedObjectMessage, canBeDiscarded, button, menuIconElement, inventoryObjectTemplate));
+RECORD(inventoryListElement, FIELDS(name, amount, infiniteAmount, inventoryObjectName, (elementIndex, "", 0),
+                                    isEquipped, addInventoryObject));
 
 inventoryInfo::inventoryInfo(const inventoryInfo& other)
     : Name(other.Name), inventorySceneObject(other.inventorySceneObject), objectInfo(other.objectInfo),
-      icon(other.icon), amount(other.amount), amountPerUnit(other.amountPerUnit),
-      infiniteAmount(other.infiniteAmount), canBeUsed(other.canBeUsed), canBeEquiped(other.canBeEquiped),
-      canBeDropped(other.canBeDropped), canBeCombined(other.canBeCombined), isEquiped(other.isEquiped),
-      isWeapon(other.isWeapon), IKWeaponManager(other.IKWeaponManager), objectToCombine(other.objectToCombine),
+      icon(other.icon), amount(other.amount), amountPerUnit(other.amountPerUnit), infiniteAmount(other.infiniteAmount),
+      canBeUsed(other.canBeUsed), canBeEquiped(other.canBeEquiped), canBeDropped(other.canBeDropped),
+      canBeCombined(other.canBeCombined), isEquiped(other.isEquiped), isWeapon(other.isWeapon),
+      IKWeaponManager(other.IKWeaponManager), objectToCombine(other.objectToCombine),
       combinedObject(other.combinedObject), combinedObjectMessage(other.combinedObjectMessage),
       canBeDiscarded(other.canBeDiscarded), button(other.button) {}
 

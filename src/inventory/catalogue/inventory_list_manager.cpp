@@ -15,7 +15,8 @@ COMPONENT(inventoryListManager,
 namespace {
 
 std::string lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return char(std::tolower(letter)); });
+    for (char& letter : text)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return text;
 }
 
@@ -26,8 +27,8 @@ Shared<inventoryInfo> inventoryListManager::getInventoryInfoFromName(const std::
     return inventoryList.find([&](const Shared<inventoryInfo>& kind) { return lowered(kind->Name) == wanted; });
 }
 
-Shared<inventoryInfo> inventoryListManager::getInventoryInfoFromInventorySceneObject(
-    Ref<SceneObject> objectToFind) const {
+Shared<inventoryInfo>
+inventoryListManager::getInventoryInfoFromInventorySceneObject(Ref<SceneObject> objectToFind) const {
     const int index = getInventoryIndexFromInventorySceneObject(objectToFind);
     return index >= 0 ? inventoryList[index] : nullptr;
 }
@@ -42,8 +43,7 @@ int inventoryListManager::getInventoryIndexFromInventorySceneObject(Ref<SceneObj
 Ref<SceneObject> inventoryListManager::dropTemplateOf(Ref<SceneObject> kind) const {
     Ref<SceneObject> found;
     for (const Shared<inventoryInfo>& entry : inventoryList)
-        if (kind && entry->inventorySceneObject == kind)
-            found = entry->inventoryObjectTemplate;
+        if (kind && entry->inventorySceneObject == kind) found = entry->inventoryObjectTemplate;
     return found;
 }
 

@@ -28,8 +28,8 @@ public:
     Ref<Text> iconName;
     Ref<Text> amount;
     Ref<RawImage> icon;
-    Ref<SceneObject> pressedIcon;   ///< The selection marker.
-    Ref<SceneObject> combineIcon;   ///< Marks a slot chosen for a combination.
+    Ref<SceneObject> pressedIcon; ///< The selection marker.
+    Ref<SceneObject> combineIcon; ///< Marks a slot chosen for a combination.
     Ref<SceneObject> equipedIcon;
     Ref<SceneObject> activeSlotContent; ///< Shown while the slot holds units.
     Ref<SceneObject> emptySlotContent;  ///< Shown while it holds none.

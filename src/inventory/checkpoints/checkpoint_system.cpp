@@ -19,8 +19,7 @@ ENUM(checkpointSystem::deathLoadCheckpoint, reloadScene, respawn, none);
 
 void checkpointSystem::respawnPlayer(Ref<SceneObject> currentPlayer) {
     const checkpointElement& checkpoint = *currentCheckpointElement;
-    const Ref<Transform> place =
-        checkpoint.useCustomSaveTransform ? checkpoint.customSaveTransform : checkpoint.object;
+    const Ref<Transform> place = checkpoint.useCustomSaveTransform ? checkpoint.customSaveTransform : checkpoint.object;
     Vec3 position = place->position();
     if (const RayHit hit = Physics::castRay(position + Vec3::up, Vec3::down, infinity, layerToRespawn))
         position = hit.point;

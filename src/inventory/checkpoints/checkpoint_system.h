@@ -58,7 +58,7 @@ public:
 /// One checkpoint: a trigger that saves when the player enters it.
 class checkpointElement : public Component {
 public:
-    int checkpointID = 0; ///< Given by the manager, from 1.
+    int checkpointID = 0;                 ///< Given by the manager, from 1.
     bool overwriteThisCheckpoint = false; ///< Saves even over the save that this checkpoint made.
     bool useCustomSaveTransform = false;
     Ref<Transform> customSaveTransform; ///< Where the save and a respawn place the player instead.

@@ -169,6 +169,8 @@ public:
 
     // The start list, loading and saving (start_list.cpp).
 
+    /// The start's slots, each a copy of its catalogue kind; entries not to add leave the list.
+    void buildSlotsFromStartList();
     persistanceInventoryListByPlayerInfo getPersistanceInventoryList() const;
     void setInventorySlotAmountValue(int newValue) { inventorySlotAmount = newValue; }
     persistanceInventoryListByPlayerInfo getPersistanceInventoryListElement() const;
@@ -185,7 +187,6 @@ public:
 private:
     // Start-up steps.
     void loadSavedInventory();
-    void buildSlotsFromStartList();
     void normaliseSlots();
     void recreateWidgets();
 
@@ -193,11 +194,18 @@ private:
     int reOrderInventoryList(Shared<inventoryInfo> objectInfo, int amount, int index);
     void addToSlot(Shared<inventoryInfo> slot, const inventoryInfo& picked);
     int firstEmptySlotIndex() const;
+    /// The last slot of that kind; -1 when none.
+    int lastSlotIndexOf(Ref<SceneObject> kind) const;
     void createMissingWidgets();
+    /// Writes a slot into its widget, when it has one.
+    void showInWidget(const inventoryInfo& slot);
+    Ref<IKWeaponSystem> weaponOf(const inventoryInfo& slot) const;
     Sequence fullMessageFor(float seconds);
 
     // The menu.
+    void startWithMenuClosed();
     void applyPlayerMenuState(bool open);
+    void takeExaminedPickup();
     void rotateObjectInCamera();
     void zoomObjectInCamera();
     float baseFovOf() const;
@@ -205,33 +213,57 @@ private:
     Sequence placeObjectInCamera();
     Sequence rotateObjectInCameraToStart();
     Sequence moveFovTo(float targetValue);
+    void showActionTints(const inventoryInfo& info);
     void tintButton(Ref<Image> image, bool usable) const;
 
     // Using and dropping.
+    void useUnitsOn(Ref<useInventoryObject> device, Shared<inventoryInfo> slot, int units);
+    void useMessage(std::string message);
+    bool numberMenuShownAt(Ref<Widget> menuPosition) const;
+    /// Rewrites the amount, and empties the slot at 0.
     void takeUnitsFromSlot(Shared<inventoryInfo> slot, int units);
-    void dropCurrentObject(bool instantiateInventoryObjectTemplate);
+    /// Takes out the units of the number-of-objects menu, at most all of the current slot's.
+    void dropCurrentUnits(bool instantiateInventoryObjectTemplate);
+    void spawnDroppedUnits(const inventoryInfo& slot);
     void dropObject(Ref<SceneObject> dropTemplate, Vec3 position, int amount);
+    void givePickupItsUnits(Ref<SceneObject> dropped, int amountPerUnit, int amount);
     void refillSlotAfterDrop(Shared<inventoryInfo> slot);
     void stepNumberOfObjectsToUse();
+    Shared<inventoryInfo> combinationOf(const inventoryInfo& first) const;
+    void combineMessage(std::string message);
     Sequence messageFor(std::string message, float messageDuration, Ref<SceneObject> messagePanel);
 
     // The weapon bar.
     void buildWeaponBar();
-    void fillWeaponSlot(Shared<secondaryWeaponSlotInfo> slot, Shared<inventoryInfo> record);
+    void fillWeaponSlot(int index, Shared<inventoryInfo> record, Ref<playerWeaponSystem> left);
+    void showSingleWeapon(secondaryWeaponSlotInfo& slot);
+    void freeWeaponSlot(secondaryWeaponSlotInfo& slot);
     void releaseWeaponSlot(Shared<secondaryWeaponSlotInfo> slot);
+    void releaseWeaponSlotNamed(const std::string& name);
     void fillFirstFreeWeaponSlot(Shared<inventoryInfo> record, Ref<playerWeaponSystem> left, bool dual);
-    Shared<secondaryWeaponSlotInfo> weaponSlotOfKey(int numberKey) const;
+    void takeWeaponOutOfOtherSlots(const std::string& name, Shared<secondaryWeaponSlotInfo> pairSlot);
+    /// The bar slot of a number key; -1 beyond the bar.
+    int weaponSlotIndexOfKey(int numberKey) const;
+    int numberKeyOfWeapon(const std::string& weaponName) const;
     Shared<secondaryWeaponSlotInfo> activeWeaponSlotNamed(const std::string& name) const;
+    /// The last weapon slot of the inventory with that name.
     Shared<inventoryInfo> lastWeaponSlotNamed(const std::string& name) const;
     void moveWeaponBarOutOfInventory();
     void moveWeaponBarIntoInventory();
+    void placeWeaponBarUnder(Ref<Transform> parent, float scale);
+    void setWeaponSlotsAlpha(float alpha);
     Sequence showWeaponSlotsFor(int numberKey);
     void removeLeftWeaponOfPair(Shared<secondaryWeaponSlotInfo> slot);
 
     // Dragging.
     void checkWeaponDragging();
     void beginDrag(Vec2 position);
+    void showDragImage(Asset<Texture> icon);
+    void placeDragImageAt(Vec2 position);
     void endDrag(Vec2 position);
+    void takeOffBar();
+    void moveBarSlotTo(int targetIndex);
+    void equipDraggedOnto(int targetIndex);
 
     SequenceHandle fullMessage;
     SequenceHandle objectMessage;

@@ -36,15 +36,15 @@ namespace inventory::manager {
 
 /// The slots, their limits and picking up. slots.cpp.
 struct SlotSettings {
-    bool inventoryEnabled = false; ///< Off: no loading, no start, no frame work and no input.
-    bool usedByAI = false;         ///< On an AI character: no start and no frame work.
+    bool inventoryEnabled = false;             ///< Off: no loading, no start, no frame work and no input.
+    bool usedByAI = false;                     ///< On an AI character: no start and no frame work.
     List<Shared<inventoryInfo>> inventoryList; ///< The slots, in display order.
-    bool infiniteSlots = false;        ///< The slot count follows the content; empty slots go.
-    int inventorySlotAmount = 0;       ///< Slots without `infiniteSlots`; a loaded save replaces it.
-    bool infiniteAmountPerSlot = false; ///< A slot takes any amount, and a kind takes one slot.
-    int amountPerSlot = 0;              ///< Most units of one kind in one slot otherwise.
-    Ref<SceneObject> objectIcon;           ///< The slot widget template, with an `inventoryMenuIconElement`.
-    Ref<SceneObject> inventoryListContent; ///< Parent of the slot widgets.
+    bool infiniteSlots = false;                ///< The slot count follows the content; empty slots go.
+    int inventorySlotAmount = 0;               ///< Slots without `infiniteSlots`; a loaded save replaces it.
+    bool infiniteAmountPerSlot = false;        ///< A slot takes any amount, and a kind takes one slot.
+    int amountPerSlot = 0;                     ///< Most units of one kind in one slot otherwise.
+    Ref<SceneObject> objectIcon;               ///< The slot widget template, with an `inventoryMenuIconElement`.
+    Ref<SceneObject> inventoryListContent;     ///< Parent of the slot widgets.
     List<Ref<inventoryMenuIconElement>> menuIconElementList; ///< Slot i's widget is entry i.
     Ref<SceneObject> fullInventoryMessage;
     float fullInventoryMessageTime = 2;
@@ -96,14 +96,14 @@ struct MenuSettings {
     Ref<SceneObject> takeObjectInExaminePanelButton; ///< Shown only while a pickup is examined.
     Ref<Camera> inventoryCamera;                     ///< Enabled only while the menu is open.
     Ref<Transform> lookObjectsPosition;              ///< Parent and spawn point of the shown copy.
-    float rotationSpeed = 0;  ///< Degrees per unit of axis input per frame.
-    float zoomSpeed = 0;      ///< Degrees of field of view per second.
-    float maxZoomValue = 0;   ///< The narrowest field of view, for a kind without its own range.
-    float minZoomValue = 0;   ///< The widest.
+    float rotationSpeed = 0;                         ///< Degrees per unit of axis input per frame.
+    float zoomSpeed = 0;                             ///< Degrees of field of view per second.
+    float maxZoomValue = 0;                          ///< The narrowest field of view, for a kind without its own range.
+    float minZoomValue = 0;                          ///< The widest.
     float extraCameraFovOnExamineObjects = 20;
-    float distanceToPlaceObjectInCamera = 10; ///< Where the fly-in starts.
-    float placeObjectInCameraSpeed = 10;      ///< Metres per second.
-    int numberOfRotationsObjectInCamera = 3;  ///< Full turns of the spin-in.
+    float distanceToPlaceObjectInCamera = 10;       ///< Where the fly-in starts.
+    float placeObjectInCameraSpeed = 10;            ///< Metres per second.
+    int numberOfRotationsObjectInCamera = 3;        ///< Full turns of the spin-in.
     float placeObjectInCameraRotationSpeed = 0.02f; ///< Seconds of the spin-in.
     bool useBlurUIPanel = true;
     bool examineObjectBeforeStoreEnabled = false; ///< Pickups open the examine view before storing.
@@ -112,9 +112,9 @@ struct MenuSettings {
     // State.
     bool inventoryOpened = false;
     bool examiningObject = false;
-    Shared<inventoryInfo> currentInventoryObject; ///< The selected slot, or a copy of an examined pickup's kind.
+    Shared<inventoryInfo> currentInventoryObject;       ///< The selected slot, or a copy of an examined pickup's kind.
     Ref<inventoryObject> currentInventoryObjectManager; ///< Of the selected kind's drop template.
-    Ref<SceneObject> objectInCamera; ///< The copy shown.
+    Ref<SceneObject> objectInCamera;                    ///< The copy shown.
     bool enableRotation = false;
     bool zoomingIn = false;
     bool zoomingOut = false;
@@ -137,7 +137,7 @@ struct UseSettings {
     float combineObjectMessageTime = 0;
     std::string unableToCombineMessage;
     std::string notEnoughSpaceToCombineMessage;
-    bool combineElementsAtDrop = false;       ///< After a drop, refill the slot from another of the same name.
+    bool combineElementsAtDrop = false;        ///< After a drop, refill the slot from another of the same name.
     bool setTotalAmountWhenDropObject = false; ///< One dropped object carries all units, else one each.
     float maxRadiusToInstantiate = 1;          ///< Scatter of several dropped objects.
     bool activeNumberOfObjectsToUseMenu = false;
@@ -145,7 +145,7 @@ struct UseSettings {
     Ref<Widget> numberOfObjectsToUseMenuPosition;  ///< Beside the use button.
     Ref<Widget> numberOfObjectsToDropMenuPosition; ///< Beside the drop button.
     Ref<Text> numberOfObjectsToUseText;
-    float configureNumberObjectsToUseRate = 0.4f; ///< Between steps while plus or minus is held.
+    float configureNumberObjectsToUseRate = 0.4f;    ///< Between steps while plus or minus is held.
     bool useOnlyWhenNeededAmountToUseObject = false; ///< A use takes exactly what the device needs.
 
     // State.
@@ -166,8 +166,8 @@ struct UseSettings {
 struct WeaponBarSettings {
     bool storePickedWeaponsOnInventory = false; ///< Weapons go through the inventory, and the bar exists.
     int numberWeaponsSlots = 0;                 ///< At most ten.
-    Ref<SceneObject> weaponSlotTemplate; ///< Copies go under its parent; hidden after the start.
-    Ref<SceneObject> inventoryWeaponsSlots; ///< The bar.
+    Ref<SceneObject> weaponSlotTemplate;        ///< Copies go under its parent; hidden after the start.
+    Ref<SceneObject> inventoryWeaponsSlots;     ///< The bar.
     Ref<Transform> weaponSlotsParentOnInventory;
     Ref<Transform> weaponSlotsParentOutOfInventory;
     float weaponSlotsParentScale = 0.7f; ///< Of the bar and its marker on the HUD.
@@ -190,7 +190,7 @@ struct WeaponBarSettings {
 /// Dragging weapons onto the bar. menu/weapon_drag.cpp.
 struct DragSettings {
     bool useDragDropWeaponSlots = false;
-    float timeToDrag = 0.5f; ///< Held this long, the drag image follows.
+    float timeToDrag = 0.5f;           ///< Held this long, the drag image follows.
     Ref<SceneObject> weaponSlotToMove; ///< The drag image; its first raw image shows the icon.
 
     // State.

@@ -30,10 +30,10 @@ struct secondaryWeaponSlotInfo {
     std::string rightWeaponName; ///< Weapon names of the pair; empty for a single slot.
     std::string leftWeaponName;
     Ref<Text> iconNumberKeyText;
-    Shared<inventoryInfo> weaponInventoryInfo; ///< The inventory slot of the (main) weapon.
+    Shared<inventoryInfo> weaponInventoryInfo;     ///< The inventory slot of the (main) weapon.
     Ref<Transform> weaponSlotSelectedIconPosition; ///< Where the moving selection marker goes.
     Ref<SceneObject> weaponCurrentlySelectedIcon;  ///< This slot's marker of the current weapon.
-    Ref<Image> backgroundImage; ///< Its alpha changes on the HUD.
+    Ref<Image> backgroundImage;                    ///< Its alpha changes on the HUD.
     Ref<SceneObject> slotMainSingleContent;
     Ref<SceneObject> slotMainDualContent;
     Ref<SceneObject> weaponAmmoTextContent; ///< Shown for a weapon that uses ammunition.

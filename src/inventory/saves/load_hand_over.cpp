@@ -27,10 +27,8 @@ bool gameManager::getStoredPreferencesInfo(const saveStationInfo& save) {
     Preferences::setInt("loadingGame", 1);
     Preferences::setInt("saveNumber", save.saveNumber);
     Preferences::setInt("currentSaveStationId", save.id);
-    storeVector("saveStationPosition", save.saveStationPositionX, save.saveStationPositionY,
-                save.saveStationPositionZ);
-    storeVector("saveStationRotation", save.saveStationRotationX, save.saveStationRotationY,
-                save.saveStationRotationZ);
+    storeVector("saveStationPosition", save.saveStationPositionX, save.saveStationPositionY, save.saveStationPositionZ);
+    storeVector("saveStationRotation", save.saveStationRotationX, save.saveStationRotationY, save.saveStationRotationZ);
     Preferences::setInt("usePlayerCameraOrientation", save.usePlayerCameraOrientation ? 1 : 0);
     storeVector("playerCameraRotation", save.playerCameraRotationX, save.playerCameraRotationY,
                 save.playerCameraRotationZ);

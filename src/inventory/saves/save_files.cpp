@@ -36,8 +36,9 @@ List<persistanceWeaponInfo> gameManager::loadPlayerWeaponList(int playerID) {
 bool gameManager::savePlayerWeaponList(const persistanceWeaponListByPlayerInfo& weaponListToSave,
                                        int currentSaveNumber) {
     auto saves = readList<persistanceWeaponListBySaveSlotInfo>(saveWeaponsPath());
-    mergePlayer(saves, currentSaveNumber, weaponListToSave, [](auto& entry) -> auto& { return entry.playerWeaponList; },
-                [](auto& kept, const auto& saved) { kept.weaponList = saved.weaponList; });
+    mergePlayer(
+        saves, currentSaveNumber, weaponListToSave, [](auto& entry) -> auto& { return entry.playerWeaponList; },
+        [](auto& kept, const auto& saved) { kept.weaponList = saved.weaponList; });
     return saveRecords(saveWeaponsPath(), saves);
 }
 
@@ -45,12 +46,13 @@ bool gameManager::savePlayerInventoryList(const persistanceInventoryListByPlayer
                                           int currentSaveNumber) {
     auto saves = readList<persistanceInventoryListBySaveSlotInfo>(saveInventoryPath());
     // A kept entry takes the new slot count too: keeping the old one lost the slots that a bag added since.
-    mergePlayer(saves, currentSaveNumber, playerInventoryListToSave,
-                [](auto& entry) -> auto& { return entry.playerInventoryList; },
-                [](auto& kept, const auto& saved) {
-                    kept.inventoryObjectList = saved.inventoryObjectList;
-                    kept.inventorySlotAmount = saved.inventorySlotAmount;
-                });
+    mergePlayer(
+        saves, currentSaveNumber, playerInventoryListToSave,
+        [](auto& entry) -> auto& { return entry.playerInventoryList; },
+        [](auto& kept, const auto& saved) {
+            kept.inventoryObjectList = saved.inventoryObjectList;
+            kept.inventorySlotAmount = saved.inventorySlotAmount;
+        });
     inventorySaveList = saves;
     return saveRecords(saveInventoryPath(), saves);
 }
@@ -61,7 +63,8 @@ bool gameManager::saveBankInventoryList(const persistanceInventoryListByPlayerIn
     const int index = lastIndexOf(saves, currentSaveNumber);
     if (index < 0) {
         saves.add({.saveNumber = currentSaveNumber, .playerInventoryList = {bankInventoryListToSave}});
-    } else if (List<persistanceInventoryListByPlayerInfo>& entries = saves[index].playerInventoryList; entries.empty()) {
+    } else if (List<persistanceInventoryListByPlayerInfo>& entries = saves[index].playerInventoryList;
+               entries.empty()) {
         entries.add(bankInventoryListToSave);
     } else {
         entries[0].inventoryObjectList = bankInventoryListToSave.inventoryObjectList;

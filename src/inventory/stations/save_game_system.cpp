@@ -22,8 +22,8 @@ COMPONENT(saveGameSystem,
                  playerControllerSceneObject, saveMenu, animationName, saveButton, loadButton, deleteButton, scrollBar,
                  saveGameList, disableButtonsColor, saveFailedText, photoCapturer, (captureResolution, "pixels", 0),
                  showDebugInfo, saveInfo, (checkpointSlotsAmount, "", 0)),
-          STATE(usingSaveStation, canSave, canLoad, canDelete, saveGameListElements, currentButton,
-                currentButtonIndex, originalColor),
+          STATE(usingSaveStation, canSave, canLoad, canDelete, saveGameListElements, currentButton, currentButtonIndex,
+                originalColor),
           METHODS(activateSaveStation, openSaveGameMenu, getSaveButtonSelected, saveGame, loadGame, deleteGame, newGame,
                   continueGame, setStationIde, reloadLastCheckpoint));
 
@@ -136,14 +136,16 @@ List<saveStationInfo> saveGameSystem::cachedSaves() {
     return gameSystemManager->getCurrentSaveList();
 }
 
+/// The list goes to the cache only once it is on disk, so that the menu never shows a save that was not written.
 bool saveGameSystem::writeSaves(const List<saveStationInfo>& saves) {
+    if (!saveRecords(gameSystemManager->saveStatePath(), saves)) return false;
     gameSystemManager->setSaveList(saves);
     if (showDebugInfo) {
         for (const saveStationInfo& save : saves)
             logInfo(fmt::format("Save {}: scene {}, station {}, checkpoint {}, {} s", save.saveNumber,
                                 save.saveStationScene, save.id, save.checkpointID, save.playTime));
     }
-    return saveRecords(gameSystemManager->saveStatePath(), saves);
+    return true;
 }
 
 } // namespace game

@@ -41,14 +41,14 @@ public:
     };
 
     // What it saves and loads.
-    int sceneToLoadNewGame = 0;        ///< Index of the scene that a new game starts in.
+    int sceneToLoadNewGame = 0;         ///< Index of the scene that a new game starts in.
     Ref<Transform> saveStationPosition; ///< Where a load places the player.
     bool isPhysicalSaveStation = true;  ///< Stands in the world: its camera is on only for a screenshot, and a load
                                         ///< drops the player onto the ground.
     bool usePlayerCameraOrientation = false;
     Ref<SceneObject> playerCameraSceneObject;
     Ref<SceneObject> playerControllerSceneObject; ///< Empty: the station's user, kept once found.
-    saveStationInfo saveInfo; ///< Its `id` names the station; place, camera and scene are the station's own.
+    saveStationInfo saveInfo;      ///< Its `id` names the station; place, camera and scene are the station's own.
     int checkpointSlotsAmount = 1; ///< After the ordinary slots.
 
     // The menu.

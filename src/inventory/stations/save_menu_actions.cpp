@@ -48,7 +48,8 @@ void saveGameSystem::setStationIde(int idValue) { saveInfo.id = idValue; }
 
 void saveGameSystem::getSaveButtonSelected(Ref<Button> button) {
     currentButtonIndex = -1;
-    const int index = saveGameListElements.indexWhere([&](const Shared<buttonInfo>& slot) { return slot->button == button; });
+    const int index =
+        saveGameListElements.indexWhere([&](const Shared<buttonInfo>& slot) { return slot->button == button; });
     if (index >= 0) selectSlot(index);
 }
 
@@ -106,7 +107,8 @@ void saveGameSystem::saveGame() {
 void saveGameSystem::saveCurrentGame(int saveSlotIndex, bool useCustomSaveTransform, bool isCheckpointSave,
                                      int checkpointID, int checkpointSceneID) {
     List<saveStationInfo> saves = cachedSaves();
-    const int overwritten = saves.indexWhere([&](const saveStationInfo& save) { return save.saveNumber == saveSlotIndex; });
+    const int overwritten =
+        saves.indexWhere([&](const saveStationInfo& save) { return save.saveNumber == saveSlotIndex; });
     saveStationInfo save = overwritten >= 0 ? saves[overwritten] : saveInfo;
 
     save.saveStationPositionX = saveInfo.saveStationPositionX;
@@ -165,10 +167,11 @@ void saveGameSystem::saveGameCheckpoint(Ref<Transform> customTransform, int chec
                                         bool overwriteThisCheckpointActive) {
     const int slot = saveGameListElements.size() - 1;
     if (!overwriteThisCheckpointActive) {
-        const bool sameCheckpoint = gameSystemManager->getCurrentSaveList().indexWhere([&](const saveStationInfo& save) {
-            return save.saveNumber == slot && save.checkpointID == checkpointID &&
-                   save.checkpointSceneID == checkpointSceneID;
-        }) >= 0;
+        const bool sameCheckpoint =
+            gameSystemManager->getCurrentSaveList().indexWhere([&](const saveStationInfo& save) {
+                return save.saveNumber == slot && save.checkpointID == checkpointID &&
+                       save.checkpointSceneID == checkpointSceneID;
+            }) >= 0;
         if (sameCheckpoint) {
             logInfo("trying to save in the same checkpoint where the player has started, save canceled");
             if (const Ref<checkpointSystem> checkpoints = findComponent<checkpointSystem>())

@@ -19,7 +19,8 @@ bool saveGameSystem::savePlayerRecords(int saveNumber) {
         written = gameSystemManager->savePlayerWeaponList(weapons->getPersistanceWeaponInfoList(), saveNumber);
     if (const Ref<inventoryManager> inventory = player ? player->get<inventoryManager>() : nullptr;
         inventory && inventory->saveCurrentPlayerInventoryToSaveFile)
-        notBuilt("inventoryManager::getPersistanceInventoryList");
+        written =
+            gameSystemManager->savePlayerInventoryList(inventory->getPersistanceInventoryList(), saveNumber) && written;
     const Ref<inventoryListManager> catalogue = findComponent<inventoryListManager>();
     const Ref<inventoryBankManager> bank = catalogue ? catalogue->getMainInventoryBankManager() : nullptr;
     if (!bank || !bank->saveCurrentBankInventoryToSaveFile) return written;

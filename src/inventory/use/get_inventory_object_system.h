@@ -26,6 +26,7 @@ public:
 
 private:
     Sequence giveObjectToPlayerRoutine();
+    void handOver(Ref<SceneObject> copy);
     SequenceHandle giving;
 };
 

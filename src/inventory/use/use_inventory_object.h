@@ -117,6 +117,9 @@ public:
     void updateComponent() {}
 
 private:
+    void useObjectByMenu();
+    void useObjectByButton();
+    void useObjectAutomatically();
     void setInfoCurrentInventoryObjectToUse();
     void solveThisInventoryObject();
     void placeUnits(inventoryObjectNeededInfo& entry);

@@ -140,19 +140,19 @@ public:
 
     Asset<SoundClip> destroyedSound;
     Ref<SoundSource> destroyedSource;
-    Ref<SceneObject> damageParticles;    ///< Parent of the fire shown when badly damaged.
-    Ref<SceneObject> destroyedParticles; ///< The explosion, made at destruction.
+    Ref<SceneObject> damageParticles;          ///< Parent of the fire shown when badly damaged.
+    Ref<SceneObject> destroyedParticles;       ///< The explosion, made at destruction.
     float healthPercentageDamageParticles = 0; ///< Fire shows at or below this share of the maximum health.
     float extraGrabDistance = 0;               ///< Metres added to the hold distance when a character grabs it.
     Ref<Transform> placeToShoot;
-    float timeToFadePieces = 3; ///< Seconds after destruction before the debris fades.
+    float timeToFadePieces = 3;                ///< Seconds after destruction before the debris fades.
     Shader destroyedMeshShader = Shader::none; ///< Given to the debris; none takes the see-through shader.
     advancedSettingsClass advancedSettings;
     bool useWeakSpots = false;
     float vehicleExplosionForce = 500;
     float vehicleExplosionRadius = 50; ///< Metres.
     ForceMode vehicleExplosionForceMode = ForceMode::impulse;
-    List<Asset<Material>> rendererParts; ///< Debris being faded.
+    List<Asset<Material>> rendererParts;        ///< Debris being faded.
     List<Ref<SceneObject>> projectilesReceived; ///< Count once, until 3 s after the last damage.
     List<Ref<ParticleEmitter>> fireParticles;
     List<Ref<Collider>> colliderParts; ///< The vehicle's own solid colliders.
@@ -162,7 +162,8 @@ public:
     int lastWeakSpotIndex = -1;
     SequenceHandle damageOverTimeRoutine;
 
-    /// The damage routines' entry. `bulletOwner` is not consulted; `projectile` counts once (see `projectilesReceived`).
+    /// The damage routines' entry. `bulletOwner` is not consulted; `projectile` counts once (see
+    /// `projectilesReceived`).
     void setDamage(float amount, Vec3 fromDirection, Vec3 damagePos, Ref<SceneObject> bulletOwner,
                    Ref<SceneObject> projectile, bool damageConstant, bool searchClosestWeakSpot);
     void damageVehicle(float amount);
@@ -184,7 +185,7 @@ public:
     Ref<Transform> passengersParent;
     bool isBeingDriven = false;
     bool passengersOnVehicle = false;
-    Ref<SceneObject> currentPassenger; ///< Named by the device system just before "activateDevice".
+    Ref<SceneObject> currentPassenger;      ///< Named by the device system just before "activateDevice".
     bool vehicleSetAsChildOfParent = false; ///< It rides a moving platform.
 
     void setCurrentPassenger(Ref<SceneObject> passenger) { currentPassenger = passenger; }
@@ -312,14 +313,14 @@ public:
     float vehicleRadius = 0; ///< What the computer's characters measure their distance by, m.
     List<audioSourceInfo> audioSourceList;
     Ref<IKDrivingSystem> IKDrivingManager;
-    Ref<vehicleWeaponSystem> weaponsManager;     ///< Optional.
+    Ref<vehicleWeaponSystem> weaponsManager; ///< Optional.
     Ref<RigidBody> mainRigidbody;
-    Ref<damageInScreen> damageInScreenManager;   ///< Optional.
+    Ref<damageInScreen> damageInScreenManager;       ///< Optional.
     Ref<mapObjectInformation> mapInformationManager; ///< Optional.
     Ref<vehicleCameraController> vehicleCameraManager;
     Ref<useInventoryObject> gasTankManager;
-    Ref<vehicleGravityControl> vehicleGravitymanager;   ///< Optional.
-    Ref<vehicleInterface> vehicleInterfaceManager;      ///< Optional.
+    Ref<vehicleGravityControl> vehicleGravitymanager; ///< Optional.
+    Ref<vehicleInterface> vehicleInterfaceManager;    ///< Optional.
     Ref<decalManager> impactDecalManager;
     List<std::string> impactDecalList; ///< Filled for authoring.
     int impactDecalIndex = 0;          ///< The kind of surface that a hit finds, in the scene's table of surfaces.
@@ -349,6 +350,8 @@ public:
     void setVehicleParts();
     void getAllDamageReceivers();
     void getImpactListInfo();
+    /// Outside play: the weak spots, and their multipliers copied to their part colliders.
+    void drawGizmos();
 
     void onStart() override;
     void onFrame() override;

@@ -65,7 +65,7 @@ public:
     Ref<SceneObject> freeInteractionDeviceCursor;
     bool useBlurUIPanel = true;
     vehicleHUDElements hudElements;
-    Ref<SceneObject> currentVehicle; ///< The vehicle the player drives.
+    Ref<SceneObject> currentVehicle;   ///< The vehicle the player drives.
     List<Ref<SceneObject>> actionList; ///< The rows of the controls menu.
     Ref<vehicleHUDManager> currentVehicleHUDManager;
 

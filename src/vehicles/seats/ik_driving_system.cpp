@@ -12,11 +12,12 @@
 #include "movement/gravity/character/gravity_system.h"
 #include "movement/ik/ik_system.h"
 #include "movement/traversal/jetpack_system.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "vehicles/core/vehicle_hud_manager.h"
-#include "vehicles/panels/vehicle_hud_info.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
+#include "vehicles/panels/vehicle_hud_info.h"
 #include "vehicles/weapons/vehicle_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
 
@@ -54,21 +55,109 @@ COMPONENT(IKDrivingSystem,
                  activateFreeFloatingModeOnEject, (activateFreeFloatingModeOnEjectDelay, "s", 0),
                  drawWeaponIfCarryingPreviously, addCollisionForceDirectionToPassengers, extraCollisionForceAmount,
                  addAngularDirectionToPassengers, vehicleStabilitySpeed, extraAngularDirectioAmount,
-                 debugCollisionForce, activateActionScreen, actionScreenName, useEventOnDriverGetOn,
-                 eventOnDriverGetOn, actionManager, vehicleCameraManager, HUDManager, currentVehicleWeaponSystem,
-                 vehicleGravityManager),
+                 debugCollisionForce, activateActionScreen, actionScreenName, useEventOnDriverGetOn, eventOnDriverGetOn,
+                 actionManager, vehicleCameraManager, HUDManager, currentVehicleWeaponSystem, vehicleGravityManager),
           STATE(controlsMenuOpened, originalCanBeDrivenRemotelyValue, isBeingDrivenRemotely,
                 activateFreeFloatingModeOnEjectEnabled, checkIfPlayerStartInVehicle, passengerSceneObjectList,
                 passengerComponentsList, currentPassengerDriverComponents, isBeingDriven, passengersOnVehicle,
-                mainCameraTargetRotation, mainCameraTargetPosition, vehicleDestroyed, getDriverPosition,
-                cursorUnlocked, usingDevicesManagerDetectedList, predictedUp, newAngularDirection,
-                passengersInsideTrigger),
+                mainCameraTargetRotation, mainCameraTargetPosition, vehicleDestroyed, getDriverPosition, cursorUnlocked,
+                usingDevicesManagerDetectedList, predictedUp, newAngularDirection, passengersInsideTrigger),
           CODE_ONLY(moveCamera),
           METHODS(disableVehicle, destroyVehicle, setDriverExternally, setCanBeDrivenRemotelyState,
                   setActivateFreeFloatingModeOnEjectEnabledState, ejectVehiclePassengersOnSelfDestruct,
                   setNewAngularDirection, setCollisionForceDirectionToPassengers, openOrCloseControlsMenu,
                   setUnlockCursorState, setCameraAndWeaponsPauseState, pauseOrPlayVehicleCamera, addPassenger,
                   updateComponent));
+
+void IKDrivingSystem::onStart() {
+    if (actionManager) actionManager->getInputManager();
+    originalCanBeDrivenRemotelyValue = canBeDrivenRemotely;
+}
+
+void IKDrivingSystem::onFrame() {
+    if (!checkIfPlayerStartInVehicle) {
+        if (startGameInThisVehicle) {
+            if (playerForVehicle)
+                setDriverExternally(playerForVehicle);
+            else
+                logWarning("Warning: assign the player to drive this car in the field Player For Vehicle in IK Driving "
+                           "System inspector");
+        }
+        checkIfPlayerStartInVehicle = true;
+    }
+    if (addAngularDirectionToPassengers && HUDManager->isVehicleBeingDriven()) decayMotionTilt();
+}
+
+/// The vehicle's motion leans the seated bodies; it dies away once for each rider that feels it.
+void IKDrivingSystem::decayMotionTilt() {
+    for (const Shared<IKDrivingInformation>& seat : IKVehiclePassengersList) {
+        const seatInfo& place = seat->vehicleSeatInfo;
+        if (place.seatIsFree) continue;
+        if (place.currentlyOnFirstPerson) {
+            seat->currentAngularDirection = Vec3::zero;
+            continue;
+        }
+        newAngularDirection = lerp(newAngularDirection, Vec3::zero, Clock::frameTime() * vehicleStabilitySpeed);
+        seat->currentAngularDirection = {newAngularDirection.z, newAngularDirection.y, newAngularDirection.x};
+    }
+}
+
+void IKDrivingSystem::setDriverExternally(Ref<SceneObject> driver) {
+    const Ref<usingDevicesSystem> devices = driver->get<usingDevicesSystem>();
+    if (!devices) return;
+    devices->clearDeviceList();
+    devices->addDeviceToList(vehicle);
+    devices->getclosestDevice();
+    devices->setCurrentVehicle(vehicle);
+    getDriverPosition = true;
+    devices->useDevice();
+    getDriverPosition = false;
+}
+
+void IKDrivingSystem::checkTriggerInfo(Ref<Collider> col, bool isEnter) {
+    const Ref<SceneObject> character = col->object;
+    const Ref<playerController> controller = character->get<playerController>();
+    const Ref<usingDevicesSystem> devices = character->get<usingDevicesSystem>();
+    if (!controller || !devices) return;
+    if (!isEnter) {
+        devices->removeCurrentVehicle(vehicle);
+        usingDevicesManagerDetectedList.remove(devices);
+        passengersInsideTrigger.remove(character);
+        return;
+    }
+    if (!controller->canCharacterGetOnVehicles()) return;
+    devices->setCurrentVehicle(vehicle);
+    usingDevicesManagerDetectedList.addOnce(devices);
+    passengersInsideTrigger.addOnce(character);
+}
+
+void IKDrivingSystem::addPassenger() {
+    auto seat = Shared<IKDrivingInformation>::make();
+    seat->Name = "New Seat";
+    IKVehiclePassengersList.add(seat);
+}
+
+void IKDrivingSystem::setCollisionForceDirectionToPassengers(Vec3 forceDirection) {
+    if (!addCollisionForceDirectionToPassengers || !HUDManager->isVehicleBeingDriven()) return;
+    const Vec3 shake = scaled(forceDirection, extraCollisionForceAmount);
+    for (const Shared<IKDrivingInformation>& seat : IKVehiclePassengersList) {
+        const seatInfo& place = seat->vehicleSeatInfo;
+        if (!place.seatIsFree && !place.currentlyOnFirstPerson) seat->currentSeatShake = {shake.z, shake.y, shake.x};
+    }
+}
+
+void IKDrivingSystem::setPassengerFirstPersonState(bool state, Ref<SceneObject> passengerToCheck) {
+    if (!addCollisionForceDirectionToPassengers) return;
+    for (const Shared<IKDrivingInformation>& seat : IKVehiclePassengersList)
+        if (seat->vehicleSeatInfo.currentPassenger == passengerToCheck)
+            seat->vehicleSeatInfo.currentlyOnFirstPerson = state;
+}
+
+void IKDrivingSystem::destroyVehicle() {
+    destroy(vehicelCameraSceneObject);
+    destroy(vehicle);
+    destroy(object);
+}
 
 Ref<SceneObject> IKDrivingSystem::getcurrentDriver() const { return hidePlayerFromNPCs ? nullptr : getSeatedDriver(); }
 

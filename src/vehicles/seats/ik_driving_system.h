@@ -56,7 +56,7 @@ public:
         Ref<Transform> seatTransform;
         Ref<Transform> rightGetOffPosition;
         Ref<Transform> leftGetOffPosition;
-        float getOffDistance = 0; ///< Metres the landing probe reaches below an exit.
+        float getOffDistance = 0;                  ///< Metres the landing probe reaches below an exit.
         getOffSide getOffPlace = getOffSide::left; ///< The exit tried first.
         bool isDriverSeat = false;
         bool currentlyOnFirstPerson = false; ///< The seated player's vehicle camera is in first person.
@@ -90,7 +90,8 @@ public:
         Vec3 forceDirection{1, 1, 1}; ///< Scales the motion tilt on each axis.
     };
 
-    /// What a seated character is made of, gathered once when it takes a seat.
+    /// What a seated character is made of, gathered once when it takes a seat. Held as `Shared`: the list and the
+    /// driver's record are one.
     struct passengerComponents {
         Ref<SceneObject> currentPassenger;
         Ref<playerController> playerControllerManager;
@@ -107,7 +108,7 @@ public:
         Ref<footStepManager> mainFootStepManager;
         Ref<health> healthManager;
         Ref<playerStatesManager> statesManager;
-        Ref<menuPause> pauseManager; ///< A player's only.
+        Ref<menuPause> pauseManager;               ///< A player's only.
         bool passengerPhysicallyOnVehicle = false; ///< Seated, rather than driving from afar.
         bool carryingWeaponsPrevioulsy = false;
         Ref<Transform> originalCameraParentTransform;
@@ -180,14 +181,16 @@ public:
     bool useLayerMask = false;
     LayerMask layer;
     bool activateFreeFloatingModeOnEject = false;
-    float activateFreeFloatingModeOnEjectDelay = 0.5f; ///< Seconds.
+    float activateFreeFloatingModeOnEjectDelay = 0.5f;   ///< Seconds.
     bool activateFreeFloatingModeOnEjectEnabled = false; ///< One-shot request for the next ejection.
     bool vehicleDestroyed = false;
 
     void setActivateFreeFloatingModeOnEjectEnabledState(bool state) { activateFreeFloatingModeOnEjectEnabled = state; }
     void disableVehicle();
     void ejectVehiclePassengers(bool ejectPassenger, float ejectForce);
-    void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce) { ejectVehiclePassengers(true, ejectPassengerFoce); }
+    void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce) {
+        ejectVehiclePassengers(true, ejectPassengerFoce);
+    }
     /// Removes the camera, the body and the seats.
     void destroyVehicle();
 
@@ -249,9 +252,9 @@ public:
 
     // Who is aboard and who is near.
 
-    List<Ref<SceneObject>> passengerSceneObjectList; ///< In order of getting on.
-    List<passengerComponents> passengerComponentsList; ///< Beside it.
-    passengerComponents currentPassengerDriverComponents; ///< The last to take the driver's seat.
+    List<Ref<SceneObject>> passengerSceneObjectList;              ///< In order of getting on.
+    List<Shared<passengerComponents>> passengerComponentsList;    ///< Beside it.
+    Shared<passengerComponents> currentPassengerDriverComponents; ///< The last to take the driver's seat.
     bool isBeingDriven = false;
     bool passengersOnVehicle = false;
     List<Ref<usingDevicesSystem>> usingDevicesManagerDetectedList;
@@ -261,28 +264,44 @@ public:
     void onFrame() override;
 
 private:
-    int seatIndexOf(Ref<SceneObject> character) const;
+    /// One character getting on or off, as `startOrStopVehicle` works it out step by step.
+    struct Switch {
+        Ref<SceneObject> character;
+        Shared<IKDrivingInformation> seat;
+        Shared<passengerComponents> record;
+        Ref<Transform> passengerParent;
+        Vec3 normal;
+        Vec3 nextPlayerPos;
+        bool on = false;
+        bool driver = false;
+        bool player = false;
+        bool remote = false;
+        bool firstPerson = false;
+        bool free = false;
+    };
+
+    Shared<IKDrivingInformation> seatOf(Ref<SceneObject> character) const;
     int chooseSeat(Ref<SceneObject> character) const;
     bool alwaysDrives(Ref<SceneObject> character) const;
-    passengerComponents collectComponents(Ref<SceneObject> character) const;
-    bool exitIsClear(const IKDrivingInformation& seat, seatInfo::getOffSide side) const;
-    Vec3 landingPoint(const IKDrivingInformation& seat, seatInfo::getOffSide side) const;
-    Ref<Transform> exitOf(const seatInfo& seat, seatInfo::getOffSide side) const;
+    Shared<passengerComponents> collectComponents(Ref<SceneObject> character) const;
+    Vec3 getOffPosition(const seatInfo& seat) const;
+    bool exitIsClear(const seatInfo& seat, seatInfo::getOffSide side) const;
+    static Ref<Transform> exitOf(const seatInfo& seat, seatInfo::getOffSide side);
     void decayMotionTilt();
+    bool forgetVanishedPassengers();
 
-    struct Switch;
-    void switchControl(Switch& change);
-    void switchBody(Switch& change);
-    void switchHUD(Switch& change);
-    void seatCharacter(Switch& change);
-    bool unseatCharacter(Switch& change);
-    void putDown(Switch& change);
-    void restoreDriverView(Switch& change);
-    void forgetPassenger(Switch& change);
+    void switchControl(const Switch& change);
+    void switchBodyAndView(Switch& change);
+    void seatCharacter(const Switch& change);
+    bool unseatCharacter(const Switch& change);
+    void putDown(const Switch& change);
+    void restoreDriverView(const Switch& change);
+    void showRider(const Switch& change);
+    void forgetPassenger(const Switch& change);
     void alignYaw(const passengerComponents& record) const;
     void enableOrDisablePlayerVisibleInVehicle(bool state, const passengerComponents& record) const;
     void dropVehicleFrom(Ref<usingDevicesSystem> devices) const;
-    void ejectOne(const passengerComponents& record, bool eject, float force);
+    void ejectOne(Ref<SceneObject> character, const passengerComponents& record, bool eject, float force);
     Sequence moveCameraInto(bool state, Ref<Transform> mainCameraTransform, Ref<playerCamera> playerCameraManager,
                             bool passengerOnDriverSeat);
 };

@@ -1,9 +1,12 @@
 #include "weapons/manager/player_weapons_manager.h"
 
+#include "common/references.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
+#include "inventory/catalogue/inventory_list_manager.h"
+#include "inventory/manager/inventory_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "powers/grab/grab_objects.h"
@@ -25,7 +28,8 @@ CONCERN(playerWeaponsManager,
         FIELDS(setFirstPersonForAttachmentEditor, useUniversalAttachments, loadCurrentPlayerWeaponsFromSaveFile,
                saveCurrentPlayerWeaponsToSaveFile),
         STATE(editingWeaponAttachments, currentWeaponSystemWithAttachment, currentWeaponAttachmentSystem,
-              currentRightWeaponAttachmentSystem, currentLeftWeaponAttachmentSystem, persistanceWeaponInfoList),
+              currentRightWeaponAttachmentSystem, currentLeftWeaponAttachmentSystem, persistanceWeaponInfoList,
+              mainInventoryListManager),
         METHODS(editWeaponAttachments, cancelWeaponAttachmentsEdit, checkPressedAttachmentButton,
                 enableAllAttachmentsInCurrentWeapon, setCurrentWeaponSystemWithAttachment, setNumberKey,
                 setMagazineSize, setOriginalMagazineSize, setSilencerState, setAutomaticFireMode,
@@ -228,8 +232,7 @@ persistanceWeaponListByPlayerInfo playerWeaponsManager::getPersistanceWeaponInfo
 }
 
 void playerWeaponsManager::loadSavedWeapons() {
-    // The save files of the game manager are not built; `applySavedWeapons` takes what they will read.
-    notBuilt("gameManager::loadPlayerWeaponList");
+    applySavedWeapons(gameSystemManager->loadPlayerWeaponList(playerManager->getPlayerID()));
 }
 
 void playerWeaponsManager::applySavedWeapons(const List<persistanceWeaponInfo>& savedWeapons) {
@@ -266,8 +269,16 @@ void playerWeaponsManager::applySavedAmmunition() {
 }
 
 void playerWeaponsManager::registerOwnedWeaponsWithInventory() {
+    fillFromScene(mainInventoryListManager);
     if (!storePickedWeaponsOnInventory || notActivateWeaponsAtStart || !checkIfWeaponsAvailable()) return;
-    inventoryNotBuilt("tryToPickUpObject");
+    for (Ref<IKWeaponSystem> weapon : List<Ref<IKWeaponSystem>>(weaponsList)) {
+        if (!weapon->isWeaponEnabled()) continue;
+        const Shared<inventoryInfo> kind =
+            mainInventoryListManager->getInventoryInfoFromName(weapon->getWeaponSystemName());
+        if (!kind) continue;
+        kind->amount = 1;
+        playerInventoryManager->tryToPickUpObject(kind);
+    }
 }
 
 void playerWeaponsManager::saveCurrentWeaponListToFile() {
@@ -275,7 +286,7 @@ void playerWeaponsManager::saveCurrentWeaponListToFile() {
         logInfo("Configure a valid save number in the Game Manager inspector, between 1 and infinite");
         return;
     }
-    notBuilt("gameManager::savePlayerWeaponList");
+    gameSystemManager->savePlayerWeaponList(getPersistanceWeaponInfoList(), gameSystemManager->saveNumberToLoad);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "camera/rig/player_camera.h"
 #include "foundation/motor/player_controller.h"
+#include "inventory/manager/inventory_manager.h"
 #include "movement/ik/ik_system.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/manager_log.h"
@@ -161,22 +162,23 @@ void playerWeaponsManager::drawDualWeaponsIfNotCarryingWeapons() {
         !currentIKWeapon || !currentIKWeapon->isWeaponEnabled())
         return;
     const std::string rightName = currentIKWeapon->getWeaponSystemName();
+    std::string leftName;
     if (storePickedWeaponsOnInventory) {
-        inventoryNotBuilt("getFirstSingleWeaponSlot");
-        return;
+        leftName = playerInventoryManager->getFirstSingleWeaponSlot(rightName);
+    } else if (Ref<IKWeaponSystem> left = weaponsList.find([&](Ref<IKWeaponSystem> weapon) {
+                   return weapon->isWeaponEnabled() && !weapon->isWeaponConfiguredAsDualWepaon() &&
+                          weapon->getWeaponSystemName() != rightName;
+               })) {
+        leftName = left->getWeaponSystemName();
     }
-    Ref<IKWeaponSystem> left = weaponsList.find([&](Ref<IKWeaponSystem> weapon) {
-        return weapon->isWeaponEnabled() && !weapon->isWeaponConfiguredAsDualWepaon() &&
-               weapon->getWeaponSystemName() != rightName;
-    });
-    if (!left) return;
-    changeDualWeapons(rightName, left->getWeaponSystemName());
+    if (leftName.empty()) return;
+    changeDualWeapons(rightName, leftName);
     updateWeaponSlotInfo();
 }
 
 void playerWeaponsManager::updateSingleWeaponSlotInfo() {
     if (!storePickedWeaponsOnInventory) return;
-    inventoryNotBuilt("updateSingleWeaponSlotInfo");
+    playerInventoryManager->updateSingleWeaponSlotInfo(currentRighWeaponName, currentLeftWeaponName);
     updateCurrentChoosedDualWeaponIndex();
     markSelectedSlot();
 }
@@ -211,7 +213,10 @@ bool playerWeaponsManager::dropCurrentDualWeapon(Ref<IKWeaponSystem> weaponToDro
     currentLeftWeaponSystem->enableHUD(false);
     aimingInThirdPerson = aimingInFirstPerson = false;
     checkPlayerCanJumpWhenAimingState();
-    if (storePickedWeaponsOnInventory && playerInventoryManager) inventoryNotBuilt("dropEquipByName");
+    if (storePickedWeaponsOnInventory && playerInventoryManager) {
+        playerInventoryManager->dropEquipByName(currentRightIKWeapon->getWeaponSystemName(), 1);
+        playerInventoryManager->dropEquipByName(currentLeftIkWeapon->getWeaponSystemName(), 1);
+    }
     resetCurrentWeaponRotation(weaponToDrop);
     refreshAnyWeaponAvailable();
 

@@ -3,6 +3,7 @@
 #include "damage/router/apply_damage.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/player_screen_objectives_system.h"
+#include "inventory/manager/inventory_manager.h"
 #include "movement/ik/head_track.h"
 #include "movement/ik/upper_body_rotation_system.h"
 #include "platform/physics/physics.h"
@@ -148,8 +149,7 @@ void playerWeaponsManager::shootWeapon(bool state) {
     if (currentWeaponSystem->shootingBurst) return;
     pressTrigger(currentIKWeapon, shootingSingleWeapon);
     if (storePickedWeaponsOnInventory && currentWeaponSystem->weaponSettings.weaponUsesAmmo && playerInventoryManager)
-        inventoryNotBuilt(
-            fmt::format("updateWeaponSlotAmmo({})", slotOfNumberKey(currentWeaponSystem->weaponSettings.numberKey)));
+        playerInventoryManager->updateWeaponSlotAmmo(slotOfNumberKey(currentWeaponSystem->weaponSettings.numberKey));
     currentWeaponSystem->checkWeaponAbilityHoldButton();
 }
 

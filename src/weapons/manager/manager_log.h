@@ -12,7 +12,4 @@ void logChange(fmt::format_string<Arguments...> text, Arguments&&... arguments) 
     logInfo(fmt::format(text, std::forward<Arguments>(arguments)...));
 }
 
-/// The inventory keeps no weapon slots yet.
-inline void inventoryNotBuilt(std::string_view operation) { notBuilt(fmt::format("inventoryManager::{}", operation)); }
-
 } // namespace game::weapons::manager

@@ -4,6 +4,7 @@
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/motor/player_controller.h"
+#include "inventory/manager/inventory_manager.h"
 #include "movement/ik/ik_system.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
@@ -165,7 +166,7 @@ void playerWeaponsManager::changeFromPreviousTo(Ref<IKWeaponSystem> previous, in
 
 void playerWeaponsManager::enableWeaponByName(std::string weaponName) {
     if (storePickedWeaponsOnInventory)
-        inventoryNotBuilt("tryToPickUpObjectByName");
+        playerInventoryManager->tryToPickUpObjectByName(weaponName);
     else
         pickWeapon(weaponName);
 }
@@ -261,7 +262,7 @@ bool playerWeaponsManager::unequipPocketMate(const std::string& equippedName, Re
     removed->setWeaponEnabledState(false);
     removed->setCurrentWeaponState(false);
     removed->enableOrDisableWeaponMesh(false);
-    if (playerInventoryManager) inventoryNotBuilt("unEquipObjectByName");
+    if (playerInventoryManager) playerInventoryManager->unEquipObjectByName(removed->getWeaponSystemName());
     logChange("{} is on the same pocket as {} so it will be unequipped", removed->object->name(), equippedName);
     if (!removed->isWeaponConfiguredAsDualWepaon()) return false;
 
@@ -273,7 +274,7 @@ bool playerWeaponsManager::unequipPocketMate(const std::string& equippedName, Re
         weapon->setUsingDualWeaponState(false);
     }
     if (storePickedWeaponsOnInventory) {
-        inventoryNotBuilt("updateSingleWeaponSlotInfoWithoutAddingAnotherSlot");
+        playerInventoryManager->updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(linkedName);
         updateCurrentChoosedDualWeaponIndex();
     }
     const std::string objectName = removed->object->name();
@@ -288,7 +289,7 @@ void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool une
     Ref<IKWeaponSystem> weapon = getIKWeaponSystem(weaponName);
     if (!weapon) return;
     if (!weapon->isWeaponEnabled()) {
-        if (playerInventoryManager) inventoryNotBuilt("unEquipObjectByName");
+        if (playerInventoryManager) playerInventoryManager->unEquipObjectByName(weaponName);
         return;
     }
     if (unequippingDualWeapon)
@@ -309,7 +310,7 @@ void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool une
     weapon->setWeaponEnabledState(false);
     weapon->setCurrentWeaponState(false);
     weapon->enableOrDisableWeaponMesh(false);
-    if (playerInventoryManager) inventoryNotBuilt("unEquipObjectByName");
+    if (playerInventoryManager) playerInventoryManager->unEquipObjectByName(weaponName);
     releaseHands(weapon);
     refreshAnyWeaponAvailable();
 
@@ -319,7 +320,7 @@ void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool une
             chooseDualWeaponIndex = currentIKWeapon->getWeaponSystemKeyNumber();
         }
         if (!anyWeaponAvailable) {
-            if (playerInventoryManager) inventoryNotBuilt("disableCurrentlySelectedIcon");
+            if (playerInventoryManager) playerInventoryManager->disableCurrentlySelectedIcon();
             return;
         }
         if (!changeToNextWeaponWhenUnequipped) return;
@@ -416,7 +417,8 @@ void playerWeaponsManager::takeDroppedWeaponOutOfHands(Ref<IKWeaponSystem> weapo
 /// Not owned any more: the inventory loses one unit, and the weapon's object stays under the character, hidden.
 void playerWeaponsManager::disown(Ref<IKWeaponSystem> weapon) {
     weapon->setWeaponEnabledState(false);
-    if (storePickedWeaponsOnInventory && playerInventoryManager) inventoryNotBuilt("dropEquipByName");
+    if (storePickedWeaponsOnInventory && playerInventoryManager)
+        playerInventoryManager->dropEquipByName(weapon->getWeaponSystemName(), 1);
     resetCurrentWeaponRotation(weapon);
 }
 

@@ -1,6 +1,7 @@
 #include "weapons/manager/player_weapons_manager.h"
 
 #include "foundation/touch/touch_joystick.h"
+#include "inventory/manager/inventory_manager.h"
 #include "movement/ik/ik_system.h"
 #include "platform/input/input.h"
 #include "weapons/firing/player_weapon_system.h"
@@ -447,19 +448,19 @@ void playerWeaponsManager::updateCurrentChoosedDualWeaponIndex() {
     chooseDualWeaponIndex = weapon->getWeaponSystemKeyNumber();
 }
 
-void playerWeaponsManager::checkShowWeaponSlotsParentWhenWeaponSelected(int /*weaponSlotIndex*/) {
-    if (playerInventoryManager) inventoryNotBuilt("showWeaponSlotsParentWhenWeaponSelected");
+void playerWeaponsManager::checkShowWeaponSlotsParentWhenWeaponSelected(int weaponSlotIndex) {
+    if (playerInventoryManager) playerInventoryManager->showWeaponSlotsParentWhenWeaponSelected(weaponSlotIndex);
 }
 
 void playerWeaponsManager::updateWeaponSlotInfo() {
     if (!storePickedWeaponsOnInventory) return;
-    inventoryNotBuilt("updateDualWeaponSlotInfo");
+    playerInventoryManager->updateDualWeaponSlotInfo(currentRighWeaponName, currentLeftWeaponName);
     updateCurrentChoosedDualWeaponIndex();
     markSelectedSlot();
 }
 
 void playerWeaponsManager::markSelectedSlot() {
-    if (playerInventoryManager) inventoryNotBuilt("updateWeaponCurrentlySelectedIcon");
+    if (playerInventoryManager) playerInventoryManager->updateWeaponCurrentlySelectedIcon(chooseDualWeaponIndex, true);
 }
 
 } // namespace game

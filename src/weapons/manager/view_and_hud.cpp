@@ -214,7 +214,7 @@ void playerWeaponsManager::setWeaponsModeActive(bool state) {
     }
     checkEventsOnStateChange(weaponsModeActive);
     if (storePickedWeaponsOnInventory && playerInventoryManager)
-        inventoryNotBuilt("checkToEnableOrDisableWeaponSlotsParentOutOfInventory");
+        playerInventoryManager->checkToEnableOrDisableWeaponSlotsParentOutOfInventory(weaponsModeActive);
 }
 
 void playerWeaponsManager::checkIfKeepSingleOrDualWeapon() {

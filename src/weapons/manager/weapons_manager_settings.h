@@ -25,6 +25,7 @@ class headTrack;
 class IKSystem;
 class IKWeaponSystem;
 class inputManager;
+class inventoryListManager;
 class inventoryManager;
 class menuPause;
 class otherPowers;
@@ -344,6 +345,7 @@ struct AttachmentAndSaveSettings {
     Ref<weaponAttachmentSystem> currentRightWeaponAttachmentSystem;
     Ref<weaponAttachmentSystem> currentLeftWeaponAttachmentSystem;
     List<persistanceWeaponInfo> persistanceWeaponInfoList; ///< The saved list read at creation.
+    Ref<inventoryListManager> mainInventoryListManager;    ///< The scene's catalogue, for inventory mode.
 };
 
 } // namespace weapons::manager

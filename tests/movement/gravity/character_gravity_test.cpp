@@ -113,7 +113,7 @@ TEST_F(CharacterGravity, SphereModeUsesItsVehicleOnceHoweverOftenItIsAsked) {
             {"name": "Body", "components": {"SphereCollider": {}, "RigidBody": {"kinematic": true}, "deviceStringAction": {},
             "vehicleGravityControl": {"mainRigidbody": ".", "vehicleCameraManager": "../View", "HUDManager": ".",
                 "settings": {"centerOfMass": "."}},
-            "vehicleHUDManager": {"vehicleCameraManager": "../View"}}}]})");
+            "vehicleHUDManager": {"vehicleCameraManager": "../View", "IKDrivingManager": ".."}}}]})");
     open(R"("playerSphereModeSystem": {"sphereModeEnabled": true, "newVehicleTemplate": "@ball", "playerManager": ".",
         "gravityManager": ".", "usingDevicesManager": ".", "playerCollider": "."})");
     step(30);

@@ -1,4 +1,5 @@
 #include "inventory/manager/inventory_manager.h"
+#include "platform/ui/text.h"
 #include "weapons/manager/armed_player.h"
 
 namespace game {
@@ -44,9 +45,17 @@ TEST_F(FireInput, AShotOnKeyZeroRefreshesTheTenthSlot) {
     const auto pistol = addWeapon("Pistol", 0, true, R"("clipSize": 5, "weaponUsesAmmo": true)");
     makeCurrent(pistol);
     manager->storePickedWeaponsOnInventory = true;
-    manager->playerInventoryManager = make(R"({"components": {"inventoryManager": {}}})")->get<inventoryManager>();
+    const auto inventory = make(R"({"components": {"inventoryManager": {}}})")->get<inventoryManager>();
+    manager->playerInventoryManager = inventory;
+    for (int slot = 0; slot < 10; ++slot)
+        inventory->secondaryWeaponSlotInfoList.add(Shared<inventoryManager::secondaryWeaponSlotInfo>::make());
+    const auto tenth = inventory->secondaryWeaponSlotInfoList[9];
+    tenth->slotActive = true;
+    tenth->weaponSystem = pistol->getWeaponSystemManager();
+    tenth->weaponAmmoText = make(R"({"components": {"Text": {}}})")->get<Text>();
     manager->shootWeapon(true);
-    EXPECT_TRUE(warned("updateWeaponSlotAmmo(9)"));
+    EXPECT_EQ(tenth->weaponAmmoText->text, pistol->getWeaponSystemManager()->getCurrentAmmoText());
+    EXPECT_FALSE(tenth->weaponAmmoText->text.empty());
 }
 
 TEST_F(FireInput, AHeldDropGrowsTheForceUpToItsLimit) {

@@ -1,0 +1,155 @@
+#include "../../platform/storage/full_disk.h"
+#include "foundation/scene/game_manager.h"
+#include "inventory/checkpoints/checkpoint_system.h"
+#include "inventory/stations/save_game_system.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/record_file.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "support/game_test.h"
+
+using namespace game;
+
+namespace {
+
+/// A save station of the game's own template, on its own, with the scene manager that it asks.
+class SaveMenu : public GameTest {
+protected:
+    SaveMenu() {
+        manager = make(R"({"name": "Game Manager", "components": {"gameManager": {"slotBySaveStation": 4}}})")
+                      ->get<gameManager>();
+        station = spawn("saves/save_station")->get<saveGameSystem>();
+        step();
+    }
+
+    Shared<saveGameSystem::buttonInfo> slot(int index) const { return station->saveGameListElements[index]; }
+    void saveInto(int index) {
+        station->getSaveButtonSelected(slot(index)->button);
+        station->saveGame();
+    }
+    List<saveStationInfo> savedList() const {
+        List<saveStationInfo> saves;
+        loadRecords(manager->saveStatePath(), saves);
+        return saves;
+    }
+
+    Ref<gameManager> manager;
+    Ref<saveGameSystem> station;
+};
+
+TEST_F(SaveMenu, HasTheSceneManagersSlotsThenAHiddenCheckpointSlot) {
+    ASSERT_EQ(station->saveGameListElements.size(), 5);
+    for (int index = 1; index < 5; ++index)
+        EXPECT_EQ(slot(index)->slotSceneObject->name(), fmt::format("Save Game Slot {}", index + 1));
+    EXPECT_TRUE(slot(4)->isCheckpointSave);
+    EXPECT_FALSE(slot(4)->slotSceneObject->isActiveSelf());
+    EXPECT_EQ(slot(0)->saveNumber->text, "Save -");
+}
+
+TEST_F(SaveMenu, SavingTwiceIntoASlotAddsThePlayTimesAndKeepsTheFirstStation) {
+    manager->playTime = 25 * 3600 + 61; // a day, an hour, a minute and a second
+    saveInto(1);
+    EXPECT_EQ(manager->playTime, 0);
+    station->setStationIde(9);
+    manager->playTime = 4;
+    saveInto(1);
+
+    const List<saveStationInfo> saves = savedList();
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(saves[0].playTime, 25 * 3600 + 65);
+    EXPECT_EQ(saves[0].id, 1);
+    EXPECT_EQ(slot(1)->playTime->text, "01:01:05"); // whole days are not shown
+    EXPECT_EQ(slot(1)->saveNumber->text, "Save 1");
+    EXPECT_TRUE(Files::exists(manager->screenshotPath(1)));
+}
+
+TEST_F(SaveMenu, EachActionNeedsASlotThatAllowsIt) {
+    station->saveGame(); // nothing chosen
+    station->getSaveButtonSelected(slot(4)->button);
+    EXPECT_FALSE(station->canSave); // a checkpoint slot is only loaded from the menu
+    station->saveGame();
+    EXPECT_TRUE(savedList().empty());
+
+    saveInto(2);
+    EXPECT_EQ(station->currentButtonIndex, -1); // a save leaves nothing chosen
+    station->getSaveButtonSelected(slot(2)->button);
+    EXPECT_TRUE(station->canLoad && station->canDelete);
+    station->deleteGame();
+    EXPECT_TRUE(savedList().empty());
+    station->getSaveButtonSelected(slot(2)->button);
+    EXPECT_TRUE(station->canSave && !station->canLoad && !station->canDelete);
+}
+
+// A full disk leaves the save before as it was, and the menu says so instead of showing the slot as saved.
+TEST_F(SaveMenu, ASaveThatCannotBeWrittenIsReportedOnScreen) {
+    saveInto(0);
+    const std::string before = *Files::read(manager->saveStatePath());
+    {
+        const FullDisk disk(200);
+        manager->playTime = 30;
+        saveInto(1);
+    }
+    EXPECT_EQ(Files::read(manager->saveStatePath()), before);
+    EXPECT_TRUE(station->saveFailedText->object->isActiveSelf());
+    EXPECT_EQ(slot(1)->saveNumber->text, "Save -");
+    EXPECT_EQ(manager->playTime, 30); // that stretch of play is still to be saved
+    saveInto(1);
+    EXPECT_FALSE(station->saveFailedText->object->isActiveSelf());
+    EXPECT_EQ(savedList().size(), 2);
+}
+
+TEST_F(SaveMenu, ContinueTakesTheLatestSaveAndWithoutOneDoesNothing) {
+    station->continueGame();
+    EXPECT_FALSE(Preferences::has("loadingGame"));
+
+    List<saveStationInfo> saves{{.saveStationScene = 1, .saveNumber = 0, .saveDate = DateTime::from({2026, 3, 1})},
+                                {.saveStationScene = 1, .saveNumber = 2, .saveDate = DateTime::from({2026, 5, 1})},
+                                {.saveStationScene = 1, .saveNumber = 1, .saveDate = DateTime::from({2026, 4, 1})}};
+    ASSERT_TRUE(saveRecords(manager->saveStatePath(), saves));
+    station->continueGame();
+    EXPECT_EQ(Preferences::getInt("loadingGame"), 1);
+    EXPECT_EQ(Preferences::getInt("saveNumber"), 2);
+}
+
+TEST_F(SaveMenu, ASaveOfASceneThatTheGameLacksIsNotLoaded) {
+    EXPECT_FALSE(manager->getStoredPreferencesInfo({.saveStationScene = 99, .saveNumber = 3}));
+    EXPECT_FALSE(Preferences::has("loadingGame"));
+    EXPECT_TRUE(warned("names scene 99"));
+}
+
+TEST_F(SaveMenu, CheckpointsSaveIntoTheLastSlotAndReloadIt) {
+    EXPECT_FALSE(station->reloadLastCheckpoint()); // no checkpoint save yet: the player gets up where it fell
+
+    station->saveInfo.saveStationScene = 1; // a scene of the project's list, which a load can open
+    station->saveGameCheckpoint(nullptr, 2, 7, false);
+    const List<saveStationInfo> saves = savedList();
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(saves[0].saveNumber, 4);
+    EXPECT_TRUE(saves[0].isCheckpointSave);
+    EXPECT_EQ(slot(4)->saveNumber->text, "Save -"); // shown at the next filling of the slots
+    station->openSaveGameMenu();
+    EXPECT_TRUE(slot(4)->slotSceneObject->isActiveSelf());
+
+    ASSERT_TRUE(station->reloadLastCheckpoint());
+    EXPECT_EQ(Preferences::getInt("saveNumber"), 4);
+}
+
+TEST_F(SaveMenu, ACheckpointRefusesToSaveOverTheSaveItMadeAndIsSwitchedOff) {
+    const auto checkpoints = make(R"({"name": "Checkpoints", "components": {"checkpointSystem": {}}, "children": [
+        {"name": "One", "components": {"checkpointElement": {"checkpointID": 1}}},
+        {"name": "Two", "components": {"checkpointElement": {"checkpointID": 2}}}]})");
+    const auto system = checkpoints->get<checkpointSystem>();
+    system->checkPoinElementtList = {at("Checkpoints/One")->get<checkpointElement>(),
+                                     at("Checkpoints/Two")->get<checkpointElement>()};
+    station->saveGameCheckpoint(nullptr, 1, 0, false);
+    station->saveGameCheckpoint(nullptr, 1, 0, false);
+    EXPECT_FALSE(at("Checkpoints/One")->isActiveSelf());
+    EXPECT_TRUE(at("Checkpoints/Two")->isActiveSelf());
+    station->saveGameCheckpoint(nullptr, 1, 0, true); // unless told to overwrite
+    EXPECT_EQ(savedList().size(), 1);
+
+    system->disableCheckPoint(9); // a number that none has shows them all
+    EXPECT_TRUE(at("Checkpoints/One")->isActiveSelf());
+}
+
+} // namespace

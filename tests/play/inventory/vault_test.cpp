@@ -1,0 +1,174 @@
+#include "inventory/manager/inventory_manager.h"
+#include "inventory/pickups/pick_up_object.h"
+#include "inventory/use/use_inventory_object.h"
+#include "platform/animation/clip_player.h"
+#include "platform/ui/text.h"
+#include "support/play_test.h"
+#include "weapons/manager/player_weapons_manager.h"
+
+namespace game {
+namespace {
+
+/// The vault's player at the gate, by real input only.
+class Vault : public PlayTest {
+protected:
+    void SetUp() override {
+        openScene("vault");
+        inventory = at("Players/Player 1/Character")->get<inventoryManager>();
+        step(30);
+    }
+
+    /// By its key; the panel is ready to take presses a few frames later.
+    void openBag() {
+        press("I");
+        step(10);
+    }
+
+    static std::string slotPath(int number) {
+        return fmt::format("{}/Panel/Slots/Window/Content/Inventory Object-{}", menu, number);
+    }
+    static std::string action(const std::string& name) { return fmt::format("{}/Panel/Actions/{}", menu, name); }
+
+    /// Where a widget is on screen now, as a press would reach it.
+    Vec2 placeOf(const std::string& path) {
+        const Json widgets = drive("widgets")["widgets"];
+        for (const auto& widget : widgets)
+            if (widget["path"] == path) return {widget["x"], widget["y"]};
+        ADD_FAILURE() << path << " is not on screen";
+        return {};
+    }
+
+    /// Drags with the mouse from one widget to another, slowly enough to count as a drag.
+    void drag(const std::string& from, const std::string& to) {
+        const Vec2 start = placeOf(from);
+        const Vec2 end = placeOf(to);
+        drive("mouse at {} {}", start.x, start.y);
+        step();
+        drive("key Mouse0 down");
+        step(3);
+        drive("mouse at {} {}", (start.x + end.x) / 2, (start.y + end.y) / 2);
+        step(int(inventory->timeToDrag * 60) + 5);
+        drive("mouse at {} {}", end.x, end.y);
+        step(5);
+        drive("key Mouse0 up");
+        step(5);
+    }
+
+    /// The slot numbered as its widget is, from 1.
+    Shared<inventoryInfo> slot(int number) const { return inventory->inventoryList[number - 1]; }
+
+    static constexpr const char* menu = "Players/Player 1/Managers/Canvas/Inventory";
+    Ref<inventoryManager> inventory;
+};
+
+TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
+    openBag();
+    ASSERT_TRUE(inventory->inventoryOpened);
+    EXPECT_EQ(slot(1)->Name, "Pistol");
+    EXPECT_EQ(slot(4)->Name, "Key");
+    tap(slotPath(4));
+    EXPECT_EQ(at(fmt::format("{}/Panel/Information/Name", menu))->get<Text>()->text, "Key");
+    press("I");
+    EXPECT_FALSE(inventory->inventoryOpened);
+
+    // The pad's Back opens the first player menu, which the vault's player has as the inventory. The driver plugs
+    // the pad in at its first use, which is no press.
+    drive("pad axis 0 0");
+    step(2);
+    drive("pad button 6 down");
+    step(2);
+    drive("pad button 6 up");
+    step(2);
+    EXPECT_TRUE(inventory->inventoryOpened);
+    drive("pad button 6 down");
+    step(2);
+    drive("pad button 6 up");
+    step(2);
+    EXPECT_FALSE(inventory->inventoryOpened);
+
+    const Vec2 bag = placeOf(fmt::format("{}/Bag", menu));
+    drive("touch 1 down {} {}", bag.x, bag.y);
+    step(2);
+    drive("touch 1 up {} {}", bag.x, bag.y);
+    step(2);
+    EXPECT_TRUE(inventory->inventoryOpened);
+}
+
+TEST_F(Vault, DroppingThreeCansLeavesThreeInTheWorldAndCombiningMakesABattery) {
+    openBag();
+    const int cans = slot(8)->amount;
+    ASSERT_EQ(slot(8)->Name, "Fuel Can");
+    tap(slotPath(8));
+    tap(action("Drop")); // The first press asks how many.
+    for (int more = 1; more < cans; ++more)
+        tap(fmt::format("{}/Panel/Amount/More", menu));
+    tap(action("Drop"));
+    step(10);
+    EXPECT_EQ(findAllComponents<pickUpObject>().size() - 1, cans) << "beside the can on the table";
+
+    tap(slotPath(6)); // The cell, then its casing.
+    tap(action("Combine"));
+    tap(slotPath(7));
+    EXPECT_EQ(slot(6)->Name, "Battery");
+    EXPECT_EQ(slot(7)->amount, 0);
+}
+
+TEST_F(Vault, TwoWeaponsDraggedOntoOneSlotPairAndTheNumberKeyDrawsTheOther) {
+    openBag();
+    const std::string bar = fmt::format("{}/Panel/Bar Place/Weapon Bar", menu);
+    drag(slotPath(1), bar + "/Weapon Slot 1");
+    drag(slotPath(2), bar + "/Weapon Slot 1");
+    const auto first = inventory->secondaryWeaponSlotInfoList[0];
+    ASSERT_TRUE(first->dualWeaponSlotActive);
+    EXPECT_EQ(first->rightWeaponName, "Rifle");
+    EXPECT_EQ(first->leftWeaponName, "Pistol");
+
+    drag(bar + "/Weapon Slot 1", slotPath(10)); // Off the bar: the pair loses its left weapon.
+    EXPECT_FALSE(first->dualWeaponSlotActive);
+    EXPECT_EQ(first->Name, "Rifle");
+
+    drag(slotPath(3), bar + "/Weapon Slot 2");
+    press("I");
+    step(20);
+    press("Alpha2");
+    step(60);
+    EXPECT_EQ(at("Players/Player 1/Character")->get<playerWeaponsManager>()->currentWeaponName, "Shotgun");
+}
+
+TEST_F(Vault, TheKeyAndTwoBatteriesOpenTheDoor) {
+    const auto lock = findObject("Vault Lock")->get<useInventoryObject>();
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return bool(lock->playerInventoryManager); }, 10)) << "walked up to the lock";
+    drive("key W up");
+    step(30);
+    // A use on the lock closes the bag.
+    const auto use = [&](int number) {
+        tap(slotPath(number));
+        tap(action("Use")); // It asks how many,
+        tap(action("Use")); // and one it is.
+        EXPECT_FALSE(inventory->inventoryOpened);
+    };
+    openBag();
+    use(4);
+    ASSERT_EQ(slot(4)->Name, "Battery") << "the key's slot went behind the others";
+    openBag();
+    tap(slotPath(5));
+    tap(action("Combine"));
+    tap(slotPath(6));
+    use(4);
+    openBag();
+    use(4);
+    EXPECT_TRUE(lock->objectUsed);
+    EXPECT_TRUE(findObject("Vault Door/Hinge")->get<ClipPlayer>()->isPlaying("door_open"));
+    const auto copiesOf = [](const std::string& name) {
+        int copies = 0;
+        for (const Ref<SceneObject>& root : rootObjects())
+            copies += root->isActive() && root->name() == name + "(Clone)";
+        return copies;
+    };
+    EXPECT_EQ(copiesOf("Key"), 1) << "in the key plate";
+    EXPECT_EQ(copiesOf("Battery"), 2) << "in the rack";
+}
+
+} // namespace
+} // namespace game

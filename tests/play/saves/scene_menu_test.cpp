@@ -1,0 +1,69 @@
+#include "frontend/menu/scene_load_system.h"
+#include "platform/scene/project.h"
+#include "platform/ui/text.h"
+#include "support/play_test.h"
+
+namespace game {
+namespace {
+
+/// The scene terminals of the yard, the range and the compound, played by keys and taps.
+class SceneMenu : public PlayTest {
+protected:
+    /// Stands the hero 1.2 m in front of the terminal, facing it, and opens its list.
+    void openList(const std::string& terminalPath) {
+        stepSeconds(1);
+        const Ref<SceneObject> terminal = at(terminalPath + "/Gate Terminal");
+        const Ref<SceneObject> hero = at("Players/Player 1/Character");
+        hero->setPose(terminal->position() - terminal->forward() * 1.2f, terminal->rotation());
+        stepSeconds(1);
+        press("E");
+        stepSeconds(1);
+        list = terminalPath + "/Gate Canvas/Scenes/List/Window/Content/";
+        ASSERT_TRUE(at(terminalPath + "/Gate Canvas/Scenes")->isActiveSelf());
+    }
+    /// Scrolls the list by the wheel until the entry is in view, and presses it.
+    void choose(const std::string& slot, const std::string& scene) {
+        drive("mouse at 640 360");
+        for (int turn = 0; turn < 20 && tryLine("tap \"" + list + slot + "\"")["ok"] != true; ++turn) {
+            drive("wheel {}", slot.ends_with(" 1") ? 1 : -1);
+            step(5);
+        }
+        step(3);
+        ASSERT_EQ(Scenes::currentName(), scene);
+    }
+    std::string entryName(const std::string& slot) const { return at(list + slot + "/Name")->get<Text>()->text; }
+
+    std::string list;
+};
+
+TEST_F(SceneMenu, ListsTheScenesThereAreAndGoesToEachAndBack) {
+    openScene("yard");
+    openList("Stations/Scene Gate/Scene Terminal");
+    // Numbered by their place in the list; those the project lacks are left out and keep their number.
+    const auto menu = at("Stations/Scene Gate/Scene Terminal")->get<sceneLoadSystem>();
+    int listed = 0;
+    for (int index = 0; index < menu->sceneInfoList.size(); ++index) {
+        const auto& scene = *menu->sceneInfoList[index];
+        std::string name = scene.Name;
+        name[0] = char(std::tolower(name[0]));
+        const bool inProject = project().scenes.contains(name);
+        EXPECT_EQ(scene.addSceneToList, inProject) << name;
+        if (!inProject) continue;
+        ++listed;
+        EXPECT_EQ(entryName(fmt::format("Scene Slot {}", index + 1)), fmt::format("{} - {}", index + 1, scene.Name));
+        EXPECT_EQ(Scenes::nameAt(scene.sceneNumber), name);
+    }
+    EXPECT_GE(listed, 3); // the yard, the range and the compound at least
+    drive("shot /tmp/saves/scene_menu.png");
+
+    choose("Scene Slot 2", "range");
+    openList("Stations/Scene Gate/Scene Terminal");
+    choose("Scene Slot 1", "yard");
+    openList("Stations/Scene Gate/Scene Terminal");
+    choose("Scene Slot 4", "compound");
+    openList("Scene Terminal");
+    choose("Scene Slot 1", "yard");
+}
+
+} // namespace
+} // namespace game

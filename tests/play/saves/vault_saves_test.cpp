@@ -1,0 +1,225 @@
+#include "foundation/scene/game_manager.h"
+#include "inventory/bank/inventory_bank_manager.h"
+#include "inventory/bank/inventory_bank_system.h"
+#include "inventory/catalogue/inventory_info.h"
+#include "inventory/manager/inventory_manager.h"
+#include "inventory/stations/save_game_system.h"
+#include "platform/storage/files.h"
+#include "platform/ui/button.h"
+#include "support/play_test.h"
+#include "weapons/manager/player_weapons_manager.h"
+
+namespace game {
+namespace {
+
+/// The saves station beside the vault's player, whose inventory saves and loads with the game, in a scene of the
+/// project's list so that a load can open it.
+class VaultSaves : public PlayTest {
+protected:
+    VaultSaves() {
+        std::string project = *Files::read(testFile("../content/project.json"));
+        const std::string list = "\"scenes\": [";
+        project.insert(project.find(list) + list.size(), "\"saves_vault\", ");
+        writeContent("project.json", project);
+        writeContent("scenes/saves_vault.json", R"({"objects": [
+            {"template": "sky/morning"},
+            {"template": "yard/grounds"},
+            {"template": "managers", "components": {"gameManager": {
+              "loadEnabled": true, "slotBySaveStation": 3, "mainPlayerSceneObject": "/Players/Player 1/Character",
+              "mainPlayerCameraSceneObjec": "/Players/Player 1/Camera Rig",
+              "currentPlayerCamera": "/Players/Player 1/Camera Rig"}}},
+            {"template": "inventory/catalogue",
+             "components": {"inventoryListManager": {"mainInventoryBankManager": "/Stations/Saves/Bank"}}},
+            {"template": "player/players", "children": [
+              {"template": "vault/player", "name": "Player 1", "position": [0, 0, 11], "include": ["player/saves"]}]},
+            {"name": "Stations", "children": [{"name": "Saves", "position": [0, 0, 20], "include": ["vault/saves"]}]}]})");
+        relaunch();
+        open();
+    }
+
+    void open() {
+        openScene("saves_vault");
+        stepSeconds(1.5f);
+        hero = at("Players/Player 1/Character");
+        inventory = hero->get<inventoryManager>();
+        bank = at("Stations/Saves/Bank")->get<inventoryBankManager>();
+    }
+
+    /// Stands the hero before a device, facing it along +x, and uses it.
+    void useFrom(Vec3 place) {
+        hero->setPose(place, Quat::euler(0, 90, 0));
+        stepSeconds(0.5f);
+        press("E");
+        stepSeconds(1);
+    }
+
+    Vec2 centreOf(Ref<SceneObject> widget) const {
+        const std::string path = widget->path();
+        const Json answer = driveLineConst("widgets");
+        for (const Json& entry : answer["widgets"])
+            if (entry["path"].get<std::string>() == path) return {entry["x"], entry["y"]};
+        ADD_FAILURE() << "no widget " << path;
+        return {};
+    }
+    Json driveLineConst(const std::string& line) const { return const_cast<VaultSaves*>(this)->driveLine(line); }
+
+    /// Drags with the mouse from one widget to another (or below its centre), holding on the way.
+    void drag(Ref<SceneObject> from, Ref<SceneObject> to, float below = 0) {
+        const Vec2 start = centreOf(from), end = centreOf(to) - Vec2{0, below};
+        drive("mouse at {} {}", start.x, start.y);
+        drive("key Mouse0 down");
+        stepSeconds(0.6f); // long enough for the drag icon
+        drive("mouse at {} {}", end.x, end.y);
+        step(2);
+        drive("key Mouse0 up");
+        step(2);
+    }
+
+    /// The same with a finger.
+    void touchDrag(Ref<SceneObject> from, Ref<SceneObject> to) {
+        const Vec2 start = centreOf(from), end = centreOf(to);
+        drive("touch 1 down {} {}", start.x, start.y);
+        stepSeconds(0.6f);
+        drive("touch 1 move {} {}", end.x, end.y);
+        step(2);
+        drive("touch 1 up {} {}", end.x, end.y);
+        step(2);
+    }
+
+    int held(const std::string& name) const {
+        int units = 0;
+        for (Shared<inventoryInfo> slot : inventory->inventoryList)
+            if (slot->Name == name) units += slot->amount;
+        return units;
+    }
+    int banked(const std::string& name) const {
+        for (Shared<inventoryInfo> entry : bank->bankInventoryList)
+            if (entry->Name == name) return entry->amount;
+        return 0;
+    }
+
+    Ref<SceneObject> hero;
+    Ref<inventoryManager> inventory;
+    Ref<inventoryBankManager> bank;
+};
+
+TEST_F(VaultSaves, ObjectsGoIntoTheBankAndTheSupplyBoxOnlyGives) {
+    const int fuel = held("Fuel Can");
+    ASSERT_GT(fuel, 0);
+    useFrom({2.7f, 0, 20});
+    ASSERT_TRUE(bank->menuOpened);
+    const auto fuelIcon = [&] {
+        for (Shared<inventoryInfo> entry : bank->playerInventoryList)
+            if (entry->Name == "Fuel Can") return entry->button->object;
+        return Ref<SceneObject>();
+    };
+    drag(fuelIcon(), bank->bankInventorySlots->find("List"));
+    drive("shot /tmp/saves/bank_menu.png");
+    EXPECT_EQ(held("Fuel Can"), 0);
+    EXPECT_EQ(banked("Fuel Can"), fuel);
+
+    press("E");
+    stepSeconds(1);
+    EXPECT_FALSE(bank->menuOpened);
+
+    // The red box shows its own list; the player's objects stay where they are.
+    useFrom({2.7f, 0, 23});
+    ASSERT_TRUE(bank->menuOpened);
+    EXPECT_FALSE(bank->canDropObjectsToInventoryBank);
+    const int batteries = held("Battery");
+    Ref<SceneObject> batteryIcon;
+    for (Shared<inventoryInfo> entry : bank->playerInventoryList)
+        if (entry->Name == "Battery") batteryIcon = entry->button->object;
+    drag(batteryIcon, bank->bankInventorySlots->find("List"));
+    EXPECT_EQ(held("Battery"), batteries);
+    touchDrag(bank->currentBankInventoryList[0]->button->object, bank->playerInventorySlots->find("List"));
+    EXPECT_EQ(held("Battery"), batteries + 2);
+    drive("shot /tmp/saves/supply_box.png");
+}
+
+// Without a slot limit the player's side grows and shrinks with a move; each entry keeps a widget of its own.
+TEST_F(VaultSaves, WithoutASlotLimitThePlayersSideKeepsAWidgetForEachEntry) {
+    inventory->infiniteSlots = true;
+    useFrom({2.7f, 0, 20});
+    const auto bound = [&] {
+        ASSERT_EQ(bank->playerIconElementList.size(), bank->playerInventoryList.size());
+        for (int i = 0; i < bank->playerInventoryList.size(); ++i)
+            EXPECT_TRUE(bank->playerInventoryList[i]->menuIconElement == bank->playerIconElementList[i]) << i;
+    };
+    const int before = bank->playerInventoryList.size();
+    Ref<SceneObject> fuelIcon;
+    for (Shared<inventoryInfo> entry : bank->playerInventoryList)
+        if (entry->Name == "Fuel Can") fuelIcon = entry->button->object;
+    drag(fuelIcon, bank->bankInventorySlots->find("List"));
+    const int after = bank->playerInventoryList.size();
+    EXPECT_LT(after, before); // the emptied slot, and the empty ones before it, are gone
+    bound();
+    // Let go below the player's icons: over one, the two objects would change sides.
+    drag(bank->currentBankInventoryList[0]->button->object, bank->playerInventorySlots->find("List"), 170);
+    EXPECT_EQ(bank->playerInventoryList.size(), after + 1);
+    bound();
+}
+
+TEST_F(VaultSaves, ALoadedSaveBringsBackThePlaceTheInventoryAndTheBank) {
+    useFrom({2.7f, 0, 20});
+    const int fuel = held("Fuel Can");
+    Ref<SceneObject> fuelIcon;
+    for (Shared<inventoryInfo> entry : bank->playerInventoryList)
+        if (entry->Name == "Fuel Can") fuelIcon = entry->button->object;
+    drag(fuelIcon, bank->bankInventorySlots->find("List"));
+    press("E");
+    stepSeconds(1);
+
+    // Save at the console.
+    useFrom({-5.4f, 0, 18});
+    const std::string menu = "Stations/Saves/Save Station/Save Canvas/Save Menu/";
+    tap(menu + "Slots/Window/Content/Save Slot");
+    step(2);
+    tap(menu + "Actions/Save");
+    step(2);
+    press("E");
+    stepSeconds(1);
+    const int cells = held("Cell");
+
+    relaunch();
+    open();
+    EXPECT_EQ(held("Fuel Can"), fuel); // a new game starts from the start lists
+    EXPECT_EQ(banked("Fuel Can"), 0);
+    useFrom({-5.4f, 0, 18});
+    tap(menu + "Slots/Window/Content/Save Slot");
+    step(2);
+    tap(menu + "Actions/Load");
+    step(3);
+    stepSeconds(1.5f);
+    hero = at("Players/Player 1/Character");
+    inventory = hero->get<inventoryManager>();
+    bank = at("Stations/Saves/Bank")->get<inventoryBankManager>();
+    EXPECT_TRUE(isNear(hero->position(), at("Stations/Saves/Save Station/Spot")->position(), 0.05f));
+    EXPECT_EQ(held("Fuel Can"), 0);
+    EXPECT_EQ(held("Cell"), cells);
+    EXPECT_EQ(banked("Fuel Can"), fuel);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+class Vault : public PlayTest {};
+
+// The vault's other stations may still warn of what is not built; the saves station and its boxes find all they need.
+TEST_F(Vault, HasTheSavesStationAndItsBoxesFindTheirKinds) {
+    openScene("vault");
+    stepSeconds(1);
+    const Ref<SceneObject> hero = at("Players/Player 1/Character");
+    hero->setPose(at("Stations/Saves")->pointToWorld({-2, 0, -8}), Quat::euler(0, 20, 0));
+    stepSeconds(1.5f);
+    drive("shot /tmp/saves/vault_saves.png");
+    EXPECT_EQ(drive("stats")["faults"], 0);
+    EXPECT_FALSE(warned("of the catalogue, which has no such entry"));
+    EXPECT_EQ(at("Stations/Saves/Supply Box")->get<inventoryBankSystem>()->bankInventoryList.size(), 2);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,214 @@
+#include "camera/rig/player_camera.h"
+#include "damage/health/health.h"
+#include "damage/ragdoll/ragdoll_activator.h"
+#include "foundation/devices/using_devices_system.h"
+#include "foundation/menu/menu_pause.h"
+#include "foundation/motor/player_controller.h"
+#include "movement/ik/ik_system.h"
+#include "platform/physics/collider.h"
+#include "support/player_on_floor.h"
+#include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/core/vehicle_controller.h"
+#include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/panels/vehicle_hud_info.h"
+#include "vehicles/seats/ik_driving_system.h"
+
+namespace game {
+
+/// A controller that only counts the driven state's changes and knows when it is switched off.
+class seatTestController : public Component {
+public:
+    int stateChanges = 0;
+    bool disabled = false;
+
+    void changeVehicleState() { ++stateChanges; }
+    void disableVehicle() { disabled = true; }
+};
+
+COMPONENT(seatTestController, STATE(stateChanges, disabled), METHODS(changeVehicleState, disableVehicle));
+static_assert(drivesVehicle<seatTestController>);
+
+namespace {
+
+/// The real player on a floor, and a van 4.5 m to its right, out of reach of its trigger made of the common vehicle
+/// pieces: a driver's seat, a second seat behind it, exits 1.6 m to either side.
+class Seats : public PlayerOnFloor {
+protected:
+    Seats() {
+        writeContent("templates/van.json", R"({"name": "Van", "include": ["vehicles/core"],
+            "components": {"IKDrivingSystem": {"IKVehiclePassengersList": {"+": [{"Name": "Back",
+              "vehicleSeatInfo": {"seatTransform": "Body/Back Seat", "leftGetOffPosition": "Body/Back Seat/Exit Left",
+                                  "rightGetOffPosition": "Body/Back Seat/Exit Right", "getOffDistance": 2}}]}}},
+            "children": [
+              {"name": "Camera Rig", "children": [{"name": "Pivot", "children": [{"name": "Camera"}]}],
+               "components": {"vehicleCameraController": {}}},
+              {"name": "Body", "position": [0, 0.8, 0], "children": [
+                 {"template": "vehicles/common/seat", "name": "Back Seat", "position": [0, 0, -1]}],
+               "components": {
+                 "RigidBody": {"mass": 1500, "useGravity": false, "kinematic": true},
+                 "BoxCollider": {"size": [1.8, 1.2, 4]}, "seatTestController": {},
+                 "vehicleHUDManager": {"healthAmount": 100, "changeVehicleStateEvent": [[".", "changeVehicleState"]]}}}]})");
+        van = spawn("van", {4.5f, 0, 0});
+        core = van->find("Body")->get<vehicleHUDManager>();
+        seats = van->get<IKDrivingSystem>();
+        step();
+        // The vehicle camera's own set-up is not under test: give it the state that it would have chosen.
+        const auto rig = van->find("Camera Rig")->get<vehicleCameraController>();
+        rig->currentState.pivotTransform = van->find("Camera Rig/Pivot");
+        rig->currentState.cameraTransform = van->find("Camera Rig/Pivot/Camera");
+    }
+
+    Vec3 use() {
+        core->setCurrentPassenger(character);
+        core->activateDevice();
+        step();
+        return character->position();
+    }
+
+    Ref<SceneObject> wall(Vec3 at) {
+        return make(R"({"components": {"BoxCollider": {"size": [0.4, 3, 1]}}, "position": [)" +
+                    fmt::format("{}, {}, {}", at.x, at.y, at.z) + "]}");
+    }
+
+    Ref<seatTestController> controller() const { return core->object->get<seatTestController>(); }
+
+    Ref<SceneObject> van;
+    Ref<vehicleHUDManager> core;
+    Ref<IKDrivingSystem> seats;
+};
+
+TEST_F(Seats, APlayerTakesTheDriversSeatAndRides) {
+    use();
+    ASSERT_EQ(seats->getPassengerSceneObjectList(), List<Ref<SceneObject>>{character});
+    EXPECT_TRUE(core->isVehicleBeingDriven());
+    EXPECT_EQ(controller()->stateChanges, 1);
+    EXPECT_EQ(core->getCurrentDriver(), character);
+    EXPECT_EQ(character->parent(), core->object);
+    EXPECT_TRUE(isNear(character->position(), van->find("Body/Driver Seat")->position(), 0.01f));
+    EXPECT_TRUE(character->get<IKSystem>()->driving);
+    EXPECT_TRUE(character->get<playerController>()->isPlayerDriving());
+
+    const auto hud = at("Player/Managers")->get<menuPause>()->getHUDInfoManager();
+    EXPECT_TRUE(hud->vehicleHUD->isActive()) << "the HUD swaps";
+    EXPECT_FALSE(hud->playerHUD->isActive());
+    EXPECT_EQ(hud->currentVehicleHUDManager, core);
+}
+
+TEST_F(Seats, GettingOffPutsTheRiderOnTheGroundBesideTheClearExit) {
+    use();
+    const Vec3 left = van->find("Body/Driver Seat/Exit Left")->position();
+    const Vec3 right = van->find("Body/Driver Seat/Exit Right")->position();
+
+    wall(left);
+    step(2);
+    const Vec3 down = use();
+    EXPECT_TRUE(isNear(down, {right.x, 0, right.z}, 0.05f)) << "the left side is blocked; the ground is found below";
+    EXPECT_FALSE(core->isVehicleBeingDriven());
+    EXPECT_EQ(controller()->stateChanges, 2);
+    EXPECT_FALSE(character->parent() == core->object);
+    EXPECT_TRUE(seats->getPassengerSceneObjectList().empty());
+
+    const auto hud = at("Player/Managers")->get<menuPause>()->getHUDInfoManager();
+    EXPECT_FALSE(hud->vehicleHUD->isActive());
+    EXPECT_TRUE(hud->playerHUD->isActive());
+}
+
+TEST_F(Seats, ARiderWhoseExitsAreBothBlockedStaysSeated) {
+    use();
+    wall(van->find("Body/Driver Seat/Exit Left")->position());
+    wall(van->find("Body/Driver Seat/Exit Right")->position());
+    step(2);
+    use();
+    EXPECT_TRUE(core->isVehicleBeingDriven());
+    EXPECT_EQ(seats->getPassengerSceneObjectList().size(), 1);
+    EXPECT_EQ(controller()->stateChanges, 1);
+}
+
+TEST_F(Seats, TheDriversSeatIsNeverGivenTwice) {
+    use();
+    const auto other = spawn("player/player", {-3, 0, 0})->find("Character");
+    step();
+    EXPECT_EQ(seats->getPassengerGetOffPosition(other), (Vec3{-1, -1, -1}))
+        << "a player always drives, and the driver's seat is taken";
+    EXPECT_EQ(seats->getPassengerSceneObjectList().size(), 1);
+}
+
+TEST_F(Seats, EjectionThrowsEveryRiderOutAndStopsTheVehicle) {
+    use();
+    core->ejectFromVehicle();
+    step();
+    EXPECT_TRUE(seats->getPassengerSceneObjectList().empty());
+    EXPECT_FALSE(core->isVehicleBeingDriven());
+    EXPECT_EQ(controller()->stateChanges, 2);
+    EXPECT_FALSE(character->get<playerController>()->isPlayerDriving());
+    EXPECT_EQ(core->previousPassengerSceneObjectList, List<Ref<SceneObject>>{character});
+}
+
+TEST_F(Seats, AThrowSparesTheDrivenStateOfAVehicleWhoseDriverStays) {
+    destroyNow(character->get<ragdollActivator>());
+    use();
+    seats->canBeDrivenRemotely = true; // The driver is spared, as a remote driver would be.
+    core->launchCharacterOnVehicleCollision(Vec3::up, 30);
+    EXPECT_TRUE(core->isVehicleBeingDriven());
+    EXPECT_EQ(controller()->stateChanges, 1) << "nobody thrown held the driver's seat";
+
+    seats->canBeDrivenRemotely = false;
+    core->launchCharacterOnVehicleCollision(Vec3::up, 30);
+    EXPECT_FALSE(core->isVehicleBeingDriven());
+    EXPECT_EQ(controller()->stateChanges, 2);
+    EXPECT_FALSE(character->get<playerController>()->getMainCollider()->isTrigger())
+        << "without a ragdoll the body stays solid";
+}
+
+TEST_F(Seats, AVanishedRiderOnlyFreesItsSeat) {
+    use();
+    destroyNow(character);
+    core->ejectFromVehicle();
+    EXPECT_TRUE(seats->getPassengerSceneObjectList().empty());
+    EXPECT_TRUE(seats->IKVehiclePassengersList[0]->vehicleSeatInfo.seatIsFree);
+    EXPECT_FALSE(core->isVehicleBeingDriven());
+}
+
+TEST_F(Seats, DestructionWithARiderAboardThrowsItOutAndSwitchesTheVehicleOff) {
+    seats->ejectPlayerWhenDestroyed = true;
+    use();
+    core->destroyVehicle();
+    step();
+    EXPECT_TRUE(controller()->disabled);
+    EXPECT_TRUE(seats->vehicleDestroyed);
+    EXPECT_FALSE(character->get<playerController>()->isPlayerDriving());
+    EXPECT_TRUE(character->get<health>()->healthAmount > 0);
+}
+
+TEST_F(Seats, AFirstPersonRiderOfAWreckKeepsItsEntryButGetsItsCameraBack) {
+    const auto rig = at("Player/Camera Rig")->get<playerCamera>();
+    rig->activateFirstPersonCamera();
+    step(30);
+    const Ref<Transform> home = rig->getCameraTransform();
+    use();
+    ASSERT_FALSE(camera->isInside(home)) << "the driver's camera went into the vehicle's rig";
+    core->destroyVehicle();
+    step();
+    EXPECT_EQ(seats->getPassengerSceneObjectList().size(), 1);
+    EXPECT_TRUE(camera->isInside(home)) << "or the wreck's removal would take the camera with it";
+}
+
+TEST_F(Seats, ARemoteDriverDrivesFromWhereItStandsAndLetsGoOfTheVehicleOutsideItsTrigger) {
+    const Vec3 standing = character->position();
+    seats->setCanBeDrivenRemotelyState(true);
+    seats->setDriverExternally(character);
+    step();
+    EXPECT_TRUE(core->isVehicleBeingDriven());
+    EXPECT_TRUE(seats->isBeingDrivenRemotely);
+    EXPECT_TRUE(isNear(character->position(), standing, 0.05f)) << "only control and camera go to the vehicle";
+    EXPECT_FALSE(seats->passengerComponentsList[0]->passengerPhysicallyOnVehicle);
+
+    const auto devices = character->get<usingDevicesSystem>();
+    use();
+    EXPECT_FALSE(core->isVehicleBeingDriven());
+    EXPECT_FALSE(seats->canBeDrivenRemotely) << "back to its start value";
+    EXPECT_FALSE(devices->existInDeviceList(core->object));
+}
+
+} // namespace
+} // namespace game
