@@ -30,10 +30,9 @@ namespace {
 class Riding : public PlayTest {
 protected:
     void SetUp() override {
-        writeContent("templates/van.json", R"({"name": "Van", "include": ["vehicles/core"],
+        writeContent("templates/van.json", R"({"name": "Van", "include": ["vehicles/core", "vehicles/camera"],
             "children": [
-              {"name": "Camera Rig", "components": {"vehicleCameraController": {}}, "children": [
-                {"name": "Pivot", "position": [0, 2, 0], "children": [{"name": "Camera", "position": [0, 0, -7]}]}]},
+              {"template": "vehicles/common/camera_rig"},
               {"name": "Body", "position": [0, 0.8, 0],
                "components": {
                  "RigidBody": {"mass": 1500, "useGravity": false, "kinematic": true},
@@ -61,12 +60,6 @@ protected:
         character = at("Player/Character");
         core = at("Van/Body")->get<vehicleHUDManager>();
         stepSeconds(1);
-        const auto rig = at("Van/Camera Rig")->get<vehicleCameraController>();
-        if (!rig->currentState.cameraTransform) { // Until the rig picks its state itself.
-            rig->currentState.pivotTransform = at("Van/Camera Rig/Pivot");
-            rig->currentState.cameraTransform = at("Van/Camera Rig/Pivot/Camera");
-            rig->currentState.canUnlockCursor = true;
-        }
     }
 
     void keep(const std::string& name) {
@@ -110,7 +103,7 @@ TEST_F(Riding, TheDriverOpensTheControlsMenuFreesTheCursorAndFlipsAPanelSwitch) 
     press("J");
     step(2);
     EXPECT_TRUE(hud()->vehicleControlsMenu->isActive());
-    ASSERT_EQ(hud()->actionList.size(), 3) << "self-destruct, controls menu and free cursor are marked for it";
+    ASSERT_EQ(hud()->actionList.size(), 5) << "self-destruct, controls menu, free cursor, view and zoom are marked";
     EXPECT_EQ(hud()->actionList[0]->find("Key/Text")->get<Text>()->text, "K");
     keep("controls_menu");
     press("J");
