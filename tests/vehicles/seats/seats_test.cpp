@@ -35,12 +35,15 @@ namespace {
 class Seats : public PlayerOnFloor {
 protected:
     Seats() {
-        writeContent("templates/van.json", R"({"name": "Van", "include": ["vehicles/core", "vehicles/camera"],
+        writeContent("templates/van.json", R"({"name": "Van", "include": ["vehicles/core"],
             "components": {"IKDrivingSystem": {"IKVehiclePassengersList": {"+": [{"Name": "Back",
               "vehicleSeatInfo": {"seatTransform": "Body/Back Seat", "leftGetOffPosition": "Body/Back Seat/Exit Left",
                                   "rightGetOffPosition": "Body/Back Seat/Exit Right", "getOffDistance": 2}}]}}},
             "children": [
-              {"template": "vehicles/common/camera_rig"},
+              {"name": "Camera Rig", "children": [{"name": "Pivot", "children": [{"name": "Camera"}]}],
+               "components": {"vehicleCameraController": {"currentStateName": "Third Person", "vehicleCameraStates": [{"name": "Third Person",
+                   "pivotTransform": "Pivot", "cameraTransform": "Pivot/Camera", "useRotationInput": true,
+                   "enabled": true, "canUnlockCursor": true}]}}},
               {"name": "Body", "position": [0, 0.8, 0], "children": [
                  {"template": "vehicles/common/seat", "name": "Back Seat", "position": [0, 0, -1]}],
                "components": {
@@ -51,6 +54,10 @@ protected:
         core = van->find("Body")->get<vehicleHUDManager>();
         seats = van->get<IKDrivingSystem>();
         step();
+        // The vehicle camera's own set-up is not under test: give it the state that it would have chosen.
+        const auto rig = van->find("Camera Rig")->get<vehicleCameraController>();
+        rig->currentState.pivotTransform = van->find("Camera Rig/Pivot");
+        rig->currentState.cameraTransform = van->find("Camera Rig/Pivot/Camera");
     }
 
     Vec3 use() {
