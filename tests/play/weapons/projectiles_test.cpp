@@ -2,6 +2,7 @@
 #include "support/range_player_test.h"
 #include "weapons/arc/launch_trayectory.h"
 #include "weapons/firing/projectile_system.h"
+#include "weapons/projectiles/spear_projectile.h"
 
 namespace game {
 namespace {
@@ -99,6 +100,26 @@ TEST_F(ProjectileStation, HeldFireMarksTheDummiesAndTheMissilesChaseEach) {
     drive("key Mouse0 up");
     for (const auto& mark : marks)
         EXPECT_TRUE(stepUntil([&] { return lifeOf(mark)->healthAmount < lifeOf(mark)->maxhealthAmount; }, 4)) << mark;
+}
+
+TEST_F(ProjectileStation, ASpearCarriesTheDummyItKillsAndPinsItToTheWall) {
+    armWith("Pierce and Pin", {3, 0, -8.4f}, "Spear Gun");
+    const auto face = station->find("Pin Wall/Face");
+    const float wall = face->position().z - face->worldScale().z / 2;
+    ASSERT_TRUE(aimAt(chestOf("Pinned Dummy")));
+    press("Mouse0");
+    ASSERT_TRUE(stepUntil([&] { return lifeOf("Pinned Dummy")->dead; }, 2)) << "the spear did not kill";
+    Ref<spearProjectile> spear;
+    ASSERT_TRUE(stepUntil([&] {
+        spear = findComponent<spearProjectile>();
+        return spear && spear->carryingRagdoll;
+    }, 1)) << "it did not take the body";
+    EXPECT_TRUE(stepUntil([&] { return spear->surfaceFound; }, 3)) << "it did not reach the wall";
+    stepSeconds(1);
+    // The hips hang where the carry stopped: short of the stone, within the reach at which it counts as met.
+    const Vec3 hips = station->find("Pinned Dummy")->get<Animator>()->bone(HumanBone::Hips)->position();
+    EXPECT_LT(hips.z, wall);
+    EXPECT_GT(hips.z, wall - spear->rayDistance - 0.1f);
 }
 
 } // namespace
