@@ -1,7 +1,7 @@
 #include "damage/health/health.h"
+#include "platform/render/line_renderer.h"
 #include "support/range_player_test.h"
 #include "weapons/beams/weapon_laser.h"
-#include "platform/render/line_renderer.h"
 
 namespace game {
 namespace {

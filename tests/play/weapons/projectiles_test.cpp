@@ -135,7 +135,8 @@ TEST_F(ProjectileStation, TheRaisedShieldHoldsTheRoundsFiredAtThePlayerAndThrows
     for (const float rise : {-0.1f, 0.1f}) {
         const Vec3 from = chestOf("Burner") + Vec3{0, rise, -0.6f};
         const Vec3 way = (hero->position() + Vec3{0, 1.3f, 0} - from).normalized();
-        const auto round = clone(loadTemplate("weapons/projectiles/round"), from, Quat::look(way))->get<projectileSystem>();
+        const auto round =
+            clone(loadTemplate("weapons/projectiles/round"), from, Quat::look(way))->get<projectileSystem>();
         projectileInfo shot;
         shot.projectileSpeed = 20;
         shot.projectileDamage = 10;
