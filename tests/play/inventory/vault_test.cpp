@@ -136,6 +136,56 @@ TEST_F(Vault, TwoWeaponsDraggedOntoOneSlotPairAndTheNumberKeyDrawsTheOther) {
     EXPECT_EQ(at("Players/Player 1/Character")->get<playerWeaponsManager>()->currentWeaponName, "Shotgun");
 }
 
+TEST_F(Vault, TheCellHeapFillsTheBagUntilItIsFullAndABagMakesRoomForTheRest) {
+    const Ref<SceneObject> heap = findObject("Cell Heap");
+    ASSERT_TRUE(heap && heap->get<pickUpObject>());
+    const auto cells = heap->get<pickUpObject>();
+    const int offered = cells->amount;
+    // The room for cells: what the cell slot lacks, and every empty slot whole.
+    const auto room = [&] {
+        int free = 0;
+        for (const Shared<inventoryInfo>& held : inventory->inventoryList)
+            free += held->amount == 0      ? inventory->amountPerSlot
+                    : held->Name == "Cell" ? inventory->amountPerSlot - held->amount
+                                           : 0;
+        return free;
+    };
+    const int firstRoom = room();
+    ASSERT_LT(firstRoom, offered) << "the heap must be more than the bag holds";
+    const Ref<SceneObject> player = at("Players/Player 1/Character");
+    // Set up beside the supply corner, then walk back to the heap and take it by E.
+    player->setPosition(heap->position() + Vec3{0, 0, 1.6f});
+    step(30);
+    drive("key S down");
+    ASSERT_TRUE(stepUntil([&] { return distance(player->position(), heap->position()) < 1.1f; }, 60));
+    drive("key S up");
+    step(20);
+    press("E");
+    step(10);
+    EXPECT_EQ(cells->amount, offered - firstRoom) << "E takes what fits and leaves the rest";
+    EXPECT_EQ(room(), 0);
+    press("E");
+    step(10);
+    EXPECT_TRUE(inventory->fullInventoryMessage->isActive()) << "nothing more fits";
+    EXPECT_EQ(cells->amount, offered - firstRoom);
+
+    const Ref<SceneObject> bag = heap->parent()->find("Bag"); // Of the supply corner, not the menu's button.
+    ASSERT_TRUE(bag && bag->get<pickUpObject>());
+    const int slotsBefore = inventory->inventoryList.size();
+    const int extra = bag->get<pickUpObject>()->amount;
+    player->setPosition(bag->position() + Vec3{0, 0, 1.6f});
+    step(10);
+    drive("key S down");
+    ASSERT_TRUE(stepUntil([&] { return inventory->inventoryList.size() > slotsBefore; }, 90)) << "the bag is taken";
+    drive("key S up");
+    EXPECT_EQ(inventory->inventoryList.size(), slotsBefore + extra);
+    player->setPosition(heap->position() + Vec3{0, 0, 0.8f});
+    step(30);
+    press("E");
+    step(10);
+    EXPECT_FALSE(heap) << "the rest fits now, and the heap is gone";
+}
+
 TEST_F(Vault, TheKeyAndTwoBatteriesOpenTheDoor) {
     const auto lock = findObject("Vault Lock")->get<useInventoryObject>();
     drive("key W down");
