@@ -80,6 +80,18 @@ TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
     drive("pad button 6 up");
     step(2);
     EXPECT_TRUE(inventory->inventoryOpened);
+    // The stick walks to a control of the menu, and A presses it: a slot is chosen as by a finger.
+    drive("pad axis 1 1");
+    step(3);
+    drive("pad axis 1 0");
+    step(3);
+    drive("pad button 0 down");
+    step(2);
+    drive("pad button 0 up");
+    step(2);
+    ASSERT_TRUE(inventory->currentInventoryObject) << "the pad reaches the slots";
+    EXPECT_EQ(at(fmt::format("{}/Panel/Information/Name", menu))->get<Text>()->text,
+              inventory->currentInventoryObject->Name);
     drive("pad button 6 down");
     step(2);
     drive("pad button 6 up");
