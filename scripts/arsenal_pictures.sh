@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the range and draws each weapon in the hero's hands: drawn, seen from his right and from the front, aimed from
 # behind, and through the eye, carried and aimed. A pair of handguns is drawn from the weapons wheel, one in each hand.
+# Then the arsenal scene: every gun on a wall beside the hero, and the effects of the shots on a second wall.
 # The pictures are for looking at while the arsenal's poses and models are made, and are not kept in the repository.
 #   scripts/arsenal_pictures.sh FOLDER [WEAPON...]     all the range's weapons when none is named
 set -euo pipefail
@@ -54,4 +55,7 @@ for weapon in "${weapons[@]}"; do
         printf 'stats\n'
     } | "$root/play" --headless --drive --scene range 2>/dev/null | grep -v '^{"ok":true}$' || true
 done
+printf 'step 20\nshot "%s/arsenal.png"\ncall "Camera" SceneObject setPosition [5.45, 1.4, -3]\nstep 2\nshot "%s/effects.png"
+step 30\nshot "%s/effects_later.png"\n' "$folder" "$folder" "$folder" |
+    "$root/play" --headless --drive --scene arsenal 2>/dev/null | grep -v '^{"ok":true}$' || true
 echo "The pictures are in $folder."
