@@ -62,6 +62,14 @@ protected:
 };
 
 TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
+    // Not while the game is paused.
+    press("Escape");
+    step(10);
+    openBag();
+    EXPECT_FALSE(inventory->inventoryOpened);
+    press("Escape");
+    step(10);
+
     openBag();
     ASSERT_TRUE(inventory->inventoryOpened);
     EXPECT_EQ(slot(1)->Name, "Pistol");
