@@ -281,7 +281,9 @@ void refractionCube::onStart() {
 void setLaserRefractions::getSliderValue(Ref<Slider> slider) {
     const float value = slider->value();
     objectToChange->send("setValue", static_cast<int>(value), Receiver::required);
-    if (textValue) textValue->setText(value == 0 ? "" : fmt::format("{:.0f}", value));
+    // Whole numbers, halves rounded away from zero, and nothing at all for a value that rounds to 0.
+    const float shown = std::round(value);
+    if (textValue) textValue->setText(shown == 0 ? "" : fmt::format("{:.0f}", shown));
 }
 
 } // namespace game
