@@ -1,7 +1,9 @@
-// Grabbing, throwing and the attraction, at the telekinesis station of the range, by their keys.
+// Grabbing, throwing, the attraction and the join, at the telekinesis station of the range, by their keys.
 
 #include "damage/router/apply_damage.h"
+#include "platform/physics/rigid_body.h"
 #include "powers/abilities/attrack_objects_system.h"
+#include "powers/abilities/join_objects_power.h"
 #include "powers/grab/grab_objects.h"
 #include "powers/grab/launched_objects.h"
 #include "support/range_player_test.h"
@@ -79,6 +81,30 @@ TEST_F(Telekinesis, TheAttractionGathersTheHeapAndFlingsItWhereTheViewPoints) {
     EXPECT_TRUE(thrown->get<launchedObjects>()) << "a charge over 300 throws";
     stepSeconds(0.2f);
     drive("shot /tmp/powers2/attraction_thrown.png");
+}
+
+TEST_F(Telekinesis, TheJoinPullsTwoAimedCratesTogether) {
+    const auto join = hero->get<joinObjectsPower>();
+    const Ref<SceneObject> left = station->find("Join Left");
+    const Ref<SceneObject> right = station->find("Join Right");
+    const float apart = distance(left->position(), right->position());
+    press("4");
+    press("Mouse1");
+    stepSeconds(0.5f);
+    ASSERT_TRUE(aimAt(centreOf("Join Left")));
+    press("O");
+    EXPECT_EQ(Ref<SceneObject>(join->joinObject1), left);
+    ASSERT_TRUE(aimAt(centreOf("Join Right")));
+    stepSeconds(0.6f); // past the interval between shots
+    press("O");
+    ASSERT_TRUE(join->joinObjects) << (join->joinObject2 ? join->joinObject2->path() : "no second");
+    step(8);
+    drive("shot /tmp/powers2/join_pulling.png");
+    // Within its five seconds the two meet, and the join ends with their touch.
+    ASSERT_TRUE(stepUntil([&] { return !join->joinObjects; }, join->timeToRemoveJoin + 0.5f));
+    EXPECT_LT(distance(left->position(), right->position()), apart / 2);
+    EXPECT_TRUE(left->get<RigidBody>()->usesGravity()) << "gravity comes back";
+    drive("shot /tmp/powers2/join_met.png");
 }
 
 } // namespace
