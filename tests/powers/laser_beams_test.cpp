@@ -38,6 +38,22 @@ TEST_F(LaserBeams, ABeamOnTheCharacterIsHeldUntilTheEmitterIsSwitchedOff) {
     EXPECT_FALSE(powers->laserActive);
 }
 
+TEST_F(LaserBeams, AConnectedBeamEndsAtTheCharacterWhereItMetItAndOnlyANearerBlockBreaksIt) {
+    const auto connector = make(R"({"name": "Connector", "active": false, "components": {"LineRenderer": {},
+        "laserConnector": {}}})");
+    emitter->laserConnector = connector;
+    connector->get<laserConnector>()->setCurrentLaser(emitter->object);
+    ASSERT_TRUE(emitter->forceFieldEnabled);
+    emitter->assignLaser();
+    connector->setActive(true);
+    step(3);
+    EXPECT_TRUE(emitter->assigned) << "the character has not moved";
+    make(R"({"name": "Block", "position": [0, 1, 3], "components": {"BoxCollider": {}}})");
+    step(2);
+    EXPECT_FALSE(emitter->assigned);
+    EXPECT_FALSE(connector->isActiveSelf());
+}
+
 TEST_F(LaserBeams, ABeamThatMeetsNothingIsAThousandMetresLong) {
     emitter->object->setRotation(Quat::euler(-30, 0, 0));
     step(2);
