@@ -29,7 +29,7 @@ TEST_F(BeamPuzzle, TheCaughtBeamAimedAtTheReceiverOpensTheDoorAndABlockShutsIt) 
     EXPECT_TRUE(powers->laserActive);
     press("Mouse1");
     ASSERT_TRUE(aimAt(receiver->object->position()));
-    drive("shot /tmp/powers2/beam_caught.png");
+    drive("shot beam_caught.png");
     ASSERT_TRUE(stepUntil([&] { return receiver->connected; }, 1)) << "the player's beam carries it on";
     EXPECT_TRUE(emitter->assigned);
     EXPECT_TRUE(doorOpen());
@@ -37,7 +37,7 @@ TEST_F(BeamPuzzle, TheCaughtBeamAimedAtTheReceiverOpensTheDoorAndABlockShutsIt) 
     press("Mouse1");
     stepSeconds(1.5f);
     EXPECT_TRUE(receiver->connected) << "the connection stays once the aim is let go";
-    drive("shot /tmp/powers2/beam_connected.png");
+    drive("shot beam_connected.png");
 
     // Up the beam, nearer the emitter than where the shield met it.
     drive("key W down");
@@ -46,7 +46,7 @@ TEST_F(BeamPuzzle, TheCaughtBeamAimedAtTheReceiverOpensTheDoorAndABlockShutsIt) 
     EXPECT_FALSE(emitter->assigned);
     EXPECT_FALSE(doorOpen());
     stepSeconds(1);
-    drive("shot /tmp/powers2/beam_blocked.png");
+    drive("shot beam_blocked.png");
 }
 
 } // namespace

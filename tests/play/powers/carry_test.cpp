@@ -20,12 +20,12 @@ TEST_F(Carry, TheBoxRidesInTheHandsInBothViewsAndIsSetDown) {
     ASSERT_TRUE(grab->isCarryingPhysicalObject());
     EXPECT_EQ(box->parent(), Ref<SceneObject>(grab->placeToCarryPhysicalObjectsThirdPerson));
     EXPECT_TRUE(box->get<RigidBody>()->isKinematic());
-    drive("shot /tmp/powers2/carry_third_person.png");
+    drive("shot carry_third_person.png");
 
     press("V");
     stepSeconds(1);
     EXPECT_EQ(box->parent(), Ref<SceneObject>(grab->placeToCarryPhysicalObjectsFirstPerson)) << "it follows the view";
-    drive("shot /tmp/powers2/carry_first_person.png");
+    drive("shot carry_first_person.png");
     press("V");
     stepSeconds(1);
     EXPECT_EQ(box->parent(), Ref<SceneObject>(grab->placeToCarryPhysicalObjectsThirdPerson));
@@ -36,7 +36,7 @@ TEST_F(Carry, TheBoxRidesInTheHandsInBothViewsAndIsSetDown) {
     EXPECT_FALSE(box->get<RigidBody>()->isKinematic());
     stepSeconds(1);
     EXPECT_LT(box->position().y, 0.5f) << "it falls to the ground";
-    drive("shot /tmp/powers2/carry_dropped.png");
+    drive("shot carry_dropped.png");
 }
 
 } // namespace

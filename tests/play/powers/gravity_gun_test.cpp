@@ -25,13 +25,13 @@ TEST_F(GravityGunPlay, TheGunLiftsALimpDummyByItsHipsAndThrowsIt) {
     stepSeconds(1.2f);
     EXPECT_TRUE(gun->grabbed);
     EXPECT_GT(hips->position().y, lying + 0.3f) << "lifted toward the hold point";
-    drive("shot /tmp/powers2/gravity_gun_lift.png");
+    drive("shot gravity_gun_lift.png");
 
     hold("Mouse0", 0.8f);
     EXPECT_FALSE(gun->objectHeld);
     EXPECT_FALSE(gun->holdingCharacter) << "let go with its own hold";
     stepSeconds(0.3f);
-    drive("shot /tmp/powers2/gravity_gun_throw.png");
+    drive("shot gravity_gun_throw.png");
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST_F(Telekinesis, ACrateIsGrabbedTurnedZoomedAndThrownAtTheDummy) {
     ASSERT_EQ(grab->objectHeld, crate);
     stepSeconds(0.8f);
     EXPECT_TRUE(grab->grabbed) << "established after half a second, near enough";
-    drive("shot /tmp/powers2/grab_held.png");
+    drive("shot grab_held.png");
 
     const Quat before = crate->rotation();
     drive("key F9 down");
@@ -55,7 +55,7 @@ TEST_F(Telekinesis, ACrateIsGrabbedTurnedZoomedAndThrownAtTheDummy) {
     EXPECT_FALSE(grab->isGrabbedObject());
     EXPECT_TRUE(crate->get<launchedObjects>()) << "a charged throw hurts what it strikes";
     stepSeconds(0.15f);
-    drive("shot /tmp/powers2/grab_thrown.png");
+    drive("shot grab_thrown.png");
     ASSERT_TRUE(stepUntil([&] { return applyDamage::getCurrentHealthAmount(station->find("Target")) < health; }, 2));
 }
 
@@ -73,14 +73,14 @@ TEST_F(Telekinesis, TheAttractionGathersTheHeapAndFlingsItWhereTheViewPoints) {
     const Vec3 point = attraction->attractionPosition->position();
     // Led by velocity, they settle a metre ahead of the point.
     EXPECT_LT(distance(floating->position(), point), 2.5f) << "they float to the point";
-    drive("shot /tmp/powers2/attraction_held.png");
+    drive("shot attraction_held.png");
 
     ASSERT_TRUE(aimAt(chestOf("Target")));
     hold("F12", 1.2f);
     EXPECT_FALSE(attraction->carryingObjects);
     EXPECT_TRUE(thrown->get<launchedObjects>()) << "a charge over 300 throws";
     stepSeconds(0.2f);
-    drive("shot /tmp/powers2/attraction_thrown.png");
+    drive("shot attraction_thrown.png");
 }
 
 TEST_F(Telekinesis, TheJoinPullsTwoAimedCratesTogether) {
@@ -99,12 +99,12 @@ TEST_F(Telekinesis, TheJoinPullsTwoAimedCratesTogether) {
     press("O");
     ASSERT_TRUE(join->joinObjects) << (join->joinObject2 ? join->joinObject2->path() : "no second");
     step(8);
-    drive("shot /tmp/powers2/join_pulling.png");
+    drive("shot join_pulling.png");
     // Within its five seconds the two meet, and the join ends with their touch.
     ASSERT_TRUE(stepUntil([&] { return !join->joinObjects; }, join->timeToRemoveJoin + 0.5f));
     EXPECT_LT(distance(left->position(), right->position()), apart / 2);
     EXPECT_TRUE(left->get<RigidBody>()->usesGravity()) << "gravity comes back";
-    drive("shot /tmp/powers2/join_met.png");
+    drive("shot join_met.png");
 }
 
 } // namespace
