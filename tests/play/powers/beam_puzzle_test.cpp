@@ -1,7 +1,8 @@
 // The beam puzzle at its station of the range: catching an emitter's beam, carrying it to a receiver that opens a
-// door, and breaking the connection by stepping back into the beam.
+// door or to a cube that shines a beam of its own, and breaking the connection by stepping back into the beam.
 
 #include "foundation/events/simple_event_system.h"
+#include "platform/render/line_renderer.h"
 #include "powers/controller/other_powers.h"
 #include "powers/lasers/beam_puzzle.h"
 #include "support/range_player_test.h"
@@ -47,6 +48,22 @@ TEST_F(BeamPuzzle, TheCaughtBeamAimedAtTheReceiverOpensTheDoorAndABlockShutsIt) 
     EXPECT_FALSE(doorOpen());
     stepSeconds(1);
     drive("shot beam_blocked.png");
+}
+
+TEST_F(BeamPuzzle, TheCaughtBeamLightsTheCubeWhichShinesItsOwnColour) {
+    const auto cube = station->find("Cube")->get<refractionCube>();
+    const Ref<SceneObject> shine = station->find("Cube/Beam");
+    ASSERT_TRUE(stepUntil([&] { return emitter->forceFieldEnabled; }, 1));
+    press("Mouse1");
+    ASSERT_TRUE(aimAt(cube->object->position()));
+    ASSERT_TRUE(stepUntil([&] { return cube->isRefracting(); }, 1));
+    step(3);
+    EXPECT_TRUE(shine->isActiveSelf()) << "the connector that reached the cube shows its beam";
+    EXPECT_EQ(shine->get<LineRenderer>()->materialAt(0).getColor("_TintColor"),
+              cube->object->get<Renderer>()->materialAt(0).getColor("_Color"));
+    EXPECT_FALSE(receiver->connected);
+    stepSeconds(1);
+    drive("shot beam_cube.png");
 }
 
 } // namespace
