@@ -66,6 +66,20 @@ TEST_F(TouchRange, AFingerRestingAtTheCentreOpensTheWheelAndLiftingItClosesIt) {
     EXPECT_TRUE(weapon("Rifle")->carryingWeapon);
 }
 
+// The weapon's panels once lay over the run and crouch buttons and hid them.
+TEST_F(TouchRange, TheWeaponsPanelsLeaveEveryTouchButtonInView) {
+    const auto overlap = [](Rect a, Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    List<Ref<SceneObject>> buttons = at(touchButtons + "Run")->parent()->children();
+    buttons.add(at("Players/Player 1/Managers/Canvas/Touch Panel/Jump"));
+    for (const std::string panel : {"Single", "Pair", "Attachment"}) {
+        const Rect area = at("Players/Player 1/Managers/Canvas/Weapons/" + panel)->get<Widget>()->screenRect();
+        for (const Ref<SceneObject> button : buttons)
+            EXPECT_FALSE(overlap(area, button->get<Widget>()->screenRect())) << panel << " over " << button->name();
+    }
+}
+
 // The rope's button, which the wheel once shared, hides with the other touch controls while the wheel is open and
 // so could never close it.
 TEST_F(TouchRange, TheRopeButtonLeavesTheWheelShut) {
