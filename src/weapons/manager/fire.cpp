@@ -23,7 +23,7 @@ CONCERN(playerWeaponsManager,
                targetToDamageLayer, targetForScorchLayer, holdDropButtonToIncreaseForce,
                (dropIncreaseForceSpeed, "/s", 0), (maxDropForce, "", 0)),
         STATE(shootingSingleWeapon, shootingRightWeapon, shootingLeftWeapon, usingFreeFireMode,
-              aimingWeaponFromShooting, checkToKeepWeaponAfterAimingWeaponFromShooting,
+              aimingWeaponFromShooting, freeFireShotPending, checkToKeepWeaponAfterAimingWeaponFromShooting,
               checkToKeepWeaponAfterAimingWeaponFromShooting2_5d, carryWeaponInLowerPositionActive,
               holdingDropButtonToIncreaseForce, currentDropForce, (lastTimeFired, "s"), (lastTimeWeaponUsed, "s"),
               (lastTimeDrawWeapon, "s"), (lastTimeHoldDropButton, "s")),
@@ -92,6 +92,9 @@ void playerWeaponsManager::inputHoldOrReleaseShootWeapon(bool holdingButton) {
 
 void playerWeaponsManager::pressFire() {
     if (!aimOrDrawByFireInput()) return;
+    // A weapon on its way up refuses the shot; a tap would be over long before it arrives.
+    freeFireShotPending = aimingWeaponFromShooting && currentWeaponIsMoving();
+    if (freeFireShotPending) return;
     const weaponInfo& settings = currentWeaponSystem->weaponSettings;
     // An automatic weapon without bursts fires from the hold instead.
     if (readyToFire(currentWeaponWithHandsInPosition()) && (!settings.automatic || settings.useBurst))
@@ -254,7 +257,7 @@ void playerWeaponsManager::enableFreeFireModeState() {
 }
 
 void playerWeaponsManager::disableFreeFireModeState() {
-    aimingWeaponFromShooting = false;
+    aimingWeaponFromShooting = freeFireShotPending = false;
     checkToKeepWeaponAfterAimingWeaponFromShooting = checkToKeepWeaponAfterAimingWeaponFromShooting2_5d = false;
     usingFreeFireMode = false;
     playerManager->setCheckToKeepWeaponAfterAimingWeaponFromShootingState(false);
@@ -263,6 +266,18 @@ void playerWeaponsManager::disableFreeFireModeState() {
     checkSetExtraRotationRoutine(false);
     upperBodyRotationManager->enableOrDisableIKUpperBody(false);
     upperBodyRotationManager->setCurrentBodyRotation(extraRotation);
+}
+
+void playerWeaponsManager::checkPendingFreeFireShot() {
+    if (!freeFireShotPending) return;
+    // An aim that ended before the weapon was up takes the shot with it.
+    if (!aimingInThirdPerson || usingDualWeapon) {
+        freeFireShotPending = false;
+        return;
+    }
+    if (currentWeaponIsMoving() || !readyToFire(currentWeaponWithHandsInPosition())) return;
+    freeFireShotPending = false;
+    shootWeapon(true);
 }
 
 void playerWeaponsManager::checkForDisableFreeFireModeAfterStopFiring() {

@@ -144,7 +144,10 @@ void playerWeaponsManager::checkCurrentWeaponEachFrame() {
         checkIfCanMarkTargets();
         checkKeepWeaponAfterDelay();
         checkStopAimingOnAir();
-        if (isThirdPersonView) checkForDisableFreeFireModeAfterStopFiring();
+        if (isThirdPersonView) {
+            checkPendingFreeFireShot();
+            checkForDisableFreeFireModeAfterStopFiring();
+        }
         if (!usingDualWeapon) rotatePivotPoint();
     }
     if (aimingInThirdPerson || carryingWeaponInFirstPerson) checkAutoShootOnTag();

@@ -205,6 +205,8 @@ public:
     void enableFreeFireModeState();
     void disableFreeFireModeState();
     void checkForDisableFreeFireModeAfterStopFiring();
+    /// A press that raised the weapon by free fire fires once the weapon is up, even when it was a tap.
+    void checkPendingFreeFireShot();
     void disableFreeFireModeAfterStopFiring();
     void checkAutoShootOnTag();
     void checkIfCanMarkTargets();

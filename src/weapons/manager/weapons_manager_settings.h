@@ -234,6 +234,7 @@ struct FireInputSettings {
     bool shootingLeftWeapon = false;
     bool usingFreeFireMode = false;
     bool aimingWeaponFromShooting = false;
+    bool freeFireShotPending = false; ///< A press that raised the weapon, to fire once the weapon is up.
     bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
     bool checkToKeepWeaponAfterAimingWeaponFromShooting2_5d = false;
     bool carryWeaponInLowerPositionActive = false;
