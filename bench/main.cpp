@@ -82,6 +82,12 @@ void reportPatrols() {
     show("bare Bullet and Detour's crowd, 100 of each", parts, "ms");
     showAtMost("100 guards against bare Bullet and Detour's crowd", some / parts, "x", 3);
     showAtMost("cost of one guard among 200 against one among 25", (many / 200) / (few / 25), "x", 1.3);
+    constexpr int alerted = 30;
+    fmt::print("A full alert of {} guards, each chasing the player, without drawing\n", alerted);
+    const AlertCost alert = alertCost(alerted);
+    show("guards who have him spotted", alert.spotting, "");
+    showAtMost("mean frame of the cheapest second", alert.meanFrameMs, "ms", 8);
+    show("worst frame", alert.worstFrameMs, "ms");
 }
 
 void reportWheels() {

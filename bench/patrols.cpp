@@ -1,5 +1,7 @@
 #include "patrols.h"
 
+#include "ai/brain/find_objectives_system.h"
+#include "ai/factions/character_faction_manager.h"
 #include "ai/patrols/ai_patrol_system.h"
 #include "ai/patrols/ai_way_point_patrol.h"
 #include "crowd.h"
@@ -32,6 +34,13 @@ std::vector<Vec3> startsIn(int count) {
     return starts;
 }
 
+/// The compound without its people, whose sight would also take up the ground where guards start.
+void openEmptyCompound(FreshApp& app) {
+    app.world->openScene("compound");
+    destroyNow(findObject("Guards"));
+    destroyNow(findObject("People"));
+}
+
 List<Vec3> wayPointsOf(const AIWayPointPatrol& path) {
     List<Vec3> points;
     for (const auto& patrol : path.patrolList)
@@ -44,8 +53,7 @@ List<Vec3> wayPointsOf(const AIWayPointPatrol& path) {
 
 double patrolCost(int guards) {
     FreshApp app;
-    app.world->openScene("compound");
-    destroyNow(findObject("Guards"));
+    openEmptyCompound(app);
     const Ref<AIWayPointPatrol> path = findComponent<AIWayPointPatrol>();
     for (const Vec3 start : startsIn(guards)) {
         const Ref<SceneObject> guard = clone(loadTemplate("ai/guard"), start, Quat::identity);
@@ -61,12 +69,42 @@ double patrolCost(int guards) {
     return cost;
 }
 
+AlertCost alertCost(int guards) {
+    FreshApp app;
+    openEmptyCompound(app);
+    const Ref<AIWayPointPatrol> path = findComponent<AIWayPointPatrol>();
+    const Ref<SceneObject> player = findObject("Players/Player 1/Character");
+    List<Ref<findObjectivesSystem>> brains;
+    for (const Vec3 start : startsIn(guards)) {
+        const Ref<SceneObject> guard = clone(loadTemplate("ai/guard"), start, Quat::identity);
+        guard->find("Character")->get<AIPatrolSystem>()->patrolPath = path;
+        brains.add(guard->find("Character")->get<findObjectivesSystem>());
+    }
+    app.step();
+    // The alarm: each guard is told of the player as by his faction, and notices him from wherever he looks.
+    for (const Ref<findObjectivesSystem>& brain : brains)
+        brain->enemyAlert(player);
+    AlertCost cost;
+    const double cheapest = cheapestSecond([&](int) {
+        for (int frame = 0; frame < framesPerSecond; ++frame) {
+            Stopwatch watch;
+            app.step();
+            cost.worstFrameMs = std::max(cost.worstFrameMs, watch.lap());
+        }
+    });
+    app.requireNoFault();
+    cost.meanFrameMs = cheapest / framesPerSecond;
+    for (const Ref<findObjectivesSystem>& brain : brains)
+        cost.spotting += brain->onSpotted ? 1 : 0;
+    return cost;
+}
+
 double patrolPartsCost(int guards) {
     std::vector<Vec3> starts;
     List<Vec3> points;
     {
         FreshApp app;
-        app.world->openScene("compound");
+        openEmptyCompound(app);
         starts = startsIn(guards);
         points = wayPointsOf(*findComponent<AIWayPointPatrol>());
     }

@@ -11,4 +11,13 @@ double patrolCost(int guards);
 /// mesh, sent round the same waypoints.
 double patrolPartsCost(int guards);
 
+/// Frames of a full alert: every guard has spotted the player and chases him, without drawing.
+struct AlertCost {
+    double meanFrameMs = 0;  ///< Of the cheapest second.
+    double worstFrameMs = 0; ///< Of the whole run.
+    int spotting = 0;        ///< Guards who had the player spotted at the end, so that a quiet yard shows.
+};
+
+AlertCost alertCost(int guards);
+
 } // namespace bench

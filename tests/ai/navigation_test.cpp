@@ -1,4 +1,5 @@
 #include "ai/ai_on_floor.h"
+#include "ai/brain/find_objectives_system.h"
 #include "foundation/events/remote_event_system.h"
 #include "platform/navigation/nav_agent.h"
 
@@ -124,6 +125,7 @@ TEST_F(Navigation, ExtraStopDistanceIsAddedToTheStartOnce) {
 
 TEST_F(Navigation, AResumeWalksOnlyOnceItStandsOnTheGround) {
     open();
+    guard->get<findObjectivesSystem>()->setEnabled(false); // It would tell the ground in every frame.
     aimAt(10);
     walker->pauseAI(true);
     EXPECT_FALSE(walker->agent->isEnabled());

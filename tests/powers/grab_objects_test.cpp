@@ -4,6 +4,7 @@
 #include "powers/grab/grabbed_object_state.h"
 #include "powers/grab/launched_objects.h"
 #include "support/game_test.h"
+#include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
 namespace {
@@ -193,6 +194,18 @@ TEST_F(GrabObjects, ADestroyedObjectIsLetGoOfOnceTheHoldIsEstablishedButNotWhile
     step();
     EXPECT_FALSE(grab->grabbed);
     EXPECT_FALSE(grab->regularObject) << "the drop ran";
+}
+
+TEST_F(GrabObjects, AVehicleIsHeldFartherByItsExtraGrabDistance) {
+    destroyNow(box);
+    const auto car = make(R"({"name": "Car", "tag": "box", "position": [0, 1.6, 3], "components": {
+        "BoxCollider": {"size": [0.5, 0.5, 0.5]}, "RigidBody": {"useGravity": false},
+        "vehicleHUDManager": {"extraGrabDistance": 2}}})");
+    step();
+    const float before = grab->holdDistance;
+    grab->inputGrabObject();
+    EXPECT_EQ(grab->objectHeld, car);
+    EXPECT_EQ(grab->holdDistance, before + 2);
 }
 
 } // namespace

@@ -217,7 +217,7 @@ void friendListManager::showMenu(bool state) {
     if (playerControllerManager->isPlayerDriving()) {
         const Ref<SceneObject> vehicle = playerControllerManager->getCurrentVehicle();
         const auto hud = vehicle ? vehicle->get<vehicleHUDManager>() : nullptr;
-        if (hud && hud->getIKDrivingSystem()) notBuilt("IKDrivingSystem::setCameraAndWeaponsPauseState");
+        if (hud && hud->getIKDrivingSystem()) hud->getIKDrivingSystem()->setCameraAndWeaponsPauseState(state);
     }
     pauseManager->showOrHideMouseCursorController(state);
 }

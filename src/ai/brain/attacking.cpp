@@ -3,6 +3,7 @@
 #include "ai/brain/find_objectives_system.h"
 #include "ai/navigation/ai_nav_mesh.h"
 #include "inventory/pickups/pick_up_object.h"
+#include "platform/physics/collider.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
@@ -50,7 +51,17 @@ void findObjectivesSystem::searchWeapon() {
     characterHasWeapons = weaponsManager->checkIfWeaponsAvailable();
     if (characterHasWeapons) return;
     searchingWeapon = true;
-    notBuilt("pickUpObject::getPickupTrigger");
+    const Ref<pickUpObject> pickup = findAllComponents<pickUpObject>().find([&](const Ref<pickUpObject>& candidate) {
+        return candidate->pickType == pickUpObject::pickUpType::weapon && !candidate->secondaryString.empty() &&
+               weaponsManager->checkIfWeaponCanBePicked(candidate->secondaryString);
+    });
+    // Without one the search ends in the next frame, and the next attack decision starts it again.
+    if (!pickup || !pickup->getPickupTrigger()) return;
+    currentWeaponToGet = pickup->getPickupTrigger()->object;
+    if (!AINavMeshManager) return;
+    AINavMeshManager->setTarget(pickup->object);
+    AINavMeshManager->setTargetType(false, true);
+    AINavMeshManager->lookAtTaget(false);
 }
 
 // The messages.

@@ -117,6 +117,9 @@ float findObjectivesSystem::angleTo(Vec3 position) const {
 }
 
 void findObjectivesSystem::targetAdquired() {
+    // A suspicion ends with the spotting, whatever its path: kept, it would take up the suspect again after the fight
+    // with its timer run on, and spot him from any distance.
+    if (checkingThreat) endSuspicion();
     onSpotted = true;
     checkEventOnSpottedStateChange();
     // The sphere now holds the target with a margin, and the cone has done its work.
@@ -202,9 +205,8 @@ bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(Ref<SceneObject> tar
     if (!targetIsVehicle) return hit.object->isInside(targetToCheck);
     const auto vehicle = applyDamage::getVehicleHUDManager(targetToCheck);
     if (!vehicle) return false;
-    if (vehicle->object == targetToCheck && checkingSuspect) return true;
-    notBuilt("vehicleHUDManager::checkIfDetectSurfaceBelongToVehicle");
-    return false;
+    return (vehicle->object == targetToCheck && checkingSuspect) ||
+           vehicle->checkIfDetectSurfaceBelongToVehicle(hit.collider);
 }
 
 RayHit findObjectivesSystem::castAimRay() const {

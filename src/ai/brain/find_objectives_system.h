@@ -58,7 +58,9 @@ public:
     bool checkRaycastToViewTarget = true;                  ///< A target must also be in the line of sight.
     LayerMask layerToCheckRaycastToViewTarget;
     Ref<Transform> rayCastPosition;       ///< The eyes: every sight ray starts here; turned toward the aim point.
-    Ref<SphereCollider> fovTrigger;       ///< The vision sphere, a trigger on the brain's own object.
+    /// The vision sphere: a trigger on the character, or on a child of it without a body, so that what enters and leaves
+    /// it is told to the brain.
+    Ref<SphereCollider> fovTrigger;
 
     // Hearing.
 
@@ -246,6 +248,7 @@ private:
 
     // suspicion.cpp
     void checkThreat();
+    void endSuspicion();
     void storeThreatInfo();
 
     // attacking.cpp
@@ -255,6 +258,7 @@ private:
 
     // riding.cpp
     void boardPartnerVehicle();
+    void useVehicle();
     void setAttackDistances(float extraDistance);
 };
 

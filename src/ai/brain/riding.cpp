@@ -32,10 +32,19 @@ void findObjectivesSystem::boardPartnerVehicle() {
         addNotEnemey(partner);
     }
     const bool canBoard = !AINavMeshManager->isFollowingTarget() && currentVehicleHUDManagerToGetOn &&
-                          playerControllerManager && playerControllerManager->canCharacterGetOnVehicles() &&
-                          usingDevicesManager;
-    if (!canBoard) return;
-    notBuilt("vehicleHUDManager::isVehicleFull");
+                          !currentVehicleHUDManagerToGetOn->isVehicleFull() && playerControllerManager &&
+                          playerControllerManager->canCharacterGetOnVehicles() && usingDevicesManager;
+    if (canBoard) useVehicle();
+}
+
+/// The device protocol seats the character, as it does the player.
+void findObjectivesSystem::useVehicle() {
+    AINavMeshManager->pauseAI(true);
+    usingDevicesManager->addDeviceToList(currentVehicle);
+    usingDevicesManager->getclosestDevice();
+    usingDevicesManager->setCurrentVehicle(currentVehicle);
+    usingDevicesManager->useDevice();
+    characterOnVehicle = true;
 }
 
 void findObjectivesSystem::getOffFromVehicle() {

@@ -28,11 +28,16 @@ void findObjectivesSystem::cancelCheckSuspect(Ref<SceneObject> col) {
 
 void findObjectivesSystem::resetCheckThreatValues() {
     placeToShoot = nullptr;
+    endSuspicion();
+    if (playerControllerManager) playerControllerManager->disableCharacterStateIcon();
+}
+
+/// Forgets the suspect and the time spent on him, and lets the patrol go on.
+void findObjectivesSystem::endSuspicion() {
     posibleThreat = nullptr;
     checkingThreat = threatInfoStored = false;
     timeToCheck = timeWithoutThreatFound = 0;
     if (AINavMeshManager) AINavMeshManager->setPatrolPauseState(false);
-    if (playerControllerManager) playerControllerManager->disableCharacterStateIcon();
 }
 
 /// One frame of watching the suspect: the aim ray counts the time it is on him, and the time it is not.

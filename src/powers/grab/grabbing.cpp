@@ -11,8 +11,8 @@
 #include "platform/ui/slider.h"
 #include "powers/grab/grab_objects.h"
 #include "powers/grab/grab_physical_object_system.h"
-#include "powers/grab/held_object_steps.h"
 #include "powers/grab/grabbed_object_state.h"
+#include "powers/grab/held_object_steps.h"
 #include "vehicles/core/vehicle_damage_receiver.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
@@ -104,7 +104,8 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
         if (playerCameraManager) playerCameraManager->changeCameraRotationState(false);
     }
     if (objectHeld->get<pickUpObject>()) objectHeld->setParent(nullptr);
-    const bool carriedInHands = currentgrabPhysicalObjectSystem && currentgrabPhysicalObjectSystem->grabObjectPhysically;
+    const bool carriedInHands =
+        currentgrabPhysicalObjectSystem && currentgrabPhysicalObjectSystem->grabObjectPhysically;
     if (!carriedInHands && enableTransparency)
         if (const auto outline = objectHeld->getInChildren<outlineObjectSystem>())
             outline->setTransparencyState(true, pickableShader, alphaTransparency);
@@ -120,7 +121,8 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
 /// The vehicle, the living character or the stand-in's object that a grab of `objectToGrab` holds. A vehicle with
 /// a kinematic body cannot be held.
 bool grabObjects::resolveObjectHeld(Ref<SceneObject> objectToGrab) {
-    if (grab::takeVehicle(objectToGrab, objectHeld, currentVehicleGravityControl)) return bool(objectHeld);
+    if (grab::takeVehicle(objectToGrab, objectHeld, currentVehicleGravityControl, holdDistance))
+        return bool(objectHeld);
     const Ref<SceneObject> character = grab::livingCharacterOf(objectToGrab);
     objectHeld = character ? character : grab::standInTarget(objectToGrab);
     return true;

@@ -22,47 +22,45 @@
 
 namespace game {
 
-COMPONENT(gravityGun,
-          FIELDS((holdDistance, "m"), (maxDistanceHeld, "m", 0), (maxDistanceGrab, "m", 0), (holdSpeed, "1/s", 0),
-                 (alphaTransparency, "", 0, 1), (rotationSpeed, "1/s", 0), currentGrabMode, grabInFixedPosition,
-                 rotateToCameraInFixedPosition, rotateToCameraInFreePosition,
-                 (closestHoldDistanceInFixedPosition, "m"), grabbedObjectTag, grabbedObjectLayer, grabZoneTransform,
-                 grabbedObjectCanBeBroken, pickableShader, enableTransparency, layer, ableToGrabTags,
-                 (minTimeToIncreaseThrowForce, "", 0), (increaseThrowForceSpeed, "1/s", 0), (extraThorwForce, "", 0),
-                 (maxThrowForce, "", 0), powerSlider, powerForceMode, useThrowObjectsLayer, throwObjectsLayerToCheck,
-                 (throwPower, "", 0), realisticForceMode, useForceWhenObjectDropped,
-                 useForceWhenObjectDroppedOnFirstPerson, useForceWhenObjectDroppedOnThirdPerson,
-                 (forceWhenObjectDroppedOnFirstPerson, ""), (forceWhenObjectDroppedOnThirdPerson, ""),
-                 gravityObjectsLayer, layerForCustomGravityObject, changeGravityObjectsEnabled,
-                 launchedObjectsCanMakeNoise, (minObjectSpeedToActivateNoise, "", 0), playerControllerManager,
-                 powersManager, playerCameraManager, mainCameraTransform, secondaryFunctionEventPressDown,
-                 secondaryFunctionEventPress, secondaryFunctionEventPressUp, animationSystem, rotor,
-                 (rotorRotationSpeed, "degrees/s"), useEventOnObjectFound, eventOnObjectFound, eventOnObjectLost,
-                 useEventOnObjectGrabbedDropped, eventOnObjectGrabbed, eventOnObjectDropped, canUseWeapon),
-          STATE(grabbed, objectHeld, objectFocus, currentObjectToGrabFound, objectHeldRigidbody, (holdTimer, "", 0),
-                (timer, "s"), grabbedObjectTagLayerStored, originalGrabbedObjectTag, originalGrabbedObjectLayer,
-                (orignalHoldDistance, "m"), fixedGrabedTransform, objectHeldRigidbodyConstraints,
-                objectHeldFollowTransform, nextObjectHeldPosition, currentObjectHeldPosition,
-                (currentMaxDistanceHeld, "m"), weaponActive, currentObjectToThrow, currentHoldTransform,
-                currentArtificialObjectGravity, currentVehicleGravityControl, axisValues,
-                (currentDistanceToGrabbedObject, "m"), currentObjectWasInsideGravityRoom, holdingCharacter,
-                characterGrabbed, throwObjectDirection),
-          CODE_ONLY(hit, setFixedGrabbedTransformRoutine),
-          METHODS(setWeaponActiveState, setCanUseWeaponState, inputGrabObject, inputHoldToLaunchObject,
-                  inputReleaseToLaunchObject, inputResetFixedGrabedTransformPosition,
-                  activateSecondaryFunctionPressDown, activateSecondaryFunctionPress, activateSecondaryFunctionPressUp,
-                  setNewGravityToGrabbedObject, throwRealisticGrabbedObject, rotateRotor, grabObject, grabCurrenObject,
-                  checkTypeObject, addForceToLaunchObject, launchObject, dropObject, checkIfDropObject,
-                  isCarryingObject, getGrabbedObject, isGrabbedObject, isCurrentObjectToGrabFound,
-                  resetFixedGrabedTransformPosition, stopResetFixedGrabedTransformPositionRoutine,
-                  checkObjectFoundOrLostState));
+COMPONENT(
+    gravityGun,
+    FIELDS((holdDistance, "m"), (maxDistanceHeld, "m", 0), (maxDistanceGrab, "m", 0), (holdSpeed, "1/s", 0),
+           (alphaTransparency, "", 0, 1), (rotationSpeed, "1/s", 0), currentGrabMode, grabInFixedPosition,
+           rotateToCameraInFixedPosition, rotateToCameraInFreePosition, (closestHoldDistanceInFixedPosition, "m"),
+           grabbedObjectTag, grabbedObjectLayer, grabZoneTransform, grabbedObjectCanBeBroken, pickableShader,
+           enableTransparency, layer, ableToGrabTags, (minTimeToIncreaseThrowForce, "", 0),
+           (increaseThrowForceSpeed, "1/s", 0), (extraThorwForce, "", 0), (maxThrowForce, "", 0), powerSlider,
+           powerForceMode, useThrowObjectsLayer, throwObjectsLayerToCheck, (throwPower, "", 0), realisticForceMode,
+           useForceWhenObjectDropped, useForceWhenObjectDroppedOnFirstPerson, useForceWhenObjectDroppedOnThirdPerson,
+           (forceWhenObjectDroppedOnFirstPerson, ""), (forceWhenObjectDroppedOnThirdPerson, ""), gravityObjectsLayer,
+           layerForCustomGravityObject, changeGravityObjectsEnabled, launchedObjectsCanMakeNoise,
+           (minObjectSpeedToActivateNoise, "", 0), playerControllerManager, powersManager, playerCameraManager,
+           mainCameraTransform, secondaryFunctionEventPressDown, secondaryFunctionEventPress,
+           secondaryFunctionEventPressUp, animationSystem, rotor, (rotorRotationSpeed, "degrees/s"),
+           useEventOnObjectFound, eventOnObjectFound, eventOnObjectLost, useEventOnObjectGrabbedDropped,
+           eventOnObjectGrabbed, eventOnObjectDropped, canUseWeapon),
+    STATE(grabbed, objectHeld, objectFocus, currentObjectToGrabFound, objectHeldRigidbody, (holdTimer, "", 0),
+          (timer, "s"), grabbedObjectTagLayerStored, originalGrabbedObjectTag, originalGrabbedObjectLayer,
+          (orignalHoldDistance, "m"), fixedGrabedTransform, objectHeldRigidbodyConstraints, objectHeldFollowTransform,
+          nextObjectHeldPosition, currentObjectHeldPosition, (currentMaxDistanceHeld, "m"), weaponActive,
+          currentObjectToThrow, currentHoldTransform, currentArtificialObjectGravity, currentVehicleGravityControl,
+          axisValues, (currentDistanceToGrabbedObject, "m"), currentObjectWasInsideGravityRoom, holdingCharacter,
+          characterGrabbed, throwObjectDirection),
+    CODE_ONLY(hit, setFixedGrabbedTransformRoutine),
+    METHODS(setWeaponActiveState, setCanUseWeaponState, inputGrabObject, inputHoldToLaunchObject,
+            inputReleaseToLaunchObject, inputResetFixedGrabedTransformPosition, activateSecondaryFunctionPressDown,
+            activateSecondaryFunctionPress, activateSecondaryFunctionPressUp, setNewGravityToGrabbedObject,
+            throwRealisticGrabbedObject, rotateRotor, grabObject, grabCurrenObject, checkTypeObject,
+            addForceToLaunchObject, launchObject, dropObject, checkIfDropObject, isCarryingObject, getGrabbedObject,
+            isGrabbedObject, isCurrentObjectToGrabFound, resetFixedGrabedTransformPosition,
+            stopResetFixedGrabedTransformPositionRoutine, checkObjectFoundOrLostState));
 ENUM(gravityGun::grabMode, powers, realistic);
 
 namespace {
 
-constexpr float establishTime = 0.5f;     // s after the grab before the hold counts as established
-constexpr float holdSlack = 2;            // m beyond the limit before the hold is lost
-constexpr float resetSpeed = 10;          // m/s of the fixed-hold reset
+constexpr float establishTime = 0.5f; // s after the grab before the hold counts as established
+constexpr float holdSlack = 2;        // m beyond the limit before the hold is lost
+constexpr float resetSpeed = 10;      // m/s of the fixed-hold reset
 
 } // namespace
 
@@ -120,15 +118,19 @@ void gravityGun::castGrabRay() {
     const Ref<SceneObject> found = hit ? hit.collider->object : nullptr;
     if (found && found != currentObjectToGrabFound) currentObjectToGrabFound = found;
     const bool grabbable = found && checkTypeObject(found);
-    if (grabbable && !objectFocus) setFocus(true);
-    else if (!grabbable && objectFocus) setFocus(false);
+    if (grabbable && !objectFocus)
+        setFocus(true);
+    else if (!grabbable && objectFocus)
+        setFocus(false);
 }
 
 /// The aim animation and the found or lost event follow the focus.
 void gravityGun::setFocus(bool state) {
     if (animationSystem) {
-        if (state) animationSystem->playForwardAnimation();
-        else animationSystem->playBackwardAnimation();
+        if (state)
+            animationSystem->playForwardAnimation();
+        else
+            animationSystem->playBackwardAnimation();
     }
     objectFocus = state;
     checkObjectFoundOrLostState();
@@ -136,13 +138,15 @@ void gravityGun::setFocus(bool state) {
 
 void gravityGun::checkObjectFoundOrLostState() {
     if (!useEventOnObjectFound) return;
-    if (objectFocus) eventOnObjectFound();
-    else eventOnObjectLost();
+    if (objectFocus)
+        eventOnObjectFound();
+    else
+        eventOnObjectLost();
 }
 
 void gravityGun::rotateRotor(float newSpeed) {
-    if (rotor) rotor->setLocalRotation(rotor->localRotation() * Quat::angleAxis(newSpeed * Clock::frameTime(),
-                                                                                 Vec3::forward));
+    if (rotor)
+        rotor->setLocalRotation(rotor->localRotation() * Quat::angleAxis(newSpeed * Clock::frameTime(), Vec3::forward));
 }
 
 // The weapon's events.
@@ -195,7 +199,8 @@ void gravityGun::grabObject() {
 
 /// A vehicle, a living character (held by its hips while it falls as a ragdoll), a stand-in's object or the object.
 bool gravityGun::resolveObjectHeld(Ref<SceneObject> objectToGrab) {
-    if (grab::takeVehicle(objectToGrab, objectHeld, currentVehicleGravityControl)) return bool(objectHeld);
+    if (grab::takeVehicle(objectToGrab, objectHeld, currentVehicleGravityControl, holdDistance))
+        return bool(objectHeld);
     const Ref<SceneObject> character = grab::livingCharacterOf(objectToGrab);
     objectHeld = character ? character : grab::standInTarget(objectToGrab);
     if (character && applyDamage::isCharacter(character)) holdFallenCharacter(character);
@@ -352,10 +357,10 @@ void gravityGun::dropObject() {
 
 /// The grab's restoration, and the held character's get-up wait, the held-object state and the grab events.
 void gravityGun::restoreHeldObject() {
-    currentVehicleGravityControl = grab::restoreHeldObject(
-        objectHeld, {grabbedObjectTagLayerStored, originalGrabbedObjectTag, originalGrabbedObjectLayer,
-                     objectHeldRigidbodyConstraints},
-        grabbedObjectCanBeBroken, false, enableTransparency);
+    currentVehicleGravityControl = grab::restoreHeldObject(objectHeld,
+                                                           {grabbedObjectTagLayerStored, originalGrabbedObjectTag,
+                                                            originalGrabbedObjectLayer, objectHeldRigidbodyConstraints},
+                                                           grabbedObjectCanBeBroken, false, enableTransparency);
     if (holdingCharacter && characterGrabbed) characterGrabbed->send("setCheckGetUpPausedState", false);
     if (const auto state = objectHeld->get<grabbedObjectState>()) {
         currentObjectWasInsideGravityRoom = state->isInsideZeroGravityRoom();

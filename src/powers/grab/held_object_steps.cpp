@@ -4,10 +4,10 @@
 #include "camera/rig/player_camera.h"
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
-#include "damage/router/apply_damage.h"
 #include "damage/props/explosive_barrel.h"
-#include "hud/outline_object_system.h"
+#include "damage/router/apply_damage.h"
 #include "devices/grab_mechanisms.h"
+#include "hud/outline_object_system.h"
 #include "inventory/chests/crate.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "movement/gravity/zones/artificial_object_gravity.h"
@@ -50,7 +50,6 @@ float placeHoldPoint(Ref<Transform>& point, bool fixed, Ref<Transform> camera, R
     return limit;
 }
 
-
 Ref<Transform> holdOrigin(Ref<playerCamera> rig, Ref<Transform> camera, float& holdDistance) {
     Ref<Transform> origin;
     if (rig && rig->is2_5ViewActive()) {
@@ -83,7 +82,8 @@ Sequence resetHoldPoint(Ref<Transform> point, Ref<Transform> camera, float holdD
     }
 }
 
-bool takeVehicle(Ref<SceneObject> objectToGrab, Ref<SceneObject>& held, Ref<vehicleGravityControl>& gravity) {
+bool takeVehicle(Ref<SceneObject> objectToGrab, Ref<SceneObject>& held, Ref<vehicleGravityControl>& gravity,
+                 float& holdDistance) {
     held = applyDamage::getVehicle(objectToGrab);
     if (!held) return false;
     const Ref<RigidBody> body = held->get<RigidBody>();
@@ -91,7 +91,7 @@ bool takeVehicle(Ref<SceneObject> objectToGrab, Ref<SceneObject>& held, Ref<vehi
         held = nullptr;
         return true;
     }
-    notBuilt("vehicleHUDManager::extraGrabDistance");
+    holdDistance += held->get<vehicleHUDManager>()->extraGrabDistance;
     gravity = held->get<vehicleGravityControl>();
     if (gravity) gravity->pauseDownForce(true);
     return true;
@@ -194,8 +194,8 @@ void setLayerNamed(Ref<SceneObject> target, const std::string& layerName, std::s
         target->setLayer(layerIndex);
         return;
     }
-    logWarning(fmt::format("WARNING: the {} \"{}\" is no layer, so {} keeps its own", field, layerName,
-                           target->path()));
+    logWarning(
+        fmt::format("WARNING: the {} \"{}\" is no layer, so {} keeps its own", field, layerName, target->path()));
 }
 
 Vec3 throwDirection(Ref<Transform> camera, Ref<SceneObject> held, LayerMask layers) {

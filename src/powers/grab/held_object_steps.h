@@ -36,8 +36,10 @@ Ref<Transform> holdOrigin(Ref<playerCamera> rig, Ref<Transform> camera, float& h
 Sequence resetHoldPoint(Ref<Transform> point, Ref<Transform> camera, float holdDistance, float speed);
 
 /// Whether `objectToGrab` is or belongs to a vehicle. `held` becomes the vehicle, or nothing when its body is
-/// kinematic and it cannot be held; a held vehicle's down force pauses.
-bool takeVehicle(Ref<SceneObject> objectToGrab, Ref<SceneObject>& held, Ref<vehicleGravityControl>& gravity);
+/// kinematic and it cannot be held; a held vehicle's down force pauses, and it is held farther by its extra grab
+/// distance.
+bool takeVehicle(Ref<SceneObject> objectToGrab, Ref<SceneObject>& held, Ref<vehicleGravityControl>& gravity,
+                 float& holdDistance);
 /// The living character that `objectToGrab` is a part of, or nothing.
 Ref<SceneObject> livingCharacterOf(Ref<SceneObject> objectToGrab);
 /// The object that `objectToGrab` stands in for, or itself.

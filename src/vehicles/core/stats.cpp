@@ -97,10 +97,7 @@ void vehicleHUDManager::setSliderValue(Ref<Slider> slider, float value) {
 }
 
 void vehicleHUDManager::setGasTankTriggerState(bool state) {
-    // Until the box can switch its trigger.
-    if (gasTankSceneObject)
-        notBuilt(state ? "useInventoryObject::enableOrDisableTrigger(true)"
-                       : "useInventoryObject::enableOrDisableTrigger(false)");
+    if (gasTankSceneObject) gasTankManager->enableOrDisableTrigger(state);
 }
 
 void vehicleHUDManager::updateFireEffects(float amount, bool damaging) {

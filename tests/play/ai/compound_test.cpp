@@ -1,9 +1,12 @@
+#include "ai/allies/friend_list_manager.h"
+#include "ai/brain/find_objectives_system.h"
 #include "ai/hiding/hide_from_enemies_system.h"
 #include "ai/navigation/ai_nav_mesh.h"
 #include "ai/patrols/ai_patrol_system.h"
 #include "ai/patrols/ai_way_point_patrol.h"
 #include "ai/vision/field_of_view_mesh_system.h"
 #include "foundation/motor/player_controller.h"
+#include "hud/character_state_icon_system.h"
 #include "platform/render/renderer.h"
 #include "support/play_test.h"
 
@@ -20,10 +23,99 @@ protected:
         step();
     }
 
+    /// Set-up: the player stands at `at`, in world space, and looks `mouseTurn` pixels to the right.
+    void standAt(Vec3 at, int mouseTurn) {
+        hero->setPosition(at);
+        step(2);
+        for (int i = 0; i < 4; ++i) {
+            drive("mouse by {} 0", mouseTurn / 4);
+            step();
+        }
+    }
+    /// The yard guard is spotted by walking at him from the south-west, out of his sight, as he waits at his first
+    /// waypoint: he wonders first, then is surprised.
+    void walkIntoTheYardGuardsSight() {
+        standAt({-19.5f, 0, -23}, 160);
+        step(40);
+        ASSERT_FALSE(brain()->checkingThreat);
+        drive("key W down");
+        ASSERT_TRUE(stepUntil([&] { return brain()->checkingThreat; }, 3));
+        drive("key W up");
+        EXPECT_EQ(icons()->currentStateName, brain()->wonderingCharacterStateName);
+        ASSERT_TRUE(stepUntil([&] { return brain()->onSpotted; }, brain()->timeToCheckSuspect + 1));
+        EXPECT_EQ(icons()->currentStateName, brain()->surprisedCharacterStateName);
+    }
+    Ref<findObjectivesSystem> brain() const { return guard->get<findObjectivesSystem>(); }
+    Ref<characterStateIconSystem> icons() const { return guard->get<characterStateIconSystem>(); }
+
     Ref<SceneObject> hero;
     Ref<SceneObject> guard;
     Ref<AIPatrolSystem> patrol;
 };
+
+TEST_F(Compound, ASpottedPlayerIsChasedByTheGuardAndANeighbourWithinTheAlertRadius) {
+    walkIntoTheYardGuardsSight();
+    EXPECT_EQ(guard->get<AINavMesh>()->currentTarget, hero);
+    const auto brawler = at("People/Brawler/Character");
+    ASSERT_LT(distance(brawler->position(), guard->position()), brain()->alertFactionRadius);
+    step(2);
+    EXPECT_TRUE(brawler->get<findObjectivesSystem>()->onSpotted) << "alerted, he notices the player from any side";
+    EXPECT_EQ(brawler->get<AINavMesh>()->currentTarget, hero);
+    EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+}
+
+TEST_F(Compound, APlayerWhoRunsOffIsLetGoAndTheGuardResumesAtTheNearestWaypoint) {
+    walkIntoTheYardGuardsSight();
+    step(30);
+    drive("mouse by 680 0");
+    drive("key W down");
+    drive("key LeftShift down");
+    ASSERT_TRUE(stepUntil([&] { return !brain()->onSpotted; }, 8));
+    drive("key LeftShift up");
+    drive("key W up");
+    EXPECT_FALSE(brain()->weaponEquiped);
+    EXPECT_FALSE(brain()->checkingThreat);
+    step();
+    const auto& route = patrol->patrolPath->patrolList[patrol->currentPatrolIndex].wayPoints;
+    float nearest = infinity;
+    for (const Ref<Transform>& point : route)
+        nearest = std::min(nearest, distance(point->position(), guard->position()));
+    EXPECT_NEAR(distance(patrol->currentWayPoint->position(), guard->position()), nearest, 0.01f);
+    EXPECT_TRUE(guard->get<AINavMesh>()->patrolling);
+    stepSeconds(3);
+    EXPECT_FALSE(brain()->onSpotted) << "noticed no more from afar";
+}
+
+TEST_F(Compound, TheAllyJoinsThePlayerAndTakesHisOrdersFromTheMenu) {
+    const auto ally = at("People/Ally/Character");
+    const auto walker = ally->get<AINavMesh>();
+    standAt(ally->position() + Vec3{-5, 0, 0}, 120);
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return ally->get<findObjectivesSystem>()->partner == hero; }, 3));
+    drive("key W up");
+    const auto list = hero->get<friendListManager>();
+    ASSERT_EQ(list->friendsList.size(), 1);
+    tap("Players/Player 1/Managers/Canvas/Allies Button");
+    step(5);
+    ASSERT_TRUE(list->menuOpened);
+    const std::string row = "Players/Player 1/Managers/Canvas/Allies/List/New Friend List Element 1/";
+    struct Order {
+        const char* button;
+        std::function<bool()> taken;
+    };
+    for (const Order& order : {Order{"Wait", [&] { return walker->waiting; }},
+                               {"Hide", [&] { return walker->hiding && walker->currentTarget; }},
+                               {"Attack", [&] { return walker->attacking && walker->currentTarget; }},
+                               {"Follow", [&] { return walker->following && walker->currentTarget == hero; }}}) {
+        SCOPED_TRACE(order.button);
+        tap(row + order.button);
+        step(3);
+        EXPECT_TRUE(order.taken());
+    }
+    tap("Players/Player 1/Managers/Canvas/Allies Button");
+    step(2);
+    EXPECT_FALSE(list->menuOpened);
+}
 
 TEST_F(Compound, AGuardWalksHisRouteWaitingAtEachWaypoint) {
     const auto& route = patrol->patrolPath->patrolList[patrol->currentPatrolIndex].wayPoints;

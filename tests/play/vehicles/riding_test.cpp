@@ -1,8 +1,9 @@
 #include "devices/effects/audio_clip_bip.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
+#include "movement/remote/override_element_control_system.h"
 #include "platform/ui/text.h"
-#include "support/play_test.h"
+#include "support/yard_player_test.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/panels/vehicle_hud_info.h"
@@ -25,14 +26,12 @@ COMPONENT(ridingTestController, STATE(driven, disabled), METHODS(changeVehicleSt
 
 namespace {
 
-/// The real player on a yard floor beside a van made of the common vehicle pieces, played by keys alone.
-/// KEEP_RIDING_PICTURES=FOLDER keeps a picture of each moment worth looking at.
-class Riding : public PlayTest {
-protected:
-    void SetUp() override {
-        writeContent("templates/van.json", R"({"name": "Van", "include": ["vehicles/core"],
+/// A van made of the common vehicle pieces, with a beeper and a dashboard switch.
+const char* const vanTemplate = R"({"name": "Van", "include": ["vehicles/core"],
             "children": [
-              {"name": "Camera Rig", "components": {"vehicleCameraController": {}}, "children": [
+              {"name": "Camera Rig", "components": {"vehicleCameraController": {"currentStateName": "Third Person", "vehicleCameraStates": [{"name": "Third Person",
+                   "pivotTransform": "Pivot", "cameraTransform": "Pivot/Camera", "useRotationInput": true,
+                   "enabled": true, "canUnlockCursor": true}]}}, "children": [
                 {"name": "Pivot", "position": [0, 2, 0], "children": [{"name": "Camera", "position": [0, 0, -7]}]}]},
               {"name": "Body", "position": [0, 0.8, 0],
                "components": {
@@ -52,7 +51,23 @@ protected:
                   "children": [{"template": "ui/canvas", "name": "Screen", "children": [
                     {"template": "ui/toggle", "name": "Lights",
                      "components": {"Toggle": {"onValueChanged": [["../..", "vehicleInterface.checkPressedUIElememt",
-                                                                   "."]]}}}]}]}]}]})");
+                                                                   "."]]}}}]}]}]}]})";
+
+/// Until the vehicle camera picks its state itself, the one it would pick.
+void settleRig(Ref<SceneObject> rigObject) {
+    const auto rig = rigObject->get<vehicleCameraController>();
+    if (rig->currentState.cameraTransform) return;
+    rig->currentState.pivotTransform = rigObject->find("Pivot");
+    rig->currentState.cameraTransform = rigObject->find("Pivot/Camera");
+    rig->currentState.canUnlockCursor = true;
+}
+
+/// The real player on a yard floor beside a van made of the common vehicle pieces, played by keys alone.
+/// KEEP_RIDING_PICTURES=FOLDER keeps a picture of each moment worth looking at.
+class Riding : public PlayTest {
+protected:
+    void SetUp() override {
+        writeContent("templates/van.json", vanTemplate);
         openObjects(R"([{"template": "managers"}, {"template": "sky/morning"},
             {"template": "yard/box", "name": "Ground", "position": [0, -0.5, 0], "scale": [60, 1, 60],
              "with": {"colour": "#9aa3b5"}},
@@ -61,12 +76,7 @@ protected:
         character = at("Player/Character");
         core = at("Van/Body")->get<vehicleHUDManager>();
         stepSeconds(1);
-        const auto rig = at("Van/Camera Rig")->get<vehicleCameraController>();
-        if (!rig->currentState.cameraTransform) { // Until the rig picks its state itself.
-            rig->currentState.pivotTransform = at("Van/Camera Rig/Pivot");
-            rig->currentState.cameraTransform = at("Van/Camera Rig/Pivot/Camera");
-            rig->currentState.canUnlockCursor = true;
-        }
+        settleRig(at("Van/Camera Rig"));
     }
 
     void keep(const std::string& name) {
@@ -156,6 +166,30 @@ TEST_F(Riding, SelfDestructionLeavesThePlayerAndItsCameraWhole) {
     EXPECT_FALSE(at("Player")->find("**/Main Camera") == nullptr);
     EXPECT_EQ(tryLine("find vehicleHUDManager")["objects"].size(), 0) << "the wreck faded away";
     keep("after_the_wreck");
+}
+
+/// The yard's player, who can take control of what it looks at, before the van.
+class RemoteDriving : public YardPlayerTest {};
+
+TEST_F(RemoteDriving, TheTakeControlKeyDrivesTheVanFromWhereThePlayerStands) {
+    writeContent("templates/van.json", vanTemplate);
+    // The marker says that it may be taken over.
+    openFloor(R"({"template": "van", "name": "Van", "position": [0, 0, 6],
+                  "overrides": {"Body": {"components": {"objectToOverrideSystem": {}}}}})");
+    settleRig(at("Van/Camera Rig"));
+    const auto core = at("Van/Body")->get<vehicleHUDManager>();
+    const auto remote = hero->get<overrideElementControlSystem>();
+    const Vec3 standing = hero->position();
+    drive("mouse by 0 -40");
+    step(30);
+    press("R");
+    ASSERT_TRUE(stepUntil([&] { return remote->usingOverride; }, 3));
+    step(60);
+    EXPECT_TRUE(core->isVehicleBeingDriven());
+    EXPECT_TRUE(core->getIKDrivingSystem()->isBeingDrivenRemotely);
+    EXPECT_TRUE(isNear(hero->position(), standing, 0.1f));
+    EXPECT_TRUE(hero->get<playerController>()->isPlayerDriving());
+    EXPECT_FALSE(hero->isInside(core->object)) << "its body stays where it is";
 }
 
 } // namespace

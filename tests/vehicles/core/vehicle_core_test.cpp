@@ -1,3 +1,4 @@
+#include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "support/game_test.h"
 #include "vehicles/core/vehicle_controller.h"
@@ -30,7 +31,11 @@ protected:
             "components": {"IKDrivingSystem": {"vehicle": "Body", "HUDManager": "Body", "vehicelCameraSceneObject": "View",
                                                "vehicleCameraManager": "View"}},
             "children": [
-              {"name": "View", "components": {"vehicleCameraController": {}}},
+              {"name": "View", "children": [{"name": "Pivot", "children": [{"name": "Camera"}]}],
+               "components": {"vehicleCameraController": {"vehicle": "../Body", "hudManager": "../Body",
+                 "IKDrivingManager": "..", "mainRigidbody": "../Body", "currentStateName": "Third Person",
+                 "vehicleCameraStates": [{"name": "Third Person", "pivotTransform": "Pivot",
+                                          "cameraTransform": "Pivot/Camera", "enabled": true}]}}},
               {"name": "Body", "components": {
                  "RigidBody": {"mass": 1000, "useGravity": false}, "BoxCollider": {"size": [2, 1, 4]},
                  "countingController": {},
@@ -42,6 +47,7 @@ protected:
                "children": [
                  {"name": "Wheel", "position": [1, 0, 1.5],
                   "components": {"SphereCollider": {"radius": 0.4}, "vehicleDamageReceiver": {"damageMultiplier": 2}}},
+                 {"name": "Pump", "components": {"SphereCollider": {"trigger": true}, "useInventoryObject": {}}},
                  {"name": "Lamp", "position": [0, 1, 2], "components": {"MeshRenderer": {"mesh": "cube", "materials": [{}]}}}]}]})");
         const auto core = root->find("Body")->get<vehicleHUDManager>();
         core->setVehicleParts();
@@ -77,6 +83,18 @@ TEST_F(VehicleCore, BoostAndFuelAreSpentOnlyWhileUsedAndNeverBelowZero) {
     core->getFuel(100);
     EXPECT_EQ(core->fuelAmount, 40) << "a refill stops at the maximum";
     EXPECT_EQ(core->auxFuelAmount, 40);
+}
+
+TEST_F(VehicleCore, TheRefuellingPointIsOpenOnlyWhileTheTankIsNotFull) {
+    const auto core =
+        makeVehicle(R"(, "vehicleUseFuel": true, "gasTankSceneObject": "Pump", "gasTankManager": "Pump")");
+    const auto pump = core->object->find("Pump")->get<Collider>();
+    EXPECT_FALSE(pump->isEnabled()) << "a full tank at the start";
+    core->removeFuel(10);
+    EXPECT_TRUE(pump->isEnabled());
+    core->getFuel(15);
+    EXPECT_EQ(core->fuelAmount, 40);
+    EXPECT_FALSE(pump->isEnabled());
 }
 
 TEST_F(VehicleCore, AVehicleWithoutFuelUseAlwaysRuns) {

@@ -128,8 +128,14 @@ TEST_F(ControlsMenu, ListsTheMarkedActionsAndOnlyThose) {
 
 TEST_F(ControlsMenu, CommandsActOnlyOnADrivenWholeVehicle) {
     const auto hud = make(R"({"template": "vehicles/common/hud"})")->get<vehicleHUDInfo>();
-    const auto car = make(R"({"components": {"vehicleHUDManager": {"healthAmount": 100, "vehicleCameraManager": "."},
-                                              "vehicleCameraController": {}}})");
+    const auto car = make(R"({"components": {
+        "vehicleHUDManager": {"healthAmount": 100, "vehicleCameraManager": ".", "IKDrivingManager": "Seats"},
+        "inputActionManager": {},
+        "vehicleCameraController": {"vehicle": ".", "hudManager": ".", "actionManager": ".", "IKDrivingManager": "Seats",
+          "currentStateName": "Third Person", "vehicleCameraStates": [{"name": "Third Person",
+            "pivotTransform": "Pivot", "cameraTransform": "Pivot/Camera", "enabled": true}]}},
+        "children": [{"name": "Pivot", "children": [{"name": "Camera"}]},
+                     {"name": "Seats", "components": {"IKDrivingSystem": {"vehicle": "..", "HUDManager": ".."}}}]})");
     step();
     const auto core = car->get<vehicleHUDManager>();
     hud->closeControlsMenu();

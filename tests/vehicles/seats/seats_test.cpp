@@ -41,7 +41,9 @@ protected:
                                   "rightGetOffPosition": "Body/Back Seat/Exit Right", "getOffDistance": 2}}]}}},
             "children": [
               {"name": "Camera Rig", "children": [{"name": "Pivot", "children": [{"name": "Camera"}]}],
-               "components": {"vehicleCameraController": {}}},
+               "components": {"vehicleCameraController": {"currentStateName": "Third Person", "vehicleCameraStates": [{"name": "Third Person",
+                   "pivotTransform": "Pivot", "cameraTransform": "Pivot/Camera", "useRotationInput": true,
+                   "enabled": true, "canUnlockCursor": true}]}}},
               {"name": "Body", "position": [0, 0.8, 0], "children": [
                  {"template": "vehicles/common/seat", "name": "Back Seat", "position": [0, 0, -1]}],
                "components": {

@@ -104,6 +104,8 @@ void Simulation::setBody(Fixture& fixture, Body* body) {
 
 void Simulation::setLayer(Fixture& fixture, int layer) {
     broadPhase.setLayer(fixture, layer);
+    // The new layer may meet what the old one did not.
+    if (fixture.isPlaced()) requestPairs(fixture);
     disturb(fixture);
 }
 
@@ -181,10 +183,13 @@ void Simulation::findPairs() {
         return pair->dropped;
     });
     broadPhase.tidy();
+    // Layers that never meet are not paired at all: a large trigger among many bodies of other layers, as a
+    // crowd's sight is, would otherwise keep a pair with each of them.
     for (Fixture* fixture : fixturesNeedingPairs) {
         fixture->needsPairs = false;
-        broadPhase.forEachNear(fixture->leaf->volume, [&](Fixture& other) {
-            if (canPair(*fixture, other)) addPair(*fixture, other);
+        const std::uint32_t meets = layerMatrix[fixture->layer];
+        broadPhase.forEachNear(fixture->leaf->volume, meets, [&](Fixture& other) {
+            if (canPair(*fixture, other) && (meets >> other.layer & 1)) addPair(*fixture, other);
         });
     }
     fixturesNeedingPairs.clear();
