@@ -52,7 +52,6 @@ void playerWeaponsManager::onCreate() {
     if (storePickedWeaponsOnInventory) {
         for (Ref<IKWeaponSystem> weapon : weaponsList)
             weapon->setWeaponEnabledState(false);
-        return;
     }
     if (loadCurrentPlayerWeaponsFromSaveFile && gameSystemManager && gameSystemManager->loadEnabled) loadSavedWeapons();
 }

@@ -380,7 +380,7 @@ public:
     void setOriginalProjectileWithAbilityValue();
     /// Every weapon of the list, owned or not, for the save file.
     persistanceWeaponListByPlayerInfo getPersistanceWeaponInfoList() const;
-    /// Owned, current and the reserve from saved entries, matched by name.
+    /// Owned, current and the reserve from saved entries, matched by name; with inventory storage the reserve only.
     void applySavedWeapons(const List<persistanceWeaponInfo>& savedWeapons);
     void saveCurrentWeaponListToFile();
 
