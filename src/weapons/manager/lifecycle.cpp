@@ -255,9 +255,12 @@ bool playerWeaponsManager::currentWeaponWithHandsInPosition() const {
     return currentIKWeapon && currentIKWeapon->thirdPersonWeaponInfo->handsInPosition;
 }
 
+// The body IK marks a weapon of a pair in the layout of its hand, not in the weapon's own record.
 bool playerWeaponsManager::currentDualWeaponWithHandsInPosition(bool isRightWeapon) const {
     Ref<IKWeaponSystem> weapon = isRightWeapon ? currentRightIKWeapon : currentLeftIkWeapon;
-    return weapon && weapon->thirdPersonWeaponInfo->handsInPosition;
+    if (!weapon) return false;
+    const IKWeaponInfo& thirdPerson = *weapon->thirdPersonWeaponInfo;
+    return (isRightWeapon ? thirdPerson.rightHandDualWeaopnInfo : thirdPerson.leftHandDualWeaponInfo).handsInPosition;
 }
 
 bool playerWeaponsManager::checkIfWeaponsAvailable() const {
