@@ -23,7 +23,7 @@ CONCERN(playerWeaponsManager,
                targetToDamageLayer, targetForScorchLayer, holdDropButtonToIncreaseForce,
                (dropIncreaseForceSpeed, "/s", 0), (maxDropForce, "", 0)),
         STATE(shootingSingleWeapon, shootingRightWeapon, shootingLeftWeapon, usingFreeFireMode,
-              aimingWeaponFromShooting, freeFireShotPending, checkToKeepWeaponAfterAimingWeaponFromShooting,
+              aimingWeaponFromShooting, freeFireShotPending, freeFireLeftShotPending, checkToKeepWeaponAfterAimingWeaponFromShooting,
               checkToKeepWeaponAfterAimingWeaponFromShooting2_5d, carryWeaponInLowerPositionActive,
               holdingDropButtonToIncreaseForce, currentDropForce, (lastTimeFired, "s"), (lastTimeWeaponUsed, "s"),
               (lastTimeDrawWeapon, "s"), (lastTimeHoldDropButton, "s")),
@@ -257,7 +257,7 @@ void playerWeaponsManager::enableFreeFireModeState() {
 }
 
 void playerWeaponsManager::disableFreeFireModeState() {
-    aimingWeaponFromShooting = freeFireShotPending = false;
+    aimingWeaponFromShooting = freeFireShotPending = freeFireLeftShotPending = false;
     checkToKeepWeaponAfterAimingWeaponFromShooting = checkToKeepWeaponAfterAimingWeaponFromShooting2_5d = false;
     usingFreeFireMode = false;
     playerManager->setCheckToKeepWeaponAfterAimingWeaponFromShootingState(false);
@@ -269,15 +269,25 @@ void playerWeaponsManager::disableFreeFireModeState() {
 }
 
 void playerWeaponsManager::checkPendingFreeFireShot() {
-    if (!freeFireShotPending) return;
+    if (!freeFireShotPending && !freeFireLeftShotPending) return;
     // An aim that ended before the weapon was up takes the shot with it.
-    if (!aimingInThirdPerson || usingDualWeapon) {
-        freeFireShotPending = false;
+    if (!aimingInThirdPerson) {
+        freeFireShotPending = freeFireLeftShotPending = false;
         return;
     }
-    if (currentWeaponIsMoving() || !readyToFire(currentWeaponWithHandsInPosition())) return;
-    freeFireShotPending = false;
-    shootWeapon(true);
+    if (currentWeaponIsMoving()) return;
+    if (!usingDualWeapon) {
+        if (!readyToFire(currentWeaponWithHandsInPosition())) return;
+        freeFireShotPending = false;
+        shootWeapon(true);
+        return;
+    }
+    for (const bool isRightWeapon : {true, false}) {
+        bool& pending = isRightWeapon ? freeFireShotPending : freeFireLeftShotPending;
+        if (!pending || !readyToFire(currentDualWeaponWithHandsInPosition(isRightWeapon))) continue;
+        pending = false;
+        shootDualWeapon(true, isRightWeapon, false);
+    }
 }
 
 void playerWeaponsManager::checkForDisableFreeFireModeAfterStopFiring() {

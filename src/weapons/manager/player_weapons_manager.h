@@ -205,7 +205,7 @@ public:
     void enableFreeFireModeState();
     void disableFreeFireModeState();
     void checkForDisableFreeFireModeAfterStopFiring();
-    /// A press that raised the weapon by free fire fires once the weapon is up, even when it was a tap.
+    /// A press that raised the weapon, or a pair, by free fire fires once it is up, even when it was a tap.
     void checkPendingFreeFireShot();
     void disableFreeFireModeAfterStopFiring();
     void checkAutoShootOnTag();
