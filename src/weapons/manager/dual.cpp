@@ -320,6 +320,8 @@ void playerWeaponsManager::holdOrReleaseShootRightOrLeftDualWeapon(bool holdingB
 
 void playerWeaponsManager::releasePairFire(bool isRightWeapon) {
     shootDualWeapon(false, isRightWeapon, false);
+    (isRightWeapon ? freeFireShotReleased : freeFireLeftShotReleased) =
+        isRightWeapon ? freeFireShotPending : freeFireLeftShotPending;
     if (playerManager->isPlayerMovingOn3dWorld()) {
         if (aimingInThirdPerson && !canFireWeaponsWithoutAiming) {
             aimingWeaponFromShooting = usingFreeFireMode = false;

@@ -23,7 +23,8 @@ CONCERN(playerWeaponsManager,
                targetToDamageLayer, targetForScorchLayer, holdDropButtonToIncreaseForce,
                (dropIncreaseForceSpeed, "/s", 0), (maxDropForce, "", 0)),
         STATE(shootingSingleWeapon, shootingRightWeapon, shootingLeftWeapon, usingFreeFireMode,
-              aimingWeaponFromShooting, freeFireShotPending, freeFireLeftShotPending, checkToKeepWeaponAfterAimingWeaponFromShooting,
+              aimingWeaponFromShooting, freeFireShotPending, freeFireLeftShotPending, freeFireShotReleased,
+              freeFireLeftShotReleased, checkToKeepWeaponAfterAimingWeaponFromShooting,
               checkToKeepWeaponAfterAimingWeaponFromShooting2_5d, carryWeaponInLowerPositionActive,
               holdingDropButtonToIncreaseForce, currentDropForce, (lastTimeFired, "s"), (lastTimeWeaponUsed, "s"),
               (lastTimeDrawWeapon, "s"), (lastTimeHoldDropButton, "s")),
@@ -113,6 +114,7 @@ void playerWeaponsManager::inputHoldShootWeapon() {
 
 void playerWeaponsManager::releaseFire() {
     shootWeapon(false);
+    freeFireShotReleased = freeFireShotPending;
     if (playerManager->isPlayerMovingOn3dWorld() && canFireWeaponsWithoutAiming && aimingWeaponFromShooting &&
         isThirdPersonView) {
         if (aimingInThirdPerson) {
@@ -257,7 +259,8 @@ void playerWeaponsManager::enableFreeFireModeState() {
 }
 
 void playerWeaponsManager::disableFreeFireModeState() {
-    aimingWeaponFromShooting = freeFireShotPending = freeFireLeftShotPending = false;
+    aimingWeaponFromShooting = false;
+    disablePendingFreeFireShots();
     checkToKeepWeaponAfterAimingWeaponFromShooting = checkToKeepWeaponAfterAimingWeaponFromShooting2_5d = false;
     usingFreeFireMode = false;
     playerManager->setCheckToKeepWeaponAfterAimingWeaponFromShootingState(false);
@@ -272,22 +275,30 @@ void playerWeaponsManager::checkPendingFreeFireShot() {
     if (!freeFireShotPending && !freeFireLeftShotPending) return;
     // An aim that ended before the weapon was up takes the shot with it.
     if (!aimingInThirdPerson) {
-        freeFireShotPending = freeFireLeftShotPending = false;
+        disablePendingFreeFireShots();
         return;
     }
     if (currentWeaponIsMoving()) return;
     if (!usingDualWeapon) {
         if (!readyToFire(currentWeaponWithHandsInPosition())) return;
-        freeFireShotPending = false;
+        // A weapon that acts on the release too, such as a homing one, gets the release that came too early.
         shootWeapon(true);
+        if (freeFireShotReleased) shootWeapon(false);
+        disablePendingFreeFireShots();
         return;
     }
     for (const bool isRightWeapon : {true, false}) {
         bool& pending = isRightWeapon ? freeFireShotPending : freeFireLeftShotPending;
+        bool& released = isRightWeapon ? freeFireShotReleased : freeFireLeftShotReleased;
         if (!pending || !readyToFire(currentDualWeaponWithHandsInPosition(isRightWeapon))) continue;
-        pending = false;
         shootDualWeapon(true, isRightWeapon, false);
+        if (released) shootDualWeapon(false, isRightWeapon, false);
+        pending = released = false;
     }
+}
+
+void playerWeaponsManager::disablePendingFreeFireShots() {
+    freeFireShotPending = freeFireLeftShotPending = freeFireShotReleased = freeFireLeftShotReleased = false;
 }
 
 void playerWeaponsManager::checkForDisableFreeFireModeAfterStopFiring() {

@@ -446,6 +446,7 @@ private:
     bool aimOrDrawByFireInput();
     void pressFire();
     void releaseFire();
+    void disablePendingFreeFireShots();
     void pressTrigger(Ref<IKWeaponSystem> weapon, bool& shooting);
 
     // Views and HUD (view_and_hud.cpp).
