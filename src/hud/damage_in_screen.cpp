@@ -2,6 +2,6 @@
 
 namespace game {
 
-COMPONENT(damageInScreen, STATE(pauseDamageInScreen));
+COMPONENT(damageInScreen, FIELDS(numbersParent), STATE(pauseDamageInScreen));
 
 } // namespace game

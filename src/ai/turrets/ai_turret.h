@@ -146,7 +146,7 @@ private:
     void fire(Ref<SceneObject> enemy);
     void ejectShell();
     void stepWeapon(int step);
-    void deploy(Ref<SceneObject> aim, Ref<ClipPlayer> deployed, const std::string& clip, bool& deployedFlag,
+    void deploy(Ref<SceneObject> aim, Ref<ClipPlayer> clips, const std::string& clip, bool& deployedFlag,
                 Asset<SoundClip> sound);
     void retract(Ref<ClipPlayer> clips, const std::string& clip, bool& deployedFlag);
     void setBeam(bool state);

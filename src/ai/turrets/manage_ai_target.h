@@ -4,6 +4,7 @@
 
 namespace platform {
 class SphereCollider;
+struct RayHit;
 } // namespace platform
 
 namespace game {
@@ -132,14 +133,12 @@ private:
     LISTS_PRIVATE(manageAITarget);
 
     void checkSuspectInView();
-    void dropLostTargets();
     void noticeTarget();
-    bool isInCone() const;
-    bool noticesInCone();
-    bool noticesTooClose() const;
+    bool dropLostTarget(Ref<SceneObject> target);
+    bool noticed(Ref<SceneObject> target);
     void endSpotting();
     Vec3 aimPointOf(Ref<SceneObject> target) const;
-    bool seesTarget(Ref<SceneObject> hit, Ref<SceneObject> target, bool checkingSuspect) const;
+    bool seesTarget(const RayHit& hit, Ref<SceneObject> target, bool checkingSuspect) const;
     void drawAlertRadius() const;
 };
 

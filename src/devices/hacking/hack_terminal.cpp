@@ -52,8 +52,10 @@ Color moveToward(Color from, Color to, float step) {
 
 void hackTerminal::onStart() {
     alpha = Color::white.withAlpha(0.5f);
+    // The HUD may sit in a screen that is hidden until the panel is used: a slot is an image not hidden itself.
     hackHud->setActive(true);
-    iconsImage = hackHud->getAllInChildren<Image>();
+    iconsImage = hackHud->getAllInChildren<Image>(Search::includeHidden);
+    iconsImage.removeWhere([](const Ref<Image>& image) { return !image->object->isActiveSelf(); });
     hackHud->setActive(false);
     touchPlatform = touchJoystick::checkTouchPlatform();
     if (currentPasswordText) {

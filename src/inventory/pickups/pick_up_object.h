@@ -149,13 +149,16 @@ private:
     bool checkAmmo();
     bool checkWeaponForPlayer();
     bool checkWeaponForCharacter();
+    bool checkAttachment();
     bool checkPower();
 
     // Taking, by kind. Each gives false when the pickup stays.
     bool giveAmount(float offered);
+    void giveAmmo(int rounds);
     bool giveInventoryObject();
     bool giveWeapon();
-    void giveRest();
+    bool keepsRest(bool hasRest);
+    void report(const std::string& message);
     void consume();
 
     void playPickupSound();

@@ -55,7 +55,7 @@ TEST_F(Devices, TheNearestIsLabelledOutlinedAndUsed) {
 TEST_F(Devices, HoldingTakesEveryPickupEvenAsTheyLeaveTheList) {
     user->holdButtonToTakePickupsAround = true;
     for (int i = 0; i < 4; ++i) {
-        make(R"({"template": "devices/device", "components": {"pickUpObject": {"amount": 3},
+        make(R"({"template": "devices/device", "components": {"pickUpObject": {"amount": 3, "pickUpOption": "button"},
             "electronicDevice": {"useOnlyForTrigger": true,
                                  "functionToUseDevice": [[".", "removeDeviceFromList"]]}}})");
     }

@@ -96,6 +96,7 @@ TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
 
 TEST_F(Vault, DroppingThreeCansLeavesThreeInTheWorldAndCombiningMakesABattery) {
     openBag();
+    const size_t lying = findAllComponents<pickUpObject>().size();
     const int cans = slot(8)->amount;
     ASSERT_EQ(slot(8)->Name, "Fuel Can");
     tap(slotPath(8));
@@ -104,7 +105,7 @@ TEST_F(Vault, DroppingThreeCansLeavesThreeInTheWorldAndCombiningMakesABattery) {
         tap(fmt::format("{}/Panel/Amount/More", menu));
     tap(action("Drop"));
     step(10);
-    EXPECT_EQ(findAllComponents<pickUpObject>().size() - 1, cans) << "beside the can on the table";
+    EXPECT_EQ(findAllComponents<pickUpObject>().size() - lying, cans) << "beside the pickups already lying about";
 
     tap(slotPath(6)); // The cell, then its casing.
     tap(action("Combine"));
