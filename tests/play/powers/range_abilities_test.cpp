@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(RangeAbilities, APushDrivesTheCratesAheadAway) {
-    aimPower({0, 0, 1}, "4");
+    aimPower({0, 0, 1}, "5");
     const float cost = powers->getCurrentPower()->amountPowerNeeded;
     const float before = powers->getCurrentEnergyAmount();
     const float nearest = local("Crate 2").z;
@@ -37,7 +37,7 @@ TEST_F(RangeAbilities, APushDrivesTheCratesAheadAway) {
 
 TEST_F(RangeAbilities, ASwapTradesPlacesWithTheAimedCrate) {
     // The view looks past the right shoulder: the crate straight ahead of the camera, not of the character.
-    aimPower({5.4f, 0, 2}, "5");
+    aimPower({5.4f, 0, 2}, "6");
     const Vec3 crateWas = local("Far Crate");
     const Vec3 playerWas = station->pointToLocal(hero->position());
     press("Mouse0");
@@ -48,7 +48,7 @@ TEST_F(RangeAbilities, ASwapTradesPlacesWithTheAimedCrate) {
 }
 
 TEST_F(RangeAbilities, RemoteUseThrowsTheLeverAcrossThePlotAndLightsTheLamp) {
-    aimPower({-5, 0, 2}, "6");
+    aimPower({-5, 0, 2}, "7");
     const auto lever = station->find("Lever")->get<simpleSwitch>();
     const Ref<SceneObject> light = station->find("Lamp/Light");
     press("Mouse0");
