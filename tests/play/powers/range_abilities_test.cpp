@@ -9,12 +9,15 @@ namespace {
 
 class RangeAbilities : public RangePlayerTest {
 protected:
-    /// At that point of the station in the powers' mode, aiming the power of that key.
-    void aimPower(Vec3 place, const std::string& key) {
+    /// At that point of the station in the powers' mode, aiming the power of that name by its number key, which the
+    /// wheel gives by the power's place in the list.
+    void aimPower(Vec3 place, const std::string& name) {
         openStation("Abilities", place);
         powers = hero->get<otherPowers>();
         press("M");
-        press(key);
+        for (const auto& power : powers->shootsettings.powersList)
+            if (power->Name == name) press(std::to_string(power->numberKey));
+        ASSERT_EQ(powers->getCurrentPower()->Name, name);
         press("Mouse1");
         stepSeconds(0.5f);
         ASSERT_TRUE(powers->isAimingPower());
@@ -25,7 +28,7 @@ protected:
 };
 
 TEST_F(RangeAbilities, APushDrivesTheCratesAheadAway) {
-    aimPower({0, 0, 1}, "5");
+    aimPower({0, 0, 1}, "Push");
     const float cost = powers->getCurrentPower()->amountPowerNeeded;
     const float before = powers->getCurrentEnergyAmount();
     const float nearest = local("Crate 2").z;
@@ -37,7 +40,7 @@ TEST_F(RangeAbilities, APushDrivesTheCratesAheadAway) {
 
 TEST_F(RangeAbilities, ASwapTradesPlacesWithTheAimedCrate) {
     // The view looks past the right shoulder: the crate straight ahead of the camera, not of the character.
-    aimPower({5.4f, 0, 2}, "6");
+    aimPower({5.4f, 0, 2}, "Swap");
     const Vec3 crateWas = local("Far Crate");
     const Vec3 playerWas = station->pointToLocal(hero->position());
     press("Mouse0");
@@ -48,7 +51,7 @@ TEST_F(RangeAbilities, ASwapTradesPlacesWithTheAimedCrate) {
 }
 
 TEST_F(RangeAbilities, RemoteUseThrowsTheLeverAcrossThePlotAndLightsTheLamp) {
-    aimPower({-5, 0, 2}, "7");
+    aimPower({-5, 0, 2}, "Remote");
     const auto lever = station->find("Lever")->get<simpleSwitch>();
     const Ref<SceneObject> light = station->find("Lamp/Light");
     press("Mouse0");
