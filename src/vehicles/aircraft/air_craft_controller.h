@@ -50,14 +50,14 @@ public:
         LayerMask layer; ///< What the ground ray hits.
         std::string wingsAnimation;
         std::string landingGearAnimation;
-        float maxForwardSpeed = 0;    ///< The speed read-out's maximum.
-        float maxBoostMultiplier = 0; ///< Of the exhausts while boosting.
+        float maxForwardSpeed = 0;      ///< The speed read-out's maximum.
+        float maxBoostMultiplier = 0;   ///< Of the exhausts while boosting.
         Ref<SceneObject> vehicleCamera; ///< The camera rig, for the camera steer.
         bool canUseBoost = false;
         bool canRoll = false;
-        float extraTakeOffForce = 10;  ///< Upward impulse per kilogram at take-off.
-        float waitTimeToTakeOff = 2;   ///< s from the lift to the engines.
-        Vec2 joystickClamps{30, 30};   ///< Degrees: sticks stay in -x..y.
+        float extraTakeOffForce = 10; ///< Upward impulse per kilogram at take-off.
+        float waitTimeToTakeOff = 2;  ///< s from the lift to the engines.
+        Vec2 joystickClamps{30, 30};  ///< Degrees: sticks stay in -x..y.
         float joysticksSensitivity = 5;
         float trailsTime = 5;     ///< s of trail while flying.
         float distanceToLand = 0; ///< m: the ground ray.
@@ -96,21 +96,21 @@ public:
     airCraftRealisticSettings realisticSettings;
     float accelerationSpeed = 0; ///< Simple model: m/s a second at which the velocity nears its target.
     bool realisticMovements = false;
-    float maxEnginePower = 40;    ///< Thrust at full throttle, per kilogram.
-    float liftAmount = 0.002f;    ///< Lift coefficient.
-    float stopLiftAtSpeed = 300;  ///< m/s of forward speed where lift has faded to nothing.
-    float pitchForce = 0.75f;     ///< Realistic torque per unit of input...
+    float maxEnginePower = 40;   ///< Thrust at full throttle, per kilogram.
+    float liftAmount = 0.002f;   ///< Lift coefficient.
+    float stopLiftAtSpeed = 300; ///< m/s of forward speed where lift has faded to nothing.
+    float pitchForce = 0.75f;    ///< Realistic torque per unit of input...
     float yawForce = 0.75f;
-    float rollForce = 0.75f;      ///< ...also the rate of the roll input.
-    float bankedTurnForce = 0.5f; ///< Yaw torque per unit of bank.
+    float rollForce = 0.75f;        ///< ...also the rate of the roll input.
+    float bankedTurnForce = 0.5f;   ///< Yaw torque per unit of bank.
     float aeroDynamicForce = 0.02f; ///< How strongly velocity and nose are aligned.
     float bankedTurnPitch = 0.5f;
-    float bankedRollForce = 0.1f; ///< Automatic levelling of roll...
-    float bankedPitchForce = 0.1f; ///< ...and of pitch.
-    float brakesForce = 20;        ///< Drag multiplier while braking.
-    float throttleChangeSpeed = 0.3f; ///< Throttle change a second.
+    float bankedRollForce = 0.1f;      ///< Automatic levelling of roll...
+    float bankedPitchForce = 0.1f;     ///< ...and of pitch.
+    float brakesForce = 20;            ///< Drag multiplier while braking.
+    float throttleChangeSpeed = 0.3f;  ///< Throttle change a second.
     float dragIncreaseFactor = 0.001f; ///< Drag added per m/s.
-    float boostMultiplier = 0;        ///< Realistic boost thrust.
+    float boostMultiplier = 0;         ///< Realistic boost thrust.
     float boostAccelerationSpeed = 0;
     Ref<RigidBody> mainRigidbody;
     Ref<inputActionManager> actionManager;
@@ -191,19 +191,22 @@ public:
     void onContactEnter(const Contact& contact) override;
 
 private:
-
+    void prepareSounds(bool silenced);
     void setTurnOnStateSound();
     void setTurnOffStateSound(bool previouslyTurnedOn);
     void endBoost();
     void resetInputs();
+
+    // The exhausts, trails, landing gear and wings.
     void startExhausts();
     void stopExhausts();
     void fadeTrails() { restart(trailsChange, changeTrails(false)); }
     void growTrails() { restart(trailsChange, changeTrails(true)); }
-    void playForward(Ref<SceneObject> animated, const std::string& name);
-    void playBackward(Ref<SceneObject> animated, const std::string& name);
-    void foldOut();
-    void foldIn();
+    /// The landing gear plays forward and the wings backward.
+    void takeOffPose();
+    /// The landing gear plays backward and the wings forward.
+    void landingPose();
+    void spreadWings();
 
     // Every frame.
     void readInput();
@@ -223,6 +226,7 @@ private:
     Sequence changeTrails(bool growing);
 
     SequenceHandle placing;
+    SequenceHandle stopping;
     SequenceHandle trailsChange;
 };
 

@@ -17,32 +17,32 @@ public:
         LayerMask layer;           ///< What the ground ray hits.
         float steerAngleLimit = 0; ///< Degrees: half a lever's angle at its full position.
         float maxBoostMultiplier = 0;
-        bool canUseBoost = false;       ///< Kept; boost is always allowed.
-        float increaseHeightSpeed = 2;  ///< Kept; the height input moves at `upSpeed`.
+        bool canUseBoost = false;      ///< Kept; boost is always allowed.
+        float increaseHeightSpeed = 2; ///< Kept; the height input moves at `upSpeed`.
         float decreaseHeightSpeed = 2;
     };
 
     // Settings.
 
-    float timeToFlip = 2; ///< s slow and tilted, added up, before it rights itself.
+    float timeToFlip = 2;       ///< s slow and tilted, added up, before it rights itself.
     float audioEngineSpeed = 0; ///< Blend from speed (0) to throttle (1) for the sound.
     float engineMinVolume = 0.5f;
     float engineMaxVolume = 1;
     float minAudioPitch = 0.5f;
     float maxAudioPitch = 1.2f;
-    float maxSpeed = 30;            ///< Shown in the speed text.
-    float velocityChangeSpeed = 10; ///< Rate of the velocity blend, per second.
-    float stabilityForce = 2;       ///< Look-ahead of the stability torque.
-    float stabilitySpeed = 2;       ///< Applied squared; also divides the look-ahead.
-    float forwardSpeed = 15;        ///< m/s per unit of throttle...
-    float rightSpeed = 15;          ///< ...of sideways input...
-    float upSpeed = 15;             ///< ...and of height input.
-    float rollRotationSpeed = 5;    ///< Degrees a physics step per unit of turn input.
+    float maxSpeed = 30;                      ///< Shown in the speed text.
+    float velocityChangeSpeed = 10;           ///< Rate of the velocity blend, per second.
+    float stabilityForce = 2;                 ///< Look-ahead of the stability torque.
+    float stabilitySpeed = 2;                 ///< Applied squared; also divides the look-ahead.
+    float forwardSpeed = 15;                  ///< m/s per unit of throttle...
+    float rightSpeed = 15;                    ///< ...of sideways input...
+    float upSpeed = 15;                       ///< ...and of height input.
+    float rollRotationSpeed = 5;              ///< Degrees a physics step per unit of turn input.
     float engineArmRotationAmountForward = 0; ///< Degrees of arm tilt per unit of input about the arms' z...
     float engineArmRotationAmountRight = 0;   ///< ...and about their x.
     float engineArmExtraRotationAmount = 0;   ///< Further tilt allowed beyond those.
     float engineArmRotationSpeed = 0;
-    float engineRotationSpeed = 10; ///< Degrees a second of engine spin.
+    float engineRotationSpeed = 10;  ///< Degrees a second of engine spin.
     float groundRaycastDistance = 0; ///< m: the ground ray; the hover term is zero there.
     float hoverForce = 5;            ///< m/s of hover term at zero height.
     float hoverFoeceOnAir = 2;       ///< Bob amplitude factor in the air.
@@ -137,22 +137,18 @@ public:
     void onContactEnter(const Contact& contact) override;
 
 private:
-
     bool canDrive() const { return driving && !usingGravityControl; }
-    void endBoost();
 
     // Every frame.
     void readInput();
     void spendFuel();
     void playEngineSound();
-    void countFlipTime();
 
     // Every physics step.
     void findHoverTerm();
     void blendVelocity();
     void stabilise();
     void tiltArms();
-    void runExhausts();
 };
 
 } // namespace game

@@ -2,13 +2,23 @@
 
 #include "vehicles/hover/hover_board_controller.h"
 
+#include "foundation/touch/touch_joystick.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/sound_source.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/particle_emitter.h"
+#include "vehicles/core/vehicle_controller.h"
+#include "vehicles/hover/driving_steps.h"
+#include "vehicles/hover/hover_board_way_points.h"
+#include "vehicles/hover/ride_effects.h"
+
 namespace game {
 
 COMPONENT(hoverBoardController,
           FIELDS(hoverEngineList, otherCarParts, settings, playerSettings, stabilityForce, stabilitySpeed,
-                 useHorizontalInputLerp, (minSteerInputIdle, "", 0, 1), (minSteerInputMoving, "", 0, 1),
-                 actionManager, vCamera, hudManager, mainRigidbody, vehicleGravityControlManager,
-                 (collisionForceLimit, "m/s")),
+                 useHorizontalInputLerp, (minSteerInputIdle, "", 0, 1), (minSteerInputMoving, "", 0, 1), actionManager,
+                 vCamera, hudManager, mainRigidbody, vehicleGravityControlManager, (collisionForceLimit, "m/s")),
           STATE(currentMinSteerInput, normal, audioPower, maxEnginePower, boostInput, (resetTimer, "s"), motorInput,
                 horizontalAxis, verticalAxis, (currentSpeed, "m/s"), (gravityCenterAngleX, "degrees"),
                 (gravityCenterAngleZ, "degrees"), (angleZ, "degrees"), (currentExtraBodyRotation, "degrees"),
@@ -22,10 +32,11 @@ COMPONENT(hoverBoardController,
                   enterOrExitFromWayPoint, receiveWayPoints, getVerticalAxis, setTurnOnState, setTurnOffState,
                   usingBoosting, inputJump, inputHoldOrReleaseTurbo, inputSetTurnOnState, inputHoldOrReleaseBrake));
 
+static_assert(drivesVehicle<hoverBoardController>);
+
 RECORD(hoverBoardController::hoverEngineSettings, BASE(hoverEngine));
-RECORD(hoverBoardController::OtherCarParts,
-       FIELDS(COM, playerGravityCenter, chassis, engineClip, crashClips, engineAudio, crashAudio, boostingParticles,
-              gravityCenterCollider));
+RECORD(hoverBoardController::OtherCarParts, FIELDS(COM, playerGravityCenter, chassis, engineClip, crashClips,
+                                                   engineAudio, crashAudio, boostingParticles, gravityCenterCollider));
 RECORD(hoverBoardController::hoverCraftSettings,
        FIELDS(layer, (steeringTorque, "N m"), (brakingTorque, "N m s"), (maxSpeed, "m/s", 0),
               (maxForwardAcceleration, "m/s^2", 0), (maxReverseAcceleration, "m/s^2", 0),
@@ -42,26 +53,132 @@ RECORD(hoverBoardController::playerMovementSettings,
               (maxHeadRotationBackward, "degrees"), (headRotationSpeed, "1/s", 0),
               (minBackwardVelocityToHeadRotation, "m/s", 0)));
 
-void hoverBoardController::onStart() { notBuilt("hoverBoardController::onStart"); }
-void hoverBoardController::changeVehicleState() { notBuilt("hoverBoardController::changeVehicleState"); }
-void hoverBoardController::useVehicleJumpPlatform(Vec3) { notBuilt("hoverBoardController::useVehicleJumpPlatform"); }
-void hoverBoardController::useJumpPlatformParable(Vec3) { notBuilt("hoverBoardController::useJumpPlatformParable"); }
-void hoverBoardController::disableVehicle() { notBuilt("hoverBoardController::disableVehicle"); }
-void hoverBoardController::enterOrExitFromWayPoint(bool) { notBuilt("hoverBoardController::enterOrExitFromWayPoint"); }
-void hoverBoardController::turnOnOrOff(bool, bool) { notBuilt("hoverBoardController::turnOnOrOff"); }
-void hoverBoardController::setTurnOnState() { notBuilt("hoverBoardController::setTurnOnState"); }
-void hoverBoardController::setTurnOffState(bool) { notBuilt("hoverBoardController::setTurnOffState"); }
-void hoverBoardController::usingBoosting() { notBuilt("hoverBoardController::usingBoosting"); }
-void hoverBoardController::setAudioState(Ref<SoundSource>, float, float, Asset<SoundClip>, bool, bool, bool) {
-    notBuilt("hoverBoardController::setAudioState");
+void hoverBoardController::onStart() {
+    for (const Ref<ParticleEmitter>& effect : otherCarParts.boostingParticles)
+        effect->object->setActive(false);
+    setAudioState(otherCarParts.engineAudio, vehicleSoundDistance, 0, otherCarParts.engineClip, true, false, false);
+    currentExtraBodyRotation = playerSettings.extraBodyRotation;
+    currentExtraSpineRotation = playerSettings.extraSpineRotation;
+    otherCarParts.gravityCenterCollider->setEnabled(false);
+    originalJumpPower = settings.jumpPower;
+    touchPlatform = touchJoystick::checkTouchPlatform();
 }
-void hoverBoardController::inputJump() { notBuilt("hoverBoardController::inputJump"); }
-void hoverBoardController::inputHoldOrReleaseTurbo(bool) { notBuilt("hoverBoardController::inputHoldOrReleaseTurbo"); }
-void hoverBoardController::inputSetTurnOnState() { notBuilt("hoverBoardController::inputSetTurnOnState"); }
-void hoverBoardController::inputHoldOrReleaseBrake(bool) { notBuilt("hoverBoardController::inputHoldOrReleaseBrake"); }
-void hoverBoardController::onFrame() { notBuilt("hoverBoardController::onFrame"); }
-void hoverBoardController::onStep() { notBuilt("hoverBoardController::onStep"); }
-void hoverBoardController::onLateFrame() { notBuilt("hoverBoardController::onLateFrame"); }
-void hoverBoardController::onContactEnter(const Contact&) { notBuilt("hoverBoardController::onContactEnter"); }
+
+// Getting on and off.
+
+void hoverBoardController::changeVehicleState() {
+    driving = !driving;
+    if (driving) {
+        if (hudManager->autoTurnOnWhenGetOn) {
+            isTurnedOn = true;
+            setTurnOnState();
+        }
+    } else {
+        const bool wasTurnedOn = std::exchange(isTurnedOn, false);
+        setTurnOffState(wasTurnedOn);
+    }
+    otherCarParts.gravityCenterCollider->setEnabled(driving);
+    findRider();
+    vehicleGravityControlManager->changeGravityControlState(driving);
+}
+
+void hoverBoardController::findRider() {
+    animator = object->getInChildren<Animator>();
+    if (!animator) return;
+    playerSpine = animator->bone(playerSettings.playerSpine);
+    rightArm = animator->bone(HumanBone::RightUpperArm);
+    leftArm = animator->bone(HumanBone::LeftUpperArm);
+}
+
+void hoverBoardController::disableVehicle() {
+    setAudioState(otherCarParts.engineAudio, vehicleSoundDistance, 0, otherCarParts.engineClip, false, false, false);
+    setTurnOffState(false);
+    otherCarParts.gravityCenterCollider->setEnabled(false);
+    setEnabled(false);
+}
+
+// Jump pads.
+
+void hoverBoardController::useVehicleJumpPlatform(Vec3 direction) {
+    useJumpPlatformOf(Ref<hoverBoardController>(this), direction);
+}
+
+void hoverBoardController::useJumpPlatformParable(Vec3 direction) { useJumpPlatformParableOf(*this, direction); }
+
+// Rails.
+
+void hoverBoardController::enterOrExitFromWayPoint(bool state) {
+    usingHoverBoardWaypoint = state;
+    vehicleGravityControlManager->setEnabled(!state);
+    mainRigidbody->setKinematic(state);
+}
+
+// The engine.
+
+void hoverBoardController::turnOnOrOff(bool state, bool previouslyTurnedOn) {
+    isTurnedOn = state;
+    if (state)
+        setTurnOnState();
+    else
+        setTurnOffState(previouslyTurnedOn);
+}
+
+void hoverBoardController::setTurnOnState() {
+    setAudioState(otherCarParts.engineAudio, vehicleSoundDistance, 0, otherCarParts.engineClip, true, true, false);
+}
+
+void hoverBoardController::setTurnOffState(bool previouslyTurnedOn) {
+    if (previouslyTurnedOn)
+        setAudioState(otherCarParts.engineAudio, vehicleSoundDistance, 0, otherCarParts.engineClip, false, false, true);
+    motorInput = 0;
+    verticalAxis = 0;
+    boostInput = 1;
+    if (usingBoost) endBoostOf(*this);
+}
+
+void hoverBoardController::usingBoosting() { showBoostParticles(otherCarParts.boostingParticles, usingBoost); }
+
+void hoverBoardController::setAudioState(Ref<SoundSource> source, float distance, float volume, Asset<SoundClip> clip,
+                                         bool loop, bool play, bool stop) {
+    setVehicleAudio(source, distance, volume, clip, loop, play, stop);
+}
+
+// The driver's inputs.
+
+void hoverBoardController::inputJump() {
+    if (!canDrive() || !isTurnedOn || !settings.canJump) return;
+    const float jumpImpulse = mainRigidbody->mass() * settings.jumpPower;
+    if (anyOnGround && !jump) {
+        startSequence(jumpWindowOf(Ref<hoverBoardController>(this)));
+        mainRigidbody->addForce(normal * jumpImpulse, ForceMode::impulse);
+    }
+    if (!usingHoverBoardWaypoint) return;
+    startSequence(jumpWindowOf(Ref<hoverBoardController>(this)));
+    // The rail gives the body back to physics before the push.
+    if (wayPointsManager) wayPointsManager->pickOrReleaseVehicle(false, false);
+    mainRigidbody->addForce((normal + object->forward()) * jumpImpulse, ForceMode::impulse);
+}
+
+void hoverBoardController::inputHoldOrReleaseTurbo(bool held) {
+    if (!canDrive() || !isTurnedOn || usingHoverBoardWaypoint) return;
+    if (!held) {
+        endBoostOf(*this);
+    } else if (settings.canUseBoost) {
+        usingBoost = true;
+        vCamera->usingBoost(true, "Boost");
+    }
+}
+
+void hoverBoardController::inputSetTurnOnState() {
+    if (canDrive() && hudManager->canSetTurnOnState) turnOnOrOff(!isTurnedOn, isTurnedOn);
+}
+
+void hoverBoardController::inputHoldOrReleaseBrake(bool held) {
+    if (canDrive()) braking = held;
+}
+
+void hoverBoardController::onContactEnter(const Contact& contact) {
+    playCrashSound(contact, collisionForceLimit, otherCarParts.crashClips, otherCarParts.crashAudio);
+}
 
 } // namespace game

@@ -41,25 +41,25 @@ public:
 
     /// Driving tuning.
     struct hoverCraftSettings {
-        LayerMask layer;                  ///< What the engine rays hit.
-        float steeringTorque = 120;       ///< N m per unit of steering.
-        float brakingTorque = 200;        ///< Yaw damping without steering.
-        float maxSpeed = 30;              ///< m/s forward above which the main engines stop pushing.
-        float maxForwardAcceleration = 20; ///< m/s^2, with positive throttle...
-        float maxReverseAcceleration = 15; ///< ...with negative throttle...
-        float maxBrakingDeceleration = 30; ///< ...and with the throttle against the motion.
+        LayerMask layer;                    ///< What the engine rays hit.
+        float steeringTorque = 120;         ///< N m per unit of steering.
+        float brakingTorque = 200;          ///< Yaw damping without steering.
+        float maxSpeed = 30;                ///< m/s forward above which the main engines stop pushing.
+        float maxForwardAcceleration = 20;  ///< m/s^2, with positive throttle...
+        float maxReverseAcceleration = 15;  ///< ...with negative throttle...
+        float maxBrakingDeceleration = 30;  ///< ...and with the throttle against the motion.
         float autoBrakingDeceleration = 20; ///< m/s^2 without throttle; 0 lets the board coast.
-        float rollOnTurns = 10;           ///< Degrees of roll per unit of steering.
-        float rollOnTurnsTorque = 10;     ///< Per degree of roll error.
-        float timeToFlip = 2;             ///< s slow and tilted before it rights itself.
-        float audioEngineSpeed = 0.5f;    ///< Blend from engine power (0) to throttle (1) for the sound.
+        float rollOnTurns = 10;             ///< Degrees of roll per unit of steering.
+        float rollOnTurnsTorque = 10;       ///< Per degree of roll error.
+        float timeToFlip = 2;               ///< s slow and tilted before it rights itself.
+        float audioEngineSpeed = 0.5f;      ///< Blend from engine power (0) to throttle (1) for the sound.
         float engineMinVolume = 0.5f;
         float engineMaxVolume = 1;
         float minAudioPitch = 0.4f;
         float maxAudioPitch = 1;
         Curve accelerationCurve;
         float maxSurfaceVerticalReduction = 10;
-        float maxSurfaceAngle = 110; ///< Degrees; 90 or more switches the slope limit off.
+        float maxSurfaceAngle = 110;             ///< Degrees; 90 or more switches the slope limit off.
         Vec3 extraRigidbodyForce{2, 0.1f, 0.2f}; ///< Extra drag per axis of the local velocity.
         Vec3 centerOfMassOffset;
         float maxBoostMultiplier = 0;
@@ -92,8 +92,8 @@ public:
     OtherCarParts otherCarParts;
     hoverCraftSettings settings;
     playerMovementSettings playerSettings;
-    float stabilityForce = 1; ///< Kept with the stability tuning; the torque uses `stabilitySpeed` only.
-    float stabilitySpeed = 2; ///< Applied squared.
+    float stabilityForce = 1;           ///< Kept with the stability tuning; the torque uses `stabilitySpeed` only.
+    float stabilitySpeed = 2;           ///< Applied squared.
     bool useHorizontalInputLerp = true; ///< When off on a touch platform, the raw axis steers.
     float minSteerInputIdle = 0.4f;     ///< Dead zone of camera steering while standing...
     float minSteerInputMoving = 0.4f;   ///< ...and while moving.
@@ -107,15 +107,15 @@ public:
     // What it keeps.
 
     float currentMinSteerInput = 0;
-    Vec3 normal;             ///< The gravity up, as the vehicle gravity reports it.
-    float audioPower = 0;    ///< 0..1, for the engine's volume and pitch.
+    Vec3 normal;              ///< The gravity up, as the vehicle gravity reports it.
+    float audioPower = 0;     ///< 0..1, for the engine's volume and pitch.
     float maxEnginePower = 0; ///< The largest engine power of the frame.
-    float boostInput = 1;    ///< Of the push: `maxBoostMultiplier` while boosting.
-    float resetTimer = 0;    ///< s spent slow and tilted.
-    float motorInput = 0;    ///< -1..1
+    float boostInput = 1;     ///< Of the push: `maxBoostMultiplier` while boosting.
+    float resetTimer = 0;     ///< s spent slow and tilted.
+    float motorInput = 0;     ///< -1..1
     float horizontalAxis = 0;
     float verticalAxis = 0;
-    float currentSpeed = 0; ///< m/s
+    float currentSpeed = 0;        ///< m/s
     float gravityCenterAngleX = 0; ///< Degrees of the rider's body lean.
     float gravityCenterAngleZ = 0;
     float angleZ = 0; ///< Degrees of the board's sideways tilt against the gravity up.
@@ -188,22 +188,15 @@ public:
     void onContactEnter(const Contact& contact) override;
 
 private:
-
     bool canDrive() const { return driving && !usingGravityControl; }
-    void endBoost();
-    void startJumpWindow() { startSequence(jumpWindow()); }
-    Sequence jumpWindow();
 
     // Every frame.
     void leanRider();
     void readInput();
-    void spendBoost();
-    void spendFuel();
     void showEngines();
     void playEngineSound();
 
     // Every physics step.
-    void steer();
     void hover();
     void propel();
     void checkGround();

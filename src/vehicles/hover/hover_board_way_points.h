@@ -27,7 +27,7 @@ public:
 
     // Settings.
 
-    List<wayPointsInfo> wayPoints; ///< In travel order.
+    List<wayPointsInfo> wayPoints;    ///< In travel order.
     Ref<SceneObject> wayPointElement; ///< The template of one waypoint, for authoring.
     float movementSpeed = 0;          ///< m/s
     bool moveInOneDirection = false;  ///< Kept with the rail: travel always runs toward the end.
@@ -38,7 +38,7 @@ public:
     float triggerRadius = 0;          ///< m, given to each waypoint's trigger (layout pass).
     std::string vehicleTag = "vehicle";
     bool modifyMovementSpeedEnabled = true;
-    float maxMovementSpeed = 2;   ///< Speed multiplier approached with forward input...
+    float maxMovementSpeed = 2;    ///< Speed multiplier approached with forward input...
     float minMovementSpeed = 0.1f; ///< ...and with backward input.
     float modifyMovementSpeed = 5; ///< Rate of the multiplier's change.
     bool showGizmo = false;        ///< The layout pass runs.
@@ -60,7 +60,7 @@ public:
     Ref<vehicleHUDManager> currentVehicleHUDManager;
     Ref<hoverBoardController> currentHoverBoardController;
     float currentVerticalDirection = 0;
-    float speedMultiplier = 1; ///< Kept from one ride to the next.
+    float speedMultiplier = 1;      ///< Kept from one ride to the next.
     float currentMovementSpeed = 0; ///< m/s
 
     void onTriggerEnter(Ref<Collider> other) override;
@@ -82,8 +82,8 @@ public:
     void DrawGizmos();
 
 private:
-
     int startIndex() const;
+    void travelToward(Vec3 target, Quat goal);
     Ref<Transform> createWayPoint(Vec3 position, int number);
     wayPointsInfo recordOf(Ref<Transform> wayPoint, int number) const;
     void layOut(int index);

@@ -2,19 +2,25 @@
 
 #include "vehicles/hover/hover_craft_controller.h"
 
+#include "foundation/touch/touch_joystick.h"
+#include "platform/render/particle_emitter.h"
+#include "vehicles/core/vehicle_controller.h"
+#include "vehicles/hover/craft_parts.h"
+#include "vehicles/hover/driving_steps.h"
+
 namespace game {
 
 COMPONENT(hoverCraftController,
-          FIELDS((maxSteeringTorque, "N m"), (rollOnTurns, "degrees"), rollOnTurnsTorque,
-                 (steerBrakingTorque, "N m s"), (brakingTorque, "N m s"), pitchCompensationTorque,
-                 rollCompensationTorque, (timeToFlip, "s", 0), (audioEngineSpeed, "", 0, 1),
-                 (engineMinVolume, "", 0, 1), (engineMaxVolume, "", 0, 1), (minAudioPitch, "", 0),
-                 (maxAudioPitch, "", 0), (maxForwardAcceleration, "m/s^2", 0), (maxReverseAcceleration, "m/s^2", 0),
-                 (maxBrakingDeceleration, "m/s^2", 0), (autoBrakingDeceleration, "m/s^2", 0), (maxSpeed, "m/s", 0),
-                 accelerationCurve, (verticalReduction, "", 0), (maxPitchAngle, "degrees", 0), extraRigidbodyForce,
-                 useHorizontalInputLerp, (minSteerInputIdle, "", 0, 1), (minSteerInputMoving, "", 0, 1),
-                 hoverEngineList, otherCarParts, settings, mainRigidbody, IKDrivingManager, actionManager, vCamera,
-                 hudManager, vehicleGravityControlManager, (collisionForceLimit, "m/s")),
+          FIELDS((maxSteeringTorque, "N m"), (rollOnTurns, "degrees"), rollOnTurnsTorque, (steerBrakingTorque, "N m s"),
+                 (brakingTorque, "N m s"), pitchCompensationTorque, rollCompensationTorque, (timeToFlip, "s", 0),
+                 (audioEngineSpeed, "", 0, 1), (engineMinVolume, "", 0, 1), (engineMaxVolume, "", 0, 1),
+                 (minAudioPitch, "", 0), (maxAudioPitch, "", 0), (maxForwardAcceleration, "m/s^2", 0),
+                 (maxReverseAcceleration, "m/s^2", 0), (maxBrakingDeceleration, "m/s^2", 0),
+                 (autoBrakingDeceleration, "m/s^2", 0), (maxSpeed, "m/s", 0), accelerationCurve,
+                 (verticalReduction, "", 0), (maxPitchAngle, "degrees", 0), extraRigidbodyForce, useHorizontalInputLerp,
+                 (minSteerInputIdle, "", 0, 1), (minSteerInputMoving, "", 0, 1), hoverEngineList, otherCarParts,
+                 settings, mainRigidbody, IKDrivingManager, actionManager, vCamera, hudManager,
+                 vehicleGravityControlManager, (collisionForceLimit, "m/s")),
           STATE(currentMinSteerInput, normal, audioPower, maxEnginePower, boostInput, (resetTimer, "s"), motorInput,
                 horizontalAxis, verticalAxis, steerInput, forwardInput, (currentSpeed, "m/s"), originalJumpPower, i,
                 driving, jump, moving, usingBoost, usingGravityControl, anyOnGround, rotating, leftInput, rightInput,
@@ -23,6 +29,8 @@ COMPONENT(hoverCraftController,
                   useJumpPlatformParable, setNewJumpPower, setOriginalJumpPower, disableVehicle, setTurnOnState,
                   setTurnOffState, usingBoosting, inputJump, inputHoldOrReleaseTurbo, inputSetTurnOnState,
                   inputHoldOrReleaseBrake, inputHorn));
+
+static_assert(drivesVehicle<hoverCraftController>);
 
 RECORD(hoverCraftController::hoverEngineSettings, BASE(hoverEngine));
 RECORD(hoverCraftController::OtherCarParts,
@@ -41,25 +49,100 @@ hoverCraftController::hoverEngineSettings::hoverEngineSettings() {
     maxRPM = 150;
 }
 
-void hoverCraftController::onStart() { notBuilt("hoverCraftController::onStart"); }
-void hoverCraftController::changeVehicleState() { notBuilt("hoverCraftController::changeVehicleState"); }
-void hoverCraftController::useVehicleJumpPlatform(Vec3) { notBuilt("hoverCraftController::useVehicleJumpPlatform"); }
-void hoverCraftController::useJumpPlatformParable(Vec3) { notBuilt("hoverCraftController::useJumpPlatformParable"); }
-void hoverCraftController::disableVehicle() { notBuilt("hoverCraftController::disableVehicle"); }
-void hoverCraftController::turnOnOrOff(bool, bool) { notBuilt("hoverCraftController::turnOnOrOff"); }
-void hoverCraftController::setTurnOnState() { notBuilt("hoverCraftController::setTurnOnState"); }
-void hoverCraftController::setTurnOffState(bool) { notBuilt("hoverCraftController::setTurnOffState"); }
-void hoverCraftController::usingBoosting() { notBuilt("hoverCraftController::usingBoosting"); }
-void hoverCraftController::setAudioState(Ref<SoundSource>, float, float, Asset<SoundClip>, bool, bool, bool) {
-    notBuilt("hoverCraftController::setAudioState");
+void hoverCraftController::onStart() {
+    for (const Ref<ParticleEmitter>& effect : otherCarParts.boostingParticles)
+        effect->object->setActive(false);
+    prepareEngineSounds(otherCarParts);
+    originalJumpPower = settings.jumpPower;
+    touchPlatform = touchJoystick::checkTouchPlatform();
 }
-void hoverCraftController::inputJump() { notBuilt("hoverCraftController::inputJump"); }
-void hoverCraftController::inputHoldOrReleaseTurbo(bool) { notBuilt("hoverCraftController::inputHoldOrReleaseTurbo"); }
-void hoverCraftController::inputSetTurnOnState() { notBuilt("hoverCraftController::inputSetTurnOnState"); }
-void hoverCraftController::inputHoldOrReleaseBrake(bool) { notBuilt("hoverCraftController::inputHoldOrReleaseBrake"); }
-void hoverCraftController::inputHorn() { notBuilt("hoverCraftController::inputHorn"); }
-void hoverCraftController::onFrame() { notBuilt("hoverCraftController::onFrame"); }
-void hoverCraftController::onStep() { notBuilt("hoverCraftController::onStep"); }
-void hoverCraftController::onContactEnter(const Contact&) { notBuilt("hoverCraftController::onContactEnter"); }
+
+// Getting on and off.
+
+void hoverCraftController::changeVehicleState() {
+    driving = !driving;
+    if (!driving) {
+        const bool wasTurnedOn = std::exchange(isTurnedOn, false);
+        setTurnOffState(wasTurnedOn);
+    } else if (hudManager->autoTurnOnWhenGetOn) {
+        isTurnedOn = true;
+        setTurnOnState();
+    }
+    vehicleGravityControlManager->changeGravityControlState(driving);
+}
+
+void hoverCraftController::disableVehicle() {
+    silenceEngineSounds(otherCarParts);
+    setTurnOffState(false);
+    stopExhausts(otherCarParts);
+    setEnabled(false);
+}
+
+void hoverCraftController::useVehicleJumpPlatform(Vec3 direction) {
+    useJumpPlatformOf(Ref<hoverCraftController>(this), direction);
+}
+
+void hoverCraftController::useJumpPlatformParable(Vec3 direction) { useJumpPlatformParableOf(*this, direction); }
+
+// The engine.
+
+void hoverCraftController::turnOnOrOff(bool state, bool previouslyTurnedOn) {
+    isTurnedOn = state;
+    if (state)
+        setTurnOnState();
+    else
+        setTurnOffState(previouslyTurnedOn);
+}
+
+void hoverCraftController::setTurnOnState() { playEngineStart(otherCarParts); }
+
+void hoverCraftController::setTurnOffState(bool previouslyTurnedOn) {
+    if (previouslyTurnedOn) playEngineEnd(otherCarParts);
+    // The levers drift back to rest.
+    boostInput = 1;
+    horizontalAxis = verticalAxis = steerInput = motorInput = 0;
+    if (usingBoost) endBoostOf(*this);
+}
+
+void hoverCraftController::usingBoosting() { showBoostParticles(otherCarParts.boostingParticles, usingBoost); }
+
+void hoverCraftController::setAudioState(Ref<SoundSource> source, float distance, float volume, Asset<SoundClip> clip,
+                                         bool loop, bool play, bool stop) {
+    setVehicleAudio(source, distance, volume, clip, loop, play, stop);
+}
+
+// The driver's inputs.
+
+void hoverCraftController::inputJump() {
+    if (!canDrive() || !isTurnedOn || !settings.canJump || !anyOnGround || jump) return;
+    startSequence(jumpWindowOf(Ref<hoverCraftController>(this)));
+    mainRigidbody->addForce(normal * mainRigidbody->mass() * settings.jumpPower, ForceMode::impulse);
+}
+
+void hoverCraftController::inputHoldOrReleaseTurbo(bool held) {
+    if (!canDrive() || !isTurnedOn) return;
+    if (!held) {
+        endBoostOf(*this);
+        return;
+    }
+    usingBoost = true;
+    vCamera->usingBoost(true, "Boost");
+}
+
+void hoverCraftController::inputSetTurnOnState() {
+    if (canDrive() && hudManager->canSetTurnOnState && hudManager->hasFuel()) turnOnOrOff(!isTurnedOn, isTurnedOn);
+}
+
+void hoverCraftController::inputHoldOrReleaseBrake(bool held) {
+    if (canDrive()) braking = held;
+}
+
+void hoverCraftController::inputHorn() {
+    if (driving) playHorn(otherCarParts);
+}
+
+void hoverCraftController::onContactEnter(const Contact& contact) {
+    playCrashSound(contact, collisionForceLimit, otherCarParts.crashClips, otherCarParts.crashAudio);
+}
 
 } // namespace game

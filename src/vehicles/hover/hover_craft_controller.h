@@ -45,8 +45,8 @@ public:
     };
 
     struct hoverCraftSettings {
-        LayerMask layer;             ///< What the engine rays hit.
-        float steerAngleLimit = 0;   ///< Degrees: half a lever's angle at its full position.
+        LayerMask layer;           ///< What the engine rays hit.
+        float steerAngleLimit = 0; ///< Degrees: half a lever's angle at its full position.
         float maxBoostMultiplier = 0;
         float inAirMovementMultiplier = 0;
         Ref<SceneObject> vehicleCamera; ///< Whose forward steers.
@@ -60,8 +60,8 @@ public:
     float maxSteeringTorque = 1400; ///< N m per unit of steering.
     float rollOnTurns = 10;         ///< Degrees of roll per unit of steering.
     float rollOnTurnsTorque = 20;
-    float steerBrakingTorque = 1400; ///< Yaw damping without steering.
-    float brakingTorque = 0;         ///< Extra yaw damping while braking.
+    float steerBrakingTorque = 1400;   ///< Yaw damping without steering.
+    float brakingTorque = 0;           ///< Extra yaw damping while braking.
     float pitchCompensationTorque = 0; ///< Kept with the levelling tuning; the pitch term has no factor.
     float rollCompensationTorque = 10;
     float timeToFlip = 2; ///< s slow and tilted, added up, before it rights itself.
@@ -160,22 +160,15 @@ public:
     void onContactEnter(const Contact& contact) override;
 
 private:
-
     bool canDrive() const { return driving && !usingGravityControl; }
-    void endBoost();
-    Sequence jumpWindow();
 
     // Every frame.
     void readInput();
-    void spendFuel();
     void showEngines();
-    void countFlipTime();
 
     // Every physics step.
-    void level(Vec3 gravityUp);
+    void level();
     void propelOrBrake();
-    void runExhausts();
-    hoverPropulsion propulsion() const;
 };
 
 } // namespace game

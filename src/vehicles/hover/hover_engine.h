@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/angles.h"
 #include "game.h"
 #include "platform/physics/ray_hit.h"
 
@@ -81,8 +82,5 @@ void showEngineEffect(const hoverEngine& engine);
 /// A driver's horizontal axis from the camera's look when no key steers: the camera's forward in the vehicle's space,
 /// its x replaced by its sign when the camera looks backward, clamped to -1..1.
 float cameraSteering(Vec3 localLook);
-
-/// Degrees, from a sine that rounding may have pushed past 1.
-float asinDegrees(float sine);
 
 } // namespace game

@@ -14,6 +14,9 @@ namespace game {
 
 // What the hover board, the hovercraft, the flyer and the aircraft do alike with their sounds, effects and flips.
 
+/// Metres within which a vehicle's sounds play at full volume.
+inline constexpr float vehicleSoundDistance = 5;
+
 /// Sets a vehicle sound up fully in 3D, and plays or stops it.
 void setVehicleAudio(Ref<SoundSource> source, float minDistance, float volume, Asset<SoundClip> clip, bool loop,
                      bool play, bool stop);
@@ -26,11 +29,25 @@ void showBoostParticles(const List<Ref<ParticleEmitter>>& particles, bool boosti
 void playCrashSound(const Contact& contact, int collisionForceLimit, const List<Asset<SoundClip>>& clips,
                     Ref<SoundSource> crashAudio);
 
-/// Turns the vehicle upright onto `normal` within a third of a second, holding it still; then `done`.
-Sequence rightItself(Ref<Transform> vehicle, Ref<RigidBody> body, Vec3 normal, std::function<void()> done);
-
-/// Whether a slow vehicle lies more than 60 degrees off its gravity up.
+/// Whether a vehicle lies more than 60 degrees off its gravity up.
 bool liesTilted(Ref<Transform> vehicle, Vec3 normal);
+
+/// The flip recovery: turns the vehicle upright onto its `normal` within a third of a second (the factor grows by 3 a
+/// second), holding it still meanwhile. `Vehicle` keeps `rotating`, `normal` and `mainRigidbody`.
+template <class Vehicle>
+Sequence rightItself(Ref<Vehicle> vehicle) {
+    vehicle->rotating = true;
+    const Ref<Transform> body = vehicle->object;
+    const Quat start = body->rotation();
+    const Quat goal = Quat::look(body->forward(), vehicle->normal);
+    for (float t = 0; t < 1;) {
+        t += Clock::frameTime() * 3;
+        body->setRotation(slerp(start, goal, t));
+        vehicle->mainRigidbody->setVelocity(Vec3::zero);
+        co_await nextFrame();
+    }
+    vehicle->rotating = false;
+}
 
 /// The two hand levers of the hovercraft and the flyer: the (left, right) positions that the smoothed throttle and
 /// steering ask for.
