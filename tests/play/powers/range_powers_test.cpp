@@ -27,7 +27,7 @@ TEST_F(RangePowers, KeysChooseThePowersAndAnAimedBoltCostsItsEnergy) {
     EXPECT_EQ(current(), "Lob");
     drive("wheel 1");
     step(2);
-    EXPECT_NE(current(), "Lob") << "the mouse wheel steps to the next";
+    EXPECT_EQ(current(), "Join") << "the mouse wheel steps to the next";
     drive("wheel -1");
     step(2);
     EXPECT_EQ(current(), "Lob");
