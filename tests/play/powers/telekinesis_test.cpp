@@ -16,6 +16,7 @@ protected:
     void SetUp() override {
         openStation("Telekinesis", {0, 0, 0.5f});
         grab = hero->get<grabObjects>();
+        press("M"); // from the weapons' mode to the powers', whose aim the grab follows
     }
     Vec3 centreOf(const std::string& crate) const { return station->find(crate)->position() + Vec3{0, 0.45f, 0}; }
 
@@ -88,7 +89,6 @@ TEST_F(Telekinesis, TheJoinPullsTwoAimedCratesTogether) {
     const Ref<SceneObject> left = station->find("Join Left");
     const Ref<SceneObject> right = station->find("Join Right");
     const float apart = distance(left->position(), right->position());
-    press("M"); // the powers' mode
     press("4");
     press("Mouse1");
     stepSeconds(0.5f);
