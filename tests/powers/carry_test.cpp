@@ -1,3 +1,5 @@
+#include "devices/grab_mechanisms.h"
+#include "inventory/chests/crate.h"
 #include "platform/physics/collider.h"
 #include "powers_fixture.h"
 
@@ -74,6 +76,18 @@ TEST_F(Carry, AnObjectDestroyedWhileCarriedIsLeftOutOfTheRelease) {
     step(2);
     EXPECT_FALSE(powers->carryingObjects);
     EXPECT_TRUE(powers->grabbedObjectList.empty());
+}
+
+TEST_F(Carry, ACarriedCrateCannotBreakAndIsInItsSocketsGrabbedStateUntilItIsDropped) {
+    const auto box = crate->add<game::crate>();
+    box->minVelocityToBreak = 1000;
+    const Ref<objectToPlaceSystem> placeable = crate->add<objectToPlaceSystem>();
+    pickUp();
+    EXPECT_FALSE(box->canBeBroken);
+    EXPECT_TRUE(placeable->objectInGrabbedState);
+    releaseWithCharge(0);
+    EXPECT_TRUE(box->canBeBroken);
+    EXPECT_FALSE(placeable->objectInGrabbedState);
 }
 
 TEST_F(Carry, NothingTaggedInReachCarriesNothing) {

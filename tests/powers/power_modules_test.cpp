@@ -1,3 +1,5 @@
+#include "devices/switches/simple_switch.h"
+#include "foundation/devices/using_devices_system.h"
 #include "platform/physics/rigid_body.h"
 #include "powers/modules/power_modules.h"
 #include "powers_fixture.h"
@@ -50,6 +52,32 @@ TEST_F(PowerModules, ASwapOverAPitPutsThePlayerWhereTheObjectWas) {
     EXPECT_EQ(character->position(), overPit);
     EXPECT_NEAR(target->position().x, playerWas.x, 0.01f);
     EXPECT_NEAR(target->position().z, playerWas.z, 0.01f);
+}
+
+TEST_F(PowerModules, UseAtADistanceThrowsAnAimedLeverOnlyByItsTrigger) {
+    const auto remote = make(R"({"components": {"useDevicesAtDistancePower": {"powerEnabled": true,
+        "layer": ["Default"], "tagToCheck": ["device"]}}})")
+                            ->get<useDevicesAtDistancePower>();
+    remote->mainCameraTransform = make(R"({"name": "Aim", "position": [0, 1, 0]})");
+    remote->usingDevicesManager = character->getInChildren<usingDevicesSystem>(Search::includeHidden);
+    remote->playerCollider = powers->playerCollider;
+    ASSERT_TRUE(remote->usingDevicesManager);
+    const auto lever = [&](bool trigger) {
+        return make(fmt::format(R"({{"tag": "device", "position": [0, 1, 6], "components": {{
+            "BoxCollider": {{"trigger": {}, "size": [1, 1, 0.2]}}, "simpleSwitch": {{"useSingleSwitch": false}}}}}})",
+                                trigger))
+            ->get<simpleSwitch>();
+    };
+    const auto solid = lever(false);
+    step();
+    remote->activatePower();
+    EXPECT_FALSE(solid->switchTurnedOn) << "a collider that is no trigger";
+    destroy(solid->object);
+    const auto aimed = lever(true);
+    step();
+    remote->activatePower();
+    EXPECT_TRUE(aimed->switchTurnedOn);
+    EXPECT_EQ(aimed->currentPlayer, remote->usingDevicesManager->object) << "used as by the player";
 }
 
 } // namespace

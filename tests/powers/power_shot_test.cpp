@@ -1,3 +1,4 @@
+#include "damage/health/health.h"
 #include "powers/controller/other_powers.h"
 #include "powers_fixture.h"
 #include "weapons/arc/launch_trayectory.h"
@@ -91,6 +92,29 @@ TEST_F(PowerShot, AHomingVolleyFiresAtEachTargetAndPaysAgainOnlyAfterTheRate) {
     }
 }
 
+TEST_F(PowerShot, AHomingLockLooksThroughTheCharactersOwnCollider) {
+    const auto power = addPower("homing", 1, 10);
+    power->isHommingProjectile = true;
+    power->tagToLocate = {"enemy"};
+    power->homingProjectilesMaxAmount = 2;
+    choose(0);
+    powers->layerToDamage = LayerMask::all;
+    const Vec3 ahead = character->forward();
+    // An eye behind the character, whose look passes through it first.
+    const auto eye = make(R"({"name": "Eye"})");
+    eye->setPosition(character->position() - ahead * 3 + Vec3::up);
+    eye->setRotation(Quat::look(ahead));
+    powers->mainCameraTransform = eye;
+    const auto enemy = make(R"({"name": "Enemy", "tag": "enemy", "components": {"health": {},
+        "BoxCollider": {"size": [2, 3, 1]}}})");
+    enemy->setPosition(character->position() + ahead * 5 + Vec3::up);
+    step();
+    powers->inputHoldOrReleaseShootPower(true);
+    step(2);
+    ASSERT_EQ(powers->locatedEnemies.size(), 1);
+    EXPECT_TRUE(powers->locatedEnemies[0]->isInside(enemy));
+}
+
 TEST_F(PowerShot, ALobWithItsAimPointOnTheMuzzleIsThrownBlind) {
     addPower("lob", 1)->useParableSpeed = true;
     choose(0);
@@ -123,7 +147,8 @@ TEST_F(ThirdPersonShot, FiringWithoutAimingTakesTheAimAndLetsItGoAfterItsTimeout
 }
 
 TEST_F(ThirdPersonShot, ALobbedPowerShowsItsArcOnlyWhileAimedInAViewThatWantsIt) {
-    const auto arc = make(R"({"components": {"LineRenderer": {}, "launchTrayectory": {"layer": ["Default"]}}})")->get<launchTrayectory>();
+    const auto arc = make(R"({"components": {"LineRenderer": {}, "launchTrayectory": {"layer": ["Default"]}}})")
+                         ->get<launchTrayectory>();
     arc->playerCameraManager = powers->playerCameraManager;
     arc->character = character;
     powers->parable = arc;

@@ -91,5 +91,34 @@ TEST_F(PowersWheel, APowerOfTheListDroppedOnAnOccupiedSlotTakesItAndIsEnabled) {
     EXPECT_EQ(powers->amountPowersEnabled, 3);
 }
 
+TEST_F(PowersWheel, APowerDraggedOffTheWheelLeavesNoCopyOnItAndAnEmptySlotMarksNothing) {
+    open(3);
+    wheel->editPowersSlots();
+    ASSERT_TRUE(wheel->editingPowers);
+    step();
+    wheel->touchPlatform = true;
+    const Vec2 from = centreOf(wheel->powerSlotInfoList[0]->powerIconSlot);
+    drive("touch 1 down {} {}", from.x, from.y);
+    step();
+    drive("touch 1 move 2 2");
+    step();
+    drive("touch 1 up 2 2");
+    step();
+    ASSERT_FALSE(powers->shootsettings.powersList[0]->powerEnabled) << "taken off";
+    wheel->editPowersSlots();
+    wheel->selectPowersSlots();
+    ASSERT_TRUE(wheel->selectingPower);
+    List<std::string> names;
+    for (const auto& slot : wheel->powerSlotInfoList)
+        if (slot->slotWithPowerAssigned) names.add(slot->Name);
+    EXPECT_EQ(names, (List<std::string>{"Power 2", "Power 3"}));
+
+    const auto empty = wheel->powerSlotInfoList[4];
+    wheel->selectPower(empty);
+    for (const auto& slot : wheel->powerSlotInfoList)
+        EXPECT_EQ(slot->currentPowerSelectedIcon->isActiveSelf(), slot->Name == powers->getCurrentPower()->Name)
+            << slot->slot->name();
+}
+
 } // namespace
 } // namespace game

@@ -1,8 +1,11 @@
 #include "powers/controller/other_powers.h"
 
 #include "damage/props/explosive_barrel.h"
+#include "devices/grab_mechanisms.h"
 #include "foundation/devices/device_string_action.h"
 #include "foundation/motor/player_controller.h"
+#include "inventory/chests/crate.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "movement/gravity/zones/artificial_object_gravity.h"
 #include "platform/animation/clip_player.h"
 #include "platform/physics/collider.h"
@@ -39,11 +42,16 @@ constexpr float pastOwnCollider = 1;
 /// Whatever marks an object as held for as long as it is carried, switched on or off.
 void markCarried(Ref<SceneObject> carried, Ref<SceneObject> holder, bool carriedNow, bool canBeBroken) {
     if (const auto gravity = carried->get<artificialObjectGravity>()) gravity->active = !carriedNow;
-    if (const auto barrel = carried->get<explosiveBarrel>()) {
-        if (carriedNow) barrel->setExplosiveBarrelOwner(holder);
-        if (!canBeBroken) barrel->canExplodeState(!carriedNow);
+    const auto barrel = carried->get<explosiveBarrel>();
+    if (barrel && carriedNow) barrel->setExplosiveBarrelOwner(holder);
+    if (!canBeBroken) {
+        if (barrel) barrel->canExplodeState(!carriedNow);
+        if (const auto box = carried->get<crate>()) box->crateCanBeBrokenState(!carriedNow);
     }
+    // A pickup's trigger, switched off while it flew to a finder, is needed again to be taken.
+    if (const auto pickup = carried->get<pickUpObject>(); pickup && carriedNow) pickup->activateObjectTrigger();
     if (const auto label = carried->getInChildren<deviceStringAction>()) label->setIconEnabledState(!carriedNow);
+    if (const auto placeable = carried->get<objectToPlaceSystem>()) placeable->setObjectInGrabbedState(carriedNow);
 }
 
 } // namespace
@@ -149,8 +157,9 @@ void otherPowers::carryStep() {
     for (int index = 0; index < grabbedObjectList.size(); index++) {
         const grabbedObject& record = *grabbedObjectList[index];
         if (!record.objectToMove) {
+            // The record that moves into its place waits for the next frame.
             grabbedObjectList.removeAt(index);
-            return;
+            continue;
         }
         const Vec3 gap = record.objectToFollow ? record.objectToFollow->position() - record.objectToMove->position()
                                                : Vec3::zero;

@@ -245,7 +245,7 @@ void otherPowers::locateHomingTargets() {
     if (!homingProjectiles || !currentPower || locatedEnemies.size() >= currentPower->homingProjectilesMaxAmount)
         return;
     const Ref<SceneObject> target =
-        shot::lockOnTarget(mainCameraTransform, layerToDamage, object, currentPower->tagToLocate);
+        shot::lockOnTarget(mainCameraTransform, layerToDamage, object, currentPower->tagToLocate, playerCollider);
     if (!target || locatedEnemies.contains(target)) return;
     locatedEnemies.add(target);
     shot::markLockedTarget(playerScreenObjectivesManager, target, currentPower->locatedEnemyIconName);

@@ -1,8 +1,11 @@
 #include "powers/modules/power_modules.h"
 
 #include "damage/router/apply_damage.h"
+#include "devices/switches/simple_switch.h"
 #include "foundation/devices/electronic_device.h"
 #include "foundation/devices/using_devices_system.h"
+#include "inventory/catalogue/inventory_object.h"
+#include "inventory/pickups/pick_up_object.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -105,11 +108,24 @@ void useDevicesAtDistancePower::activatePower() {
     const RayHit hit = Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(), infinity, layer);
     if (!hit || !hit.collider->isTrigger() || !tagToCheck.contains(hit.object->tag())) return;
     currentDeviceToUse = hit.object;
-    const Ref<electronicDevice> device = currentDeviceToUse->get<electronicDevice>();
-    if (!device) return;
-    device->checkTriggerInfo(playerCollider, true);
+    // Each kind that the object is answers the use; a device that is also a switch is used twice.
+    if (const Ref<electronicDevice> device = currentDeviceToUse->get<electronicDevice>()) {
+        device->checkTriggerInfo(playerCollider, true);
+        useCurrentDevice();
+    }
+    if (currentDeviceToUse->get<simpleSwitch>()) useCurrentDevice();
+    if (!currentDeviceToUse->get<inventoryObject>()) return;
+    if (const Ref<pickUpObject> pickup = currentDeviceToUse->getInParents<pickUpObject>()) {
+        pickup->checkTriggerInfo(playerCollider);
+        useCurrentDevice();
+    }
+}
+
+// As if the player stood at it: the detector uses it, and lets it go when the use stops.
+void useDevicesAtDistancePower::useCurrentDevice() {
     usingDevicesManager->objectToUse = currentDeviceToUse;
     usingDevicesManager->useDevice();
+    usingDevicesManager->setObjectToRemoveAferStopUse(currentDeviceToUse);
 }
 
 } // namespace game

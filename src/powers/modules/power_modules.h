@@ -81,6 +81,8 @@ public:
 
 private:
     LISTS_PRIVATE(useDevicesAtDistancePower);
+
+    void useCurrentDevice();
 };
 
 } // namespace game

@@ -158,6 +158,14 @@ int powersListManager::fillSlots() {
         if (isCurrent) currentPowerNameText->setText(power->Name);
         placed++;
     }
+    // The slots after the last enabled power hold none: one taken off or moved does not linger on them.
+    for (int index = placed; index < powerSlotInfoList.size(); index++) {
+        const Shared<powerSlotInfo> slot = powerSlotInfoList[index];
+        slot->Name.clear();
+        slot->powerInfo = emptyPower();
+        slot->slotWithPowerAssigned = false;
+        slot->currentPowerSelectedIcon->setActive(false);
+    }
     return placed;
 }
 
@@ -236,8 +244,10 @@ void powersListManager::updateCurrentSelectedPowerSlotIcon() {
 
 void powersListManager::selectPower(Shared<powerSlotInfo> slot) {
     powersManager->setPower(slot->powerInfo);
+    // The marker follows the power that is current now, so an empty slot pointed at marks no slot.
+    const Shared<otherPowers::Powers> current = powersManager->getCurrentPower();
     for (const Shared<powerSlotInfo>& each : powerSlotInfoList)
-        each->currentPowerSelectedIcon->setActive(each->Name == slot->Name);
+        each->currentPowerSelectedIcon->setActive(current && each->Name == current->Name);
 }
 
 void powersListManager::enableOrDisablePowerSlot(const std::string& powerName, bool state) {

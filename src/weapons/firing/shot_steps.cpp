@@ -128,8 +128,8 @@ Ref<SceneObject> seekerTarget(const List<std::string>& tags, Ref<Transform> muzz
 }
 
 Ref<SceneObject> lockOnTarget(Ref<Transform> camera, LayerMask mask, Ref<SceneObject> shooter,
-                              const List<std::string>& tags) {
-    const RayHit hit = Physics::castRay(camera->position(), camera->forward(), infinity, mask);
+                              const List<std::string>& tags, Ref<Collider> shooterCollider) {
+    const RayHit hit = castPastShooter(camera->position(), camera->forward(), mask, shooterCollider);
     if (!hit) return nullptr;
     const Ref<SceneObject> target = applyDamage::getCharacterOrVehicle(hit.object);
     if (!target || target == shooter || !hasAnyTag(target, tags)) return nullptr;

@@ -54,9 +54,9 @@ Ref<SceneObject> seekerTarget(const List<std::string>& tags, Ref<Transform> muzz
                               LayerMask sightMask, Ref<Camera> camera, bool screenSpaceCamera);
 
 /// What a lock-on ray from the camera has found: the character or vehicle hit, when it is not the shooter and wears
-/// one of the tags, by its place to shoot. Empty otherwise.
+/// one of the tags, by its place to shoot. Empty otherwise. Given the shooter's collider, the ray passes through it.
 Ref<SceneObject> lockOnTarget(Ref<Transform> camera, LayerMask mask, Ref<SceneObject> shooter,
-                              const List<std::string>& tags);
+                              const List<std::string>& tags, Ref<Collider> shooterCollider = nullptr);
 
 /// A screen marker over a locked target for this player only, under the weapon's icon; nothing without markers.
 void markLockedTarget(Ref<playerScreenObjectivesSystem> markers, Ref<SceneObject> target, const std::string& iconName);

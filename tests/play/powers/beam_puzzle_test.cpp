@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         openStation("Beam Puzzle", {0, 0, 0.5f});
         powers = hero->get<otherPowers>();
+        press("M"); // from the weapons' mode to the powers', whose aim carries the beam on
         emitter = station->find("Emitter/Muzzle")->get<laserDevice>();
         receiver = station->find("Receiver")->get<laserReceiver>();
     }

@@ -1,4 +1,4 @@
-// The powers at their station of the range, by their keys.
+// The powers at their station of the range, by their keys, in the powers' mode.
 
 #include "platform/scene/clock.h"
 #include "powers/controller/other_powers.h"
@@ -13,6 +13,8 @@ protected:
     void SetUp() override {
         openStation("Powers", {0, 0, 1});
         powers = hero->get<otherPowers>();
+        press("M"); // from the weapons' mode to the powers'
+        ASSERT_TRUE(powers->isPowersModeActive());
     }
     float energy() const { return powers->getCurrentEnergyAmount(); }
     const std::string& current() const { return powers->getCurrentPower()->Name; }
@@ -23,18 +25,18 @@ protected:
 TEST_F(RangePowers, KeysChooseThePowersAndAnAimedBoltCostsItsEnergy) {
     press("3");
     EXPECT_EQ(current(), "Lob");
-    press("F6");
-    EXPECT_EQ(current(), "Join");
-    press("F6");
-    EXPECT_EQ(current(), "Bolt") << "next wraps round the four slots";
-    press("F5");
-    EXPECT_EQ(current(), "Join");
+    drive("wheel 1");
+    step(2);
+    EXPECT_EQ(current(), "Join") << "the mouse wheel steps to the next";
+    drive("wheel -1");
+    step(2);
+    EXPECT_EQ(current(), "Lob");
     press("1");
 
     press("Mouse1");
     stepSeconds(0.5f);
     const float full = energy();
-    press("O");
+    press("Mouse0");
     step(5);
     EXPECT_EQ(full - energy(), powers->getCurrentPower()->amountPowerNeeded);
 }
@@ -51,7 +53,7 @@ TEST_F(RangePowers, TheLobShowsItsArcWhileAimed) {
 
 TEST_F(RangePowers, TheShieldStandsBeforeTheChestTurnsWithTheViewAndDrainsEnergy) {
     const Ref<SceneObject> shield = powers->settings.shield;
-    press("Semicolon");
+    press("F");
     ASSERT_TRUE(shield->isActiveSelf());
     drive("mouse by 300 0");
     step(10);
@@ -64,14 +66,14 @@ TEST_F(RangePowers, TheShieldStandsBeforeTheChestTurnsWithTheViewAndDrainsEnergy
     const float before = energy();
     stepSeconds(1);
     EXPECT_NEAR(before - energy(), powers->shootsettings.powerUsedByShield, 1);
-    press("Semicolon");
+    press("F");
     EXPECT_FALSE(shield->isActiveSelf());
 }
 
 TEST_F(RangePowers, AHeldTeleportMarksTheGroundSlowsTimeAndArrivesThere) {
     drive("mouse by 0 -160"); // down at the ground a few metres ahead
     step(5);
-    drive("key BackQuote down");
+    drive("key LeftAlt down");
     stepSeconds(powers->holdButtonTimeToActivateTeleport + 0.3f);
     const Ref<SceneObject> mark = powers->teleportMark;
     ASSERT_TRUE(mark->isActiveSelf());
@@ -79,7 +81,7 @@ TEST_F(RangePowers, AHeldTeleportMarksTheGroundSlowsTimeAndArrivesThere) {
     const Vec3 target = mark->position();
     EXPECT_GT(distance(target.withY(0), hero->position().withY(0)), 1) << "the mark lies ahead, not underfoot";
 
-    drive("key BackQuote up");
+    drive("key LeftAlt up");
     stepSeconds(2);
     EXPECT_FALSE(mark->isActiveSelf());
     EXPECT_FLOAT_EQ(Clock::scale(), 1);

@@ -16,6 +16,7 @@ protected:
     void SetUp() override {
         openStation("Telekinesis", {0, 0, 0.5f});
         grab = hero->get<grabObjects>();
+        press("M"); // from the weapons' mode to the powers', whose aim the grab follows
     }
     Vec3 centreOf(const std::string& crate) const { return station->find(crate)->position() + Vec3{0, 0.45f, 0}; }
 
@@ -113,11 +114,11 @@ TEST_F(Telekinesis, TheJoinPullsTwoAimedCratesTogether) {
     press("Mouse1");
     stepSeconds(0.5f);
     ASSERT_TRUE(aimAt(centreOf("Join Left")));
-    press("O");
+    press("Mouse0");
     EXPECT_EQ(Ref<SceneObject>(join->joinObject1), left);
     ASSERT_TRUE(aimAt(centreOf("Join Right")));
     stepSeconds(0.6f); // past the interval between shots
-    press("O");
+    press("Mouse0");
     ASSERT_TRUE(join->joinObjects) << (join->joinObject2 ? join->joinObject2->path() : "no second");
     step(8);
     drive("shot join_pulling.png");

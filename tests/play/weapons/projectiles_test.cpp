@@ -126,7 +126,8 @@ TEST_F(ProjectileStation, TheRaisedShieldHoldsTheRoundsFiredAtThePlayerAndThrows
     enter("Darts and Shield", {0, 0, 2});
     const auto shooter = station->find("Burner");
     const auto life = lifeOf("Burner");
-    press("Semicolon");
+    press("M"); // the powers' mode, which has the shield
+    press("F");
     drive("key Mouse1 down"); // The powers' aim, which the throw needs.
     ASSERT_TRUE(aimAt(chestOf("Burner")));
     stepSeconds(0.3f);
@@ -153,7 +154,7 @@ TEST_F(ProjectileStation, TheRaisedShieldHoldsTheRoundsFiredAtThePlayerAndThrows
     EXPECT_TRUE(!rounds.any([](auto round) { return !round->projectilePaused; })) << "they did not hang on it";
     EXPECT_EQ(hero->get<health>()->healthAmount, before);
 
-    press("Quote");
+    press("Mouse2");
     EXPECT_TRUE(stepUntil([&] { return life->healthAmount < life->maxhealthAmount; }, 2)) << "none came back";
 }
 
