@@ -1,10 +1,13 @@
 #include "damage/health/health.h"
+#include "platform/audio/sound_clip.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/particle_emitter.h"
 #include "vehicles/seats/ik_driving_system.h"
 #include "vehicles/vehicle_rig.h"
 #include "vehicles/weapons/vehicle_laser.h"
 #include "vehicles/weapons/vehicle_weapon_system.h"
 #include "weapons/firing/projectile_system.h"
+#include "weapons/firing/shot_steps.h"
 
 namespace game {
 namespace {
@@ -214,6 +217,49 @@ TEST_F(VehicleWeapons, AmmunitionForAnEmptyWeaponFillsItsReserveAndReloadsTheCur
     EXPECT_EQ(weapon(0)->clipSize, 4);
     guns->getAmmo("Nothing", 5);
     EXPECT_FALSE(guns->hasMaximumAmmoAmount("Spare")) << "disabled weapons answer no";
+}
+
+TEST_F(VehicleWeapons, TheAimAndTheSeekerUseTheSeatedDriverEvenWhenTheCoreHidesIt) {
+    openWeapons();
+    guns->changeWeaponState(false);
+    seats->hidePlayerFromNPCs = true;
+    guns->changeWeaponState(true);
+    EXPECT_EQ(guns->currentDriver, hero) << "hidden from the computer's characters, but seated";
+    EXPECT_EQ(guns->mainCamera, rig->getMainCamera());
+
+    // With nobody seated there is no camera to aim by: the frame goes on without one.
+    guns->changeWeaponState(false);
+    seats->IKVehiclePassengersList.clear();
+    guns->playerCameraManager = {};
+    guns->mainCamera = {};
+    guns->changeWeaponState(true);
+    weapon(0)->isSeeker = true;
+    fire();
+    step(3);
+    EXPECT_FALSE(guns->currentDriver);
+    EXPECT_EQ(shots(), 2) << "the seeker's shots fly without a target";
+}
+
+TEST_F(VehicleWeapons, TheMuzzleFlashThatPlaysIsTheCopyAtEachMuzzle) {
+    writeContent("templates/flash.json",
+                 R"({"name": "Flash", "components": {"ParticleEmitter": {"playOnEnable": false, "rate": 10}}})");
+    openWeapons();
+    const auto original = spawn("flash", {0, -50, 0});
+    weapon(0)->muzzleParticles = original;
+    fire();
+    int playing = 0;
+    for (const auto& emitter : findAllComponents<ParticleEmitter>())
+        if (emitter->object != original && emitter->object->isInside(at("Gun"))) playing += emitter->isEmitting();
+    EXPECT_EQ(playing, 2) << "one copy at each muzzle, and each plays";
+    EXPECT_FALSE(weapon(0)->muzzleParticles->get<ParticleEmitter>()->isEmitting()) << "not the template";
+}
+
+TEST_F(VehicleWeapons, EveryDropSoundOfACasingListMayBeDrawn) {
+    const List<Asset<SoundClip>> sounds{Asset<SoundClip>::load("click"), Asset<SoundClip>::load("shell")};
+    bool lastDrawn = false;
+    for (int draw = 0; draw < 40 && !lastDrawn; ++draw)
+        lastDrawn = shot::shellDropSound(sounds, {}, shot::DropSounds::all) == sounds[1];
+    EXPECT_TRUE(lastDrawn);
 }
 
 } // namespace

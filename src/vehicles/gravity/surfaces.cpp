@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/debug_draw.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 
@@ -40,6 +41,7 @@ void vehicleGravityControl::searchSurface() {
         direction = forwardAxisMovement;
     }
     hit = Physics::castRay(origin, direction, settings.vehicleRadius, settings.layer);
+    if (showGizmo) DebugDraw::ray(origin, direction * settings.vehicleRadius, Color::red);
     if (isStandingSurface(hit)) endSearch(hit);
 }
 
@@ -104,6 +106,8 @@ void vehicleGravityControl::findSurfaceToFollow() {
     rayDirection = -object->up();
     if (Physics::castRay(rayPosition, rayDirection, 1, settings.layer)) return;
     const Ref<Transform> ledgeRay = surfaceBelowRaycastTransform;
+    if (showGizmo)
+        DebugDraw::ray(ledgeRay->position(), ledgeRay->forward() * surfaceBelowLedgeRaycastDistance, Color::yellow);
     below =
         Physics::castRay(ledgeRay->position(), ledgeRay->forward(), surfaceBelowLedgeRaycastDistance, settings.layer);
     if (below) {
