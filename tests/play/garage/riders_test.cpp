@@ -1,0 +1,66 @@
+#include "platform/animation/animator.h"
+#include "platform/render/renderer.h"
+#include "support/yard_player_test.h"
+#include "vehicles/core/vehicle_hud_manager.h"
+
+namespace game {
+namespace {
+
+/// How the hero rides each vehicle of the garage, got on by keys.
+class Riders : public YardPlayerTest {
+protected:
+    Riders() { sceneName = "garage"; }
+
+    /// Stands the hero `side` metres to the left of the vehicle, facing it, and gets on with E.
+    void getOn(const std::string& vehicle, float side) {
+        body = at("Stations/" + vehicle + "/Body");
+        hero->setPose(body->position() - body->right().withY(0).normalized() * side + Vec3{0, 0.2f, 0},
+                      Quat::look(body->right().withY(0)));
+        stepSeconds(0.7f);
+        press("E");
+        stepSeconds(2);
+        ASSERT_TRUE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << vehicle;
+    }
+    std::string pose() const { return hero->get<Animator>()->stateName(); }
+    float headHeight() const { return hero->get<Animator>()->bone(HumanBone::Head)->position().y; }
+
+    void TearDown() override { EXPECT_EQ(drive("stats")["faults"], 0); }
+
+    Ref<SceneObject> body;
+};
+
+// The seats only bend the limbs; the rider's animator sits the body down, or stands it on a board, and lets it walk
+// again on getting off.
+TEST_F(Riders, EachRiderSitsOrStandsAsItsVehicleAsksAndWalksOffAgain) {
+    struct Ride {
+        std::string vehicle;
+        float side; // metres from the vehicle's middle to stand at, within its trigger and clear of its wings
+        std::string pose;
+    };
+    const Ride rides[] = {
+        {"Car/Car", 2.2f, "Seated"},           {"Motorbike/Motorbike", 2.2f, "Seated"},
+        {"Hover/Board", 2.2f, "Riding Upright"}, {"Hover/Hovercraft", 3.2f, "Seated"},
+        {"Hover/Flyer", 2.2f, "Seated"},       {"Air/Aircraft", 2.5f, "Seated"},
+    };
+    openStation("Car", {0, 0, -6});
+    for (const Ride& ride : rides) {
+        getOn(ride.vehicle, ride.side);
+        EXPECT_EQ(pose(), ride.pose) << ride.vehicle;
+        press("E");
+        stepSeconds(2);
+        EXPECT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << ride.vehicle;
+        EXPECT_EQ(pose(), "Grounded") << ride.vehicle << ": off and on its feet";
+    }
+}
+
+// A standing hero's head would come out through the car's roof; seated, it stays below it.
+TEST_F(Riders, TheCarsDriverKeepsItsHeadUnderTheRoof) {
+    openStation("Car", {0, 0, -6});
+    getOn("Car/Car", 2.2f);
+    const float roof = body->find("Chassis")->get<Renderer>()->bounds().max.y;
+    // The hero stands 1.8 tall with its head bone at 1.57: the skull's top is 0.23 above the bone.
+    EXPECT_LT(headHeight() + 0.23f, roof);
+}
+
+} // namespace
+} // namespace game
