@@ -1,4 +1,5 @@
 #include "platform/render/window.h"
+#include "platform/ui/widget.h"
 #include "support/yard_player_test.h"
 #include "vehicles/ai_driver/waypoint_circuit.h"
 #include "vehicles/ai_driver/waypoint_progress_tracker.h"
@@ -78,6 +79,30 @@ TEST_F(GroundVehicles, TheCarDrivesByPad) {
     drive("pad axis 0 1");
     stepSeconds(1);
     EXPECT_GT(body->get<carController>()->steerInput, 0.5f) << "the stick steers";
+}
+
+// On a phone: the touch panel's Activate Device gets in, and its move stick drives and steers.
+TEST_F(GroundVehicles, TheCarDrivesByTouch) {
+    settings.touch = true;
+    relaunch();
+    openStation("Car", {-2.4f, 0, 2});
+    hero->setRotation(station->rotation() * Quat::euler(0, 90, 0));
+    body = at("Stations/Car/Car/Body");
+    const std::string panel = "Players/Player 1/Managers/Canvas/Touch Panel/";
+    tap(panel + "More Buttons/Activate Device");
+    stepSeconds(1.5f);
+    ASSERT_TRUE(body->get<vehicleHUDManager>()->isVehicleBeingDriven());
+
+    const Vec2 stick = at(panel + "Move Stick")->get<Widget>()->screenRect().center();
+    drive("touch 0 down {} {}", stick.x, stick.y);
+    step();
+    drive("touch 0 move {} {}", stick.x, stick.y + 150);
+    stepSeconds(3);
+    EXPECT_GT(body->get<carController>()->currentSpeed, 20);
+    drive("touch 0 move {} {}", stick.x + 90, stick.y + 150);
+    stepSeconds(1);
+    EXPECT_GT(body->get<carController>()->steerInput, 0.3f) << "the stick steers";
+    drive("touch 0 up {} {}", stick.x + 90, stick.y + 150);
 }
 
 TEST_F(GroundVehicles, TheCarRunsDryAndAnUpturnedCarRightsItself) {
