@@ -1,32 +1,15 @@
 #include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
-#include "support/yard_player_test.h"
-#include "vehicles/core/vehicle_hud_manager.h"
+#include "play/garage/garage_rider.h"
 
 namespace game {
 namespace {
 
-/// How the hero rides each vehicle of the garage, got on by keys.
-class Riders : public YardPlayerTest {
+/// How the hero rides each vehicle of the garage.
+class Riders : public GarageRiderTest {
 protected:
-    Riders() { sceneName = "garage"; }
-
-    /// Stands the hero `side` metres to the left of the vehicle, facing it, and gets on with E.
-    void getOn(const std::string& vehicle, float side) {
-        body = at("Stations/" + vehicle + "/Body");
-        hero->setPose(body->position() - body->right().withY(0).normalized() * side + Vec3{0, 0.2f, 0},
-                      Quat::look(body->right().withY(0)));
-        stepSeconds(0.7f);
-        press("E");
-        stepSeconds(2);
-        ASSERT_TRUE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << vehicle;
-    }
     std::string pose() const { return hero->get<Animator>()->stateName(); }
     float headHeight() const { return hero->get<Animator>()->bone(HumanBone::Head)->position().y; }
-
-    void TearDown() override { EXPECT_EQ(drive("stats")["faults"], 0); }
-
-    Ref<SceneObject> body;
 };
 
 // The seats only bend the limbs; the rider's animator sits the body down, or stands it on a board, and lets it walk
