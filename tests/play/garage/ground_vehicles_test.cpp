@@ -138,6 +138,27 @@ TEST_F(GroundVehicles, AStoppedMotorbikesRiderPutsAFootDown) {
     EXPECT_LT(angleBetween(body->up(), Vec3::up), 30) << "upright at speed";
 }
 
+// Ridden into the barrier ahead of its station faster than its launch speed, the bike throws its rider up and off.
+TEST_F(GroundVehicles, ABikeRiddenHardIntoTheBarrierThrowsItsRider) {
+    getIn("Motorbike");
+    const Ref<motorBikeController> bike = body->get<motorBikeController>();
+    float fastest = 0;
+    drive("key W down");
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            fastest = std::max(fastest, velocity().length());
+            return !bike->driving;
+        },
+        10))
+        << "thrown off";
+    drive("key W up");
+    EXPECT_GT(fastest, body->get<vehicleHUDManager>()->minCollisionVelocityToLaunch);
+    EXPECT_LT(distance(body->position(), at("Stations/Motorbike/Crash Barrier")->position()), 3) << "at the barrier";
+    step(10);
+    EXPECT_GT(hero->position().y, body->position().y + 1) << "up in the air";
+    EXPECT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << "nobody left on it";
+}
+
 TEST_F(GroundVehicles, TheSphereRollsTheWayTheCameraLooksAndJumps) {
     getIn("Sphere");
     const Vec3 start = body->position();
