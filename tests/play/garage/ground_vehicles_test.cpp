@@ -1,3 +1,4 @@
+#include "platform/render/particle_emitter.h"
 #include "platform/render/window.h"
 #include "platform/ui/widget.h"
 #include "support/yard_player_test.h"
@@ -157,6 +158,29 @@ TEST_F(GroundVehicles, ABikeRiddenHardIntoTheBarrierThrowsItsRider) {
     step(10);
     EXPECT_GT(hero->position().y, body->position().y + 1) << "up in the air";
     EXPECT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << "nobody left on it";
+}
+
+// K throws the driver out and starts the countdown; turned round to watch, the player sees the blast drawn where the car
+// stood, and keeps its camera after the wreck has faded.
+TEST_F(GroundVehicles, ASelfDestructingCarBlowsUpInView) {
+    getIn("Car");
+    const Ref<vehicleHUDManager> core = body->get<vehicleHUDManager>();
+    press("K");
+    stepSeconds(1.5f);
+    EXPECT_FALSE(core->isVehicleBeingDriven()) << "thrown out at the start of the countdown";
+    hero->setPosition(body->position() - body->forward() * 9);
+    step(5);
+    ASSERT_TRUE(aimAt(body->position() + Vec3{0, 1, 0}));
+    ASSERT_TRUE(stepUntil([&] { return core->destroyed; }, core->selfDestructDelay));
+    step(3);
+    const Ref<SceneObject> blast = body->find("Vehicle Blast(Clone)");
+    ASSERT_TRUE(blast);
+    EXPECT_TRUE(blast->get<ParticleEmitter>()->isVisible()) << "the fireball is in view";
+    step(10);
+    // KEEP_GARAGE_PICTURES=FOLDER keeps the blast, to look at.
+    if (const char* folder = std::getenv("KEEP_GARAGE_PICTURES")) drive("shot {}/blast.png", folder);
+    stepSeconds(core->timeToFadePieces + 5.5f);
+    EXPECT_TRUE(at("Players/Player 1")->find("**/Main Camera"));
 }
 
 TEST_F(GroundVehicles, TheSphereRollsTheWayTheCameraLooksAndJumps) {
