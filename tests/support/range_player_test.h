@@ -66,19 +66,6 @@ protected:
     Vec3 chestOf(const std::string& path) const {
         return station->find(path)->get<Animator>()->bone(HumanBone::Chest)->position();
     }
-    /// Turns the view with the mouse until the middle of the screen is on `point`.
-    [[nodiscard]] bool aimAt(Vec3 point) {
-        constexpr float pixelsPerDegree = 4;
-        for (int frame = 0; frame < 180; ++frame) {
-            const Vec3 way = point - eye->position();
-            const float yaw = signedAngle(eye->forward().withY(0), way.withY(0), Vec3::up);
-            const float pitch = angleBetween(eye->forward(), Vec3::up) - angleBetween(way, Vec3::up);
-            if (std::abs(yaw) < 0.3f && std::abs(pitch) < 0.3f) return true;
-            drive("mouse by {} {}", yaw * pixelsPerDegree, pitch * pixelsPerDegree);
-            step();
-        }
-        return false;
-    }
     void hold(const std::string& key, float seconds) {
         drive("key {} down", key);
         stepSeconds(seconds);

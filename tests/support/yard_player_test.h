@@ -24,6 +24,19 @@ protected:
         hero->setPosition(station->pointToWorld(place));
         stepSeconds(secondsToSettle);
     }
+    /// Turns the view with the mouse until the middle of the screen is on `point`.
+    [[nodiscard]] bool aimAt(Vec3 point) {
+        constexpr float pixelsPerDegree = 4;
+        for (int frame = 0; frame < 180; ++frame) {
+            const Vec3 way = point - eye->position();
+            const float yaw = signedAngle(eye->forward().withY(0), way.withY(0), Vec3::up);
+            const float pitch = angleBetween(eye->forward(), Vec3::up) - angleBetween(way, Vec3::up);
+            if (std::abs(yaw) < 0.3f && std::abs(pitch) < 0.3f) return true;
+            drive("mouse by {} {}", yaw * pixelsPerDegree, pitch * pixelsPerDegree);
+            step();
+        }
+        return false;
+    }
     void click(Vec3 worldPoint) {
         const Vec3 point = eye->get<Camera>()->worldToScreen(worldPoint);
         drive("mouse at {} {}", point.x, point.y);

@@ -1,4 +1,5 @@
 #include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "support/game_test.h"
 #include "vehicles/skids/skids_manager.h"
 
@@ -41,6 +42,19 @@ TEST_F(SkidMarks, ATrailDrawsFromItsSecondSegmentAcrossTheWidthAtTheLiftedGround
     EXPECT_NEAR(left.y, 0.02f, 1e-5f);
     EXPECT_NEAR(mesh().colors[6].a, 0.8f, 1e-5f);
     EXPECT_EQ(mesh().indices.size(), 12u);
+}
+
+// A trail's first mark alone is no quad: the mesh is left undrawn, not drawn empty, until the second comes.
+TEST_F(SkidMarks, ALoneFirstMarkIsNotDrawnUntilItsTrailGoesOn) {
+    const Ref<MeshRenderer> drawn = at("Marks/Mesh")->get<MeshRenderer>();
+    const int first = trail(1, 0);
+    step();
+    EXPECT_EQ(quads(), 0);
+    EXPECT_FALSE(drawn->isEnabled());
+    marks->AddSkidMark({1, 0, 0}, Vec3::up, 0.8f, first);
+    step();
+    EXPECT_EQ(quads(), 1);
+    EXPECT_TRUE(drawn->isEnabled());
 }
 
 TEST_F(SkidMarks, IntensityIsCappedAndANegativeOneOrAMissingBufferAddsNothing) {

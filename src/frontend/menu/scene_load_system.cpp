@@ -41,12 +41,13 @@ void sceneLoadSystem::addSlot(int index, Shared<sceneInfo> scene) {
     scene->sceneButton = widgets.sceneButton;
 }
 
-// The scroll view is laid out by the end of the frame; only then can its position be set.
+// The scroll view is laid out by the end of the frame; only then can its position be set. A list opens at its top,
+// where its first entry is (vertical 1; 0 would show its end).
 Sequence sceneLoadSystem::resetScrollAtEndOfFrame() {
     co_await endOfFrame();
     sceneLoadMenu->setActive(true);
-    mainScrollRect->setPosition({0.5f, 0});
-    mainScrollbar->setValue(0);
+    mainScrollRect->setPosition({0.5f, 1});
+    mainScrollbar->setValue(1);
     sceneLoadMenu->setActive(false);
 }
 

@@ -9,9 +9,11 @@ namespace game {
 // A seat.
 CONCERN(IKSystem, FIELDS(settings), STATE(driving, drivingBodyRotation), CODE_ONLY(IKDrivingSettings));
 
+// The seat's targets only bend the limbs; the rider's animator sits the body down while it drives.
 void IKSystem::setDrivingState(bool state, Shared<IKDrivingSystem::IKDrivingInformation> IKPositions) {
     driving = state;
     IKDrivingSettings = state ? IKPositions : nullptr;
+    if (animator) animator->setBool("Driving", state);
 }
 
 void IKSystem::poseRider() {

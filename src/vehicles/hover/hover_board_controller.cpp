@@ -82,9 +82,12 @@ void hoverBoardController::changeVehicleState() {
     vehicleGravityControlManager->changeGravityControlState(driving);
 }
 
+// A board's rider stands on it, where other seats sit theirs; the one who got off is let go of that first.
 void hoverBoardController::findRider() {
+    if (animator) animator->setBool("Standing Rider", false);
     animator = object->getInChildren<Animator>();
     if (!animator) return;
+    animator->setBool("Standing Rider", driving);
     playerSpine = animator->bone(playerSettings.playerSpine);
     rightArm = animator->bone(HumanBone::RightUpperArm);
     leftArm = animator->bone(HumanBone::LeftUpperArm);

@@ -78,6 +78,8 @@ void skidsManager::rebuildMesh() {
         mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
     }
     mesh.changed();
+    // A trail's lone first mark makes no quad yet: until one has two, there is nothing to draw.
+    originalMesh->get<MeshRenderer>()->setEnabled(!mesh.indices.empty());
 }
 
 } // namespace game

@@ -1,4 +1,6 @@
+#include "platform/render/particle_emitter.h"
 #include "platform/render/window.h"
+#include "platform/ui/widget.h"
 #include "support/yard_player_test.h"
 #include "vehicles/ai_driver/waypoint_circuit.h"
 #include "vehicles/ai_driver/waypoint_progress_tracker.h"
@@ -80,6 +82,30 @@ TEST_F(GroundVehicles, TheCarDrivesByPad) {
     EXPECT_GT(body->get<carController>()->steerInput, 0.5f) << "the stick steers";
 }
 
+// On a phone: the touch panel's Activate Device gets in, and its move stick drives and steers.
+TEST_F(GroundVehicles, TheCarDrivesByTouch) {
+    settings.touch = true;
+    relaunch();
+    openStation("Car", {-2.4f, 0, 2});
+    hero->setRotation(station->rotation() * Quat::euler(0, 90, 0));
+    body = at("Stations/Car/Car/Body");
+    const std::string panel = "Players/Player 1/Managers/Canvas/Touch Panel/";
+    tap(panel + "More Buttons/Activate Device");
+    stepSeconds(1.5f);
+    ASSERT_TRUE(body->get<vehicleHUDManager>()->isVehicleBeingDriven());
+
+    const Vec2 stick = at(panel + "Move Stick")->get<Widget>()->screenRect().center();
+    drive("touch 0 down {} {}", stick.x, stick.y);
+    step();
+    drive("touch 0 move {} {}", stick.x, stick.y + 150);
+    stepSeconds(3);
+    EXPECT_GT(body->get<carController>()->currentSpeed, 20);
+    drive("touch 0 move {} {}", stick.x + 90, stick.y + 150);
+    stepSeconds(1);
+    EXPECT_GT(body->get<carController>()->steerInput, 0.3f) << "the stick steers";
+    drive("touch 0 up {} {}", stick.x + 90, stick.y + 150);
+}
+
 TEST_F(GroundVehicles, TheCarRunsDryAndAnUpturnedCarRightsItself) {
     getIn("Car");
     const Ref<carController> car = body->get<carController>();
@@ -111,6 +137,50 @@ TEST_F(GroundVehicles, AStoppedMotorbikesRiderPutsAFootDown) {
     EXPECT_GT(bike->currentSpeed, 20);
     EXPECT_FALSE(bike->lowSpeedDetected);
     EXPECT_LT(angleBetween(body->up(), Vec3::up), 30) << "upright at speed";
+}
+
+// Ridden into the barrier ahead of its station faster than its launch speed, the bike throws its rider up and off.
+TEST_F(GroundVehicles, ABikeRiddenHardIntoTheBarrierThrowsItsRider) {
+    getIn("Motorbike");
+    const Ref<motorBikeController> bike = body->get<motorBikeController>();
+    float fastest = 0;
+    drive("key W down");
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            fastest = std::max(fastest, velocity().length());
+            return !bike->driving;
+        },
+        10))
+        << "thrown off";
+    drive("key W up");
+    EXPECT_GT(fastest, body->get<vehicleHUDManager>()->minCollisionVelocityToLaunch);
+    EXPECT_LT(distance(body->position(), at("Stations/Motorbike/Crash Barrier")->position()), 3) << "at the barrier";
+    step(10);
+    EXPECT_GT(hero->position().y, body->position().y + 1) << "up in the air";
+    EXPECT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << "nobody left on it";
+}
+
+// K throws the driver out and starts the countdown; turned round to watch, the player sees the blast drawn where the car
+// stood, and keeps its camera after the wreck has faded.
+TEST_F(GroundVehicles, ASelfDestructingCarBlowsUpInView) {
+    getIn("Car");
+    const Ref<vehicleHUDManager> core = body->get<vehicleHUDManager>();
+    press("K");
+    stepSeconds(1.5f);
+    EXPECT_FALSE(core->isVehicleBeingDriven()) << "thrown out at the start of the countdown";
+    hero->setPosition(body->position() - body->forward() * 9);
+    step(5);
+    ASSERT_TRUE(aimAt(body->position() + Vec3{0, 1, 0}));
+    ASSERT_TRUE(stepUntil([&] { return core->destroyed; }, core->selfDestructDelay));
+    step(3);
+    const Ref<SceneObject> blast = body->find("Vehicle Blast(Clone)");
+    ASSERT_TRUE(blast);
+    EXPECT_TRUE(blast->get<ParticleEmitter>()->isVisible()) << "the fireball is in view";
+    step(10);
+    // KEEP_GARAGE_PICTURES=FOLDER keeps the blast, to look at.
+    if (const char* folder = std::getenv("KEEP_GARAGE_PICTURES")) drive("shot {}/blast.png", folder);
+    stepSeconds(core->timeToFadePieces + 5.5f);
+    EXPECT_TRUE(at("Players/Player 1")->find("**/Main Camera"));
 }
 
 TEST_F(GroundVehicles, TheSphereRollsTheWayTheCameraLooksAndJumps) {

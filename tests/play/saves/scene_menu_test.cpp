@@ -1,5 +1,6 @@
 #include "frontend/menu/scene_load_system.h"
 #include "platform/scene/project.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "support/play_test.h"
 
@@ -20,6 +21,8 @@ protected:
         stepSeconds(1);
         list = terminalPath + "/Gate Canvas/Scenes/List/Window/Content/";
         ASSERT_TRUE(at(terminalPath + "/Gate Canvas/Scenes")->isActiveSelf());
+        // A list longer than its window opens at its top, its first entry in view.
+        EXPECT_EQ(at(terminalPath + "/Gate Canvas/Scenes/List")->get<ScrollView>()->position().y, 1);
     }
     /// Scrolls the list by the wheel until the entry is in view, and presses it.
     void choose(const std::string& slot, const std::string& scene) {
@@ -61,6 +64,8 @@ TEST_F(SceneMenu, ListsTheScenesThereAreAndGoesToEachAndBack) {
     choose("Scene Slot 1", "yard");
     openList("Stations/Scene Gate/Scene Terminal");
     choose("Scene Slot 4", "compound");
+    openList("Scene Terminal");
+    choose("Scene Slot 3", "garage");
     openList("Scene Terminal");
     choose("Scene Slot 1", "yard");
 }

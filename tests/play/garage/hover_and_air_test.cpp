@@ -1,0 +1,92 @@
+#include "platform/physics/collider.h"
+#include "play/garage/garage_rider.h"
+#include "vehicles/aircraft/air_craft_controller.h"
+#include "vehicles/flying/flying_controller.h"
+#include "vehicles/hover/hover_board_controller.h"
+#include "vehicles/hover/hover_board_way_points.h"
+#include "vehicles/hover/hover_craft_controller.h"
+
+namespace game {
+namespace {
+
+/// The garage's hover and air stations, played by keys.
+class HoverAndAir : public GarageRiderTest {
+protected:
+    void SetUp() override { openStation("Hover", {0, 0, -12}); }
+    /// Metres between the floor, at height 0 all over the garage, and the lowest of the vehicle's solid colliders.
+    float clearance() const {
+        float bottom = infinity;
+        for (const Ref<Collider>& part : body->getAllInChildren<Collider>())
+            if (!part->isTrigger() && part->isEnabled()) bottom = std::min(bottom, part->bounds().min.y);
+        return bottom;
+    }
+};
+
+TEST_F(HoverAndAir, TheBoardHoversRidesTheRailAndJumpsOff) {
+    getOn("Hover/Board", 2.2f);
+    const Ref<hoverBoardController> board = body->get<hoverBoardController>();
+    EXPECT_GT(clearance(), 0.1f) << "its springs hold it off the floor";
+
+    // Pointed at the rail's first post, it rides into its trigger, and the rail carries it.
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return board->usingHoverBoardWaypoint; }, 4));
+    drive("key W up");
+    EXPECT_TRUE(at("Stations/Hover/Rail")->get<hoverBoardWayPoints>()->inside);
+    EXPECT_TRUE(body->get<RigidBody>()->isKinematic()) << "held by the rail";
+    stepSeconds(0.5f);
+
+    press("Space");
+    step(3);
+    EXPECT_FALSE(board->usingHoverBoardWaypoint);
+    EXPECT_GT(velocity().y, 1) << "off the rail with a jump";
+}
+
+TEST_F(HoverAndAir, TheHovercraftGlidesOnItsSkirt) {
+    getOn("Hover/Hovercraft", 3.2f);
+    const Vec3 start = body->position();
+    // Two seconds take it off the station toward the garage's east hedge, with room to spare.
+    drive("key W down");
+    stepSeconds(2);
+    EXPECT_GT(velocity().withY(0).length(), 10);
+    EXPECT_GT(clearance(), 0.05f) << "gliding on its skirt, not scraping";
+    drive("key W up");
+    EXPECT_GT(distance(body->position(), start), 15);
+}
+
+// Held Space climbs at the flyer's upSpeed; let go, it holds the height it reached.
+TEST_F(HoverAndAir, TheFlyerClimbsAndHoldsItsHeight) {
+    getOn("Hover/Flyer", 2.2f);
+    const Ref<flyingController> flyer = body->get<flyingController>();
+    const float low = body->position().y;
+    hold("Space", 1.5f);
+    const float high = body->position().y;
+    EXPECT_GT(high, low + 0.5f * flyer->upSpeed * 1.5f) << "half its climb rate at least, as it speeds up";
+    stepSeconds(3);
+    EXPECT_NEAR(body->position().y, high, 1.5f) << "held up there";
+    hold("W", 1.5f);
+    EXPECT_GT(velocity().withY(0).length(), 5) << "and flies on level";
+}
+
+// E gets in, L takes off, W dives toward the strip, and L lands it on the painted mark once the ground is near enough.
+TEST_F(HoverAndAir, TheAircraftTakesOffRollsAndLandsOnTheMark) {
+    getOn("Air/Aircraft", 2.5f);
+    const Ref<airCraftController> plane = body->get<airCraftController>();
+    press("L");
+    ASSERT_TRUE(stepUntil([&] { return plane->enginesOn; }, 4)) << "the take-off's wait ends";
+    EXPECT_GT(body->position().y, 10) << "lifted off the garage's floor, at height 0";
+
+    // A roll each way, which leaves it level and on its heading.
+    hold("Comma", 0.4f);
+    EXPECT_GT(std::abs(deltaAngle(0, body->eulerAngles().z)), 5) << "it rolls";
+    hold("Period", 0.47f);
+
+    hold("W", 1);
+    ASSERT_TRUE(stepUntil([&] { return plane->canLand; }, 6)) << "down within its landing distance";
+    press("L");
+    ASSERT_TRUE(stepUntil([&] { return !plane->enginesOn && velocity().length() < 0.5f; }, 8));
+    const Ref<SceneObject> mark = at("Stations/Air/Landing Mark");
+    EXPECT_LT(distance(body->position().withY(0), mark->position().withY(0)), 4) << "on the pad";
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,49 @@
+#include "platform/animation/animator.h"
+#include "platform/render/renderer.h"
+#include "play/garage/garage_rider.h"
+
+namespace game {
+namespace {
+
+/// How the hero rides each vehicle of the garage.
+class Riders : public GarageRiderTest {
+protected:
+    std::string pose() const { return hero->get<Animator>()->stateName(); }
+    float headHeight() const { return hero->get<Animator>()->bone(HumanBone::Head)->position().y; }
+};
+
+// The seats only bend the limbs; the rider's animator sits the body down, or stands it on a board, and lets it walk
+// again on getting off.
+TEST_F(Riders, EachRiderSitsOrStandsAsItsVehicleAsksAndWalksOffAgain) {
+    struct Ride {
+        std::string vehicle;
+        float side; // metres from the vehicle's middle to stand at, within its trigger and clear of its wings
+        std::string pose;
+    };
+    const Ride rides[] = {
+        {"Car/Car", 2.2f, "Seated"},           {"Motorbike/Motorbike", 2.2f, "Seated"},
+        {"Hover/Board", 2.2f, "Riding Upright"}, {"Hover/Hovercraft", 3.2f, "Seated"},
+        {"Hover/Flyer", 2.2f, "Seated"},       {"Air/Aircraft", 2.5f, "Seated"},
+    };
+    openStation("Car", {0, 0, -6});
+    for (const Ride& ride : rides) {
+        getOn(ride.vehicle, ride.side);
+        EXPECT_EQ(pose(), ride.pose) << ride.vehicle;
+        press("E");
+        stepSeconds(2);
+        EXPECT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << ride.vehicle;
+        EXPECT_EQ(pose(), "Grounded") << ride.vehicle << ": off and on its feet";
+    }
+}
+
+// A standing hero's head would come out through the car's roof; seated, it stays below it.
+TEST_F(Riders, TheCarsDriverKeepsItsHeadUnderTheRoof) {
+    openStation("Car", {0, 0, -6});
+    getOn("Car/Car", 2.2f);
+    const float roof = body->find("Chassis")->get<Renderer>()->bounds().max.y;
+    // The hero stands 1.8 tall with its head bone at 1.57: the skull's top is 0.23 above the bone.
+    EXPECT_LT(headHeight() + 0.23f, roof);
+}
+
+} // namespace
+} // namespace game
