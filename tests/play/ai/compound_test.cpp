@@ -5,6 +5,8 @@
 #include "ai/patrols/ai_patrol_system.h"
 #include "ai/patrols/ai_way_point_patrol.h"
 #include "ai/vision/field_of_view_mesh_system.h"
+#include "damage/health/health.h"
+#include "weapons/manager/player_weapons_manager.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/character_state_icon_system.h"
 #include "platform/render/renderer.h"
@@ -62,6 +64,20 @@ TEST_F(Compound, ASpottedPlayerIsChasedByTheGuardAndANeighbourWithinTheAlertRadi
     EXPECT_TRUE(brawler->get<findObjectivesSystem>()->onSpotted) << "alerted, he notices the player from any side";
     EXPECT_EQ(brawler->get<AINavMesh>()->currentTarget, hero);
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+}
+
+TEST_F(Compound, TheGuardWhoSpotsThePlayerDrawsAimsAndShootsHim) {
+    walkIntoTheYardGuardsSight();
+    ASSERT_LT(distance(guard->position(), hero->position()), brain()->minDistanceToDraw);
+    const auto weapons = guard->get<playerWeaponsManager>();
+    const auto life = hero->get<health>();
+    const float full = life->healthAmount;
+    ASSERT_TRUE(stepUntil([&] { return weapons->carryingWeaponInThirdPerson; }, 1)) << "drawn within reach";
+    EXPECT_EQ(weapons->currentWeaponName, "Pistol");
+    ASSERT_TRUE(stepUntil([&] { return weapons->aimingInThirdPerson; }, 4)) << "aimed once the hands hold it";
+    ASSERT_TRUE(stepUntil([&] { return life->healthAmount < full; }, 2)) << "a round lands";
+    EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+    EXPECT_EQ(Json(drive("stats"))["warnings"], 0);
 }
 
 TEST_F(Compound, APlayerWhoRunsOffIsLetGoAndTheGuardResumesAtTheNearestWaypoint) {
