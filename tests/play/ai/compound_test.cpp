@@ -5,6 +5,7 @@
 #include "ai/patrols/ai_patrol_system.h"
 #include "ai/patrols/ai_way_point_patrol.h"
 #include "ai/vision/field_of_view_mesh_system.h"
+#include "damage/combat/close_combat_system.h"
 #include "damage/health/health.h"
 #include "weapons/manager/player_weapons_manager.h"
 #include "foundation/motor/player_controller.h"
@@ -78,6 +79,32 @@ TEST_F(Compound, TheGuardWhoSpotsThePlayerDrawsAimsAndShootsHim) {
     ASSERT_TRUE(stepUntil([&] { return life->healthAmount < full; }, 2)) << "a round lands";
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
     EXPECT_EQ(Json(drive("stats"))["warnings"], 0);
+}
+
+TEST_F(Compound, TheBrawlerWhoSpotsThePlayerClosesInAndLandsABlow) {
+    guard->setPosition({24, 0, 20}); // Set-up: the yard guard's gun stays out of it.
+    const auto brawler = at("People/Brawler/Character");
+    const auto fists = brawler->get<closeCombatSystem>();
+    const auto life = hero->get<health>();
+    standAt(brawler->position() + brawler->forward() * 7, 0);
+    hero->lookAt(brawler->position());
+    step(2);
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return brawler->get<findObjectivesSystem>()->onSpotted; }, 4));
+    drive("key W up");
+    const float full = life->healthAmount;
+    bool struck = false;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            struck = struck || fists->fighting;
+            return life->healthAmount < full;
+        },
+        6))
+        << "he closes to within " << brawler->get<findObjectivesSystem>()->minDistanceToMelee << " m and strikes";
+    EXPECT_TRUE(struck);
+    const float blow = full - life->healthAmount;
+    EXPECT_TRUE(blow == fists->defaultArmHitDamage || blow == fists->defaultLegHitDamage) << blow;
+    EXPECT_EQ(Json(drive("stats"))["faults"], 0);
 }
 
 TEST_F(Compound, APlayerWhoRunsOffIsLetGoAndTheGuardResumesAtTheNearestWaypoint) {
