@@ -2,6 +2,7 @@
 
 #include "crowd.h"
 #include "firefight.h"
+#include "garage.h"
 #include "level.h"
 #include "patrols.h"
 #include "planners.h"
@@ -102,6 +103,14 @@ void reportWheels() {
     show("fastest that any corner of it moves meanwhile", parked.fastestAtRest * 1000, "mm/s");
 }
 
+void reportGarage() {
+    fmt::print("The garage, the player driving and the computer's car lapping, without drawing\n");
+    const GarageSpeed garage = measureGarage();
+    show("metres that the player's car drove", garage.playerMetres, "m");
+    show("metres that the computer's car came round its circuit", garage.lappedMetres, "m");
+    showAtLeast("against real time", garage.speed, "x", 50);
+}
+
 void reportWeapons() {
     constexpr int rounds = 500;
     fmt::print("{} projectiles in flight, each sweeping every step, for one second of game time\n", rounds);
@@ -142,7 +151,7 @@ int main(int argc, char** argv) {
     CLI::App parser("Measures the game's speed, memory and drawing load.");
     parser.add_option("only", only, "One group of figures")
         ->check(CLI::IsMember(
-            {"levels", "crowd", "planners", "patrols", "wheels", "weapons", "range_firefight", "drawing"}));
+            {"levels", "crowd", "planners", "patrols", "wheels", "garage", "weapons", "range_firefight", "drawing"}));
     CLI11_PARSE(parser, argc, argv);
 
     try {
@@ -152,6 +161,7 @@ int main(int argc, char** argv) {
         if (only.empty() || only == "planners") bench::reportPlanners();
         if (only.empty() || only == "patrols") bench::reportPatrols();
         if (only.empty() || only == "wheels") bench::reportWheels();
+        if (only.empty() || only == "garage") bench::reportGarage();
         if (only.empty() || only == "weapons") bench::reportWeapons();
         if (only.empty() || only == "range_firefight") bench::reportFirefight();
         if (only.empty() || only == "drawing") bench::reportDrawing();

@@ -104,9 +104,8 @@ void vehicleAINavMesh::onContactStay(const Contact& contact) {
     if (!contact.body || !contact.body->object->get<vehicleAINavMesh>()) return;
     const Vec3 other = object->pointToLocal(contact.body->object->position());
     m_AvoidOtherCarTime = Clock::now() + 1;
-    m_AvoidOtherCarSlowdown = angleBetween(object->forward(), contact.body->object->position() - object->position()) < 90
-                                  ? 0.5f
-                                  : 1;
+    m_AvoidOtherCarSlowdown =
+        angleBetween(object->forward(), contact.body->object->position() - object->position()) < 90 ? 0.5f : 1;
     m_AvoidPathOffset = -m_LateralWanderDistance * sign(std::atan2(other.x, other.z));
 }
 

@@ -26,10 +26,10 @@ public:
     enum class BrakeCondition { NeverBrake, TargetDirectionDifference, TargetDistance };
 
     // Caution.
-    float m_CautiousSpeedFactor = 0.05f;         ///< Share of `maxSpeed` left at full caution.
-    float m_CautiousMaxAngle = 50;               ///< Degrees at which caution is full.
-    float m_CautiousMaxDistance = 100;           ///< Metres to the target below which caution rises.
-    float m_CautiousAngularVelocityFactor = 30;  ///< Degrees of caution per radian a second of spin.
+    float m_CautiousSpeedFactor = 0.05f;        ///< Share of `maxSpeed` left at full caution.
+    float m_CautiousMaxAngle = 50;              ///< Degrees at which caution is full.
+    float m_CautiousMaxDistance = 100;          ///< Metres to the target below which caution rises.
+    float m_CautiousAngularVelocityFactor = 30; ///< Degrees of caution per radian a second of spin.
 
     // Response of the controls.
     float m_SteerSensitivity = 0.05f; ///< Steering per degree of bearing.

@@ -4,8 +4,8 @@ namespace game {
 
 RECORD(WaypointCircuit::RoutePoint, STATE(position, direction));
 COMPONENT(WaypointCircuit,
-          FIELDS(waypointList, showGizmo, gizmoLabelColor, useHandleForVertex, handleGizmoColor,
-                 (gizmoRadius, "m", 0), (handleRadius, "m", 0), smoothRoute, (editorVisualisationSubsteps, "", 1)),
+          FIELDS(waypointList, showGizmo, gizmoLabelColor, useHandleForVertex, handleGizmoColor, (gizmoRadius, "m", 0),
+                 (handleRadius, "m", 0), smoothRoute, (editorVisualisationSubsteps, "", 1)),
           STATE(numPoints, p0n, p1n, p2n, p3n, i, P0, P1, P2, P3), CODE_ONLY(points, distances),
           PROPERTIES((Length, "m", 0)),
           METHODS(addNewWayPoint, addNewWayPointAtIndex, renameWaypoints, updateComponent));
@@ -78,8 +78,8 @@ Ref<Transform> WaypointCircuit::makeWaypoint(Vec3 position) {
 }
 
 void WaypointCircuit::addNewWayPoint() {
-    const Vec3 place = waypointList.empty() ? object->position()
-                                            : waypointList.last()->position() + waypointList.last()->forward();
+    const Vec3 place =
+        waypointList.empty() ? object->position() : waypointList.last()->position() + waypointList.last()->forward();
     waypointList.add(makeWaypoint(place));
 }
 

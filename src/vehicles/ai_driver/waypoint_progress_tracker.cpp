@@ -47,9 +47,9 @@ void WaypointProgressTracker::followSmoothly() {
     if (dt > 0) speed = lerp(speed, distance(lastPosition, object->position()) / dt, dt);
     target->setPosition(
         circuit->GetRoutePosition(progressDistance + lookAheadForTargetOffset + lookAheadForTargetFactor * speed));
-    faceAlong(*target,
-              circuit->GetRoutePoint(progressDistance + lookAheadForSpeedOffset + lookAheadForSpeedFactor * speed)
-                  .direction);
+    faceAlong(
+        *target,
+        circuit->GetRoutePoint(progressDistance + lookAheadForSpeedOffset + lookAheadForSpeedFactor * speed).direction);
     advancePast(0.5f);
 }
 

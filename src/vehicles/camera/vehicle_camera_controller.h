@@ -43,15 +43,15 @@ public:
         bool canUnlockCursor = false; ///< Read by the vehicle core.
         bool useCameraSteer = false;  ///< Read by the controllers: with no steering input, steer to the view.
         bool canUseZoom = true;
-        float zoomSpeed = 120;          ///< Field-of-view degrees a second.
-        float zoomFovValue = 17;        ///< Degrees while zoomed.
+        float zoomSpeed = 120;            ///< Field-of-view degrees a second.
+        float zoomFovValue = 17;          ///< Degrees while zoomed.
         float rotationSpeedZoomIn = 2.5f; ///< `rotationSpeed` while zoomed.
         // Editor drawing; a copy in play leaves them at their defaults.
         bool showGizmo = false;
         Color gizmoColor = Color::white;
         Vec3 labelGizmoOffset;
         bool gizmoSettings = false;
-        float originalDist = 0;      ///< Metres from pivot to camera, taken before the first frame.
+        float originalDist = 0;     ///< Metres from pivot to camera, taken before the first frame.
         Vec3 originalPivotPosition; ///< The pivot's local position, taken before the first frame.
 
         /// What the rig plays by: every field but the editor's drawing.
@@ -70,14 +70,14 @@ public:
 
     // Settings.
 
-    float rotationSpeed = 10;    ///< Degrees of view turn for each unit of look input, a frame.
-    float clipCastRadius = 0.16f; ///< Metres, of the sphere that finds obstacles.
-    float backClipSpeed = 0;     ///< Seconds of smoothing as the camera moves back out.
+    float rotationSpeed = 10;       ///< Degrees of view turn for each unit of look input, a frame.
+    float clipCastRadius = 0.16f;   ///< Metres, of the sphere that finds obstacles.
+    float backClipSpeed = 0;        ///< Seconds of smoothing as the camera moves back out.
     float maximumBoostDistance = 0; ///< Metres added behind the camera while boosting.
     float cameraBoostSpeed = 0;     ///< Metres a second.
     float smoothBetweenState = 0;   ///< Progress a second of a change of state.
     std::string defaultStateName = "Third Person";
-    std::string currentStateName; ///< The state at start; afterwards the current one.
+    std::string currentStateName;                     ///< The state at start; afterwards the current one.
     List<vehicleCameraStateInfo> vehicleCameraStates; ///< In cycling order.
     shakeSettingsInfo shakeSettings;                  ///< Of damage.
     float gizmoRadius = 0;
@@ -202,6 +202,8 @@ public:
     void drawGizmos();
 
 private:
+    /// A rig without the state it starts in has no view to turn or hand over.
+    bool hasView() const { return currentState.pivotTransform && currentState.cameraTransform; }
     void takeStateMeasures();
     void followFixedHeading();
     void turnFirstPerson();

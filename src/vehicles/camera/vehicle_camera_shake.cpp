@@ -10,12 +10,66 @@ RECORD(vehicleCameraShake::bobStates,
        FIELDS(Name, (eulAmount, "degrees"), (eulSpeed, "radians/s"), (eulSmooth, "/s", 0), stateEnabled),
        STATE(isCurrentState));
 
-void vehicleCameraShake::startShake(const std::string&) { notBuilt("vehicleCameraShake::startShake"); }
-void vehicleCameraShake::stopShake() { notBuilt("vehicleCameraShake::stopShake"); }
-void vehicleCameraShake::setExternalShakeState(externalShakeInfo) {
-    notBuilt("vehicleCameraShake::setExternalShakeState");
+bool vehicleCameraShake::hasState(const std::string& name) const {
+    return bobStatesList.any([&](const Shared<bobStates>& state) { return state->Name == name; });
 }
-void vehicleCameraShake::setExternalShakeDuration() { notBuilt("vehicleCameraShake::setExternalShakeDuration"); }
-void vehicleCameraShake::onFrame() {}
+
+void vehicleCameraShake::startShake(const std::string& name) {
+    for (const Shared<bobStates>& state : bobStatesList) {
+        state->isCurrentState = state->Name == name;
+        if (state->isCurrentState) playerBobState = state;
+    }
+    shakingActive = true;
+}
+
+void vehicleCameraShake::stopShake() {
+    shakingActive = false;
+    if (mainCamera) restart(resetRotation, resetCameraRotation());
+}
+
+void vehicleCameraShake::setExternalShakeState(externalShakeInfo shake) {
+    // Without its state an external shake would overwrite whichever state played last, such as the boost's.
+    if (!hasState(externalForceStateName)) return;
+    startShake(externalForceStateName);
+    playerBobState->eulAmount = shake.shakeRotation;
+    playerBobState->eulSmooth = shake.shakeRotationSmooth;
+    playerBobState->eulSpeed = shake.shakeRotationSpeed;
+    externalShakeDuration = shake.shakeDuration;
+    setExternalShakeDuration();
+}
+
+void vehicleCameraShake::setExternalShakeDuration() {
+    externalShake = true;
+    restart(externalShakeTimer, waitToStopExternalShake());
+}
+
+Sequence vehicleCameraShake::waitToStopExternalShake() {
+    co_await seconds(externalShakeDuration);
+    externalShake = false;
+    stopShake();
+}
+
+void vehicleCameraShake::onFrame() {
+    // Until a state has been chosen there is nothing to play.
+    if (!mainCamera || !headBobEnabled || !shakingActive || !playerBobState || !playerBobState->stateEnabled) return;
+    const bobStates& state = *playerBobState;
+    const float time = Clock::now();
+    eulTargetX = std::sin(time * state.eulSpeed.x) * state.eulAmount.x;
+    eulTargetY = std::cos(time * state.eulSpeed.y) * state.eulAmount.y;
+    eulTargetZ = std::sin(time * state.eulSpeed.z) * state.eulAmount.z;
+    eulTarget = {eulTargetX, eulTargetY, eulTargetZ};
+    mainCamera->setLocalRotation(
+        lerp(mainCamera->localRotation(), Quat::euler(eulTarget), Clock::frameTime() * state.eulSmooth));
+}
+
+Sequence vehicleCameraShake::resetCameraRotation() {
+    const Quat shaken = mainCamera->localRotation();
+    float progress = 0;
+    while (progress < 1) {
+        progress += Clock::frameTime() * ResetSpeed;
+        mainCamera->setLocalRotation(lerp(shaken, Quat::identity, progress));
+        co_await nextFrame();
+    }
+}
 
 } // namespace game

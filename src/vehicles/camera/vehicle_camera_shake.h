@@ -22,8 +22,8 @@ public:
     // Settings.
 
     List<Shared<bobStates>> bobStatesList;
-    bool headBobEnabled = false; ///< Off, nothing moves the camera.
-    float ResetSpeed = 0;        ///< Progress a second of the ease back to rest.
+    bool headBobEnabled = false;        ///< Off, nothing moves the camera.
+    float ResetSpeed = 0;               ///< Progress a second of the ease back to rest.
     std::string externalForceStateName; ///< The state that each external shake overwrites and plays.
 
     // State.

@@ -1,9 +1,12 @@
 #include "vehicles/car/car_controller.h"
 
-#include "platform/audio/sound_source.h"
-#include "platform/physics/physics.h"
+#include "vehicles/core/vehicle_controller.h"
+
+#include "common/references.h"
+#include "foundation/touch/touch_joystick.h"
 #include "platform/physics/wheel_collider.h"
-#include "platform/render/particle_emitter.h"
+#include "vehicles/aircraft/ship_interface_info.h"
+#include "vehicles/driving/controller_steps.h"
 
 namespace game {
 
@@ -23,10 +26,10 @@ RECORD(carController::carSettings,
               (steerWheelRotationPercentage, "N"), (steeringAssistanceDivider, "", 1), (steerInputSpeed, "1/s", 0),
               (brake, "N m", 0), maxForwardSpeed, maxBackWardSpeed, (maxBoostMultiplier, "", 0), gearShiftRate,
               chassisLean, (chassisLeanLimit, "degrees", 0), (antiRoll, "N", 0), vehicleCamera,
-              preserveDirectionWhileInAir, (jumpPower, "N/kg"), canJump, canImpulseHoldingJump,
-              (impulseForce, "N/kg"), impulseUseEnergy, (impulseUseEnergyRate, "s", 0), impulseUseEnergyAmount,
-              canUseBoost, useCurves, (horizontalLeanPassengerAmount, "degrees"),
-              (verticalLeanPassengerAmount, "degrees"), (leanPassengerSpeed, "1/s", 0)));
+              preserveDirectionWhileInAir, (jumpPower, "N/kg"), canJump, canImpulseHoldingJump, (impulseForce, "N/kg"),
+              impulseUseEnergy, (impulseUseEnergyRate, "s", 0), impulseUseEnergyAmount, canUseBoost, useCurves,
+              (horizontalLeanPassengerAmount, "degrees"), (verticalLeanPassengerAmount, "degrees"),
+              (leanPassengerSpeed, "1/s", 0)));
 COMPONENT(carController,
           FIELDS(wheelsList, gearsList, otherCarParts, settings, rotateVehicleUpward, useHorizontalInputLerp,
                  IKDrivingManager, mainRigidbody, vCamera, hudManager, skidMarksManager, actionManager,
@@ -46,37 +49,97 @@ COMPONENT(carController,
                   setTurnOnState, setTurnOffState, pressHorn, rotateVehicle, usingBoosting, inputJump,
                   inputHoldOrReleaseJump, inputHoldOrReleaseTurbo, inputSetTurnOnState, inputHorn,
                   inputHoldOrReleaseBrake));
+static_assert(drivesVehicle<carController>);
 
-} // namespace game
+void carController::onStart() {
+    fillFrom(object, mainRigidbody, hudManager, actionManager, vehicleGravityControlManager);
+    fillFromScene(skidMarksManager);
+    for (Wheels& wheel : wheelsList) {
+        const Vec3 meshPosition = wheel.wheelMesh->localPosition();
+        if (wheel.mudGuard) {
+            wheel.mudGuardOriginalRotation = wheel.mudGuard->localRotation();
+            wheel.mudGuardOffset = wheel.mudGuard->localPosition() - meshPosition;
+        }
+        if (wheel.suspension) wheel.suspensionOffset = wheel.suspension->localPosition() - meshPosition;
+    }
+    vehicleSteps::setEngineSounds(otherCarParts, true, false);
+    mainRigidbody->maxAngularVelocity = 5;
+    defSteerAngle = settings.steerAngleLimit;
+    boostingParticles = wheeled::collectBoostParticles(otherCarParts.boostParticles);
+    originalJumpPower = settings.jumpPower;
+    touchPlatform = touchJoystick::checkTouchPlatform();
+}
 
+// Wired from the vehicle's event lists and messages.
 
-// Pending.
-namespace game {
-void carController::changeVehicleState() { notBuilt("carController::changeVehicleState"); }
-void carController::passengerGettingOnOff() { notBuilt("carController::passengerGettingOnOff"); }
-void carController::changeGravityControlUse(bool) { notBuilt("carController::changeGravityControlUse"); }
-void carController::useVehicleJumpPlatform(Vec3) { notBuilt("carController::useVehicleJumpPlatform"); }
-void carController::useJumpPlatformParable(Vec3) { notBuilt("carController::useJumpPlatformParable"); }
-void carController::disableVehicle() { notBuilt("carController::disableVehicle"); }
-void carController::turnOnOrOff(bool, bool) { notBuilt("carController::turnOnOrOff"); }
-void carController::setEngineOnOrOffState() { notBuilt("carController::setEngineOnOrOffState"); }
-void carController::setTurnOnState() { notBuilt("carController::setTurnOnState"); }
-void carController::setTurnOffState(bool) { notBuilt("carController::setTurnOffState"); }
-void carController::pressHorn() { notBuilt("carController::pressHorn"); }
-void carController::usingBoosting() { notBuilt("carController::usingBoosting"); }
-void carController::rotateVehicle() { notBuilt("carController::rotateVehicle"); }
-void carController::vehicleBounceMovement(float, float) { notBuilt("carController::vehicleBounceMovement"); }
-Sequence carController::changeGear(int) { notBuilt("carController::changeGear"); co_return; }
-void carController::inputJump() { notBuilt("carController::inputJump"); }
-void carController::inputHoldOrReleaseJump(bool) { notBuilt("carController::inputHoldOrReleaseJump"); }
-void carController::inputHoldOrReleaseTurbo(bool) { notBuilt("carController::inputHoldOrReleaseTurbo"); }
-void carController::inputSetTurnOnState() { notBuilt("carController::inputSetTurnOnState"); }
-void carController::inputHorn() { notBuilt("carController::inputHorn"); }
-void carController::inputHoldOrReleaseBrake(bool) { notBuilt("carController::inputHoldOrReleaseBrake"); }
-void carController::onStart() { notBuilt("carController::onStart"); }
-void carController::onFrame() { notBuilt("carController::onFrame"); }
-void carController::onStep() { notBuilt("carController::onStep"); }
-void carController::onContactEnter(const Contact&) { notBuilt("carController::onContactEnter"); }
-void carController::onContactStay(const Contact&) { notBuilt("carController::onContactStay"); }
-void carController::onContactExit(const Contact&) { notBuilt("carController::onContactExit"); }
+void carController::changeVehicleState() {
+    vehicleSteps::toggleDriving(*this);
+    vehicleGravityControlManager->changeGravityControlState(driving);
+    if (interfaceInfo) interfaceInfo->enableOrDisableInterface(driving);
+}
+
+void carController::changeGravityControlUse(bool state) {
+    usingGravityControl = state;
+    if (state) startGearChange(0);
+    usingImpulse = false;
+}
+
+void carController::useVehicleJumpPlatform(Vec3 direction) { vehicleSteps::useJumpPad(*mainRigidbody, direction); }
+
+void carController::useJumpPlatformParable(Vec3 direction) {
+    vehicleSteps::throwFromJumpPad(*object, *mainRigidbody, direction);
+}
+
+// The seats say so once the vehicle is destroyed: everything stops for good.
+void carController::disableVehicle() {
+    vehicleSteps::setEngineSounds(otherCarParts, false, false);
+    vehicleDestroyed = true;
+    setTurnOffState(false);
+    vehicleSteps::stopEffects(*this);
+    setEnabled(false);
+    if (interfaceInfo) interfaceInfo->enableOrDisableInterface(false);
+}
+
+// Engine.
+
+void carController::turnOnOrOff(bool state, bool previouslyTurnedOn) {
+    vehicleSteps::turnOnOrOff(*this, state, previouslyTurnedOn);
+}
+
+void carController::setEngineOnOrOffState() { vehicleSteps::switchEngine(*this); }
+
+// The skid loops silently from here on; only its volume changes.
+void carController::setTurnOnState() { vehicleSteps::setEngineSounds(otherCarParts, true, true); }
+
+void carController::setTurnOffState(bool previouslyTurnedOn) {
+    if (previouslyTurnedOn) vehicleSteps::playEngineEnd(otherCarParts);
+    motorInput = 0;
+    steerInput = 0;
+    boostInput = 1;
+    horizontalAxis = 0;
+    verticalAxis = 0;
+    if (usingBoost) vehicleSteps::endBoost(*this);
+    usingImpulse = false;
+}
+
+void carController::pressHorn() { vehicleSteps::pressHorn(*this); }
+
+void carController::usingBoosting() { vehicleSteps::showBoost(*this); }
+
+// Contacts.
+
+void carController::onContactEnter(const Contact& contact) {
+    if (wheeled::isHardKnock(contact, collisionForceLimit))
+        wheeled::playCrash(*otherCarParts.crashAudio, otherCarParts.crashClips);
+    onContactStay(contact);
+}
+
+void carController::onContactStay(const Contact&) {
+    mainRigidbody->setRotationFrozen(false);
+    colliding = true;
+    timeToStabilize = 0;
+}
+
+void carController::onContactExit(const Contact&) { colliding = false; }
+
 } // namespace game

@@ -83,14 +83,14 @@ public:
     };
 
     struct carSettings {
-        LayerMask layer; ///< What the wheels' rays find.
+        LayerMask layer;           ///< What the wheels' rays find.
         float engineTorque = 2500; ///< Newton metres for each powered wheel at full throttle.
         float maxRPM = 6000;
         float minRPM = 1000;
         float steerAngleLimit = 0; ///< Kept in `defSteerAngle`; lowered with speed every physics step.
         float highSpeedSteerAngle = 10;
         float highSpeedSteerAngleAtSpeed = 100;
-        Vec2 driftAngleLimit{-35, 35}; ///< Bounds of the sideways slip that feeds `driftAngle`.
+        Vec2 driftAngleLimit{-35, 35};             ///< Bounds of the sideways slip that feeds `driftAngle`.
         float steerWheelRotationPercentage = 8000; ///< Newtons of load at which a wheel tilts by a degree.
         int steeringAssistanceDivider = 5;         ///< Of `driftAngle`, in what the wheels and steering wheel show.
         float steerInputSpeed = 10;                ///< How fast the steering follows its axis, a second.
@@ -101,15 +101,15 @@ public:
         float gearShiftRate = 10; ///< From the wheels' turns a minute to the engine's.
         Vec2 chassisLean;         ///< Degrees of roll per yaw rate, and of pitch per pitch rate.
         float chassisLeanLimit = 0;
-        float antiRoll = 10000;            ///< Newtons of the anti-roll bar for the whole difference in travel.
-        Ref<SceneObject> vehicleCamera;    ///< Camera steering follows its forward.
+        float antiRoll = 10000;         ///< Newtons of the anti-roll bar for the whole difference in travel.
+        Ref<SceneObject> vehicleCamera; ///< Camera steering follows its forward.
         bool preserveDirectionWhileInAir = false;
-        float jumpPower = 0;               ///< Newtons a kilogram.
+        float jumpPower = 0; ///< Newtons a kilogram.
         bool canJump = false;
         bool canImpulseHoldingJump = false;
-        float impulseForce = 0;            ///< Newtons a kilogram while jump is held.
+        float impulseForce = 0; ///< Newtons a kilogram while jump is held.
         bool impulseUseEnergy = false;
-        float impulseUseEnergyRate = 0;    ///< Seconds between two charges.
+        float impulseUseEnergyRate = 0; ///< Seconds between two charges.
         float impulseUseEnergyAmount = 0;
         bool canUseBoost = false;
         bool useCurves = false;
@@ -251,10 +251,7 @@ private:
 
     // The frame.
     void readDriverInput();
-    void steerByCamera();
     void pushWhileHoldingJump();
-    void keepBoosting();
-    void takeThrottle();
     void steerWheels();
     void chooseGear();
     void checkUpright();
@@ -264,8 +261,6 @@ private:
     void leanChassis();
     bool canDrive() const { return driving && !usingGravityControl; }
     void startGearChange(int gear);
-    void endBoost();
-    void stopAllParticles();
 
     Sequence rotateVehicleRoutine();
     Sequence vehicleBounceMovementRoutine(float horizontal, float vertical);

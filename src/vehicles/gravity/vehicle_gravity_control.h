@@ -28,8 +28,8 @@ public:
         float accelerateSpeed = 20;  ///< Added while the fast search is held.
         float velocityToSearch = 10; ///< Metres a second of fall that start a search below.
         float gravityMultiplier = 1;
-        float rayDistance = 0;   ///< Metres of the ground ray.
-        float vehicleRadius = 0; ///< Metres of the search ray.
+        float rayDistance = 0;       ///< Metres of the ground ray.
+        float vehicleRadius = 0;     ///< Metres of the search ray.
         Ref<Transform> centerOfMass; ///< Where the ground and search rays start.
         bool canUseGravityControl = false;
         float massDivider = 1000; ///< Flight speeds grow with mass / this.
@@ -42,7 +42,7 @@ public:
     bool useGravity = true; ///< The vehicle's own pull is applied.
     bool searchNewSurfaceOnHighFallSpeed = true;
     bool shakeCameraOnHighFallSpeed = true;
-    float minSpeedToShakeCamera = 10; ///< Metres a second of fall.
+    float minSpeedToShakeCamera = 10;             ///< Metres a second of fall.
     bool checkSurfaceBelowOnRegularState = false; ///< Platforms carry it without the power too.
     float timeToSetNullParentOnAir = 0.5f;        ///< Seconds aloft before a platform lets go.
     float circumnavigateRotationSpeed = 10;
@@ -81,12 +81,12 @@ public:
     bool recalculatingSurface = false;
     bool searchingSurface = false;
     bool searchingNewSurfaceBelow = false;
-    bool searchAround = false; ///< The first contact may turn the search.
-    bool rotating = false;     ///< Turning to a new normal; velocity held at zero.
+    bool searchAround = false;     ///< The first contact may turn the search.
+    bool rotating = false;         ///< Turning to a new normal; velocity held at zero.
     float lastTimeParentFound = 0; ///< Game time, seconds.
     Ref<SceneObject> currentObjectBelowVehicle;
     Ref<SceneObject> previousSurfaceBelowVehicle; ///< The last moving platform taken.
-    Vec3 currentNormal = Vec3::up; ///< The vehicle's up; it is pulled along the negative.
+    Vec3 currentNormal = Vec3::up;                ///< The vehicle's up; it is pulled along the negative.
     Vec3 previousNormalDetected;
     bool circumnavigableSurfaceFound = false;
     bool conservateSpeed = false;
@@ -149,6 +149,8 @@ public:
     void drawGizmos();
 
 private:
+    /// The rotation that stands `turned` on `normal` and keeps its right; a right along the normal turns the least.
+    static Quat standingOn(Ref<Transform> turned, Vec3 normal);
     float massFactor() const;
     void checkGround();
     void searchSurface();
@@ -167,7 +169,6 @@ private:
     Sequence switchOnCenterCollider();
 
     SequenceHandle rotateVehicleState;
-    SequenceHandle rotateCharacterState;
     SequenceHandle centerColliderState;
 };
 

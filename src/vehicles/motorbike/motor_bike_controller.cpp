@@ -1,9 +1,10 @@
 #include "vehicles/motorbike/motor_bike_controller.h"
 
+#include "common/references.h"
+#include "foundation/touch/touch_joystick.h"
 #include "platform/animation/clip_player.h"
-#include "platform/audio/sound_source.h"
-#include "platform/physics/physics.h"
-#include "platform/render/particle_emitter.h"
+#include "vehicles/core/vehicle_controller.h"
+#include "vehicles/driving/controller_steps.h"
 
 namespace game {
 
@@ -23,63 +24,145 @@ RECORD(motorBikeController::motorBikeSettings,
               (brake, "N m", 0), maxForwardSpeed, maxBackwardSpeed, (maxBoostMultiplier, "", 0), gearShiftRate,
               chassisLean, (chassisLeanLimit, "degrees", 0), vehicleCamera, preserveDirectionWhileInAir,
               (jumpPower, "N/kg"), canJump, canUseBoost, useCurves));
-COMPONENT(motorBikeController,
-          FIELDS(wheelsList, gearsList, otherCarParts, settings, stabilitySpeed, stabilityForce, useHorizontalInputLerp,
-                 placeDriverFeetOnGroundOnLowSpeed, (lowSpeedChassisRotationAmount, "degrees"), minimumLowSpeed,
-                 (chassisRotationSpeed, "1/s", 0), rightRaycastPositionToFeet, leftRaycastPositionToFeet,
-                 (footOnGroundPositionOffset, "m"), (adjustFeetToGroundSpeed, "m/s", 0), rightFootTransform,
-                 lefFootTransform, originalRightFootPosition, originalLeftFootPosition, footPositionOnGroundParent,
-                 footPositionOnGround, useStandAnimation, standAnimationName, mainAnimation, mainRigidbody,
-                 actionManager, vCamera, hudManager, skidMarksManager, vehicleGravityControlManager, IKDrivingManager,
-                 (collisionForceLimit, "m/s", 0)),
-          STATE(currentGear, currentSpeed, (currentRPM, "rpm"), anyOnGround, isTurnedOn, useRightFootForGround,
-                raycastPositionFoundForFeet, lowSpeedDetected, previoslyLowSpeedDetected, adjustChassisLean,
-                boostingParticles, driving, reversing, changingGear, jump, moving, usingBoost, vehicleDestroyed,
-                usingGravityControl, (horizontalLean, "degrees"), (verticalLean, "degrees"), steerInput, motorInput,
-                (defSteerAngle, "degrees"), boostInput, horizontalAxis, verticalAxis, originalJumpPower, frontWheel,
-                rearWheel, normal, axisValues, rawAxisValues, braking, ColliderCenterPoint, currentWheelCollider,
-                currentWheelTransform, currentWheelMeshTransform, newRotation, normalizedLeanAngle,
-                currentAngularVelocity, totalWheelsOnAir, checkVehicleTurnedOn, speedMultiplier, predictedUp,
-                torqueVector, touchPlatform, steering, localLook),
-          CODE_ONLY(hit, wheelGroundHit, wheelGroundHitFront, wheelGroundHitRear, chassisRotationRoutine,
-                    adjustFeetRoutine),
-          METHODS(changeVehicleState, playStandAnimation, setNormal, changeGravityControlUse, useVehicleJumpPlatform,
-                  useJumpPlatformParable, setNewJumpPower, setOriginalJumpPower, disableVehicle, setEngineOnOrOffState,
-                  setTurnOnState, setTurnOffState, pressHorn, usingBoosting, stopVehicleParticles,
-                  checkDriverFootPosition, setChassisRotation, adjustFeetToGround, stopSetChassisRotationRoutine,
-                  stopAdjustHoldOnLedgeRoutine, inputJump, inputHoldOrReleaseTurbo, inputSetTurnOnState, inputHorn,
-                  inputHoldOrReleaseBrake));
+COMPONENT(
+    motorBikeController,
+    FIELDS(wheelsList, gearsList, otherCarParts, settings, stabilitySpeed, stabilityForce, useHorizontalInputLerp,
+           placeDriverFeetOnGroundOnLowSpeed, (lowSpeedChassisRotationAmount, "degrees"), minimumLowSpeed,
+           (chassisRotationSpeed, "1/s", 0), rightRaycastPositionToFeet, leftRaycastPositionToFeet,
+           (footOnGroundPositionOffset, "m"), (adjustFeetToGroundSpeed, "m/s", 0), rightFootTransform, lefFootTransform,
+           originalRightFootPosition, originalLeftFootPosition, footPositionOnGroundParent, footPositionOnGround,
+           useStandAnimation, standAnimationName, mainAnimation, mainRigidbody, actionManager, vCamera, hudManager,
+           skidMarksManager, vehicleGravityControlManager, IKDrivingManager, (collisionForceLimit, "m/s", 0)),
+    STATE(currentGear, currentSpeed, (currentRPM, "rpm"), anyOnGround, isTurnedOn, useRightFootForGround,
+          raycastPositionFoundForFeet, lowSpeedDetected, previoslyLowSpeedDetected, adjustChassisLean,
+          boostingParticles, driving, reversing, changingGear, jump, moving, usingBoost, vehicleDestroyed,
+          usingGravityControl, (horizontalLean, "degrees"), (verticalLean, "degrees"), steerInput, motorInput,
+          (defSteerAngle, "degrees"), boostInput, horizontalAxis, verticalAxis, originalJumpPower, frontWheel,
+          rearWheel, normal, axisValues, rawAxisValues, braking, ColliderCenterPoint, currentWheelCollider,
+          currentWheelTransform, currentWheelMeshTransform, newRotation, normalizedLeanAngle, currentAngularVelocity,
+          totalWheelsOnAir, checkVehicleTurnedOn, speedMultiplier, predictedUp, torqueVector, touchPlatform, steering,
+          localLook),
+    CODE_ONLY(hit, wheelGroundHit, wheelGroundHitFront, wheelGroundHitRear, chassisRotationRoutine, adjustFeetRoutine),
+    METHODS(changeVehicleState, playStandAnimation, setNormal, changeGravityControlUse, useVehicleJumpPlatform,
+            useJumpPlatformParable, setNewJumpPower, setOriginalJumpPower, disableVehicle, setEngineOnOrOffState,
+            setTurnOnState, setTurnOffState, pressHorn, usingBoosting, stopVehicleParticles, checkDriverFootPosition,
+            setChassisRotation, adjustFeetToGround, stopSetChassisRotationRoutine, stopAdjustHoldOnLedgeRoutine,
+            inputJump, inputHoldOrReleaseTurbo, inputSetTurnOnState, inputHorn, inputHoldOrReleaseBrake));
+static_assert(drivesVehicle<motorBikeController>);
 
-} // namespace game
+void motorBikeController::onStart() {
+    fillFrom(object, mainRigidbody, hudManager, actionManager, vehicleGravityControlManager);
+    fillFromScene(skidMarksManager);
+    for (const Wheels& wheel : wheelsList)
+        (wheel.wheelSide == wheelType::front ? frontWheel : rearWheel) = wheel;
+    vehicleSteps::setEngineSounds(otherCarParts, true, false);
+    mainRigidbody->setCenterOfMass(scaled(otherCarParts.COM->localPosition(), object->localScale()));
+    mainRigidbody->maxAngularVelocity = 2;
+    defSteerAngle = settings.steerAngleLimit;
+    boostingParticles = wheeled::collectBoostParticles(otherCarParts.boostParticles);
+    originalJumpPower = settings.jumpPower;
+    touchPlatform = touchJoystick::checkTouchPlatform();
+}
 
-// Pending.
-namespace game {
-void motorBikeController::changeVehicleState() { notBuilt("motorBikeController::changeVehicleState"); }
-void motorBikeController::playStandAnimation(bool) { notBuilt("motorBikeController::playStandAnimation"); }
-void motorBikeController::changeGravityControlUse(bool) { notBuilt("motorBikeController::changeGravityControlUse"); }
-void motorBikeController::useVehicleJumpPlatform(Vec3) { notBuilt("motorBikeController::useVehicleJumpPlatform"); }
-void motorBikeController::useJumpPlatformParable(Vec3) { notBuilt("motorBikeController::useJumpPlatformParable"); }
-void motorBikeController::disableVehicle() { notBuilt("motorBikeController::disableVehicle"); }
-void motorBikeController::turnOnOrOff(bool, bool) { notBuilt("motorBikeController::turnOnOrOff"); }
-void motorBikeController::setEngineOnOrOffState() { notBuilt("motorBikeController::setEngineOnOrOffState"); }
-void motorBikeController::setTurnOnState() { notBuilt("motorBikeController::setTurnOnState"); }
-void motorBikeController::setTurnOffState(bool) { notBuilt("motorBikeController::setTurnOffState"); }
-void motorBikeController::pressHorn() { notBuilt("motorBikeController::pressHorn"); }
-void motorBikeController::usingBoosting() { notBuilt("motorBikeController::usingBoosting"); }
-void motorBikeController::stopVehicleParticles() { notBuilt("motorBikeController::stopVehicleParticles"); }
-Sequence motorBikeController::changeGear(int) { notBuilt("motorBikeController::changeGear"); co_return; }
-void motorBikeController::checkDriverFootPosition() { notBuilt("motorBikeController::checkDriverFootPosition"); }
-void motorBikeController::setChassisRotation(Vec3) { notBuilt("motorBikeController::setChassisRotation"); }
-void motorBikeController::adjustFeetToGround(bool) { notBuilt("motorBikeController::adjustFeetToGround"); }
-void motorBikeController::stopSetChassisRotationRoutine() { notBuilt("motorBikeController::stopSetChassisRotationRoutine"); }
-void motorBikeController::stopAdjustHoldOnLedgeRoutine() { notBuilt("motorBikeController::stopAdjustHoldOnLedgeRoutine"); }
-void motorBikeController::inputJump() { notBuilt("motorBikeController::inputJump"); }
-void motorBikeController::inputHoldOrReleaseTurbo(bool) { notBuilt("motorBikeController::inputHoldOrReleaseTurbo"); }
-void motorBikeController::inputSetTurnOnState() { notBuilt("motorBikeController::inputSetTurnOnState"); }
-void motorBikeController::inputHorn() { notBuilt("motorBikeController::inputHorn"); }
-void motorBikeController::inputHoldOrReleaseBrake(bool) { notBuilt("motorBikeController::inputHoldOrReleaseBrake"); }
-void motorBikeController::onStart() { notBuilt("motorBikeController::onStart"); }
-void motorBikeController::onFrame() { notBuilt("motorBikeController::onFrame"); }
-void motorBikeController::onStep() { notBuilt("motorBikeController::onStep"); }
-void motorBikeController::onContactEnter(const Contact&) { notBuilt("motorBikeController::onContactEnter"); }
+// Wired from the vehicle's event lists and messages.
+
+void motorBikeController::changeVehicleState() {
+    vehicleSteps::toggleDriving(*this);
+    vehicleGravityControlManager->changeGravityControlState(driving);
+    playStandAnimation(driving);
+}
+
+// The stand folds away as the rider gets on, and comes down as they get off.
+void motorBikeController::playStandAnimation(bool forward) {
+    if (!useStandAnimation) return;
+    ClipPlayer& player = *mainAnimation;
+    player.setSpeed(standAnimationName, forward ? 1 : -1);
+    if (!forward) player.setTime(standAnimationName, player.length(standAnimationName));
+    player.play(standAnimationName);
+}
+
+void motorBikeController::changeGravityControlUse(bool state) {
+    usingGravityControl = state;
+    if (state) startGearChange(0);
+}
+
+void motorBikeController::useVehicleJumpPlatform(Vec3 direction) {
+    vehicleSteps::useJumpPad(*mainRigidbody, direction);
+}
+
+void motorBikeController::useJumpPlatformParable(Vec3 direction) {
+    mainRigidbody->addForce(direction, ForceMode::velocityChange);
+}
+
+void motorBikeController::disableVehicle() {
+    vehicleSteps::setEngineSounds(otherCarParts, false, false);
+    vehicleDestroyed = true;
+    setTurnOffState(false);
+    stopVehicleParticles();
+    setEnabled(false);
+}
+
+// Engine.
+
+void motorBikeController::turnOnOrOff(bool state, bool previouslyTurnedOn) {
+    vehicleSteps::turnOnOrOff(*this, state, previouslyTurnedOn);
+}
+
+void motorBikeController::setEngineOnOrOffState() { vehicleSteps::switchEngine(*this); }
+
+void motorBikeController::setTurnOnState() { vehicleSteps::setEngineSounds(otherCarParts, true, true); }
+
+void motorBikeController::setTurnOffState(bool previouslyTurnedOn) {
+    if (previouslyTurnedOn) vehicleSteps::playEngineEnd(otherCarParts);
+    steerInput = 0;
+    motorInput = 0;
+    boostInput = 1;
+    horizontalAxis = 0;
+    verticalAxis = 0;
+    if (usingBoost) vehicleSteps::endBoost(*this);
+}
+
+void motorBikeController::pressHorn() { vehicleSteps::pressHorn(*this); }
+
+void motorBikeController::usingBoosting() { vehicleSteps::showBoost(*this); }
+
+void motorBikeController::stopVehicleParticles() { vehicleSteps::stopEffects(*this); }
+
+void motorBikeController::startGearChange(int gear) { startSequence(changeGear(gear)); }
+
+Sequence motorBikeController::changeGear(int gear) {
+    changingGear = true;
+    otherCarParts.gearShiftingSound->playOnce(gearsList[gear].gearShiftingClip, 0.3f);
+    co_await seconds(0.5f);
+    changingGear = false;
+    currentGear = gear;
+}
+
+// Bound to the vehicle's actions.
+
+void motorBikeController::inputJump() {
+    if (canDrive() && isTurnedOn && settings.canJump) jump = true;
+}
+
+void motorBikeController::inputHoldOrReleaseTurbo(bool holding) {
+    if (canDrive() && isTurnedOn) vehicleSteps::holdOrReleaseTurbo(*this, holding);
+}
+
+void motorBikeController::inputSetTurnOnState() {
+    if (canDrive() && hudManager->canSetTurnOnState) setEngineOnOrOffState();
+}
+
+void motorBikeController::inputHorn() {
+    if (driving) pressHorn();
+}
+
+void motorBikeController::inputHoldOrReleaseBrake(bool holding) {
+    if (canDrive()) braking = holding;
+}
+
+void motorBikeController::onContactEnter(const Contact& contact) {
+    if (wheeled::isHardKnock(contact, collisionForceLimit))
+        wheeled::playCrash(*otherCarParts.crashAudio, otherCarParts.crashClips);
+}
+
 } // namespace game

@@ -76,7 +76,7 @@ public:
     };
 
     struct motorBikeSettings {
-        LayerMask layer; ///< What the wheels' and the feet's rays find.
+        LayerMask layer;           ///< What the wheels' and the feet's rays find.
         float engineTorque = 1500; ///< Newton metres on the rear wheel at full throttle.
         float maxRPM = 6000;
         float minRPM = 1000;
@@ -242,7 +242,6 @@ public:
 private:
     // The frame.
     void readDriverInput();
-    void takeThrottle();
     void chooseGear();
     void placeWheel(Wheels& wheel);
     void leanChassis();

@@ -75,8 +75,7 @@ void skidsManager::rebuildMesh() {
         const Color after{0, 0, 0, mark.intensity};
         mesh.colors.insert(mesh.colors.end(), {before, before, after, after});
         mesh.uvs.insert(mesh.uvs.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
-        mesh.indices.insert(mesh.indices.end(),
-                            {first, first + 2, first + 1, first + 2, first + 3, first + 1});
+        mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
     }
     mesh.changed();
 }

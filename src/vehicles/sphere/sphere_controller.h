@@ -23,10 +23,10 @@ public:
     };
 
     struct vehicleSettings {
-        LayerMask layer; ///< What the ground ray finds.
+        LayerMask layer;           ///< What the ground ray finds.
         float maxForwardSpeed = 0; ///< Metres a second above which it is not pushed; also the HUD's maximum.
         float maxBoostMultiplier = 0;
-        float moveSpeedMultiplier = 0; ///< Newtons for each unit of input.
+        float moveSpeedMultiplier = 0;  ///< Newtons for each unit of input.
         Ref<SceneObject> vehicleCamera; ///< Its axes orient the input.
         float jumpPower = 0;            ///< Newtons a kilogram.
         bool canJump = false;

@@ -50,7 +50,7 @@ public:
     void onFrame() override;
 
 private:
-    float cameraSteer() const;
+    float cameraSteer();
     Sequence returnToRest();
 
     SequenceHandle rest;

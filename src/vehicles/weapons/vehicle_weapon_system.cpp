@@ -2,21 +2,20 @@
 
 #include "camera/rig/player_camera.h"
 #include "foundation/input/input_action_manager.h"
+#include "foundation/input/input_manager.h"
+#include "foundation/input/player_input_manager.h"
+#include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
+#include "foundation/touch/touch_joystick.h"
 #include "hud/player_screen_objectives_system.h"
 #include "platform/animation/clip_player.h"
-#include "platform/audio/sound_clip.h"
-#include "platform/audio/sound_source.h"
-#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
-#include "platform/render/light.h"
-#include "platform/render/texture.h"
-#include "platform/ui/image.h"
-#include "weapons/arc/launch_trayectory.h"
-#include "weapons/impacts/decal_manager.h"
-#include "vehicles/gravity/vehicle_gravity_control.h"
-#include "vehicles/panels/vehicle_hud_info.h"
 #include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/panels/vehicle_hud_info.h"
+#include "vehicles/seats/ik_driving_system.h"
+#include "weapons/arc/launch_trayectory.h"
+#include "weapons/firing/shot_steps.h"
+#include "weapons/impacts/decal_manager.h"
 
 namespace game {
 
@@ -33,21 +32,20 @@ COMPONENT(vehicleWeaponSystem,
                  gravityControlManager),
           STATE(weaponsActivate, reloading, aimingCorrectly, currentWeapon, currentLockedCameraCursorSize,
                 weaponCursorDisabled, (horizontaLimit, "px"), (verticalLimit, "px"), locatedEnemies,
-                playerScreenObjectivesManager, shells, (rotationY, "degrees"), (rotationX, "degrees"),
-                (lastShoot, "s"), (lastTimeFired, "s"), (destroyShellsTimer, "s"), choosedWeapon,
-                aimingHomingProjectile, usingLaser, launchingProjectile, objectiveFound, touchPlatform, touchEnabled,
-                touching, shootingPreviously, currentProjectile, closestEnemy, currentWeaponDirection,
-                vehicleCameraTransform, baseXTargetRotation, baseYTargetRotation, noInputWeaponDirectionTargetRotation,
-                axisValues, horizontalMouse, verticalMouse, (lookAngle, "degrees"), hit, parableSceneObject,
-                touchZoneRect, touchZone, swipeStartPos, aimedZone, currentDriver, mainCameraTransform,
-                currentMainCameraPosition, mainCamera, playerControllerManager, playerCameraManager,
-                vehicleHUDInfoManager, weaponsPaused, currentCameraUseRotationInput, weaponCursor,
+                playerScreenObjectivesManager, shells, (rotationY, "degrees"), (rotationX, "degrees"), (lastShoot, "s"),
+                (lastTimeFired, "s"), (destroyShellsTimer, "s"), choosedWeapon, aimingHomingProjectile, usingLaser,
+                launchingProjectile, objectiveFound, touchPlatform, touchEnabled, touching, shootingPreviously,
+                currentProjectile, closestEnemy, currentWeaponDirection, vehicleCameraTransform, baseXTargetRotation,
+                baseYTargetRotation, noInputWeaponDirectionTargetRotation, axisValues, horizontalMouse, verticalMouse,
+                (lookAngle, "degrees"), hit, parableSceneObject, touchZoneRect, touchZone, swipeStartPos, aimedZone,
+                currentDriver, mainCameraTransform, currentMainCameraPosition, mainCamera, playerControllerManager,
+                playerCameraManager, vehicleHUDInfoManager, weaponsPaused, currentCameraUseRotationInput, weaponCursor,
                 pointTargetPosition, projectileDirectionToLook, weaponCursorImage, currentDetectedSurface,
                 currentTargetDetected, currentTargetToAim, posX, posY, newCameraPosition, targetDirection,
                 targetRotation, playerCameraIsLocked, usingCameraWithNoInput, homingProjectileRayPosition,
                 autoShootRayPosition, pointTargetPositionFound, pointTargetPositionSurfaceFound,
-                currentPointTargetSurfaceFound, previousPointTargetSurfaceFound, usingCustomReticle, screenPoint,
-                targetOnScreen, usingScreenSpaceCamera),
+                currentPointTargetSurfaceFound, previousPointTargetSurfaceFound, currentHUDElements, usingCustomReticle,
+                screenPoint, targetOnScreen, usingScreenSpaceCamera),
           CODE_ONLY(ray, newRay, currentTouch),
           METHODS(changeWeaponState, setWeaponsPausedState, inputShootWeapon, inputHoldOrReleaseShootWeapon,
                   inputNextOrPreviousWeapon, enableMuzzleFlashLight, testWeaponShake, getImpactListInfo,
@@ -76,34 +74,212 @@ vehicleWeaponSystem::vehicleWeapons::vehicleWeapons() {
     impactForceToVehiclesMultiplier = 1;
 }
 
-void vehicleWeaponSystem::onStart() { notBuilt("vehicleWeaponSystem::onStart"); }
-void vehicleWeaponSystem::onFrame() {}
-void vehicleWeaponSystem::changeWeaponState(bool) { notBuilt("vehicleWeaponSystem::changeWeaponState"); }
-void vehicleWeaponSystem::getCameraInfo(Ref<Transform>, bool) { notBuilt("vehicleWeaponSystem::getCameraInfo"); }
-void vehicleWeaponSystem::inputShootWeapon() { notBuilt("vehicleWeaponSystem::inputShootWeapon"); }
-void vehicleWeaponSystem::inputHoldOrReleaseShootWeapon(bool) {
-    notBuilt("vehicleWeaponSystem::inputHoldOrReleaseShootWeapon");
+// Start.
+
+void vehicleWeaponSystem::onStart() {
+    if (!weaponsEnabled) return;
+    for (const Shared<vehicleWeapons>& weapon : weapons) {
+        weapon->ammoPerClip = weapon->clipSize;
+        if (weapon->weapon) weapon->weaponAnimation = weapon->weapon->get<ClipPlayer>();
+        if (weapon->startWithEmptyClip) weapon->clipSize = 0;
+        weapon->auxRemainAmmo = weapon->remainAmmo;
+    }
+    if (parable) parableSceneObject = parable->object;
+    touchPlatform = touchJoystick::checkTouchPlatform();
+    setHudZone();
+    chooseStartWeapon();
+    if (!vehicle) vehicle = object;
+    // Keys 0 to 9 need a top number of 10 to reach the last one.
+    if (weaponsSlotsAmount <= 9) ++weaponsSlotsAmount;
 }
-void vehicleWeaponSystem::inputNextOrPreviousWeapon(bool) { notBuilt("vehicleWeaponSystem::inputNextOrPreviousWeapon"); }
-void vehicleWeaponSystem::getAmmo(const std::string&, int) { notBuilt("vehicleWeaponSystem::getAmmo"); }
-bool vehicleWeaponSystem::checkIfWeaponIsAvailable(const std::string&) const {
-    notBuilt("vehicleWeaponSystem::checkIfWeaponIsAvailable");
-    return false;
+
+void vehicleWeaponSystem::chooseStartWeapon() {
+    if (weapons.empty()) return;
+    choosedWeapon = weaponIndexToStart;
+    if (weaponIndexToStart < 0 || weaponIndexToStart >= weapons.size()) {
+        logWarning("WARNING: the weapon index configured is higher than the current amount of weapons in the vehicle, "
+                   "check that the index is lower than the current amount of weapons");
+        choosedWeapon = 0;
+    }
+    currentWeapon = weapons[choosedWeapon];
 }
-bool vehicleWeaponSystem::hasAmmoLimit(const std::string&) const {
-    notBuilt("vehicleWeaponSystem::hasAmmoLimit");
-    return false;
+
+void vehicleWeaponSystem::setHudZone() {
+    if (!swipeCenterPosition) {
+        if (!vehicleHUDInfoManager) vehicleHUDInfoManager = findComponent<vehicleHUDInfo>();
+        if (vehicleHUDInfoManager) swipeCenterPosition = vehicleHUDInfoManager->getVehicleWeaponsSwipePosition();
+    }
+    if (!swipeCenterPosition) return;
+    const Vec3 centre = swipeCenterPosition->position();
+    touchZoneRect = {centre.x - touchZoneSize.x / 2, centre.y - touchZoneSize.y / 2, touchZoneSize.x, touchZoneSize.y};
 }
-bool vehicleWeaponSystem::hasMaximumAmmoAmount(const std::string&) const {
-    notBuilt("vehicleWeaponSystem::hasMaximumAmmoAmount");
-    return false;
+
+// Every frame.
+
+void vehicleWeaponSystem::onFrame() {
+    if (!weaponsEnabled) return;
+    if (weaponsActivate && currentWeapon) {
+        aimWeapons();
+        checkNumberKeys();
+        if (touchEnabled) checkSwipe();
+        updateProjectileDirection();
+        checkAutoShootOnTag();
+        checkHomingTargets();
+        if (usingLaser) spendLaserAmmo();
+        if (!(launchingProjectile && updateLaunchedProjectile())) checkIfDisableWeaponCursor();
+    }
+    shot::removeShellsAfterWhile(shells, destroyShellsTimer);
 }
-bool vehicleWeaponSystem::hasMaximumAmmoAmount(Shared<vehicleWeapons>) const {
-    notBuilt("vehicleWeaponSystem::hasMaximumAmmoAmount");
-    return false;
+
+// Switching on and off.
+
+void vehicleWeaponSystem::changeWeaponState(bool state) {
+    if (!hasWeapon()) return;
+    weaponsActivate = state;
+    if (state)
+        takeDriver();
+    else
+        standDown();
+    checkParableTrayectory(weaponsActivate);
+    if (!weaponsActivate && !locatedEnemies.empty()) {
+        aimingHomingProjectile = false;
+        removeLocatedEnemiesIcons();
+    }
 }
-void vehicleWeaponSystem::enableMuzzleFlashLight() { notBuilt("vehicleWeaponSystem::enableMuzzleFlashLight"); }
-void vehicleWeaponSystem::testWeaponShake(int) { notBuilt("vehicleWeaponSystem::testWeaponShake"); }
-void vehicleWeaponSystem::getImpactListInfo() { notBuilt("vehicleWeaponSystem::getImpactListInfo"); }
+
+void vehicleWeaponSystem::takeDriver() {
+    vehicleHUDInfoManager = hudManager->currentVehicleHUDInfo;
+    touchEnabled = actionManager->input->isUsingTouchControls();
+    weaponChanged();
+    // The seated driver, also when the core hides it from the computer's characters; none when nobody sits there.
+    currentDriver = hudManager->getIKDrivingSystem()->getSeatedDriver();
+    if (currentDriver) takeDriverCamera();
+    checkCurrentWeaponCustomReticle();
+    checkIfEnableWeaponCursor();
+}
+
+void vehicleWeaponSystem::takeDriverCamera() {
+    playerControllerManager = currentDriver->get<playerController>();
+    playerCameraManager = playerControllerManager->getPlayerCameraManager();
+    mainCamera = playerCameraManager->getMainCamera();
+    usingScreenSpaceCamera = playerCameraManager->isUsingScreenSpaceCamera();
+    if (const Ref<playerInputManager> driverInput = currentDriver->get<playerInputManager>())
+        playerScreenObjectivesManager = driverInput->getPauseManager()->object->get<playerScreenObjectivesSystem>();
+}
+
+void vehicleWeaponSystem::standDown() {
+    rotationX = rotationY = 0;
+    if (hasBaseRotation) restart(restRoutine, rotateWeaponToRest());
+    changeWeaponLaserState(false);
+}
+
+// Choosing a weapon.
+
+void vehicleWeaponSystem::weaponChanged() {
+    currentWeapon = weapons[choosedWeapon];
+    hudManager->setWeaponName(currentWeapon->Name, currentWeapon->ammoPerClip, currentWeapon->clipSize);
+    updateAmmo();
+    checkParableTrayectory(true);
+    removeLocatedEnemiesIcons();
+    checkCurrentWeaponCustomReticle();
+    checkIfEnableWeaponCursor();
+}
+
+void vehicleWeaponSystem::chooseWeapon(int index) {
+    // The beam belongs to the weapon that switched it on: it goes out before the choice moves on.
+    if (usingLaser) changeWeaponLaserState(false);
+    choosedWeapon = index;
+    weaponChanged();
+}
+
+void vehicleWeaponSystem::checkNumberKeys() {
+    for (int key = 0; key < weaponsSlotsAmount; ++key) {
+        if (!Input::pressedByName(std::to_string(key))) continue;
+        for (int index = 0; index < weapons.size(); ++index) {
+            const vehicleWeapons& weapon = *weapons[index];
+            if (weapon.numberKey == key && index != choosedWeapon && weapon.enabled) chooseWeapon(index);
+        }
+    }
+}
+
+void vehicleWeaponSystem::chooseNextWeapon() {
+    if (!weaponsActivate) return;
+    int key = currentWeapon->numberKey;
+    for (int tried = 0; tried < 100; ++tried) {
+        key = key + 1 > weaponsSlotsAmount ? 0 : key + 1;
+        // The last of equal keys is taken.
+        int found = -1;
+        for (int index = 0; index < weapons.size(); ++index)
+            if (weapons[index]->enabled && weapons[index]->numberKey == key) found = index;
+        if (found >= 0) return chooseWeapon(found);
+    }
+}
+
+void vehicleWeaponSystem::choosePreviousWeapon() {
+    if (!weaponsActivate) return;
+    int key = currentWeapon->numberKey;
+    for (int tried = 0; tried < 100; ++tried) {
+        key = key - 1 < 0 ? weaponsSlotsAmount : key - 1;
+        // The first of equal keys is taken.
+        int found = -1;
+        for (int index = weapons.size() - 1; index >= 0; --index)
+            if (weapons[index]->enabled && weapons[index]->numberKey == key) found = index;
+        if (found >= 0) return chooseWeapon(found);
+    }
+}
+
+void vehicleWeaponSystem::checkSwipe() {
+    for (const Touch& touch : touchJoystick::touchesAndMouse()) {
+        currentTouch = touch;
+        if (touch.phase == TouchPhase::began && !touching && touchZoneRect.contains(touch.position)) {
+            swipeStartPos = Vec3::from(touch.position);
+            touching = true;
+        }
+        if (!touch.isOver() || !touching) continue;
+        const float travel = touch.position.x - swipeStartPos.x;
+        if (std::abs(travel) > minSwipeDist) travel > 0 ? choosePreviousWeapon() : chooseNextWeapon();
+        touching = false;
+    }
+}
+
+void vehicleWeaponSystem::inputNextOrPreviousWeapon(bool setNextWeapon) {
+    if (!hasWeapon() || !weaponsActivate) return;
+    if (setNextWeapon)
+        chooseNextWeapon();
+    else
+        choosePreviousWeapon();
+}
+
+void vehicleWeaponSystem::removeLocatedEnemiesIcons() {
+    shot::removeLockedTargetMarks(playerScreenObjectivesManager, locatedEnemies);
+    locatedEnemies.clear();
+}
+
+// What pickups ask.
+
+bool vehicleWeaponSystem::checkIfWeaponIsAvailable(const std::string& weaponName) const {
+    return weapons.any(
+        [&](const Shared<vehicleWeapons>& weapon) { return weapon->enabled && weapon->Name == weaponName; });
+}
+
+bool vehicleWeaponSystem::hasAmmoLimit(const std::string& weaponName) const {
+    return weapons.any([&](const Shared<vehicleWeapons>& weapon) {
+        return weapon->enabled && weapon->Name == weaponName && weapon->useAmmoLimit;
+    });
+}
+
+bool vehicleWeaponSystem::hasMaximumAmmoAmount(const std::string& weaponName) const {
+    return weapons.any([&](const Shared<vehicleWeapons>& weapon) {
+        return weapon->enabled && weapon->Name == weaponName && hasMaximumAmmoAmount(weapon);
+    });
+}
+
+bool vehicleWeaponSystem::hasMaximumAmmoAmount(Shared<vehicleWeapons> weaponToCheck) const {
+    if (!weaponToCheck->useAmmoLimit) return false;
+    logInfo(fmt::format("{} {} {}", weaponToCheck->Name, weaponToCheck->remainAmmo, weaponToCheck->ammoLimit));
+    return weaponToCheck->remainAmmo >= weaponToCheck->ammoLimit;
+}
+
+void vehicleWeaponSystem::getImpactListInfo() { fillImpactNames(impactDecalManager, impactDecalList); }
 
 } // namespace game

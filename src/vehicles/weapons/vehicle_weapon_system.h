@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/ray_hit.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/panels/vehicle_hud_info.h"
 #include "weapons/firing/projectile_info.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ class launchTrayectory;
 class playerCamera;
 class playerController;
 class playerScreenObjectivesSystem;
+class projectileSystem;
 class vehicleGravityControl;
 class vehicleHUDInfo;
 class vehicleHUDManager;
@@ -48,11 +50,11 @@ public:
         bool useCustomReticleSize = false;
         Vec2 customReticleSize{60, 60}; ///< Pixels.
         bool disableWeaponCursorWhileNotShooting = false;
-        float delayToDisableWeaponCursor = 0; ///< Seconds after the last firing.
+        float delayToDisableWeaponCursor = 0;         ///< Seconds after the last firing.
         bool useRaycastAllToCheckSurfaceFound = true; ///< A ray on the vehicle itself looks on through all hits.
         float maxDistanceToRaycastAll = 200;          ///< Metres.
-        bool fireWeaponForward = false; ///< Along the weapon's own forward instead of the aim.
-        bool enabled = false;           ///< It can be chosen, counted and picked up for.
+        bool fireWeaponForward = false;               ///< Along the weapon's own forward instead of the aim.
+        bool enabled = false;                         ///< It can be chosen, counted and picked up for.
 
         // Ammunition: in play `clipSize` is what the clip holds, `ammoPerClip` its capacity.
         int ammoPerClip = 0;
@@ -69,11 +71,11 @@ public:
         // Firing.
         bool shootAProjectile = false;
         bool automatic = false;
-        float fireRate = 0;   ///< Least seconds between shots.
-        float reloadTime = 0; ///< Seconds.
+        float fireRate = 0;          ///< Least seconds between shots.
+        float reloadTime = 0;        ///< Seconds.
         int projectilesPerShoot = 0; ///< From each muzzle.
         bool useProjectileSpread = false;
-        float spreadAmount = 0; ///< Degrees each way on each axis.
+        float spreadAmount = 0;                  ///< Degrees each way on each axis.
         List<Ref<Transform>> projectilePosition; ///< The muzzles, in firing order.
 
         // Casings.
@@ -246,6 +248,7 @@ public:
     bool pointTargetPositionSurfaceFound = false;
     Ref<SceneObject> currentPointTargetSurfaceFound;
     Ref<SceneObject> previousPointTargetSurfaceFound;
+    vehicleHUDInfo::vehicleHUDElements currentHUDElements; ///< The driver's panel's cursor defaults.
     bool usingCustomReticle = false;
     Vec3 screenPoint;
     bool targetOnScreen = false;
@@ -290,7 +293,15 @@ public:
     void onFrame() override;
 
 private:
-    // Selection (vehicle_weapon_system.cpp).
+    /// With no weapon in the list the component stays inert.
+    bool hasWeapon() const { return weaponsEnabled && currentWeapon; }
+
+    // Start, driver and selection (vehicle_weapon_system.cpp).
+    void chooseStartWeapon();
+    void takeDriver();
+    void takeDriverCamera();
+    void standDown();
+    void chooseWeapon(int index);
     void weaponChanged();
     void choosePreviousWeapon();
     void chooseNextWeapon();
@@ -301,18 +312,22 @@ private:
 
     // The shot (shot.cpp).
     void shootWeapon(bool shootAtKeyDown);
+    void playShotAnimation();
     void fireFromMuzzle(Ref<Transform> muzzle, int muzzleIndex);
     void aimProjectile(Ref<SceneObject> projectile);
+    void releaseHoming(Ref<projectileSystem> projectile, int muzzleIndex);
     void loadLaunchedProjectile(Ref<SceneObject> projectile, Ref<Transform> muzzle);
-    void shootRay(Ref<SceneObject> projectile, Ref<Transform> muzzle, Quat spread);
-    void pierceOwnCollider(Ref<SceneObject> projectile, Ref<Transform> muzzle, Quat spread);
+    void shootRay(Ref<projectileSystem> projectile, Ref<Transform> muzzle, Vec3 spread);
+    void pierceOwnCollider(Ref<projectileSystem> projectile, Ref<Transform> muzzle, Vec3 spread);
+    void strike(Ref<projectileSystem> projectile, const RayHit& target, Vec3 direction);
     void applyRecoil();
     projectileInfo setProjectileInfo() const;
     void setSeekerProjectileInfo(Ref<SceneObject> projectile, Ref<Transform> shootZone);
     Vec3 setProjectileSpread() const;
     void launchCurrentProjectile();
     Vec3 getParableSpeed(Vec3 origin, Vec3 target) const;
-    void updateLaunchedProjectile();
+    /// True in the frame in which the held projectile is thrown: the rest of that frame's update waits.
+    bool updateLaunchedProjectile();
     bool ownCollider(Ref<Collider> collider) const;
 
     // Ammunition (ammunition.cpp).
@@ -330,6 +345,8 @@ private:
     void createMuzzleFlash();
     void createShells();
     void checkShotShake();
+    void playShotShake(const vehicleCameraController::shakeSettingsInfo& shake);
+    void showWeaponCursor(bool state);
     void checkParableTrayectory(bool state);
     void checkCurrentWeaponCustomReticle();
     void checkIfEnableWeaponCursor();
@@ -338,13 +355,19 @@ private:
 
     // Aiming (aiming.cpp).
     void aimWeapons();
+    void aimWithoutCameraInput();
     void aimAtCursor();
+    void moveWeaponCursor();
+    void findPointUnderCursor();
+    void followTargetUnderCursor();
+    Vec3 aimRayOrigin() const;
     void turnBase();
     void updateProjectileDirection();
     void checkAutoShootOnTag();
     void checkHomingTargets();
     Sequence rotateWeaponToRest();
 
+    Ref<SceneObject> heldProjectile; ///< The loaded projectile on a lobbing weapon, which the throw takes.
     SequenceHandle reloadRoutine;
     SequenceHandle muzzleFlahsRoutine;
     SequenceHandle restRoutine;

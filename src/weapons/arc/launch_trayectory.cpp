@@ -57,7 +57,8 @@ void launchTrayectory::onFrame() {
 }
 
 void launchTrayectory::takeCamera() {
-    if (vehicleCameraManager && !playerCameraManager) notBuilt("vehicleCameraController::getCurrentCameraTransform");
+    if (vehicleCameraManager && !playerCameraManager)
+        mainCameraTransform = vehicleCameraManager->getCurrentCameraTransform();
     if (playerCameraManager) mainCameraTransform = playerCameraManager->getCameraTransform();
 }
 

@@ -171,19 +171,20 @@ Vec3 shooterPush(Ref<Transform> camera, Vec3 direction, float amount) {
     return (camera->right() * direction.x + camera->up() * direction.y + camera->forward() * direction.z) * amount;
 }
 
-Asset<SoundClip> shellDropSound(const List<Asset<SoundClip>>& sounds, Asset<SoundClip> previous) {
+Asset<SoundClip> shellDropSound(const List<Asset<SoundClip>>& sounds, Asset<SoundClip> previous, DropSounds drawn) {
     if (sounds.empty()) return previous;
-    // The last of several is never drawn; that is how the sounds were always chosen.
-    return sounds[Random().index(0, std::max(1, sounds.size() - 1))];
+    // A hand weapon never draws the last of several; that is how its sounds were always chosen.
+    const int count = drawn == DropSounds::all ? sounds.size() : std::max(1, sounds.size() - 1);
+    return sounds[Random().index(0, count)];
 }
 
 void ejectShells(Ref<SceneObject> shellTemplate, const List<Ref<Transform>>& ports, float ejectionForce,
                  const List<Asset<SoundClip>>& dropSounds, Asset<SoundClip>& lastDropSound, Ref<Collider> shooter,
-                 List<Ref<SceneObject>>& shells) {
+                 List<Ref<SceneObject>>& shells, DropSounds drawn) {
     if (!shellTemplate) return;
     for (const auto& port : ports) {
         const auto shell = clone(shellTemplate, port->position(), port->rotation());
-        lastDropSound = shellDropSound(dropSounds, lastDropSound);
+        lastDropSound = shellDropSound(dropSounds, lastDropSound, drawn);
         const Vec3 force = port->right() * ejectionForce * KRV_Utils::getCurrentScaleTime();
         shell->get<weaponShellSystem>()->setShellValues(force, shooter, lastDropSound);
         shells.add(shell);

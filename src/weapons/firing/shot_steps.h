@@ -73,13 +73,15 @@ Ref<SceneObject> muzzleParticles(Ref<SceneObject> particles, const List<Ref<Tran
 /// The push on the character of a shot, in the camera's axes.
 Vec3 shooterPush(Ref<Transform> camera, Vec3 direction, float amount);
 
-/// The drop sound of a casing: any but the last of the list, the only one of a list of one, or `previous` when the
-/// list is empty.
-Asset<SoundClip> shellDropSound(const List<Asset<SoundClip>>& sounds, Asset<SoundClip> previous);
+/// Which of a list of drop sounds a casing may get: a hand weapon's never draws the last of several.
+enum class DropSounds { allButLast, all };
+/// The drop sound of a casing, drawn from the list, or `previous` when the list is empty.
+Asset<SoundClip> shellDropSound(const List<Asset<SoundClip>>& sounds, Asset<SoundClip> previous,
+                                DropSounds drawn = DropSounds::allButLast);
 /// Throws a casing out of each port and keeps at most 15, dropping the oldest.
 void ejectShells(Ref<SceneObject> shellTemplate, const List<Ref<Transform>>& ports, float ejectionForce,
                  const List<Asset<SoundClip>>& dropSounds, Asset<SoundClip>& lastDropSound, Ref<Collider> shooter,
-                 List<Ref<SceneObject>>& shells);
+                 List<Ref<SceneObject>>& shells, DropSounds drawn = DropSounds::allButLast);
 /// Destroys every casing once `timer` passes 3 seconds; casings go 3 seconds after the last shot.
 void removeShellsAfterWhile(List<Ref<SceneObject>>& shells, float& timer);
 

@@ -109,8 +109,10 @@ TEST_F(CharacterGravity, ARoomGivesRegularGravityBackToACharacterThatIsNotThePla
 TEST_F(CharacterGravity, SphereModeUsesItsVehicleOnceHoweverOftenItIsAsked) {
     writeContent("templates/ball.json", R"({"name": "Ball",
         "components": {"IKDrivingSystem": {"vehicle": "Body", "HUDManager": "Body"}},
-        "children": [{"name": "View", "components": {"vehicleCameraController": {}}}, {"name": "Body", "components": {
-            "SphereCollider": {}, "vehicleGravityControl": {}, "deviceStringAction": {},
+        "children": [{"name": "View", "components": {"vehicleCameraController": {"vehicle": "../Body"}}},
+            {"name": "Body", "components": {"SphereCollider": {}, "RigidBody": {"kinematic": true}, "deviceStringAction": {},
+            "vehicleGravityControl": {"mainRigidbody": ".", "vehicleCameraManager": "../View", "HUDManager": ".",
+                "settings": {"centerOfMass": "."}},
             "vehicleHUDManager": {"vehicleCameraManager": "../View", "IKDrivingManager": ".."}}}]})");
     open(R"("playerSphereModeSystem": {"sphereModeEnabled": true, "newVehicleTemplate": "@ball", "playerManager": ".",
         "gravityManager": ".", "usingDevicesManager": ".", "playerCollider": "."})");

@@ -3,6 +3,7 @@
 #include "platform/physics/rigid_body.h"
 #include "support/game_test.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
 #include "vehicles/hover/hover_board_controller.h"
 
 namespace game {
@@ -19,7 +20,9 @@ protected:
         board = make(R"({"name": "Board", "position": [0, 1, 0], "tag": "vehicle", "components": {
             "RigidBody": {"mass": 40, "drag": 1, "angularDrag": 2},
             "BoxCollider": {"size": [0.8, 0.1, 1.8]},
-            "vehicleGravityControl": {"enabled": false}, "vehicleHUDManager": {"enabled": false},
+            "vehicleGravityControl": {"enabled": false, "mainRigidbody": ".", "HUDManager": ".",
+                                      "settings": {"centerOfMass": ".", "layer": ["Default"]}},
+            "vehicleHUDManager": {"enabled": false},
             "SoundSource": {},
             "hoverBoardController": {
               "hoverEngineList": [
@@ -37,6 +40,10 @@ protected:
             "children": [{"name": "FL", "position": [-0.3, 0, 0.7]}, {"name": "FR", "position": [0.3, 0, 0.7]},
                          {"name": "BL", "position": [-0.3, 0, -0.7]}, {"name": "BR", "position": [0.3, 0, -0.7]},
                          {"name": "Main", "position": [0, 0, -0.8]}, {"name": "Rider"}]})");
+        // The gravity wakes when a rail lets the board go; it then turns the camera rig with the board.
+        const auto gravity = board->get<vehicleGravityControl>();
+        gravity->vehicleCameraManager = at("Rig")->get<vehicleCameraController>();
+        gravity->vehicleCamera = at("Rig");
         controller = board->get<hoverBoardController>();
         controller->vCamera = at("Rig")->get<vehicleCameraController>();
         controller->settings.vehicleCamera = at("Rig");

@@ -1,0 +1,156 @@
+#pragma once
+
+// What the car, the motorbike and the sphere do alike, written once over the members that they name the same way:
+// getting on and off, the engine's states and sounds, boost, the horn and the jump pads.
+
+#include "foundation/input/input_action_manager.h"
+#include "platform/audio/sound_source.h"
+#include "platform/physics/physics.h"
+#include "platform/render/particle_emitter.h"
+#include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/driving/wheel_steps.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
+
+namespace game::vehicleSteps {
+
+/// Getting off turns the engine off; getting on turns it on where the vehicle starts with its driver.
+template <class Controller>
+void toggleDriving(Controller& vehicle) {
+    vehicle.driving = !vehicle.driving;
+    if (!vehicle.driving) {
+        const bool wasTurnedOn = vehicle.isTurnedOn;
+        vehicle.isTurnedOn = false;
+        vehicle.setTurnOffState(wasTurnedOn);
+    } else if (vehicle.hudManager->autoTurnOnWhenGetOn) {
+        vehicle.isTurnedOn = true;
+        vehicle.setTurnOnState();
+    }
+}
+
+template <class Controller>
+void turnOnOrOff(Controller& vehicle, bool state, bool previouslyTurnedOn) {
+    vehicle.isTurnedOn = state;
+    if (vehicle.isTurnedOn)
+        vehicle.setTurnOnState();
+    else
+        vehicle.setTurnOffState(previouslyTurnedOn);
+}
+
+/// An empty tank keeps the engine as it is.
+template <class Controller>
+void switchEngine(Controller& vehicle) {
+    if (vehicle.hudManager->hasFuel()) vehicle.turnOnOrOff(!vehicle.isTurnedOn, vehicle.isTurnedOn);
+}
+
+/// The engine's and the skid's loops, silent, and the start at 0.7; `play` starts all three.
+template <class Parts>
+void setEngineSounds(const Parts& parts, bool loop, bool play) {
+    using wheeled::setAudioState, wheeled::soundDistance;
+    setAudioState(parts.engineAudio, soundDistance, 0, parts.engineClip, loop, play, false);
+    setAudioState(parts.skidAudio, soundDistance, 0, parts.skidClip, loop, play, false);
+    setAudioState(parts.engineStartAudio, soundDistance, 0.7f, parts.engineStartClip, false, play, false);
+}
+
+/// The loop stops and the engine's last breath plays once.
+template <class Parts>
+void playEngineEnd(const Parts& parts) {
+    using wheeled::setAudioState, wheeled::soundDistance;
+    setAudioState(parts.engineAudio, soundDistance, 0, parts.engineClip, false, false, true);
+    setAudioState(parts.engineAudio, soundDistance, 1, parts.engineEndClip, false, true, false);
+}
+
+/// A wheel without an effect of its own has nothing to stop.
+template <class Controller>
+void stopEffects(const Controller& vehicle) {
+    for (const auto& wheel : vehicle.wheelsList)
+        if (wheel.wheelParticleSystem) wheel.wheelParticleSystem->stop();
+    for (const Ref<ParticleEmitter>& exhaust : vehicle.otherCarParts.normalExhaust)
+        exhaust->stop();
+    for (const Ref<ParticleEmitter>& exhaust : vehicle.otherCarParts.heavyExhaust)
+        exhaust->stop();
+}
+
+template <class Controller>
+void showBoost(Controller& vehicle) {
+    if (vehicle.otherCarParts.boostParticles)
+        wheeled::showBoostParticles(vehicle.boostingParticles, vehicle.usingBoost);
+}
+
+template <class Controller>
+void endBoost(Controller& vehicle) {
+    vehicle.usingBoost = false;
+    vehicle.vCamera->usingBoost(false, "Boost");
+    vehicle.usingBoosting();
+}
+
+/// Held, boost starts where the vehicle allows it; released, it ends.
+template <class Controller>
+void holdOrReleaseTurbo(Controller& vehicle, bool holding) {
+    if (!holding) {
+        endBoost(vehicle);
+        vehicle.boostInput = 1;
+    } else if (vehicle.settings.canUseBoost) {
+        vehicle.usingBoost = true;
+        vehicle.vCamera->usingBoost(true, "Boost");
+    }
+}
+
+/// The vehicle core grants boost while there is some and the vehicle moves; a refusal ends it, and the camera's boost
+/// view too unless the gravity power holds it.
+template <class Controller>
+void keepBoosting(Controller& vehicle) {
+    if (vehicle.hudManager->useBoost(vehicle.moving)) {
+        vehicle.boostInput = vehicle.settings.maxBoostMultiplier;
+        vehicle.usingBoosting();
+        return;
+    }
+    vehicle.usingBoost = false;
+    if (!vehicle.vehicleGravityControlManager->isGravityPowerActive()) vehicle.vCamera->usingBoost(false, "Boost");
+    vehicle.usingBoosting();
+    vehicle.boostInput = 1;
+}
+
+/// The steering axis, smoothed or raw, or, with none, from where the camera looks.
+template <class Controller>
+void readSteering(Controller& vehicle) {
+    vehicle.axisValues = vehicle.actionManager->getPlayerMovementAxis("keys");
+    vehicle.horizontalAxis = vehicle.axisValues.x;
+    if (!vehicle.useHorizontalInputLerp && !vehicle.touchPlatform) {
+        vehicle.rawAxisValues = vehicle.actionManager->getPlayerRawMovementAxis();
+        if (!vehicle.hudManager->usedByAI) vehicle.horizontalAxis = vehicle.rawAxisValues.x;
+    }
+    if (vehicle.vCamera->currentState.useCameraSteer && vehicle.horizontalAxis == 0) {
+        vehicle.localLook = vehicle.object->directionToLocal(vehicle.settings.vehicleCamera->forward());
+        vehicle.steering = wheeled::cameraSteering(vehicle.localLook, vehicle.axisValues.y);
+        vehicle.horizontalAxis = vehicle.steering;
+    }
+}
+
+/// Throttle on an empty tank gives no drive and stops a running engine.
+template <class Controller>
+void takeThrottle(Controller& vehicle) {
+    // No drive forward while a gear changes.
+    vehicle.motorInput = vehicle.changingGear ? clamp(vehicle.verticalAxis, -1, 0) : vehicle.verticalAxis;
+    vehicle.moving = vehicle.verticalAxis != 0;
+    if (!vehicle.moving || vehicle.hudManager->useFuel()) return;
+    vehicle.motorInput = 0;
+    if (vehicle.isTurnedOn) {
+        vehicle.isTurnedOn = false;
+        vehicle.setTurnOffState(true);
+    }
+}
+
+template <class Controller>
+void pressHorn(Controller& vehicle) {
+    vehicle.otherCarParts.hornAudio->playOnce(vehicle.otherCarParts.hornClip, 1);
+    vehicle.hudManager->activateHorn();
+}
+
+/// A jump pad's push, for every kilogram.
+inline void useJumpPad(RigidBody& body, Vec3 direction) { body.addForce(direction * body.mass(), ForceMode::impulse); }
+
+/// A jump pad's throw along an arc: the velocity it gives.
+void throwFromJumpPad(const SceneObject& vehicle, RigidBody& body, Vec3 velocity);
+
+} // namespace game::vehicleSteps

@@ -1,0 +1,177 @@
+#include "platform/render/window.h"
+#include "support/yard_player_test.h"
+#include "vehicles/ai_driver/waypoint_circuit.h"
+#include "vehicles/ai_driver/waypoint_progress_tracker.h"
+#include "vehicles/car/car_controller.h"
+#include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/motorbike/motor_bike_controller.h"
+#include "vehicles/skids/skids_manager.h"
+#include "vehicles/sphere/sphere_controller.h"
+
+namespace game {
+namespace {
+
+/// The garage's car, motorbike and sphere, played by keys from the station where each waits.
+class GroundVehicles : public YardPlayerTest {
+protected:
+    GroundVehicles() { sceneName = "garage"; }
+
+    /// Beside the vehicle's left door, facing it, and in with E.
+    void getIn(const std::string& station) {
+        openStation(station, {-2.4f, 0, 2});
+        hero->setRotation(station_->rotation() * Quat::euler(0, 90, 0));
+        body = at("Stations/" + station + "/" + station + "/Body");
+        stepSeconds(0.5f);
+        press("E");
+        stepSeconds(1.5f);
+        ASSERT_TRUE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << station;
+    }
+    void hold(const std::string& key, float seconds) {
+        drive("key {} down", key);
+        stepSeconds(seconds);
+        drive("key {} up", key);
+        step();
+    }
+    Vec3 velocity() const { return body->get<RigidBody>()->velocity(); }
+
+    void TearDown() override { EXPECT_EQ(drive("stats")["faults"], 0); }
+
+    Ref<SceneObject> body;
+    Ref<SceneObject>& station_ = station;
+};
+
+TEST_F(GroundVehicles, TheCarDrivesShiftsBoostsBrakesWithSkidMarksAndJumps) {
+    getIn("Car");
+    const Ref<carController> car = body->get<carController>();
+    EXPECT_TRUE(car->isTurnedOn) << "it starts with its driver";
+    drive("key W down");
+    stepSeconds(4);
+    EXPECT_GT(car->currentSpeed, 30);
+    EXPECT_GE(car->currentGear, 1) << "it shifted up";
+    const float cruising = velocity().length();
+    hold("LeftShift", 1);
+    EXPECT_GT(velocity().length(), cruising + 1) << "the boost";
+    drive("key W up");
+    const int marks = at("Skid Marks")->get<skidsManager>()->numMarks;
+    const float fast = velocity().length();
+    hold("C", 1.5f);
+    EXPECT_GT(at("Skid Marks")->get<skidsManager>()->numMarks, marks + 10) << "a hard stop marks the ground";
+    EXPECT_LT(velocity().length(), fast - 4);
+    stepSeconds(1);
+    const float ground = body->position().y;
+    press("Space");
+    stepSeconds(0.3f);
+    EXPECT_GT(body->position().y, ground + 0.4f) << "the jump";
+    stepSeconds(2);
+    press("E");
+    stepSeconds(1.5f);
+    EXPECT_FALSE(car->driving);
+    EXPECT_GT(distance(hero->position(), body->position()), 1.5f) << "out, beside it";
+}
+
+TEST_F(GroundVehicles, TheCarDrivesByPad) {
+    getIn("Car");
+    drive("pad axis 1 -1");
+    stepSeconds(3);
+    EXPECT_GT(body->get<carController>()->currentSpeed, 20);
+    drive("pad axis 1 0");
+    drive("pad axis 0 1");
+    stepSeconds(1);
+    EXPECT_GT(body->get<carController>()->steerInput, 0.5f) << "the stick steers";
+}
+
+TEST_F(GroundVehicles, TheCarRunsDryAndAnUpturnedCarRightsItself) {
+    getIn("Car");
+    const Ref<carController> car = body->get<carController>();
+    body->get<vehicleHUDManager>()->fuelAmount = 1;
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return !car->isTurnedOn; }, 10)) << "the engine dies";
+    press("F");
+    EXPECT_FALSE(car->isTurnedOn) << "an empty tank does not start";
+    drive("key W up");
+    // Pushed into the pump beside it, the car fills up and starts again.
+    body->setPosition(station->pointToWorld({-7, 0, -5}));
+    stepSeconds(1);
+    press("F");
+    EXPECT_TRUE(car->isTurnedOn);
+
+    body->setPose(body->position() + Vec3{0, 2, 0}, body->rotation() * Quat::euler(0, 0, 180));
+    ASSERT_TRUE(stepUntil([&] { return angleBetween(body->up(), Vec3::up) < 5; }, 6));
+}
+
+TEST_F(GroundVehicles, AStoppedMotorbikesRiderPutsAFootDown) {
+    getIn("Motorbike");
+    const Ref<motorBikeController> bike = body->get<motorBikeController>();
+    stepSeconds(1.5f);
+    EXPECT_TRUE(bike->lowSpeedDetected);
+    const Transform& foot = bike->useRightFootForGround ? *bike->rightFootTransform : *bike->lefFootTransform;
+    EXPECT_LT(foot.position().y - body->position().y, 0.15f) << "the foot on the ground";
+    drive("key W down");
+    stepSeconds(3);
+    EXPECT_GT(bike->currentSpeed, 20);
+    EXPECT_FALSE(bike->lowSpeedDetected);
+    EXPECT_LT(angleBetween(body->up(), Vec3::up), 30) << "upright at speed";
+}
+
+TEST_F(GroundVehicles, TheSphereRollsTheWayTheCameraLooksAndJumps) {
+    getIn("Sphere");
+    const Vec3 start = body->position();
+    hold("W", 2);
+    EXPECT_GT(distance(body->position(), start), 3);
+    stepSeconds(1);
+    const float ground = body->position().y;
+    press("Space");
+    stepSeconds(0.3f);
+    EXPECT_GT(body->position().y, ground + 0.5f);
+}
+
+TEST_F(GroundVehicles, ThePlayersSphereModeRidesASphere) {
+    openStation("Sphere", {0, 0, -6});
+    press("N");
+    step(20);
+    tap("Players/Player 1/Managers/Canvas/Control Modes/List/Sphere Mode");
+    const auto ridden = [] {
+        return findAllComponents<sphereController>().find(
+            [](const Ref<sphereController>& each) { return each->driving; });
+    };
+    ASSERT_TRUE(stepUntil([&] { return static_cast<bool>(ridden()); }, 3)) << "the player curls up into a sphere";
+    const Ref<sphereController> ball = ridden();
+    EXPECT_NE(ball->object->parent(), at("Stations/Sphere/Sphere")) << "its own sphere, not the station's";
+    const Vec3 start = ball->object->position();
+    hold("W", 2);
+    EXPECT_GT(distance(ball->object->position(), start), 3) << "it rolls";
+}
+
+// The computer's car comes right round its circuit, within the time it takes at about half its top speed.
+TEST_F(GroundVehicles, TheComputersCarLapsTheCircuit) {
+    openStation("Car", {0, 0, -6});
+    const Ref<WaypointCircuit> circuit = at("Course/Circuit")->get<WaypointCircuit>();
+    const Ref<WaypointProgressTracker> tracker = at("Course/Lapping Car/Body")->get<WaypointProgressTracker>();
+    ASSERT_TRUE(stepUntil([&] { return tracker->progressDistance > circuit->Length(); }, 90));
+}
+
+// A mid-range phone's budget: 150 draw calls and 100,000 triangles a frame, shadows included. Drawn where the most is
+// in view: at the gate, from the car as it drives up the course, and beside the circuit.
+TEST_F(GroundVehicles, TheGarageStaysWithinThePhonesBudget) {
+    const auto drawn = [&](const std::string& where) {
+        Window::capture();
+        const Json stats = drive("stats");
+        EXPECT_LE(stats["drawCalls"].get<int>(), 150) << where;
+        EXPECT_LE(stats["triangles"].get<int>(), 100'000) << where;
+    };
+    openStation("Car", {0, 0, -8});
+    drawn("at the gate");
+    getIn("Car");
+    drive("key W down");
+    for (int second = 0; second < 4; ++second) {
+        stepSeconds(1);
+        drawn(fmt::format("driving, after {} s", second + 1));
+    }
+    drive("key W up");
+    hero->setPosition(at("Course/Circuit")->position() + Vec3{0, 0, -50});
+    stepSeconds(1);
+    drawn("beside the circuit");
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,79 @@
+#include "platform/physics/physics.h"
+#include "platform/physics/wheel_collider.h"
+#include "support/game_test.h"
+#include "vehicles/motorbike/motor_bike_controller.h"
+#include "vehicles/skids/skids_manager.h"
+
+namespace platform {
+namespace {
+
+using game::motorBikeController;
+
+/// The garage's motorbike on a bare floor.
+class Motorbike : public GameTest {
+protected:
+    void SetUp() override {
+        openObjects(R"([
+          {"template": "yard/box", "name": "Floor", "position": [0, -0.5, 0], "scale": [200, 1, 200]},
+          {"name": "Skid Marks", "components": {"skidsManager": {"originalMesh": "Marks"}},
+           "children": [{"name": "Marks"}]},
+          {"template": "vehicles/motorbike", "name": "Bike"}
+        ])");
+        bike = at("Bike/Body")->get<motorBikeController>();
+        bike->setNormal(Vec3::up);
+        stepSeconds(0.5f);
+    }
+
+    float roll() const { return signedAngle(Vec3::up, bike->object->up(), bike->object->forward()); }
+
+    Ref<motorBikeController> bike;
+};
+
+TEST_F(Motorbike, ItsUprightTorqueStandsItBackUpFromATilt) {
+    bike->object->setRotation(Quat::euler(0, 0, 12));
+    stepSeconds(3);
+    EXPECT_LT(std::abs(roll()), 2);
+    EXPECT_TRUE(bike->anyOnGround);
+}
+
+TEST_F(Motorbike, AtWalkingPaceTheRiderPutsTheFootDownOnTheLowSideAndTakesItBackWhenFaster) {
+    bike->changeVehicleState();
+    // Leaning to its right, the bike's up is turned from the gravity's up the other way: the right foot goes down.
+    bike->object->setRotation(Quat::euler(0, 0, -3));
+    stepSeconds(3);
+    ASSERT_TRUE(bike->lowSpeedDetected);
+    EXPECT_TRUE(bike->useRightFootForGround);
+    EXPECT_FALSE(bike->adjustChassisLean);
+    EXPECT_NEAR(deltaAngle(0, bike->otherCarParts.chassis->localEulerAngles().z), -20, 1);
+    const Transform& foot = *bike->rightFootTransform;
+    EXPECT_LT(foot.position().y, 0.15f) << "on the ground";
+
+    bike->mainRigidbody->setVelocity(bike->object->forward() * 4);
+    step(3);
+    EXPECT_FALSE(bike->lowSpeedDetected);
+    stepSeconds(2.5f);
+    EXPECT_TRUE(isNear(foot.localPosition(), bike->originalRightFootPosition->localPosition(), 0.02f));
+    EXPECT_TRUE(bike->adjustChassisLean) << "upright again, the chassis is the leans' once more";
+}
+
+TEST_F(Motorbike, AFootWithNoSpeedToMoveSnapsToItsPlace) {
+    bike->adjustFeetToGroundSpeed = 0;
+    bike->changeVehicleState();
+    stepSeconds(1);
+    ASSERT_TRUE(bike->lowSpeedDetected);
+    const Transform& foot = bike->useRightFootForGround ? *bike->rightFootTransform : *bike->lefFootTransform;
+    EXPECT_LT(foot.position().y, 0.15f) << "on the ground at once";
+    EXPECT_FALSE(bike->adjustFeetRoutine.isRunning());
+}
+
+TEST_F(Motorbike, AWheelWithoutItsEffectStillSkids) {
+    bike->wheelsList[0].wheelParticleSystem = nullptr;
+    bike->changeVehicleState();
+    bike->mainRigidbody->setVelocity(bike->object->forward() * 12);
+    bike->inputHoldOrReleaseBrake(true);
+    stepSeconds(0.5f);
+    EXPECT_GT(at("Skid Marks")->get<game::skidsManager>()->numMarks, 0);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,71 @@
+#include "damage/health/health.h"
+#include "foundation/input/input_action_manager.h"
+#include "platform/physics/physics.h"
+#include "support/game_test.h"
+#include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/sphere/sphere_controller.h"
+
+namespace platform {
+namespace {
+
+using game::sphereController;
+
+/// The garage's sphere on a bare floor, its camera looking along +z.
+class Sphere : public GameTest {
+protected:
+    void SetUp() override {
+        openObjects(R"([
+          {"template": "yard/box", "name": "Floor", "position": [0, -0.5, 0], "scale": [200, 1, 200]},
+          {"template": "vehicles/sphere", "name": "Sphere"},
+          {"template": "damage/dummy", "name": "Dummy", "position": [0, 0, 6]}
+        ])");
+        sphere = at("Sphere/Body")->get<sphereController>();
+        sphere->setNormal(Vec3::up);
+        sphere->changeVehicleState();
+        sphere->isTurnedOn = true;
+        stepSeconds(0.5f);
+    }
+    RigidBody& body() const { return *sphere->mainRigidbody; }
+
+    Ref<sphereController> sphere;
+};
+
+TEST_F(Sphere, TwoJumpsOnTheGroundGiveTwoPushes) {
+    ASSERT_TRUE(sphere->anyOnGround);
+    sphere->inputJump();
+    step(2);
+    const float once = body().velocity().y;
+    sphere->inputJump();
+    step(2);
+    EXPECT_GT(once, 1);
+    EXPECT_GT(body().velocity().y, once * 1.5f);
+}
+
+TEST_F(Sphere, TheBrakeKeepsWhatMovesAlongTheCamerasUpAndTakesTheRest) {
+    body().setVelocity({6, 0, 0});
+    sphere->inputBrake();
+    EXPECT_LT(body().velocity().x, 6);
+    EXPECT_FLOAT_EQ(body().velocity().y, 0);
+    body().setVelocity({0, -4, 0});
+    sphere->inputBrake();
+    EXPECT_FLOAT_EQ(body().velocity().y, -4);
+}
+
+TEST_F(Sphere, AboveItsTopSpeedNothingPushesItNotEvenAgainstTheMotion) {
+    sphere->settings.maxForwardSpeed = 2;
+    body().setVelocity({0, 0, 3});
+    sphere->actionManager->manualControlActive = true;
+    sphere->actionManager->manualVerticalInput = -1;
+    step(2);
+    EXPECT_GT(body().velocity().z, 2.5f);
+}
+
+TEST_F(Sphere, AHardKnockDamagesWhatItStrikes) {
+    const float health = at("Dummy")->get<game::health>()->healthAmount;
+    body().setVelocity({0, 0, 12});
+    stepSeconds(1);
+    EXPECT_LT(at("Dummy")->get<game::health>()->healthAmount, health);
+}
+
+} // namespace
+} // namespace platform

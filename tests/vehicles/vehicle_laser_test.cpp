@@ -1,0 +1,56 @@
+#include "damage/health/health.h"
+#include "platform/render/line_renderer.h"
+#include "vehicles/vehicle_rig.h"
+#include "vehicles/weapons/vehicle_laser.h"
+
+namespace game {
+namespace {
+
+/// A beam on the rig's car, which the camera aims 16 m ahead at a target with 100 health points.
+class VehicleLaser : public VehicleRigTest {
+protected:
+    void openBeam(bool withTarget = true) {
+        const std::string target = withTarget ? R"({"name": "Target", "position": [0, 2, 26], "components": {
+            "BoxCollider": {"size": [4, 4, 1]}, "health": {}}},)"
+                                              : "";
+        openVehicle("", target + R"({"name": "Emitter", "position": [0, 1.5, 11], "components": {
+            "LineRenderer": {}, "vehicleLaser": {"vehicle": "/Car", "vehicleCamera": "/Rig", "layer": ["Default"],
+                "hitSparks": "Sparks", "hitParticles": "Glow"}},
+            "children": [{"name": "Sparks"}, {"name": "Glow"}]})");
+        driveWithCamera();
+        beam = at("Emitter")->get<vehicleLaser>();
+    }
+
+    bool effectsShown() const { return at("Emitter/Sparks")->isActiveSelf() || at("Emitter/Glow")->isActiveSelf(); }
+
+    Ref<vehicleLaser> beam;
+};
+
+TEST_F(VehicleLaser, TheBeamBurnsWhatTheCameraLooksAtEveryFrame) {
+    openBeam();
+    EXPECT_FALSE(effectsShown()) << "off at the start";
+    beam->changeLaserState(true);
+    step(60);
+    // 0.3 a frame: 18 in a second at 60 frames a second.
+    EXPECT_NEAR(at("Target")->get<health>()->getCurrentHealthAmount(), 100 - 60 * beam->laserDamage, 0.01f);
+    EXPECT_TRUE(effectsShown());
+    EXPECT_NEAR(beam->laserPosition.z, 25.5f, 0.01f) << "the target's face";
+    const float fromCamera = 25.5f - camera->getCurrentCameraTransform()->position().z;
+    EXPECT_NEAR(beam->laserDistance, fromCamera, 0.01f) << "measured from the camera";
+
+    beam->changeLaserState(false);
+    EXPECT_FALSE(effectsShown());
+}
+
+TEST_F(VehicleLaser, ABeamThatMeetsNothingReachesAThousandMetresAlongTheView) {
+    openBeam(false);
+    beam->changeLaserState(true);
+    step();
+    EXPECT_EQ(beam->laserDistance, 1000);
+    EXPECT_TRUE(isNear(beam->laserPosition, at("Emitter")->position() + Vec3::forward * 1000, 0.01f));
+    EXPECT_FALSE(effectsShown());
+    EXPECT_EQ(beam->lRenderer->points.size(), 2);
+}
+
+} // namespace
+} // namespace game
