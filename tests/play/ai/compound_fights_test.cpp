@@ -1,7 +1,9 @@
 #include "ai/brain/find_objectives_system.h"
 #include "ai/factions/character_faction_manager.h"
 #include "ai/navigation/ai_nav_mesh.h"
+#include "ai/turrets/ai_turret.h"
 #include "damage/health/health.h"
+#include "platform/render/renderer.h"
 #include "support/range_player_test.h"
 
 namespace game {
@@ -64,6 +66,31 @@ TEST_F(CompoundFights, AShotWorkerFetchesTheNearestPistolThatHeMayTake) {
     ASSERT_TRUE(stepUntil([&] { return workersArms->checkIfWeaponsAvailable(); }, 10)) << "he fetches the pistol";
     EXPECT_EQ(workersArms->currentWeaponName, "Pistol");
     EXPECT_FALSE(pickup) << "taken from the ground";
+    EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+}
+
+TEST_F(CompoundFights, RoundsDestroyTheCannonTurretWhosePiecesFlyAndFade) {
+    const Ref<SceneObject> turret = at("Turret Stations/Turrets/Cannon Turret");
+    const auto body = turret->get<AITurret>();
+    hero->get<health>()->invincible = true; // Set-up: the cannon fires back.
+    hero->setPosition(turret->position() + turret->forward() * 10);
+    hero->lookAt(turret->position());
+    step(2);
+    draw("Pistol");
+    aim("Pistol");
+    // Shot by shot, aimed again each time, since the turret's head turns and rises as it fights back.
+    for (int shot = 0; shot < 60 && !body->dead; ++shot) {
+        ASSERT_TRUE(aimAt(turret->position() + Vec3::up * 0.6f));
+        press("Mouse0");
+        stepSeconds(0.2f);
+    }
+    ASSERT_TRUE(body->dead) << "rounds bring its health of " << turret->get<health>()->maxhealthAmount << " down";
+    ASSERT_FALSE(body->rendererParts.empty());
+    const Ref<SceneObject> piece = body->rendererParts.last()->object;
+    const Vec3 before = piece->position();
+    stepSeconds(0.5f);
+    EXPECT_GT(distance(piece->position(), before), 0.3f) << "its pieces fly";
+    EXPECT_TRUE(stepUntil([&] { return !turret; }, 10)) << "and fade away";
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
 }
 
