@@ -4,6 +4,7 @@
 #include "ai/factions/character_faction_manager.h"
 #include "ai/patrols/ai_patrol_system.h"
 #include "ai/patrols/ai_way_point_patrol.h"
+#include "damage/health/health.h"
 #include "crowd.h"
 #include "fresh_app.h"
 #include "planners.h"
@@ -85,6 +86,8 @@ List<Vec3> wayPointsOf(const AIWayPointPatrol& path) {
 double patrolCost(int guards) {
     FreshApp app;
     openEmptyCompound(app);
+    // Nobody to fight: the guards only walk their rounds.
+    destroyNow(findObject("Players"));
     const Ref<AIWayPointPatrol> path = findComponent<AIWayPointPatrol>();
     for (const Vec3 start : startsIn(guards)) {
         const Ref<SceneObject> guard = clone(loadTemplate("ai/guard"), start, Quat::identity);
@@ -105,6 +108,8 @@ AlertCost alertCost(int guards) {
     openEmptyCompound(app);
     const Ref<AIWayPointPatrol> path = findComponent<AIWayPointPatrol>();
     const Ref<SceneObject> player = findObject("Players/Player 1/Character");
+    // He stands the fire throughout, so that every guard goes on shooting.
+    player->get<health>()->invincible = true;
     List<Ref<findObjectivesSystem>> brains;
     for (const Vec3 start : rowsByTheGate(guards)) {
         const Ref<SceneObject> guard = clone(loadTemplate("ai/guard"), start, Quat::identity);
