@@ -40,7 +40,8 @@ protected:
 
 TEST_F(CompoundFights, AShotCivilianTurnsHisKindOnThePlayerAndRunsFromHim) {
     const auto civilian = at("People/Civilian/Character");
-    hero->setPosition(civilian->position() + Vec3{0, 0, -8});
+    hero->setPosition(civilian->position() + Vec3{-7, 0, 0});
+    hero->lookAt(civilian->position());
     step(2);
     const auto kind = civilian->get<characterFactionManager>();
     ASSERT_TRUE(kind->isCharacterNeutral("Player"));
