@@ -1,6 +1,5 @@
 #include "weapons/firing/player_weapon_system.h"
 
-#include "platform/physics/physics.h"
 #include "weapons/firing/projectile_system.h"
 #include "weapons/firing/shot_steps.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -14,32 +13,22 @@ CONCERN(playerWeaponSystem::weaponInfo,
                shakeSpeed, shakeUpperBodyShootingDualWeapons, (dualWeaponShakeAmount, "degrees"),
                dualWeaponShakeSpeed));
 
-namespace {
-
-constexpr float pastShooter = 0.2f;
-
-} // namespace
-
 void playerWeaponSystem::findAimPoint(Vec3 aimDirection) {
     if (surfaceFound) {
         aimedZone = surfaceFoundHit.point;
         objectiveFound = true;
         return;
     }
-    const Vec3 eye = mainCameraTransform->position();
-    const RayHit first = Physics::castRay(eye, aimDirection, infinity, layer);
-    if (!first) {
+    bool passedShooter = false;
+    const RayHit target = shot::castPastShooter(mainCameraTransform->position(), aimDirection, layer, playerCollider,
+                                                false, &passedShooter);
+    // A ray that passed the shooter into nothing keeps the aim point of before.
+    if (target) {
+        aimedZone = target.point;
+        objectiveFound = true;
+    } else if (!passedShooter) {
         objectiveFound = false;
-        return;
     }
-    RayHit target = first;
-    if (playerCollider && first.collider == playerCollider) {
-        target = Physics::castRay(first.point + aimDirection * pastShooter, aimDirection, infinity, layer);
-        // Past the shooter into nothing: the aim point of before stays.
-        if (!target) return;
-    }
-    aimedZone = target.point;
-    objectiveFound = true;
 }
 
 void playerWeaponSystem::launchCurrentProjectile(Ref<SceneObject> projectile) {

@@ -122,6 +122,7 @@ public:
     bool isParentScorchOnThisObjectEnabled() const { return parentScorchOnThisObject; }
     /// Authoring: the table's names and an empty last slot.
     void getImpactListInfo();
+    /// Called by the editor when the component changes; the surface has nothing to work out again.
     void updateComponent() {}
     /// The editor's drawing: outside play, with `getImpactListEveryFrame`, the names are read anew.
     void drawGizmos();

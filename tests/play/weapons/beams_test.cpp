@@ -1,5 +1,7 @@
 #include "damage/health/health.h"
+#include "platform/render/line_renderer.h"
 #include "support/range_player_test.h"
+#include "weapons/beams/weapon_laser.h"
 
 namespace game {
 namespace {
@@ -25,6 +27,28 @@ TEST_F(BeamStation, TheHealerDrainsInOneModeAndMendsTheFriendInTheOther) {
     EXPECT_GT(beamOn("Friend", 1), 0) << "the friend was not mended";
     press("L");
     EXPECT_LT(beamOn("Enemy", 1), 0);
+}
+
+TEST_F(BeamStation, HeldOnTheBoardTheLaserBurnsItAndSpendsTheClip) {
+    armWith("Beams", {-2, 0, -8.4f}, "Laser");
+    const auto& clip = firing("Laser")->weaponSettings;
+    const auto beam = weapon("Laser")->object->getInChildren<weaponLaser>();
+    const auto face = station->find("Burn Board/Face");
+    ASSERT_TRUE(aimAt(face->position()));
+    const int before = clip.clipSize;
+    drive("key Mouse0 down");
+    stepSeconds(1);
+    // The beam ends on the board, and smokes there.
+    ASSERT_EQ(beam->lRenderer->points.size(), 2);
+    EXPECT_EQ(beam->hit.object, face);
+    EXPECT_TRUE(beam->hitSmoke->isActiveSelf());
+    EXPECT_LT(distance(beam->hitSmoke->position(), beam->hit.point), 0.1f);
+    drive("key Mouse0 up");
+    step();
+    // Its rounds go as energy, so many at each beat.
+    const int spent = roundToInt(1 / beam->useEnergyRate) * beam->amountEnergyUsed;
+    EXPECT_NEAR(before - clip.clipSize, spent, beam->amountEnergyUsed);
+    EXPECT_TRUE(beam->lRenderer->points.empty()) << "the beam stayed on";
 }
 
 } // namespace

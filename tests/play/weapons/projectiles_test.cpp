@@ -2,6 +2,7 @@
 #include "support/range_player_test.h"
 #include "weapons/arc/launch_trayectory.h"
 #include "weapons/firing/projectile_system.h"
+#include "weapons/projectiles/spear_projectile.h"
 
 namespace game {
 namespace {
@@ -99,6 +100,61 @@ TEST_F(ProjectileStation, HeldFireMarksTheDummiesAndTheMissilesChaseEach) {
     drive("key Mouse0 up");
     for (const auto& mark : marks)
         EXPECT_TRUE(stepUntil([&] { return lifeOf(mark)->healthAmount < lifeOf(mark)->maxhealthAmount; }, 4)) << mark;
+}
+
+TEST_F(ProjectileStation, ASpearCarriesTheDummyItKillsAndPinsItToTheWall) {
+    armWith("Pierce and Pin", {3, 0, -8.4f}, "Spear Gun");
+    const auto face = station->find("Pin Wall/Face");
+    const float wall = face->position().z - face->worldScale().z / 2;
+    ASSERT_TRUE(aimAt(chestOf("Pinned Dummy")));
+    press("Mouse0");
+    ASSERT_TRUE(stepUntil([&] { return lifeOf("Pinned Dummy")->dead; }, 2)) << "the spear did not kill";
+    Ref<spearProjectile> spear;
+    ASSERT_TRUE(stepUntil([&] {
+        spear = findComponent<spearProjectile>();
+        return spear && spear->carryingRagdoll;
+    }, 1)) << "it did not take the body";
+    EXPECT_TRUE(stepUntil([&] { return spear->surfaceFound; }, 3)) << "it did not reach the wall";
+    stepSeconds(1);
+    // The hips hang where the carry stopped: short of the stone, within the reach at which it counts as met.
+    const Vec3 hips = station->find("Pinned Dummy")->get<Animator>()->bone(HumanBone::Hips)->position();
+    EXPECT_LT(hips.z, wall);
+    EXPECT_GT(hips.z, wall - spear->rayDistance - 0.1f);
+}
+
+TEST_F(ProjectileStation, TheRaisedShieldHoldsTheRoundsFiredAtThePlayerAndThrowsThemBack) {
+    enter("Darts and Shield", {0, 0, 2});
+    const auto shooter = station->find("Burner");
+    const auto life = lifeOf("Burner");
+    press("Semicolon");
+    drive("key Mouse1 down"); // The powers' aim, which the throw needs.
+    ASSERT_TRUE(aimAt(chestOf("Burner")));
+    stepSeconds(0.3f);
+    // Under fire from the dummy, as a turret fires: the round's own record, then its owner and what it may hit.
+    List<Ref<projectileSystem>> rounds;
+    for (const float rise : {-0.1f, 0.1f}) {
+        const Vec3 from = chestOf("Burner") + Vec3{0, rise, -0.6f};
+        const Vec3 way = (hero->position() + Vec3{0, 1.3f, 0} - from).normalized();
+        const auto round =
+            clone(loadTemplate("weapons/projectiles/round"), from, Quat::look(way))->get<projectileSystem>();
+        projectileInfo shot;
+        shot.projectileSpeed = 20;
+        shot.projectileDamage = 10;
+        shot.useRaycastCheckingOnRigidbody = true;
+        round->setProjectileInfo(shot);
+        round->setProjectileOnwer(shooter);
+        round->setTargetToDamageLayer(arms->targetToDamageLayer | LayerMask::named({"Armor Surface", "Player"}));
+        rounds.add(round);
+    }
+    ASSERT_TRUE(stepUntil([&] { return !rounds.any([](auto round) { return !round->projectileCaptured; }); }, 2))
+        << "the shield caught nothing";
+    const float before = hero->get<health>()->healthAmount;
+    stepSeconds(0.5f);
+    EXPECT_TRUE(!rounds.any([](auto round) { return !round->projectilePaused; })) << "they did not hang on it";
+    EXPECT_EQ(hero->get<health>()->healthAmount, before);
+
+    press("Quote");
+    EXPECT_TRUE(stepUntil([&] { return life->healthAmount < life->maxhealthAmount; }, 2)) << "none came back";
 }
 
 } // namespace

@@ -81,5 +81,24 @@ TEST_F(RifleStation, AimedIntoTheNearWallTheRiflePullsBackAndHoldsItsFire) {
     EXPECT_EQ(roundsLeft(), before);
 }
 
+TEST_F(RifleStation, EachSurfaceKeepsTheMarksOfTheRoundsFiredAtIt) {
+    aim("Rifle");
+    for (const std::string target : {"Stone/Face", "Metal/Face", "Wood/Face", "Flesh"}) {
+        const auto surface = station->find(target);
+        const Vec3 point = target == "Flesh" ? chestOf(target) : surface->position();
+        ASSERT_TRUE(aimAt(point)) << target;
+        const int before = roundsLeft();
+        hold("Mouse0", 3 * record->fireRate);
+        const int fired = before - roundsLeft();
+        stepSeconds(0.1f);
+        // Every round leaves a mark that rides on what it struck, the body as much as a board.
+        int marks = 0;
+        for (const auto& placed : surface->subtree(Search::includeHidden))
+            marks += placed->name().starts_with("Scorch");
+        EXPECT_GT(fired, 0) << target;
+        EXPECT_EQ(marks, fired) << target;
+    }
+}
+
 } // namespace
 } // namespace game

@@ -1,5 +1,7 @@
+#include "damage/health/health.h"
 #include "support/range_player_test.h"
 #include "weapons/firing/projectile_system.h"
+#include "weapons/projectiles/black_hole_projectile.h"
 #include "weapons/projectiles/dissolve_projectile.h"
 #include "weapons/projectiles/laser_mine.h"
 #include "weapons/projectiles/nano_blade.h"
@@ -62,6 +64,26 @@ TEST_F(SpecialRounds, TheSlowRoundSlowsTheDummyAndTintsIt) {
         tint = dummy->getInChildren<slowObjectsColor>();
         return tint && tint->changeToSlow;
     }, 2));
+}
+
+TEST_F(SpecialRounds, TheBlackHoleStopsInTheAirPullsTheDummyInAndBurstsItOut) {
+    armWith(-6, "Black Hole");
+    const auto dummy = station->find("Pulled Dummy");
+    const auto life = dummy->get<health>();
+    ASSERT_TRUE(aimAt(dummy->position() + Vec3{0, 1.5f, -4}));
+    const Vec3 muzzle = firing("Black Hole")->weaponSettings.projectilePosition[0]->position();
+    press("Mouse0");
+    Ref<blackHoleProjectile> hole;
+    ASSERT_TRUE(stepUntil([&] { return bool(hole = findComponent<blackHoleProjectile>()); }, 1));
+    // It flies for its stop time at the shot's speed before it halts, clear of the stand in front of the player.
+    const float flight = firing("Black Hole")->weaponSettings.projectileSpeed * hole->stopBulletTimer;
+    ASSERT_TRUE(stepUntil([&] { return !hole->stopBullet; }, 2));
+    EXPECT_GT(distance(hole->object->position(), muzzle), flight / 2) << "it stopped short";
+    const Vec3 before = dummy->position();
+    EXPECT_TRUE(stepUntil([&] { return hole->elementsToAbsorve.contains(dummy); }, 1)) << "it pulled nothing";
+    EXPECT_TRUE(stepUntil([&] { return !hole; }, 11)) << "it did not close";
+    EXPECT_GT(distance(dummy->position(), before), 1) << "the dummy was not moved";
+    EXPECT_LT(life->healthAmount, life->maxhealthAmount);
 }
 
 } // namespace
