@@ -1,6 +1,4 @@
-#include "ai/brain/find_objectives_system.h"
 #include "ai/factions/character_faction_manager.h"
-#include "ai/navigation/ai_nav_mesh.h"
 #include "ai/turrets/ai_turret.h"
 #include "damage/health/health.h"
 #include "platform/render/renderer.h"
