@@ -108,9 +108,18 @@ TEST_F(Compound, TheBrawlerWhoSpotsThePlayerClosesInAndLandsABlow) {
 }
 
 TEST_F(Compound, APlayerWhoRunsOffIsLetGoAndTheGuardResumesAtTheNearestWaypoint) {
+    hero->get<health>()->invincible = true; // Set-up: no round or missile floors him as he runs.
     walkIntoTheYardGuardsSight();
     step(30);
-    drive("mouse by 680 0");
+    // Turn the view by the mouse until it looks east, along the south wall and away from the guard.
+    const Ref<SceneObject> view = hero->parent()->find("**/Main Camera");
+    const Vec3 away = Vec3{1, 0, 0};
+    for (int frame = 0; frame < 120; ++frame) {
+        const float yaw = signedAngle(view->forward().withY(0), away, Vec3::up);
+        if (std::abs(yaw) < 3) break;
+        drive("mouse by {} 0", clamp(yaw * 4, -80, 80));
+        step();
+    }
     drive("key W down");
     drive("key LeftShift down");
     ASSERT_TRUE(stepUntil([&] { return !brain()->onSpotted; }, 8));
