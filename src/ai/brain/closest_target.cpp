@@ -139,6 +139,8 @@ void findObjectivesSystem::engageTarget() {
     if (avoidEnemies) {
         AINavMeshManager->avoidTarget(enemyToShoot);
         AINavMeshManager->setAvoidTargetState(true);
+        // A runner faces where he runs: the motor has no gait for backing away while facing the target.
+        AINavMeshManager->lookAtTaget(false);
         onSpotted = runningAway = true;
         checkEventOnSpottedStateChange();
     } else {

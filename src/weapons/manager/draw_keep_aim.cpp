@@ -29,7 +29,7 @@ CONCERN(playerWeaponsManager,
         CODE_ONLY(changeExtraRotation, cameraFovRoutine),
         METHODS(inputAimWeapon, inputStartOrStopAimWeapon, inputDrawWeapon, inputLockOrUnLockCursor,
                 inputSetCurrentWeaponAsOneOrTwoHandsWield, inputEditWeaponAttachments, drawWeaponAIInput,
-                keepWeaponAIInput, aimCurrentWeaponWhenItIsReady, lockCursorAgain));
+                keepWeaponAIInput, aimCurrentWeaponWhenItIsReady, lockCursorAgain, drawOrKeepWeapon, aimCurrentWeapon));
 
 // Toggles.
 
@@ -301,7 +301,10 @@ void playerWeaponsManager::activateOrDeactivateAimMode(bool state) {
     if (state) {
         const bool freeFireWithoutAimCamera =
             canFireWeaponsWithoutAiming && aimingWeaponFromShooting && !useAimCameraOnFreeFireMode;
-        if (!freeFireWithoutAimCamera) playerCameraManager->activateAiming(powersManager->aimsettings.aimSide);
+        // A character without powers, such as a computer's gunman, aims over the right shoulder.
+        const otherPowers::sideToAim side =
+            powersManager ? powersManager->aimsettings.aimSide : otherPowers::sideToAim::Right;
+        if (!freeFireWithoutAimCamera) playerCameraManager->activateAiming(side);
     } else {
         playerCameraManager->deactivateAiming();
     }

@@ -31,7 +31,7 @@ CONCERN(playerWeaponsManager,
         METHODS(inputHoldOrReleaseShootWeapon, inputHoldShootWeapon, inputReloadWeapon, inputActivateSecondaryAction,
                 inputActivateSecondaryActionOnPressDown, inputActivateSecondaryActionOnPressUp,
                 inputActivateSecondaryActionOnPressHold, inputWeaponMeleeAttack, inputPressDownOrReleaseDropWeapon,
-                inputHoldDropWeapon, resetWeaponFiringAndAimingIfPlayerDisabled));
+                inputHoldDropWeapon, resetWeaponFiringAndAimingIfPlayerDisabled, shootWeapon));
 
 namespace {
 

@@ -195,10 +195,12 @@ void playerWeaponsManager::currentWeaponSway() {
     movementVerticalInput = playerManager->getVerticalInput();
     cameraHorizontalInput = playerCameraManager->getHorizontalInput();
     cameraVerticalInput = playerCameraManager->getVerticalInput();
+    // A computer character's camera has no head bob, and so never shakes.
+    const bool shaking = headBobManager && headBobManager->externalShakingActive;
     const auto sway = [&](Ref<IKWeaponSystem> weapon, bool shooting) {
         weapon->currentWeaponSway(cameraHorizontalInput, cameraVerticalInput, movementVerticalInput,
                                   movementHorizontalInput, running, shooting, playerOnGround,
-                                  headBobManager->externalShakingActive, playerManager->isUsingDevice(),
+                                  shaking, playerManager->isUsingDevice(),
                                   isThirdPersonView);
     };
     if (usingDualWeapon) {

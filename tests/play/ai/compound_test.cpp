@@ -5,6 +5,9 @@
 #include "ai/patrols/ai_patrol_system.h"
 #include "ai/patrols/ai_way_point_patrol.h"
 #include "ai/vision/field_of_view_mesh_system.h"
+#include "damage/combat/close_combat_system.h"
+#include "damage/health/health.h"
+#include "weapons/manager/player_weapons_manager.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/character_state_icon_system.h"
 #include "platform/render/renderer.h"
@@ -64,10 +67,59 @@ TEST_F(Compound, ASpottedPlayerIsChasedByTheGuardAndANeighbourWithinTheAlertRadi
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
 }
 
+TEST_F(Compound, TheGuardWhoSpotsThePlayerDrawsAimsAndShootsHim) {
+    walkIntoTheYardGuardsSight();
+    ASSERT_LT(distance(guard->position(), hero->position()), brain()->minDistanceToDraw);
+    const auto weapons = guard->get<playerWeaponsManager>();
+    const auto life = hero->get<health>();
+    const float full = life->healthAmount;
+    ASSERT_TRUE(stepUntil([&] { return weapons->carryingWeaponInThirdPerson; }, 1)) << "drawn within reach";
+    EXPECT_EQ(weapons->currentWeaponName, "Pistol");
+    ASSERT_TRUE(stepUntil([&] { return weapons->aimingInThirdPerson; }, 4)) << "aimed once the hands hold it";
+    ASSERT_TRUE(stepUntil([&] { return life->healthAmount < full; }, 2)) << "a round lands";
+    EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+    EXPECT_EQ(Json(drive("stats"))["warnings"], 0);
+}
+
+TEST_F(Compound, TheBrawlerWhoSpotsThePlayerClosesInAndLandsABlow) {
+    guard->setPosition({24, 0, 20}); // Set-up: the yard guard's gun stays out of it.
+    const auto brawler = at("People/Brawler/Character");
+    const auto fists = brawler->get<closeCombatSystem>();
+    const auto life = hero->get<health>();
+    standAt(brawler->position() + brawler->forward() * 7, 0);
+    hero->lookAt(brawler->position());
+    step(2);
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return brawler->get<findObjectivesSystem>()->onSpotted; }, 4));
+    drive("key W up");
+    const float full = life->healthAmount;
+    bool struck = false;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            struck = struck || fists->fighting;
+            return life->healthAmount < full;
+        },
+        6))
+        << "he closes to within " << brawler->get<findObjectivesSystem>()->minDistanceToMelee << " m and strikes";
+    EXPECT_TRUE(struck);
+    const float blow = full - life->healthAmount;
+    EXPECT_TRUE(blow == fists->defaultArmHitDamage || blow == fists->defaultLegHitDamage) << blow;
+    EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+}
+
 TEST_F(Compound, APlayerWhoRunsOffIsLetGoAndTheGuardResumesAtTheNearestWaypoint) {
+    hero->get<health>()->invincible = true; // Set-up: no round or missile floors him as he runs.
     walkIntoTheYardGuardsSight();
     step(30);
-    drive("mouse by 680 0");
+    // Turn the view by the mouse until it looks east, along the south wall and away from the guard.
+    const Ref<SceneObject> view = hero->parent()->find("**/Main Camera");
+    const Vec3 away = Vec3{1, 0, 0};
+    for (int frame = 0; frame < 120; ++frame) {
+        const float yaw = signedAngle(view->forward().withY(0), away, Vec3::up);
+        if (std::abs(yaw) < 3) break;
+        drive("mouse by {} 0", clamp(yaw * 4, -80, 80));
+        step();
+    }
     drive("key W down");
     drive("key LeftShift down");
     ASSERT_TRUE(stepUntil([&] { return !brain()->onSpotted; }, 8));

@@ -1,0 +1,97 @@
+#include "ai/factions/character_faction_manager.h"
+#include "ai/turrets/ai_turret.h"
+#include "damage/health/health.h"
+#include "platform/render/renderer.h"
+#include "support/range_player_test.h"
+
+namespace game {
+namespace {
+
+/// The compound's armed player, played by keys and mouse, with the pistol his own.
+class CompoundFights : public RangePlayerTest {
+protected:
+    CompoundFights() {
+        openScene("compound");
+        hero = at("Players/Player 1/Character");
+        eye = hero->parent()->find("**/Main Camera");
+        arms = hero->get<playerWeaponsManager>();
+        // Set-up: the guards are sent to the far corner, so that only the people here take part.
+        for (const char* guard : {"Guards/Yard Guard/Character", "Guards/Dock Guard/Character"})
+            at(guard)->setPosition({26, 0, 22});
+        arms->enableWeaponByName("Pistol");
+        step();
+    }
+    /// Draws the pistol, aims at the chest of `target` and fires until he is hurt.
+    void shoot(Ref<SceneObject> target) {
+        draw("Pistol");
+        aim("Pistol");
+        const auto life = target->get<health>();
+        const float full = life->healthAmount;
+        ASSERT_TRUE(aimAt(target->get<health>()->placeToShoot->position()));
+        drive("key Mouse0 down");
+        ASSERT_TRUE(stepUntil([&] { return life->healthAmount < full; }, 2)) << "a round lands";
+        drive("key Mouse0 up");
+        drive("key Mouse1 up");
+        step();
+    }
+};
+
+TEST_F(CompoundFights, AShotCivilianTurnsHisKindOnThePlayerAndRunsFromHim) {
+    const auto civilian = at("People/Civilian/Character");
+    hero->setPosition(civilian->position() + Vec3{-7, 0, 0});
+    hero->lookAt(civilian->position());
+    step(2);
+    const auto kind = civilian->get<characterFactionManager>();
+    ASSERT_TRUE(kind->isCharacterNeutral("Player"));
+    shoot(civilian);
+    EXPECT_TRUE(kind->isCharacterEnemy("Player")) << "his faction turns";
+    const float before = distance(civilian->position(), hero->position());
+    stepSeconds(3);
+    EXPECT_GT(distance(civilian->position(), hero->position()), before + 3) << "he runs, facing where he runs";
+    EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+}
+
+TEST_F(CompoundFights, AShotWorkerFetchesTheNearestPistolThatHeMayTake) {
+    const auto worker = at("People/Worker/Character");
+    hero->setPosition(worker->position() + Vec3{8, 0, 0});
+    hero->lookAt(worker->position());
+    step(2);
+    const auto workersArms = worker->get<playerWeaponsManager>();
+    const Ref<SceneObject> pickup = at("Pistol Pickup");
+    ASSERT_FALSE(workersArms->checkIfWeaponsAvailable()) << "unarmed";
+    shoot(worker);
+    EXPECT_TRUE(at("People/Civilian/Character")->get<characterFactionManager>()->isCharacterEnemy("Player"))
+        << "his whole kind turns";
+    ASSERT_TRUE(stepUntil([&] { return workersArms->checkIfWeaponsAvailable(); }, 10)) << "he fetches the pistol";
+    EXPECT_EQ(workersArms->currentWeaponName, "Pistol");
+    EXPECT_FALSE(pickup) << "taken from the ground";
+    EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+}
+
+TEST_F(CompoundFights, RoundsDestroyTheCannonTurretWhosePiecesFlyAndFade) {
+    const Ref<SceneObject> turret = at("Turret Stations/Turrets/Cannon Turret");
+    const auto body = turret->get<AITurret>();
+    hero->get<health>()->invincible = true; // Set-up: the cannon fires back.
+    hero->setPosition(turret->position() + turret->forward() * 10);
+    hero->lookAt(turret->position());
+    step(2);
+    draw("Pistol");
+    aim("Pistol");
+    // Shot by shot, aimed again each time, since the turret's head turns and rises as it fights back.
+    for (int shot = 0; shot < 60 && !body->dead; ++shot) {
+        ASSERT_TRUE(aimAt(turret->position() + Vec3::up * 0.6f));
+        press("Mouse0");
+        stepSeconds(0.2f);
+    }
+    ASSERT_TRUE(body->dead) << "rounds bring its health of " << turret->get<health>()->maxhealthAmount << " down";
+    ASSERT_FALSE(body->rendererParts.empty());
+    const Ref<SceneObject> piece = body->rendererParts.last()->object;
+    const Vec3 before = piece->position();
+    stepSeconds(0.5f);
+    EXPECT_GT(distance(piece->position(), before), 0.3f) << "its pieces fly";
+    EXPECT_TRUE(stepUntil([&] { return !turret; }, 10)) << "and fade away";
+    EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+}
+
+} // namespace
+} // namespace game
