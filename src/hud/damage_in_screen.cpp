@@ -8,7 +8,7 @@
 
 namespace game {
 
-RECORD(damageInScreen::healthNumber, FIELDS(meshNumber, numberTransform));
+RECORD(damageInScreen::healthNumber, FIELDS(meshNumber, numberTransform), CODE_ONLY(movementRoutine));
 COMPONENT(damageInScreen,
           FIELDS(showScreenInfoEnabled, useUIDamageNumber, targetTransform, damageOnScreenInfoManager,
                  mainCameraTransform, mainCamera, playerCameraSceneObject, damageNumberTemplate, numbersParent,

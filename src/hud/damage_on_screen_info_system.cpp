@@ -4,7 +4,8 @@
 
 namespace game {
 
-RECORD(damageOnScreenInfoSystem::damageNumberInfo, FIELDS(damageNumberText, damageNumberRectTransform));
+RECORD(damageOnScreenInfoSystem::damageNumberInfo, FIELDS(damageNumberText, damageNumberRectTransform),
+       CODE_ONLY(movementRoutine));
 RECORD(damageOnScreenInfoSystem::targetInfo, FIELDS(Name, target, ID, targetRectTransform,
                                                     targetRectTransformSceneObject, isDead, containsNumberToShow,
                                                     damageNumberInfoList));
