@@ -1,3 +1,4 @@
+#include "devices/grab_mechanisms.h"
 #include "movement/gravity/room/zero_gravity_room_system.h"
 #include "platform/physics/physics.h"
 #include "powers/abilities/attrack_objects_system.h"
@@ -103,6 +104,16 @@ TEST_F(Attraction, OnlyACutAboveThreeHundredThrowsElseThePlayerMeetsTheObjectAga
         }
         destroyNow(box);
     }
+}
+
+TEST_F(Attraction, ASocketedObjectIsToldOfTheGatherAndOfTheDrop) {
+    const auto box = makeBox({1, 0.3f, 0});
+    const auto placeable = box->add<objectToPlaceSystem>();
+    attraction->inputGrabObjects();
+    EXPECT_TRUE(placeable->objectInGrabbedState) << "or its socket could take it from the point";
+    stepSeconds(0.6f);
+    attraction->inputReleaseToLaunchObject();
+    EXPECT_FALSE(placeable->objectInGrabbedState);
 }
 
 TEST_F(Attraction, WithNothingAimedAtTheThrowFollowsTheCamera) {

@@ -1,4 +1,6 @@
 #include "damage/router/apply_damage.h"
+#include "platform/physics/collider.h"
+#include "platform/render/line_renderer.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "powers/lasers/beam_puzzle.h"
@@ -36,6 +38,22 @@ TEST_F(LaserBeams, ABeamOnTheCharacterIsHeldUntilTheEmitterIsSwitchedOff) {
     EXPECT_FALSE(powers->laserActive);
 }
 
+TEST_F(LaserBeams, AConnectedBeamEndsAtTheCharacterWhereItMetItAndOnlyANearerBlockBreaksIt) {
+    const auto connector = make(R"({"name": "Connector", "active": false, "components": {"LineRenderer": {},
+        "laserConnector": {}}})");
+    emitter->laserConnector = connector;
+    connector->get<laserConnector>()->setCurrentLaser(emitter->object);
+    ASSERT_TRUE(emitter->forceFieldEnabled);
+    emitter->assignLaser();
+    connector->setActive(true);
+    step(3);
+    EXPECT_TRUE(emitter->assigned) << "the character has not moved";
+    make(R"({"name": "Block", "position": [0, 1, 3], "components": {"BoxCollider": {}}})");
+    step(2);
+    EXPECT_FALSE(emitter->assigned);
+    EXPECT_FALSE(connector->isActiveSelf());
+}
+
 TEST_F(LaserBeams, ABeamThatMeetsNothingIsAThousandMetresLong) {
     emitter->object->setRotation(Quat::euler(-30, 0, 0));
     step(2);
@@ -56,6 +74,40 @@ TEST_F(LaserBeams, OnlyTheCharacterIsHurtByAnEmitterThatDamagesThePlayer) {
     const float before = applyDamage::getCurrentHealthAmount(character);
     step(5);
     EXPECT_LT(applyDamage::getCurrentHealthAmount(character), before);
+}
+
+TEST_F(LaserBeams, ABouncingBeamBurnsItsEndOnlyWhenEverySegmentMeetsAMirror) {
+    // Two mirrors 2 m apart, high over the floor; the beam starts between them at 45 degrees, so each segment
+    // goes 2 m further along them. Eleven segments need 21 m of mirror; 8 m give four hits and then a miss.
+    struct Case {
+        float mirrorLength;
+        int points;
+        bool burns;
+    };
+    for (const Case row : {Case{30, 12, true}, {8, 5, false}}) {
+        const auto room = make(R"({"name": "Mirrors", "position": [0, 20, 0], "children": [
+            {"name": "Left", "position": [1.05, 0, 0], "components": {"BoxCollider": {}, "health": {"healthAmount": 50}}},
+            {"name": "Right", "position": [-1.05, 0, 0], "components": {"BoxCollider": {}, "health": {"healthAmount": 50}}},
+            {"name": "Beam", "components": {"LineRenderer": {}, "laserPlayer": {"enabled": false, "layer": ["Default"],
+             "lasertype": "refraction"}}}]})");
+        for (const char* side : {"Left", "Right"}) {
+            room->find(side)->get<BoxCollider>()->setSize({0.1f, 4, row.mirrorLength});
+            room->find(side)->setLocalPosition({side[0] == 'L' ? 1.05f : -1.05f, 0, row.mirrorLength / 2});
+        }
+        const auto beam = room->find("Beam")->get<laserPlayer>();
+        beam->player = character;
+        beam->setEnabled(true);
+        step();
+        EXPECT_EQ(beam->reflactionLimit, 11) << "one more than set, from the start";
+        beam->object->setRotation(Quat::euler(0, -45, 0));
+        beam->mainCameraTransform = beam->object;
+        step(3);
+        EXPECT_EQ(beam->lRenderer->points.size(), row.points) << row.mirrorLength;
+        const float left = applyDamage::getCurrentHealthAmount(room->find("Left")) +
+                           applyDamage::getCurrentHealthAmount(room->find("Right"));
+        EXPECT_EQ(left < 100, row.burns) << row.mirrorLength;
+        destroyNow(room);
+    }
 }
 
 TEST_F(LaserBeams, AReceiverTakesOnlyItsColourAndSaysSoEachTime) {
@@ -79,7 +131,7 @@ TEST_F(LaserBeams, TheSliderSetsTheBouncesOfTheCharactersBeamOneMoreThanShown) {
     const auto slider = make(R"({"components": {"Slider": {"maxValue": 10}}})")->get<Slider>();
     setter->get<setLaserRefractions>()->objectToChange = character;
     setter->get<setLaserRefractions>()->textValue = setter->get<Text>();
-    for (const auto& [value, shown] : {std::pair{3.0f, "3"}, {0.0f, ""}}) {
+    for (const auto& [value, shown] : {std::pair{3.0f, "3"}, {2.5f, "3"}, {0.4f, ""}, {0.0f, ""}}) {
         slider->setValue(value);
         setter->get<setLaserRefractions>()->getSliderValue(slider);
         EXPECT_EQ(powers->laserPlayerManager->reflactionLimit, static_cast<int>(value) + 1);

@@ -1,6 +1,7 @@
 #include "powers/abilities/attrack_objects_system.h"
 
 #include "damage/props/explosive_barrel.h"
+#include "devices/grab_mechanisms.h"
 #include "foundation/devices/device_string_action.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "movement/gravity/zones/artificial_object_gravity.h"
@@ -36,6 +37,7 @@ void markGathered(Ref<SceneObject> gathered, Ref<SceneObject> player, bool gathe
     if (const auto barrel = gathered->get<explosiveBarrel>(); barrel && gatheredNow)
         barrel->setExplosiveBarrelOwner(player);
     if (const auto pickup = gathered->get<pickUpObject>(); pickup && gatheredNow) pickup->activateObjectTrigger();
+    if (const auto placeable = gathered->get<objectToPlaceSystem>()) placeable->setObjectInGrabbedState(gatheredNow);
     if (const auto label = gathered->getInChildren<deviceStringAction>()) label->setIconEnabledState(!gatheredNow);
 }
 

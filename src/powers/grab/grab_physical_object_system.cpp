@@ -3,6 +3,7 @@
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/debug_draw.h"
 #include "platform/scene/layers.h"
 #include "powers/grab/grab_objects.h"
 
@@ -22,6 +23,14 @@ COMPONENT(grabPhysicalObjectSystem,
 
 void grabPhysicalObjectSystem::onStart() {
     if (!objectToGrabParent) objectToGrabParent = object;
+}
+
+void grabPhysicalObjectSystem::onFrame() {
+    if (!showGizmo) return;
+    constexpr float handRadius = 0.2f; // m
+    DebugDraw::box(Bounds::around(object->position() + colliderOffset, colliderScale), gizmoColor);
+    for (const Ref<Transform>& hand : {rightHandPosition, lefHandPosition})
+        if (hand) DebugDraw::sphere(hand->position(), handRadius, gizmoColor);
 }
 
 void grabPhysicalObjectSystem::onTriggerEnter(Ref<Collider> other) { checkTriggerInfo(other, true); }

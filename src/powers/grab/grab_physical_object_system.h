@@ -54,6 +54,8 @@ public:
     Ref<grabObjects> currentGrabObjectDetected;
 
     void onStart() override;
+    /// With `showGizmo`: the carrier's proxy box and the hand targets, as debug lines.
+    void onFrame() override;
     void onTriggerEnter(Ref<Collider> other) override;
     void onTriggerExit(Ref<Collider> other) override;
 

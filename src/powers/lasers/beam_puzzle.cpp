@@ -35,6 +35,8 @@ namespace {
 
 /// A beam that meets nothing is drawn this far, in metres.
 constexpr float openBeamLength = 1000;
+/// Metres short of the shield point that a hit must be to block a connected beam.
+constexpr float shieldContactSlack = 0.02f;
 /// Degrees a second of a connected receiver's core.
 constexpr float coreTurnRate = 100;
 
@@ -86,8 +88,9 @@ void laserDevice::meet(const RayHit& found) {
         currentPowersManager = touched->get<otherPowers>();
     }
     if (assigned) {
-        // Something now stands between the emitter and the shield: the connection ends.
-        endConnection();
+        // Something now stands between the emitter and the shield: the connection ends. The character still
+        // standing where the beam met it is the beam's end, not a block.
+        if (found.distance < hitDistance - shieldContactSlack) endConnection();
     } else {
         if (onPlayer && !found.collider->isTrigger() && !forceFieldEnabled && currentPowersManager) {
             currentPowersManager->setLaser(object, lasertype);
@@ -281,7 +284,9 @@ void refractionCube::onStart() {
 void setLaserRefractions::getSliderValue(Ref<Slider> slider) {
     const float value = slider->value();
     objectToChange->send("setValue", static_cast<int>(value), Receiver::required);
-    if (textValue) textValue->setText(value == 0 ? "" : fmt::format("{:.0f}", value));
+    // Whole numbers, halves rounded away from zero, and nothing at all for a value that rounds to 0.
+    const float shown = std::round(value);
+    if (textValue) textValue->setText(shown == 0 ? "" : fmt::format("{:.0f}", shown));
 }
 
 } // namespace game

@@ -24,9 +24,11 @@ TEST_F(RangePowers, KeysChooseThePowersAndAnAimedBoltCostsItsEnergy) {
     press("3");
     EXPECT_EQ(current(), "Lob");
     press("F6");
-    EXPECT_EQ(current(), "Bolt") << "next wraps round the three slots";
+    EXPECT_EQ(current(), "Join");
+    press("F6");
+    EXPECT_EQ(current(), "Bolt") << "next wraps round the four slots";
     press("F5");
-    EXPECT_EQ(current(), "Lob");
+    EXPECT_EQ(current(), "Join");
     press("1");
 
     press("Mouse1");

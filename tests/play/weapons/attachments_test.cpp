@@ -1,5 +1,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/render/line_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/widget.h"
 #include "support/range_player_test.h"
 #include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/attachments/weapon_system.h"
@@ -7,6 +9,10 @@
 
 namespace game {
 namespace {
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 /// At the workbench, with the rifle taken from it and drawn, and its editor at hand.
 class Workbench : public RangePlayerTest {
@@ -72,12 +78,49 @@ TEST_F(Workbench, EachChoiceFittedByItsKeyShowsAndWorks) {
     EXPECT_LT((beam[1] - face).withZ(0).length(), 0.8f) << "within the face's 1.6 m square";
     drive("shot {}workbench_laser_sight.png", testing::TempDir());
 
-    // The launcher: the fire input lobs one of its rounds, and the rifle's own shot is the silenced one.
+    // The launcher: the fire input lobs one of its rounds instead of a rifle round.
     const int rounds = launcherRounds();
+    const int clip = record->clipSize;
     press("Mouse0");
     stepSeconds(0.3f);
     EXPECT_EQ(launcherRounds(), rounds - 1);
+    EXPECT_EQ(record->clipSize, clip) << "the rifle fired too";
+
+    // Taken off again, the fire input shoots the rifle's own rounds, silenced.
+    drive("key Mouse1 up");
+    ASSERT_TRUE(stepUntil([&] { return !arms->aimingInThirdPerson && !weapon("Rifle")->moving; }, 3));
+    openEditor();
+    press("Alpha4");
+    step(2);
+    closeEditor();
+    aim("Rifle");
+    press("Mouse0");
+    stepSeconds(0.3f);
+    EXPECT_LT(record->clipSize, clip);
     EXPECT_EQ(firing("Rifle")->currentWeaponEffectsSource->clip, record->silencerShootEffect);
+}
+
+// Each place's icon stands apart from the others, and a click of the mouse on a choice fits it.
+TEST_F(Workbench, TheEditorsIconsStandApartAndTakeClicks) {
+    openEditor();
+    drive("shot {}workbench_editor_icons.png", testing::TempDir());
+    std::vector<Rect> icons;
+    for (const Shared<weaponAttachmentSystem::attachmentPlace>& place : rifle->attachmentInfoList)
+        icons.push_back(place->attachmentIconManager->iconRectTransform->screenRect());
+    for (size_t a = 0; a < icons.size(); ++a)
+        for (size_t b = a + 1; b < icons.size(); ++b)
+            EXPECT_FALSE(overlap(icons[a], icons[b])) << rifle->attachmentInfoList[a]->Name << " covers "
+                                                       << rifle->attachmentInfoList[b]->Name;
+
+    const Shared<attachmentInfo> silencer = rifle->attachmentInfoList[1]->attachmentPlaceInfoList[0];
+    const Rect button = silencer->attachmentSlotManager->slotButton->object->get<Widget>()->screenRect();
+    drive("mouse at {} {}", button.center().x, button.center().y);
+    step();
+    press("Mouse0");
+    step(2);
+    EXPECT_TRUE(silencer->currentlyActive);
+    closeEditor();
+    EXPECT_TRUE(firing("Rifle")->silencerActive);
 }
 
 } // namespace
