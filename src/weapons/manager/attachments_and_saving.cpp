@@ -237,7 +237,9 @@ void playerWeaponsManager::loadSavedWeapons() {
 
 void playerWeaponsManager::applySavedWeapons(const List<persistanceWeaponInfo>& savedWeapons) {
     persistanceWeaponInfoList = savedWeapons;
-    if (savedWeapons.empty()) return;
+    // With inventory storage the inventory's own saved list gives the weapons back; this one still keeps their
+    // rounds, which would otherwise be lost with every load.
+    if (savedWeapons.empty() || storePickedWeaponsOnInventory) return;
     bool currentFound = false;
     for (const persistanceWeaponInfo& saved : savedWeapons) {
         for (Ref<IKWeaponSystem> weapon : weaponsList) {

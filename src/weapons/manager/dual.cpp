@@ -307,6 +307,11 @@ void playerWeaponsManager::holdOrReleaseShootRightOrLeftDualWeapon(bool holdingB
         return;
     }
     if (!aimOrDrawByFireInput()) return;
+    // As with a single weapon, a press that raised the pair fires once the pair is up.
+    if (aimingWeaponFromShooting && currentWeaponIsMoving()) {
+        (isRightWeapon ? freeFireShotPending : freeFireLeftShotPending) = true;
+        return;
+    }
     Ref<playerWeaponSystem> firing = isRightWeapon ? currentRightWeaponSystem : currentLeftWeaponSystem;
     const weaponInfo& settings = firing->weaponSettings;
     if (readyToFire(currentDualWeaponWithHandsInPosition(isRightWeapon)) && (!settings.automatic || settings.useBurst))
@@ -315,6 +320,8 @@ void playerWeaponsManager::holdOrReleaseShootRightOrLeftDualWeapon(bool holdingB
 
 void playerWeaponsManager::releasePairFire(bool isRightWeapon) {
     shootDualWeapon(false, isRightWeapon, false);
+    (isRightWeapon ? freeFireShotReleased : freeFireLeftShotReleased) =
+        isRightWeapon ? freeFireShotPending : freeFireLeftShotPending;
     if (playerManager->isPlayerMovingOn3dWorld()) {
         if (aimingInThirdPerson && !canFireWeaponsWithoutAiming) {
             aimingWeaponFromShooting = usingFreeFireMode = false;

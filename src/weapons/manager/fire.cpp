@@ -23,7 +23,8 @@ CONCERN(playerWeaponsManager,
                targetToDamageLayer, targetForScorchLayer, holdDropButtonToIncreaseForce,
                (dropIncreaseForceSpeed, "/s", 0), (maxDropForce, "", 0)),
         STATE(shootingSingleWeapon, shootingRightWeapon, shootingLeftWeapon, usingFreeFireMode,
-              aimingWeaponFromShooting, checkToKeepWeaponAfterAimingWeaponFromShooting,
+              aimingWeaponFromShooting, freeFireShotPending, freeFireLeftShotPending, freeFireShotReleased,
+              freeFireLeftShotReleased, checkToKeepWeaponAfterAimingWeaponFromShooting,
               checkToKeepWeaponAfterAimingWeaponFromShooting2_5d, carryWeaponInLowerPositionActive,
               holdingDropButtonToIncreaseForce, currentDropForce, (lastTimeFired, "s"), (lastTimeWeaponUsed, "s"),
               (lastTimeDrawWeapon, "s"), (lastTimeHoldDropButton, "s")),
@@ -92,6 +93,9 @@ void playerWeaponsManager::inputHoldOrReleaseShootWeapon(bool holdingButton) {
 
 void playerWeaponsManager::pressFire() {
     if (!aimOrDrawByFireInput()) return;
+    // A weapon on its way up refuses the shot; a tap would be over long before it arrives.
+    freeFireShotPending = aimingWeaponFromShooting && currentWeaponIsMoving();
+    if (freeFireShotPending) return;
     const weaponInfo& settings = currentWeaponSystem->weaponSettings;
     // An automatic weapon without bursts fires from the hold instead.
     if (readyToFire(currentWeaponWithHandsInPosition()) && (!settings.automatic || settings.useBurst))
@@ -110,6 +114,7 @@ void playerWeaponsManager::inputHoldShootWeapon() {
 
 void playerWeaponsManager::releaseFire() {
     shootWeapon(false);
+    freeFireShotReleased = freeFireShotPending;
     if (playerManager->isPlayerMovingOn3dWorld() && canFireWeaponsWithoutAiming && aimingWeaponFromShooting &&
         isThirdPersonView) {
         if (aimingInThirdPerson) {
@@ -255,6 +260,7 @@ void playerWeaponsManager::enableFreeFireModeState() {
 
 void playerWeaponsManager::disableFreeFireModeState() {
     aimingWeaponFromShooting = false;
+    disablePendingFreeFireShots();
     checkToKeepWeaponAfterAimingWeaponFromShooting = checkToKeepWeaponAfterAimingWeaponFromShooting2_5d = false;
     usingFreeFireMode = false;
     playerManager->setCheckToKeepWeaponAfterAimingWeaponFromShootingState(false);
@@ -263,6 +269,36 @@ void playerWeaponsManager::disableFreeFireModeState() {
     checkSetExtraRotationRoutine(false);
     upperBodyRotationManager->enableOrDisableIKUpperBody(false);
     upperBodyRotationManager->setCurrentBodyRotation(extraRotation);
+}
+
+void playerWeaponsManager::checkPendingFreeFireShot() {
+    if (!freeFireShotPending && !freeFireLeftShotPending) return;
+    // An aim that ended before the weapon was up takes the shot with it.
+    if (!aimingInThirdPerson) {
+        disablePendingFreeFireShots();
+        return;
+    }
+    if (currentWeaponIsMoving()) return;
+    if (!usingDualWeapon) {
+        if (!readyToFire(currentWeaponWithHandsInPosition())) return;
+        // A weapon that acts on the release too, such as a homing one, gets the release that came too early.
+        shootWeapon(true);
+        if (freeFireShotReleased) shootWeapon(false);
+        disablePendingFreeFireShots();
+        return;
+    }
+    for (const bool isRightWeapon : {true, false}) {
+        bool& pending = isRightWeapon ? freeFireShotPending : freeFireLeftShotPending;
+        bool& released = isRightWeapon ? freeFireShotReleased : freeFireLeftShotReleased;
+        if (!pending || !readyToFire(currentDualWeaponWithHandsInPosition(isRightWeapon))) continue;
+        shootDualWeapon(true, isRightWeapon, false);
+        if (released) shootDualWeapon(false, isRightWeapon, false);
+        pending = released = false;
+    }
+}
+
+void playerWeaponsManager::disablePendingFreeFireShots() {
+    freeFireShotPending = freeFireLeftShotPending = freeFireShotReleased = freeFireLeftShotReleased = false;
 }
 
 void playerWeaponsManager::checkForDisableFreeFireModeAfterStopFiring() {

@@ -52,7 +52,6 @@ void playerWeaponsManager::onCreate() {
     if (storePickedWeaponsOnInventory) {
         for (Ref<IKWeaponSystem> weapon : weaponsList)
             weapon->setWeaponEnabledState(false);
-        return;
     }
     if (loadCurrentPlayerWeaponsFromSaveFile && gameSystemManager && gameSystemManager->loadEnabled) loadSavedWeapons();
 }
@@ -144,7 +143,10 @@ void playerWeaponsManager::checkCurrentWeaponEachFrame() {
         checkIfCanMarkTargets();
         checkKeepWeaponAfterDelay();
         checkStopAimingOnAir();
-        if (isThirdPersonView) checkForDisableFreeFireModeAfterStopFiring();
+        if (isThirdPersonView) {
+            checkPendingFreeFireShot();
+            checkForDisableFreeFireModeAfterStopFiring();
+        }
         if (!usingDualWeapon) rotatePivotPoint();
     }
     if (aimingInThirdPerson || carryingWeaponInFirstPerson) checkAutoShootOnTag();
@@ -253,9 +255,12 @@ bool playerWeaponsManager::currentWeaponWithHandsInPosition() const {
     return currentIKWeapon && currentIKWeapon->thirdPersonWeaponInfo->handsInPosition;
 }
 
+// The body IK marks a weapon of a pair in the layout of its hand, not in the weapon's own record.
 bool playerWeaponsManager::currentDualWeaponWithHandsInPosition(bool isRightWeapon) const {
     Ref<IKWeaponSystem> weapon = isRightWeapon ? currentRightIKWeapon : currentLeftIkWeapon;
-    return weapon && weapon->thirdPersonWeaponInfo->handsInPosition;
+    if (!weapon) return false;
+    const IKWeaponInfo& thirdPerson = *weapon->thirdPersonWeaponInfo;
+    return (isRightWeapon ? thirdPerson.rightHandDualWeaopnInfo : thirdPerson.leftHandDualWeaponInfo).handsInPosition;
 }
 
 bool playerWeaponsManager::checkIfWeaponsAvailable() const {

@@ -205,6 +205,8 @@ public:
     void enableFreeFireModeState();
     void disableFreeFireModeState();
     void checkForDisableFreeFireModeAfterStopFiring();
+    /// A press that raised the weapon, or a pair, by free fire fires once it is up, even when it was a tap.
+    void checkPendingFreeFireShot();
     void disableFreeFireModeAfterStopFiring();
     void checkAutoShootOnTag();
     void checkIfCanMarkTargets();
@@ -378,7 +380,7 @@ public:
     void setOriginalProjectileWithAbilityValue();
     /// Every weapon of the list, owned or not, for the save file.
     persistanceWeaponListByPlayerInfo getPersistanceWeaponInfoList() const;
-    /// Owned, current and the reserve from saved entries, matched by name.
+    /// Owned, current and the reserve from saved entries, matched by name; with inventory storage the reserve only.
     void applySavedWeapons(const List<persistanceWeaponInfo>& savedWeapons);
     void saveCurrentWeaponListToFile();
 
@@ -444,6 +446,7 @@ private:
     bool aimOrDrawByFireInput();
     void pressFire();
     void releaseFire();
+    void disablePendingFreeFireShots();
     void pressTrigger(Ref<IKWeaponSystem> weapon, bool& shooting);
 
     // Views and HUD (view_and_hud.cpp).

@@ -234,6 +234,10 @@ struct FireInputSettings {
     bool shootingLeftWeapon = false;
     bool usingFreeFireMode = false;
     bool aimingWeaponFromShooting = false;
+    bool freeFireShotPending = false;      ///< A press that raised the weapon (a pair's right), to fire once it is up.
+    bool freeFireLeftShotPending = false;  ///< The same for the left weapon of a pair.
+    bool freeFireShotReleased = false;     ///< Fire was let go before the pending shot: release it right after.
+    bool freeFireLeftShotReleased = false; ///< The same for the left weapon of a pair.
     bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
     bool checkToKeepWeaponAfterAimingWeaponFromShooting2_5d = false;
     bool carryWeaponInLowerPositionActive = false;

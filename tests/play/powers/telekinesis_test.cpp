@@ -59,6 +59,27 @@ TEST_F(Telekinesis, ACrateIsGrabbedTurnedZoomedAndThrownAtTheDummy) {
     ASSERT_TRUE(stepUntil([&] { return applyDamage::getCurrentHealthAmount(station->find("Target")) < health; }, 2));
 }
 
+TEST_F(Telekinesis, InFirstPersonACrateIsHeldBeforeTheEyeAndThrown) {
+    press("V");
+    stepSeconds(1);
+    press("Mouse1");
+    ASSERT_TRUE(aimAt(centreOf("Crate")));
+    stepSeconds(0.3f);
+    press("F7");
+    const Ref<SceneObject> crate = station->find("Crate");
+    ASSERT_EQ(grab->objectHeld, crate);
+    stepSeconds(0.8f);
+    EXPECT_TRUE(grab->grabbed);
+    // Held along the view, the hold distance and the crate's width ahead of the eye.
+    const Vec3 ahead = crate->position() - eye->position();
+    EXPECT_GT(dot(ahead.normalized(), eye->forward()), 0.9f);
+    drive("shot grab_first_person.png");
+    hold("F8", 1);
+    EXPECT_TRUE(crate->get<launchedObjects>());
+    stepSeconds(0.3f);
+    EXPECT_GT(distance(crate->position(), eye->position()), ahead.length() + 1) << "thrown away from the eye";
+}
+
 TEST_F(Telekinesis, TheAttractionGathersTheHeapAndFlingsItWhereTheViewPoints) {
     const auto attraction = hero->get<attrackObjectsSystem>();
     // Let go, the boxes leave the station for the scene's top.

@@ -7,7 +7,9 @@
 #include "platform/storage/files.h"
 #include "platform/ui/button.h"
 #include "support/play_test.h"
+#include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
+#include "weapons/placement/ik_weapon_system.h"
 
 namespace game {
 namespace {
@@ -198,6 +200,38 @@ TEST_F(VaultSaves, ALoadedSaveBringsBackThePlaceTheInventoryAndTheBank) {
     EXPECT_EQ(held("Fuel Can"), 0);
     EXPECT_EQ(held("Cell"), cells);
     EXPECT_EQ(banked("Fuel Can"), fuel);
+}
+
+// The inventory gives the vault's weapons back; the weapons' own saved list once gave nothing, so their rounds were
+// refilled by every load.
+TEST_F(VaultSaves, ALoadedSaveGivesTheWeaponsInTheInventoryTheirRoundsBack) {
+    const auto rifle = [&] {
+        return hero->parent()->find("**/Weapons/Rifle")->get<IKWeaponSystem>()->getWeaponSystemManager();
+    };
+    playerWeaponSystem::weaponInfo& record = rifle()->weaponSettings;
+    const int full = record.clipSize + record.remainAmmo;
+    record.clipSize = 3;
+    record.remainAmmo = 4;
+    useFrom({-5.4f, 0, 18});
+    const std::string menu = "Stations/Saves/Save Station/Save Canvas/Save Menu/";
+    tap(menu + "Slots/Window/Content/Save Slot");
+    step(2);
+    tap(menu + "Actions/Save");
+    step(2);
+    press("E");
+    stepSeconds(1);
+
+    relaunch();
+    open();
+    EXPECT_EQ(rifle()->weaponSettings.clipSize + rifle()->weaponSettings.remainAmmo, full); // a new game
+    useFrom({-5.4f, 0, 18});
+    tap(menu + "Slots/Window/Content/Save Slot");
+    step(2);
+    tap(menu + "Actions/Load");
+    step(3);
+    stepSeconds(1.5f);
+    hero = at("Players/Player 1/Character");
+    EXPECT_EQ(rifle()->weaponSettings.clipSize + rifle()->weaponSettings.remainAmmo, 7);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "damage/combat/close_combat_system.h"
 #include "support/range_player_test.h"
 #include "weapons/firing/projectile_system.h"
 #include "weapons/firing/shells_and_trails.h"
@@ -69,6 +70,21 @@ TEST_F(RifleStation, FireWithoutAimingRaisesTheRifleAndLowersItAfterAPause) {
     stepSeconds(pause - 0.2f);
     EXPECT_TRUE(arms->aimingInThirdPerson);
     EXPECT_TRUE(stepUntil([&] { return !arms->aimingInThirdPerson; }, 1));
+}
+
+// Fire and punch share the left button; a one-frame tap, over before the rifle is up, still fires once it is.
+TEST_F(RifleStation, ATapOfFireWithoutAimingRaisesTheRifleFiresOnceAndThrowsNoPunch) {
+    const Ref<closeCombatSystem> fists = hero->get<closeCombatSystem>();
+    const int before = roundsLeft();
+    press("Mouse0");
+    EXPECT_EQ(fists->npunch, 0);
+    EXPECT_FALSE(fists->fighting);
+    EXPECT_EQ(roundsLeft(), before); // Still on its way up.
+    EXPECT_TRUE(stepUntil([&] { return roundsLeft() < before; }, 1));
+    EXPECT_EQ(roundsLeft(), before - 1);
+    EXPECT_TRUE(arms->aimingInThirdPerson);
+    EXPECT_TRUE(stepUntil([&] { return !arms->aimingInThirdPerson; }, arms->timeToStopAimAfterStopFiring + 0.5f));
+    EXPECT_EQ(roundsLeft(), before - 1);
 }
 
 TEST_F(RifleStation, AimedIntoTheNearWallTheRiflePullsBackAndHoldsItsFire) {

@@ -1,4 +1,5 @@
 #include "foundation/touch/touch_button_listener.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "support/range_player_test.h"
 #include "weapons/wheel/weapon_list_manager.h"
@@ -66,6 +67,20 @@ TEST_F(TouchRange, AFingerRestingAtTheCentreOpensTheWheelAndLiftingItClosesIt) {
     EXPECT_TRUE(weapon("Rifle")->carryingWeapon);
 }
 
+// The weapon's panels once lay over the run and crouch buttons and hid them.
+TEST_F(TouchRange, TheWeaponsPanelsLeaveEveryTouchButtonInView) {
+    const auto overlap = [](Rect a, Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    List<Ref<SceneObject>> buttons = at(touchButtons + "Run")->parent()->children();
+    buttons.add(at("Players/Player 1/Managers/Canvas/Touch Panel/Jump"));
+    for (const std::string panel : {"Single", "Pair", "Attachment"}) {
+        const Rect area = at("Players/Player 1/Managers/Canvas/Weapons/" + panel)->get<Widget>()->screenRect();
+        for (const Ref<SceneObject> button : buttons)
+            EXPECT_FALSE(overlap(area, button->get<Widget>()->screenRect())) << panel << " over " << button->name();
+    }
+}
+
 // The rope's button, which the wheel once shared, hides with the other touch controls while the wheel is open and
 // so could never close it.
 TEST_F(TouchRange, TheRopeButtonLeavesTheWheelShut) {
@@ -74,6 +89,47 @@ TEST_F(TouchRange, TheRopeButtonLeavesTheWheelShut) {
     finger(0, "up", centerOf("Rope"));
     EXPECT_FALSE(wheel->selectingWeapon);
     EXPECT_FLOAT_EQ(timeScale(), 1);
+}
+
+/// At the rack on a touch platform, with the pistol and the rifle taken and the rifle drawn.
+class TouchRack : public RangePlayerTest {
+protected:
+    void SetUp() override {
+        settings.touch = true;
+        relaunch();
+        enter("Weapon Rack", {-3, 0, -7.4f});
+        take("Pistol");
+        hero->setPosition(station->pointToWorld({0, 0, -7.4f})); // The runner's keys do not walk a touch player.
+        stepSeconds(0.5f);
+        take("Rifle");
+        draw("Rifle");
+    }
+    void swipe(float travel) {
+        const Vec3 centre = arms->swipeCenterPosition->position();
+        drive("touch 0 down {} {}", centre.x, centre.y);
+        for (int frame = 1; frame <= 6; ++frame) {
+            step();
+            drive("touch 0 move {} {}", centre.x + travel * frame / 6, centre.y);
+        }
+        step();
+        drive("touch 0 up {} {}", centre.x + travel, centre.y);
+        step();
+    }
+    bool alone(const std::string& name) const {
+        const std::string other = name == "Rifle" ? "Pistol" : "Rifle";
+        return weapon(name)->carryingWeapon && !weapon(name)->moving && !weapon(other)->carrying &&
+               arms->currentWeaponNameText->text == name;
+    }
+};
+
+TEST_F(TouchRack, ASwipeSidewaysPutsTheWeaponAwayAndDrawsTheNextAndASwipeBackTheFirst) {
+    swipe(-2 * arms->minSwipeDist);
+    EXPECT_TRUE(stepUntil([&] { return alone("Pistol"); }, 4));
+    swipe(2 * arms->minSwipeDist);
+    EXPECT_TRUE(stepUntil([&] { return alone("Rifle"); }, 4));
+    swipe(arms->minSwipeDist / 2); // Too short to be a swipe.
+    stepSeconds(1);
+    EXPECT_TRUE(alone("Rifle"));
 }
 
 } // namespace

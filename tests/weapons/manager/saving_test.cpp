@@ -1,3 +1,4 @@
+#include "foundation/scene/game_manager.h"
 #include "platform/storage/record_file.h"
 #include "weapons/manager/armed_player.h"
 
@@ -79,6 +80,28 @@ TEST_F(SavedWeapons, WithoutASavedCurrentWeaponTheFirstOwnedIsMarked) {
     manager->onStart();
     EXPECT_TRUE(pistol->isCurrentWeapon()) << "then the start takes the lowest key";
     EXPECT_FALSE(bow->isCurrentWeapon());
+}
+
+// The inventory gives back the weapons that it stores; their rounds were once lost with every load.
+TEST_F(SavedWeapons, WithInventoryStorageALoadGivesBackTheRoundsAndLeavesTheOwningToTheInventory) {
+    const auto pistol = addPistol("Pistol", 1);
+    record(pistol).clipSize = 4;
+    record(pistol).remainAmmo = 3;
+    const Ref<gameManager> games = manager->gameSystemManager;
+    ASSERT_TRUE(games);
+    games->saveNumberToLoad = 2;
+    games->loadEnabled = true;
+    ASSERT_TRUE(games->savePlayerWeaponList(manager->getPersistanceWeaponInfoList(), 2));
+
+    record(pistol).clipSize = 12;
+    record(pistol).remainAmmo = 60;
+    manager->storePickedWeaponsOnInventory = manager->notActivateWeaponsAtStart = true;
+    manager->loadCurrentPlayerWeaponsFromSaveFile = true;
+    manager->onCreate();
+    EXPECT_FALSE(pistol->isWeaponEnabled()) << "the inventory equips it";
+    manager->onStart();
+    EXPECT_EQ(record(pistol).clipSize, 7);
+    EXPECT_EQ(record(pistol).remainAmmo, 0);
 }
 
 } // namespace
