@@ -217,9 +217,9 @@ void playerHealthBarManagementSystem::checkFirstSighting(healthSliderInfo& bar, 
     } else if (showSliderFirstTimeMode == showSliderModeFirstTime::distance) {
         bar.sliderOwnerLocated = distance(ownerPoint, cameraPoint) < distanceToShowSlider;
     } else {
-        const Ref<Transform> eye = isLockedCameraActive ? playerCameraManager->getCurrentLockedCameraTransform()
-                                                        : mainCameraTransform;
-        const RayHit hit = Physics::castRay(cameraPoint, eye->forward(), distanceToShowSlider, currentLayer);
+        // Along the player's own view: a locked view was dealt with above.
+        const RayHit hit =
+            Physics::castRay(cameraPoint, mainCameraTransform->forward(), distanceToShowSlider, currentLayer);
         bar.sliderOwnerLocated = hit && hit.object->isInside(bar.sliderOwner);
     }
 }
