@@ -46,6 +46,8 @@ protected:
             slot->weaponIcon = widget->find("Icon")->get<RawImage>();
             slot->dualRightWeaponIcon = widget->find("Right")->get<RawImage>();
             slot->dualLeftWeaponIcon = widget->find("Left")->get<RawImage>();
+            slot->slot = widget;
+            widget->add<inventoryWeaponSlotElement>()->secondarySlotInfo = slot;
             inventory->secondaryWeaponSlotInfoList.add(slot);
         }
     }
@@ -54,6 +56,15 @@ protected:
         inventory->currentInventoryObject =
             inventory->inventoryList.find([&](const Shared<inventoryInfo>& slot) { return slot->Name == name; });
         inventory->equipCurrentObject();
+    }
+
+    /// A bar slot dragged and let go over another one, or over nothing.
+    void dragBarSlot(int from, int onto) {
+        inventory->draggedFromWeaponSlots = inventory->weaponSlotToMoveFound = true;
+        inventory->currentWeaponSlotToUnequip = inventory->secondaryWeaponSlotInfoList[from];
+        inventory->weaponSlotFound =
+            onto >= 0 ? inventory->secondaryWeaponSlotInfoList[onto]->slot : Ref<SceneObject>{};
+        inventory->checkDroppedWeaponSlot();
     }
 
     std::vector<std::string> bar() const {
@@ -111,6 +122,22 @@ TEST_F(Equipping, PairingMovesTheSlotsFormerWeaponOnAndSplittingWithoutRoomUnequ
     inventory->updateSingleWeaponSlotInfo("Rifle", "Pistol");
     EXPECT_EQ(bar(), (std::vector<std::string>{"Rifle", "Shotgun"}));
     EXPECT_FALSE(manager->getIKWeaponSystem("Pistol")->isWeaponEnabled());
+}
+
+TEST_F(Equipping, ABarSlotDraggedOntoItselfStaysOntoAnotherReplacesItAndOffTheBarUnequips) {
+    buildBar(3);
+    equip("Rifle");
+    equip("Pistol");
+    dragBarSlot(0, 0);
+    EXPECT_EQ(bar(), (std::vector<std::string>{"Rifle", "Pistol", "-"}));
+    dragBarSlot(0, 1);
+    EXPECT_EQ(bar(), (std::vector<std::string>{"-", "Rifle", "-"}));
+    EXPECT_FALSE(manager->getIKWeaponSystem("Pistol")->isWeaponEnabled()) << "the weapon it replaced";
+    EXPECT_EQ(keyOf(manager->getIKWeaponSystem("Rifle")), 2);
+    dragBarSlot(1, -1);
+    EXPECT_EQ(bar(), (std::vector<std::string>{"-", "-", "-"}));
+    EXPECT_FALSE(manager->getIKWeaponSystem("Rifle")->isWeaponEnabled());
+    EXPECT_FALSE(inventory->draggedFromWeaponSlots || inventory->currentWeaponSlotToUnequip) << "the drag is over";
 }
 
 } // namespace

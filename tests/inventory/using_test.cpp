@@ -85,9 +85,13 @@ TEST_F(Using, AnAutomaticDeviceUsesWhatThePlayerHoldsAtOnce) {
     need(2);
     need(1, "Key");
     setSlots({"Battery 2", "Key 1"});
+    lock->objectUsedMessage = "The lock opens";
+    inventory->objectNotFoundMessage = "Choose an object first";
     lock->onTriggerEnter(inventory->object->getOrAdd<BoxCollider>());
     EXPECT_TRUE(lock->objectUsed);
     EXPECT_EQ(slots(), (std::vector<std::string>{"-", "-"}));
+    // The last use's message stays: no further use is attempted once the selection has used the object.
+    EXPECT_EQ(shown(inventory->usedObjectMessage), "\nThe lock opens");
 }
 
 TEST_F(Using, AnEntryPushedPastItsAmountRefusesRatherThanGivingUnitsBack) {

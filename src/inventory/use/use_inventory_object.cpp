@@ -222,7 +222,10 @@ void useInventoryObject::updateUseInventoryObjectState() {
     case useInventoryObjectType::menu: setInfoCurrentInventoryObjectToUse(); break;
     case useInventoryObjectType::automatic:
         selectObjectOnInventory();
-        if (currentObjectToUse) playerInventoryManager->useCurrentObject();
+        // The selection has used the object already, and the inventory forgot it: a second use would only report
+        // that no object is chosen, over the message of the use just made.
+        if (currentObjectToUse && playerInventoryManager->isCurrentObjectNotNull())
+            playerInventoryManager->useCurrentObject();
         break;
     case useInventoryObjectType::button:
         selectObjectOnInventory();

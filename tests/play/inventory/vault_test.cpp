@@ -62,6 +62,14 @@ protected:
 };
 
 TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
+    // Not while the game is paused.
+    press("Escape");
+    step(10);
+    openBag();
+    EXPECT_FALSE(inventory->inventoryOpened);
+    press("Escape");
+    step(10);
+
     openBag();
     ASSERT_TRUE(inventory->inventoryOpened);
     EXPECT_EQ(slot(1)->Name, "Pistol");
@@ -80,6 +88,18 @@ TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
     drive("pad button 6 up");
     step(2);
     EXPECT_TRUE(inventory->inventoryOpened);
+    // The stick walks to a control of the menu, and A presses it: a slot is chosen as by a finger.
+    drive("pad axis 1 1");
+    step(3);
+    drive("pad axis 1 0");
+    step(3);
+    drive("pad button 0 down");
+    step(2);
+    drive("pad button 0 up");
+    step(2);
+    ASSERT_TRUE(inventory->currentInventoryObject) << "the pad reaches the slots";
+    EXPECT_EQ(at(fmt::format("{}/Panel/Information/Name", menu))->get<Text>()->text,
+              inventory->currentInventoryObject->Name);
     drive("pad button 6 down");
     step(2);
     drive("pad button 6 up");
@@ -134,6 +154,56 @@ TEST_F(Vault, TwoWeaponsDraggedOntoOneSlotPairAndTheNumberKeyDrawsTheOther) {
     press("Alpha2");
     step(60);
     EXPECT_EQ(at("Players/Player 1/Character")->get<playerWeaponsManager>()->currentWeaponName, "Shotgun");
+}
+
+TEST_F(Vault, TheCellHeapFillsTheBagUntilItIsFullAndABagMakesRoomForTheRest) {
+    const Ref<SceneObject> heap = findObject("Cell Heap");
+    ASSERT_TRUE(heap && heap->get<pickUpObject>());
+    const auto cells = heap->get<pickUpObject>();
+    const int offered = cells->amount;
+    // The room for cells: what the cell slot lacks, and every empty slot whole.
+    const auto room = [&] {
+        int free = 0;
+        for (const Shared<inventoryInfo>& held : inventory->inventoryList)
+            free += held->amount == 0      ? inventory->amountPerSlot
+                    : held->Name == "Cell" ? inventory->amountPerSlot - held->amount
+                                           : 0;
+        return free;
+    };
+    const int firstRoom = room();
+    ASSERT_LT(firstRoom, offered) << "the heap must be more than the bag holds";
+    const Ref<SceneObject> player = at("Players/Player 1/Character");
+    // Set up beside the supply corner, then walk back to the heap and take it by E.
+    player->setPosition(heap->position() + Vec3{0, 0, 1.6f});
+    step(30);
+    drive("key S down");
+    ASSERT_TRUE(stepUntil([&] { return distance(player->position(), heap->position()) < 1.1f; }, 60));
+    drive("key S up");
+    step(20);
+    press("E");
+    step(10);
+    EXPECT_EQ(cells->amount, offered - firstRoom) << "E takes what fits and leaves the rest";
+    EXPECT_EQ(room(), 0);
+    press("E");
+    step(10);
+    EXPECT_TRUE(inventory->fullInventoryMessage->isActive()) << "nothing more fits";
+    EXPECT_EQ(cells->amount, offered - firstRoom);
+
+    const Ref<SceneObject> bag = heap->parent()->find("Bag"); // Of the supply corner, not the menu's button.
+    ASSERT_TRUE(bag && bag->get<pickUpObject>());
+    const int slotsBefore = inventory->inventoryList.size();
+    const int extra = bag->get<pickUpObject>()->amount;
+    player->setPosition(bag->position() + Vec3{0, 0, 1.6f});
+    step(10);
+    drive("key S down");
+    ASSERT_TRUE(stepUntil([&] { return inventory->inventoryList.size() > slotsBefore; }, 90)) << "the bag is taken";
+    drive("key S up");
+    EXPECT_EQ(inventory->inventoryList.size(), slotsBefore + extra);
+    player->setPosition(heap->position() + Vec3{0, 0, 0.8f});
+    step(30);
+    press("E");
+    step(10);
+    EXPECT_FALSE(heap) << "the rest fits now, and the heap is gone";
 }
 
 TEST_F(Vault, TheKeyAndTwoBatteriesOpenTheDoor) {
