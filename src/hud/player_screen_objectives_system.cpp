@@ -1,6 +1,7 @@
 #include "hud/player_screen_objectives_system.h"
 
 #include "foundation/menu/menu_pause.h"
+#include "hud/screen_placement.h"
 #include "map/map_creator.h"
 #include "platform/render/camera.h"
 #include "platform/scene/app.h"
@@ -17,14 +18,6 @@ COMPONENT(playerScreenObjectivesSystem,
                 screenPoint, targetOnScreen, screenCenter, (angle, "radians"), cos, sin, m, screenBounds,
                 mainCanvasSizeDelta, halfMainCanvasSizeDelta, usingScreenSpaceCamera),
           METHODS(pauseOrResumeShowObjectives));
-
-namespace {
-
-bool inView(Vec3 point, Vec2 size) {
-    return point.z > 0 && point.x > 0 && point.x < size.x && point.y > 0 && point.y < size.y;
-}
-
-} // namespace
 
 // Joining the hub.
 
@@ -155,13 +148,8 @@ bool playerScreenObjectivesSystem::placeMarker(const Shared<objectiveInfo>& shar
         return true;
     }
 
-    if (usingScreenSpaceCamera) {
-        screenPoint = mainCamera->worldToViewport(currenMapObjectPosition);
-        targetOnScreen = inView(screenPoint, Vec2::one);
-    } else {
-        screenPoint = mainCamera->worldToScreen(currenMapObjectPosition);
-        targetOnScreen = inView(screenPoint, {float(appSettings().screenWidth), float(appSettings().screenHeight)});
-    }
+    screenPoint = projectToHud(*mainCamera, currenMapObjectPosition, usingScreenSpaceCamera);
+    targetOnScreen = insideHud(screenPoint, usingScreenSpaceCamera);
     if (targetOnScreen) {
         showOnScreen(marker);
     } else if (marker.showOffScreenIcon) {
@@ -180,10 +168,7 @@ void playerScreenObjectivesSystem::showOnScreen(objectiveInfo& marker) {
         marker.iconText->object->setActive(marker.showDistance);
         marker.iconTransform->object->setRotation(Quat::identity);
     }
-    if (usingScreenSpaceCamera)
-        marker.iconTransform->setOffset(scaled(screenPoint.xy(), mainCanvasSizeDelta) - halfMainCanvasSizeDelta);
-    else
-        marker.iconTransform->object->setPosition(screenPoint);
+    placeOnHud(*marker.iconTransform, screenPoint, usingScreenSpaceCamera, mainCanvasSizeDelta, halfMainCanvasSizeDelta);
     // Whole metres, halves to the even neighbour.
     if (marker.showDistance) marker.iconText->setText(std::to_string(roundToInt(currentDistace)));
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game.h"
+
+namespace platform {
+class Camera;
+class Widget;
+} // namespace platform
+
+namespace game {
+
+// Where a world point falls on a player's HUD, as every tracker over a world object places its widget. On a canvas
+// drawn by a camera the point is taken in the viewport (0 to 1 across), on an overlay canvas in screen pixels; either
+// way z is the depth in front of the camera.
+
+Vec3 projectToHud(const Camera& camera, Vec3 point, bool usingScreenSpaceCamera);
+/// In front of the camera and strictly inside the view.
+bool insideHud(Vec3 projected, bool usingScreenSpaceCamera);
+/// On a camera canvas the widget's anchored position, from the canvas's centre; on an overlay its position.
+void placeOnHud(Widget& widget, Vec3 projected, bool usingScreenSpaceCamera, Vec2 mainCanvasSizeDelta,
+                Vec2 halfMainCanvasSizeDelta);
+
+} // namespace game
