@@ -33,8 +33,9 @@ protected:
         const auto panel = root->get<vehicleInterface>();
         for (const auto& element : panel->interfaceElementList) {
             element->eventToCallBool.wire(panel, "updateComponent"); // They fire only with a listener wired.
-            element->eventToCallBool.subscribe(panel, [this, element](bool value) {
-                bools.push_back({element->Name, value});
+            // The name, not the element: a listener that held its own element would keep both alive for ever.
+            element->eventToCallBool.subscribe(panel, [this, name = element->Name](bool value) {
+                bools.push_back({name, value});
             });
             element->eventToCallAmount.wire(panel, "updateComponent");
             element->eventToCallAmount.subscribe(panel, [this](float value) { amounts.push_back(value); });
