@@ -112,13 +112,7 @@ void carController::setEngineOnOrOffState() { vehicleSteps::switchEngine(*this);
 void carController::setTurnOnState() { vehicleSteps::setEngineSounds(otherCarParts, true, true); }
 
 void carController::setTurnOffState(bool previouslyTurnedOn) {
-    if (previouslyTurnedOn) vehicleSteps::playEngineEnd(otherCarParts);
-    motorInput = 0;
-    steerInput = 0;
-    boostInput = 1;
-    horizontalAxis = 0;
-    verticalAxis = 0;
-    if (usingBoost) vehicleSteps::endBoost(*this);
+    vehicleSteps::turnOff(*this, previouslyTurnedOn);
     usingImpulse = false;
 }
 

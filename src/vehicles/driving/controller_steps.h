@@ -84,6 +84,18 @@ void endBoost(Controller& vehicle) {
     vehicle.usingBoosting();
 }
 
+/// Turning off: the engine's end sound when it ran, every input back to rest, and the boost ended.
+template <class Controller>
+void turnOff(Controller& vehicle, bool previouslyTurnedOn) {
+    if (previouslyTurnedOn) playEngineEnd(vehicle.otherCarParts);
+    vehicle.motorInput = 0;
+    vehicle.steerInput = 0;
+    vehicle.boostInput = 1;
+    vehicle.horizontalAxis = 0;
+    vehicle.verticalAxis = 0;
+    if (vehicle.usingBoost) endBoost(vehicle);
+}
+
 /// Held, boost starts where the vehicle allows it; released, it ends.
 template <class Controller>
 void holdOrReleaseTurbo(Controller& vehicle, bool holding) {

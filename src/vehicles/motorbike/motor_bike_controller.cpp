@@ -113,13 +113,7 @@ void motorBikeController::setEngineOnOrOffState() { vehicleSteps::switchEngine(*
 void motorBikeController::setTurnOnState() { vehicleSteps::setEngineSounds(otherCarParts, true, true); }
 
 void motorBikeController::setTurnOffState(bool previouslyTurnedOn) {
-    if (previouslyTurnedOn) vehicleSteps::playEngineEnd(otherCarParts);
-    steerInput = 0;
-    motorInput = 0;
-    boostInput = 1;
-    horizontalAxis = 0;
-    verticalAxis = 0;
-    if (usingBoost) vehicleSteps::endBoost(*this);
+    vehicleSteps::turnOff(*this, previouslyTurnedOn);
 }
 
 void motorBikeController::pressHorn() { vehicleSteps::pressHorn(*this); }
