@@ -4,7 +4,6 @@
 
 namespace game {
 
-COMPONENT(movableDoor, FIELDS((rotationSpeed, "1/s", 0), (limitXAxis, "degrees", 0, 360)));
 COMPONENT(simpleAnimationSystem, FIELDS(animation, animationName),
           METHODS(playForwardAnimation, playBackwardAnimation));
 
