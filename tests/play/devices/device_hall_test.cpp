@@ -1,5 +1,7 @@
 #include "devices/doors/door_system.h"
 #include "devices/doors/hologram_door.h"
+#include "devices/elevators/elevator_floors_panel.h"
+#include "devices/elevators/elevator_system.h"
 #include "support/yard_player_test.h"
 #include "weapons/manager/player_weapons_manager.h"
 
@@ -70,6 +72,47 @@ TEST_F(DeviceHall, EachKindOfDoorLetsThePlayerThroughItsOwnWayAndTheLockedOneRef
     stepSeconds(1);
     EXPECT_TRUE(door("Locked Door")->isDoorClosed()) << "the lock refuses";
     EXPECT_FALSE(walkTo(beyondWall, 1.5f));
+}
+
+TEST_F(DeviceHall, TheLiftComesToItsCallAndRidesSmoothlyToTheFloorChosenOnItsPanel) {
+    openStation("Lift And Rooms", {-7.5f, 0, 0.6f});
+    const auto cabin = station->find("Lift/Cabin")->get<elevatorSystem>();
+    const auto cabinDoor = station->find("Lift/Cabin/Cabin Door")->get<doorSystem>();
+    const auto landing = [&](int floor) {
+        return station->find(fmt::format("Lift/Floor {}/Landing Door", floor))->get<doorSystem>();
+    };
+    press("E");
+    stepSeconds(1.5f);
+    ASSERT_TRUE(cabinDoor->isDoorOpened() && landing(1)->isDoorOpened()) << "called where it stands, it opens";
+
+    hero->setPosition(station->pointToWorld({-6, 0, 1}));
+    step(5);
+    EXPECT_TRUE(walkTo(3.6f));
+    stepSeconds(0.5f);
+    ASSERT_TRUE(cabin->inside);
+    press("E");
+    stepSeconds(1.5f);
+    const auto buttons = station->find("Lift/Cabin/Floor Panel")->get<elevatorFloorsPanel>()->floorButtonList;
+    ASSERT_EQ(buttons.size(), 3);
+    click(buttons[2]->position());
+    step(5);
+    ASSERT_EQ(cabin->currentFloor, 2) << "the third floor";
+    EXPECT_FALSE(cabin->moving) << "it waits for its door";
+
+    // The hero rides as the cabin's child: its height over the cabin keeps within a centimetre the whole way.
+    ASSERT_TRUE(stepUntil([&] { return cabin->moving; }));
+    EXPECT_TRUE(cabinDoor->isDoorClosed() && landing(1)->isDoorClosed());
+    const float start = hero->position().y - cabin->object->position().y;
+    float worst = 0;
+    ASSERT_TRUE(stepUntil([&] {
+        worst = std::max(worst, std::abs(hero->position().y - cabin->object->position().y - start));
+        return !cabin->moving;
+    }));
+    EXPECT_LT(worst, 0.01f);
+    EXPECT_NEAR(cabin->object->position().y, station->find("Lift/Floor 3")->position().y, 1e-3f);
+    stepSeconds(1.5f);
+    EXPECT_TRUE(cabinDoor->isDoorOpened() && landing(3)->isDoorOpened()) << "the doors of the new floor open";
+    EXPECT_GT(hero->position().y, 7.5f);
 }
 
 } // namespace
