@@ -101,7 +101,7 @@ bool consoleMode::runCommand(commandInfo command, const std::string& line) {
         if (command.containsBool) command.eventToCallBool(read.value);
         logInfo(read.name);
         if (command.containsName) command.eventToCallName(read.name);
-    } else if (command.eventToCall.wiredCount() > 0) {
+    } else if (command.eventToCall.wiredCount() > 0 || !command.eventToCall.empty()) {
         command.eventToCall();
     }
     createNewCommandText(command.commandExecutedText);

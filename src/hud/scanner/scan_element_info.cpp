@@ -10,7 +10,7 @@ COMPONENT(scanElementInfo, FIELDS(dataObject, dataSceneObject, useEventFunction,
 
 void scanElementInfo::scanObject() {
     dataObject.read = true;
-    if (useEventFunction && eventFunction.wiredCount() > 0) eventFunction();
+    if (useEventFunction && (eventFunction.wiredCount() > 0 || !eventFunction.empty())) eventFunction();
 }
 
 std::string scanElementInfo::dataBasePath() { return Files::dataFolder() + "/dataBase.txt"; }
