@@ -1,5 +1,6 @@
 #include "hud/console/console_mode.h"
 
+#include "common/references.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
@@ -43,7 +44,12 @@ bool fires(inputManager& input, const playerInputManager& player, int group, con
 
 } // namespace
 
-void consoleMode::onStart() { consoleWindow->setActive(false); }
+/// The scene's managers are found when the player's template cannot name them.
+void consoleMode::onStart() {
+    if (!input && playerInput) input = playerInput->getInputManager();
+    fillFromScene(mainGameManager);
+    consoleWindow->setActive(false);
+}
 
 void consoleMode::inputActivateConsoleMode() {
     if (consoleModeEnabled) openOrCloseConsoleMode(!consoleOpened);
