@@ -5,10 +5,6 @@
 
 #include "game.h"
 
-namespace platform {
-class ClipPlayer;
-} // namespace platform
-
 namespace game {
 
 /// An object that slides along its own forward axis while held, instead of floating free.
@@ -41,19 +37,6 @@ public:
     void setObjectInGrabbedState(bool state) {
         if (objectToPlaceEnabled) objectInGrabbedState = state;
     }
-};
-
-/// Plays one clip of a clip player forward, or back from where it is.
-class simpleAnimationSystem : public Component {
-public:
-    Ref<ClipPlayer> animation;
-    std::string animationName;
-
-    void playForwardAnimation() { playAt(1); }
-    void playBackwardAnimation() { playAt(-1); }
-
-private:
-    void playAt(float speed);
 };
 
 } // namespace game
