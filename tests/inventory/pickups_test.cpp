@@ -1,5 +1,5 @@
 #include "damage/health/health.h"
-#include "hud/player_pickup_icon_manager.h"
+#include "hud/pickups/player_pickup_icon_manager.h"
 #include "inventory/pickups/pick_up_manager.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "platform/physics/collider.h"

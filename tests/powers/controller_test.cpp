@@ -1,6 +1,6 @@
 #include "camera/rig/player_camera.h"
 #include "foundation/motor/player_controller.h"
-#include "hud/scanner_system.h"
+#include "hud/scanner/scanner_system.h"
 #include "powers/controller/other_powers.h"
 #include "support/player_on_floor.h"
 

@@ -1,6 +1,6 @@
-#include "hud/screen_objectives_system.h"
+#include "hud/markers/screen_objectives_system.h"
 
-#include "hud/player_screen_objectives_system.h"
+#include "hud/markers/player_screen_objectives_system.h"
 #include "map/map_creator.h"
 #include "map/map_object_information.h"
 #include "platform/render/renderer.h"

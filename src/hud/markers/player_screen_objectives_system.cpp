@@ -1,4 +1,4 @@
-#include "hud/player_screen_objectives_system.h"
+#include "hud/markers/player_screen_objectives_system.h"
 
 #include "foundation/menu/menu_pause.h"
 #include "hud/screen_placement.h"

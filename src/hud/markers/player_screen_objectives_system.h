@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game.h"
-#include "hud/screen_objectives_system.h"
+#include "hud/markers/screen_objectives_system.h"
 
 namespace platform {
 class Camera;

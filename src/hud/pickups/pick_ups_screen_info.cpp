@@ -1,4 +1,4 @@
-#include "hud/pick_ups_screen_info.h"
+#include "hud/pickups/pick_ups_screen_info.h"
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -8,10 +8,10 @@ namespace game {
 
 RECORD(pickUpsScreenInfo::pickupScreenInfo, FIELDS(pickupText, hasIcon, pickupIcon, targetPosition));
 COMPONENT(pickUpsScreenInfo,
-          FIELDS(pickUpScreenInfoEnabled, originalText, (durationTimerPerText, "s", 0), verticalDistance,
+          FIELDS(pickUpScreenInfoEnabled, originalText, originalTextRectTransform, (durationTimerPerText, "s", 0), verticalDistance,
                  horizontalOffset, useIconsEnabled, originalIcon, iconHeight, verticalIconOffset, horizontalIconOffset,
                  usedByAI),
-          STATE(textList, lastTexTime, originalTextRectTransformPosition, currentHeight));
+          STATE(textList, lastTexTime, originalTextRectTransformPosition, targetPosition, currentHeight));
 
 namespace {
 
@@ -31,7 +31,8 @@ Widget& widgetOf(Ref<SceneObject> line) { return *line->get<Widget>(); }
 } // namespace
 
 void pickUpsScreenInfo::onStart() {
-    const Vec2 base = widgetOf(originalText).offset();
+    if (!originalTextRectTransform) originalTextRectTransform = originalText->get<Widget>();
+    const Vec2 base = originalTextRectTransform->offset();
     originalTextRectTransformPosition = Vec3{base.x, base.y, 0};
 }
 
@@ -87,7 +88,8 @@ void pickUpsScreenInfo::removeOldestLine() {
         for (const auto& part : {textList[i].pickupText, textList[i].pickupIcon}) {
             if (!part) continue;
             Widget& placed = widgetOf(part);
-            placed.setOffset(Vec2{placed.offset().x, height});
+            targetPosition = Vec2{placed.offset().x, height};
+            placed.setOffset(targetPosition);
         }
     }
     for (pickupScreenInfo& line : textList)

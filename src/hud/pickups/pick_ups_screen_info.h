@@ -4,6 +4,7 @@
 
 namespace platform {
 struct Texture;
+class Widget;
 } // namespace platform
 
 namespace game {
@@ -22,6 +23,7 @@ public:
 
     bool pickUpScreenInfoEnabled = false;
     Ref<SceneObject> originalText;  ///< The line template; also where lines go.
+    Ref<Widget> originalTextRectTransform; ///< The template's; where it sits before the first frame is the base.
     float durationTimerPerText = 0; ///< Seconds.
     float verticalDistance = 0;     ///< Units from one line to the next; its sign says which way they stack.
     float horizontalOffset = 0;
@@ -35,6 +37,7 @@ public:
     List<pickupScreenInfo> textList; ///< Oldest first.
     float lastTexTime = 0;
     Vec3 originalTextRectTransformPosition; ///< Where the first line sits.
+    Vec2 targetPosition;
     float currentHeight = 0;                ///< Of the next line.
 
     void recieveInfo(const std::string& info);
