@@ -1,7 +1,16 @@
+#include "devices/closets/closet_system.h"
+#include "devices/closets/open_structure.h"
 #include "devices/doors/door_system.h"
 #include "devices/doors/hologram_door.h"
 #include "devices/elevators/elevator_floors_panel.h"
 #include "devices/elevators/elevator_system.h"
+#include "devices/platforms/falling_platform.h"
+#include "devices/switches/interaction_object_message.h"
+#include "devices/switches/simple_lamp.h"
+#include "devices/travel/quick_travel_station_system.h"
+#include "foundation/motor/player_controller.h"
+#include "inventory/manager/inventory_manager.h"
+#include "platform/physics/collider.h"
 #include "support/yard_player_test.h"
 #include "weapons/manager/player_weapons_manager.h"
 
@@ -23,6 +32,11 @@ protected:
         return reached;
     }
     Ref<doorSystem> door(const std::string& name) const { return station->find(name)->get<doorSystem>(); }
+    /// Stands the hero elsewhere in the same station, as it is: what was done there stays done.
+    void moveTo(Vec3 place) {
+        hero->setPosition(station->pointToWorld(place));
+        stepSeconds(0.5f);
+    }
 };
 
 // The wall stands at z = 2 of the station: a door is passed once the hero stands at z = 4.
@@ -85,8 +99,7 @@ TEST_F(DeviceHall, TheLiftComesToItsCallAndRidesSmoothlyToTheFloorChosenOnItsPan
     stepSeconds(1.5f);
     ASSERT_TRUE(cabinDoor->isDoorOpened() && landing(1)->isDoorOpened()) << "called where it stands, it opens";
 
-    hero->setPosition(station->pointToWorld({-6, 0, 1}));
-    step(5);
+    moveTo({-6, 0, 1});
     EXPECT_TRUE(walkTo(3.6f));
     stepSeconds(0.5f);
     ASSERT_TRUE(cabin->inside);
@@ -113,6 +126,102 @@ TEST_F(DeviceHall, TheLiftComesToItsCallAndRidesSmoothlyToTheFloorChosenOnItsPan
     stepSeconds(1.5f);
     EXPECT_TRUE(cabinDoor->isDoorOpened() && landing(3)->isDoorOpened()) << "the doors of the new floor open";
     EXPECT_GT(hero->position().y, 7.5f);
+}
+
+TEST_F(DeviceHall, TheDrawerGivesUpItsBulbForTheLampAndTheNoteAndTheRoofAnswerTheirUse) {
+    openStation("Lift And Rooms", {1.5f, 0, -2.3f});
+    const auto note = station->find("Note")->get<interactionObjectMessage>();
+    press("E");
+    step(5);
+    EXPECT_TRUE(note->usingDevice) << "the note is read";
+    press("E");
+    step(5);
+    EXPECT_FALSE(note->usingDevice);
+
+    moveTo({2.4f, 0, 5.6f});
+    const auto bulb = station->find("Chest Of Drawers/Drawer/Bulb Drop");
+    EXPECT_FALSE(bulb->isActiveSelf()) << "shut away";
+    press("E");
+    stepSeconds(1.2f);
+    const auto drawer = station->find("Chest Of Drawers")->get<closetSystem>()->closetDoorList[0];
+    ASSERT_TRUE(drawer->opened);
+    ASSERT_TRUE(bulb->isActiveSelf());
+    press("E");
+    stepSeconds(1);
+    const auto inventory = hero->get<inventoryManager>();
+    const auto holdsBulb = [&] {
+        return inventory->inventoryList.any([](const Shared<inventoryInfo>& held) { return held->Name == "Bulb"; });
+    };
+    ASSERT_TRUE(holdsBulb()) << "taken into the bag";
+
+    moveTo({5.4f, 0, 4.9f});
+    press("E");
+    stepSeconds(1);
+    EXPECT_FALSE(holdsBulb()) << "fitted into the lamp";
+    EXPECT_TRUE(station->find("Lamp/Bulb")->isActiveSelf());
+    moveTo({7.6f, 0, 3.9f});
+    press("E");
+    step(5);
+    EXPECT_TRUE(station->find("Lamp/Light")->isActiveSelf()) << "and the switch lights it";
+
+    moveTo({4.6f, 0, -9.2f});
+    press("E");
+    const auto roof = station->find("Hut/Roof");
+    stepSeconds(2.2f);
+    EXPECT_FALSE(roof->get<Collider>()->isEnabled()) << "faded out in two seconds";
+    EXPECT_FALSE(station->find("Hut/Fader")->get<openStructure>()->activate);
+}
+
+TEST_F(DeviceHall, PadsAndPlatformsCarryThePlayerAndTheArchChangesTheView) {
+    openStation("Pads", {-8, 0, -8.5f});
+    drive("key W down");
+    step(20);
+    drive("key W up");
+    ASSERT_TRUE(stepUntil([&] { return hero->position().y > 3; }, 3)) << "the pad throws the hero up";
+    stepSeconds(2);
+    const Vec3 perch = station->find("Perch")->localPosition();
+    EXPECT_NEAR(local().y, 2 * perch.y, 0.05f) << "onto the top of the perch";
+    EXPECT_NEAR(local().z, perch.z, 2);
+
+    openStation("Pads", {-3, 0.3f, -7});
+    ASSERT_TRUE(stepUntil([&] { return local().z > 2; }, 10)) << "the shuttle carries the hero to its far stop";
+
+    openStation("Pads", {4.2f, 0.3f, -6});
+    const auto table = station->find("Turntable");
+    const auto bearing = [&] {
+        const Vec3 from = table->localPosition();
+        return std::atan2(local().z - from.z, local().x - from.x) * 180 / pi;
+    };
+    const float heroBefore = bearing(), tableBefore = table->eulerAngles().y;
+    stepSeconds(4.5f);
+    const float turned = std::fmod(table->eulerAngles().y - tableBefore + 360, 360.f);
+    EXPECT_GE(turned, 45) << "a quarter turn, or much of one";
+    EXPECT_NEAR(heroBefore - bearing(), turned, 10) << "the table takes the hero round with it";
+
+    openStation("Pads", {8, 0, -5});
+    const auto slab = station->find("Falling Slab")->get<fallingPlatform>();
+    EXPECT_TRUE(walkTo(0));
+    ASSERT_TRUE(stepUntil([&] { return slab->platformFallen; }, 3)) << "the slab gives way under the hero";
+    ASSERT_TRUE(stepUntil([&] { return slab->movePlatformToPosition; }, 8)) << "and floats back once still";
+
+    openStation("Pads", {-8, 0, 7});
+    EXPECT_TRUE(walkTo(9, 3));
+    stepSeconds(0.5f);
+    EXPECT_NEAR(local().x, 8, 0.8f) << "the west pad sends the hero east";
+
+    openStation("Pads", {-9, 0, -12});
+    const auto beacon = station->find("Beacon South")->get<quickTravelStationSystem>();
+    EXPECT_FALSE(beacon->stationActivated);
+    EXPECT_FALSE(walkTo(-9.5f, 2)) << "the pylon stands in the way";
+    EXPECT_TRUE(beacon->stationActivated) << "but the hero has come near enough to find it";
+
+    openStation("Pads", {8, 0, -11});
+    EXPECT_TRUE(walkTo(-8.2f));
+    stepSeconds(1);
+    EXPECT_TRUE(hero->get<playerController>()->isPlayerOnFirstPerson());
+    EXPECT_TRUE(walkTo(-2));
+    stepSeconds(1);
+    EXPECT_FALSE(hero->get<playerController>()->isPlayerOnFirstPerson()) << "the second arch gives the view back";
 }
 
 } // namespace
