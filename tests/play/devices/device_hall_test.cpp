@@ -170,6 +170,21 @@ TEST_F(DeviceHall, TheDrawerGivesUpItsBulbForTheLampAndTheNoteAndTheRoofAnswerTh
     stepSeconds(2.2f);
     EXPECT_FALSE(roof->get<Collider>()->isEnabled()) << "faded out in two seconds";
     EXPECT_FALSE(station->find("Hut/Fader")->get<openStructure>()->activate);
+
+    // The door by hand: aim, grab its leaf, and pull the view down to swing it.
+    moveTo({-1.5f, 0, -7.5f});
+    const auto leaf = station->find("Hand Door/Leaf");
+    drive("key Mouse1 down");
+    stepSeconds(0.5f);
+    press("F7");
+    stepSeconds(0.5f);
+    for (int frame = 0; frame < 90; ++frame) {
+        drive("mouse by 0 -150");
+        step();
+    }
+    drive("key Mouse1 up");
+    const float yaw = leaf->localEulerAngles().y;
+    EXPECT_GT(std::min(yaw, 360 - yaw), 45) << "swung well open, within its limits";
 }
 
 TEST_F(DeviceHall, PadsAndPlatformsCarryThePlayerAndTheArchChangesTheView) {
