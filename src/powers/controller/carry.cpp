@@ -1,7 +1,7 @@
 #include "powers/controller/other_powers.h"
 
 #include "damage/props/explosive_barrel.h"
-#include "devices/grab_mechanisms.h"
+#include "devices/sockets/object_to_place_system.h"
 #include "foundation/devices/device_string_action.h"
 #include "foundation/motor/player_controller.h"
 #include "inventory/chests/crate.h"

@@ -4,7 +4,6 @@
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
 #include "damage/router/apply_damage.h"
-#include "devices/grab_mechanisms.h"
 #include "devices/props/clip_props.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/outline_object_system.h"
