@@ -30,7 +30,8 @@ protected:
         return pickup;
     }
     Ref<SceneObject> iconOf(Ref<SceneObject> pickup) const {
-        const int index = icons->pickUpIconList.indexWhere([&](const pickUpIconInfo& each) { return each.target == pickup; });
+        const int index =
+            icons->pickUpIconList.indexWhere([&](const pickUpIconInfo& each) { return each.target == pickup; });
         return index < 0 ? Ref<SceneObject>() : icons->pickUpIconList[index].iconObject;
     }
     /// Metres from the eye to the pickup's own point, as the manager measures.
@@ -109,7 +110,7 @@ protected:
 
 TEST_F(PickupLines, LongTextsWidenTheirLineAndTheOldestGoesFirstWhileTheOthersMoveUp) {
     const float templateWidth = lines->originalText->get<Widget>()->size().x;
-    lines->recieveInfo("Health x 50!"); // Twelve characters.
+    lines->recieveInfo("Health x 50!");     // Twelve characters.
     lines->recieveInfo("Energy Cell x 25"); // Sixteen.
     lines->recieveInfo("Ammunition", Asset<Texture>());
     EXPECT_FLOAT_EQ(widthOf(0), templateWidth);

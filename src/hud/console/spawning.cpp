@@ -64,7 +64,8 @@ void consoleMode::spawnSceneObject(Ref<SceneObject> objectToSpawn, Vec3 position
 void consoleMode::showSpawnObjectsList() {
     if (!templates()) return;
     for (const templatesManager::templateTypeInfo& type : List(mainTemplatesManager->templateTypeInfoList))
-        for (const templatesManager::templateInfo& entry : type.templateInfoList) createNewCommandText(entry.Name);
+        for (const templatesManager::templateInfo& entry : type.templateInfoList)
+            createNewCommandText(entry.Name);
 }
 
 } // namespace game

@@ -170,7 +170,8 @@ void playerScreenObjectivesSystem::showOnScreen(objectiveInfo& marker) {
         marker.iconText->object->setActive(marker.showDistance);
         marker.iconTransform->object->setRotation(Quat::identity);
     }
-    placeOnHud(*marker.iconTransform, screenPoint, usingScreenSpaceCamera, mainCanvasSizeDelta, halfMainCanvasSizeDelta);
+    placeOnHud(*marker.iconTransform, screenPoint, usingScreenSpaceCamera, mainCanvasSizeDelta,
+               halfMainCanvasSizeDelta);
     // Whole metres, halves to the even neighbour.
     if (marker.showDistance) marker.iconText->setText(std::to_string(roundToInt(currentDistace)));
 }

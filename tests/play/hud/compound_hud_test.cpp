@@ -53,9 +53,8 @@ TEST_F(CompoundHud, AShotGuardHasABarNumbersAndASurpriseOverHim) {
     stepSeconds(0.3f);
 
     const auto bars = managers->get<playerHealthBarManagementSystem>();
-    EXPECT_TRUE(bars->healthSliderInfoList.any([&](const auto& bar) {
-        return bar->sliderOwner == guard && bar->sliderSceneObject->isActive();
-    }));
+    EXPECT_TRUE(bars->healthSliderInfoList.any(
+        [&](const auto& bar) { return bar->sliderOwner == guard && bar->sliderSceneObject->isActive(); }));
     EXPECT_FALSE(managers->get<playerDamageOnScreenInfoSystem>()->targetInfoList.empty()) << "his numbers";
     const auto icons = guard->get<characterStateIconSystem>();
     EXPECT_TRUE(icons->currentIconSceneObjectThirdPerson && icons->currentIconSceneObjectThirdPerson->isActive())
@@ -77,7 +76,8 @@ TEST_F(CompoundHud, ShotFromBehindTheViewTurnsRedAndPointsBackUntilTheShooterSto
 
     // The console's "kill enemies" ends the shooting.
     press("BackQuote");
-    for (const char* key : {"K", "I", "L", "L", "Space", "E", "N", "E", "M", "I", "E", "S", "Return"}) press(key);
+    for (const char* key : {"K", "I", "L", "L", "Space", "E", "N", "E", "M", "I", "E", "S", "Return"})
+        press(key);
     press("BackQuote");
     ASSERT_TRUE(guard->get<health>()->isDead());
     EXPECT_TRUE(stepUntil([&] { return screen->enemiesDamageList.empty(); }, 3 * screen->timeToStartToHeal))

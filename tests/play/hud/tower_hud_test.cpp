@@ -76,7 +76,8 @@ TEST_F(TowerHud, TheConsoleSpawnsCratesRecallsLinesKillsAndClosesByItsOwnKey) {
 
     press("UpArrow");
     EXPECT_EQ(console->currentTextWritten, "spawn crate 3");
-    for (int each = 0; each < 13; ++each) press("Backspace");
+    for (int each = 0; each < 13; ++each)
+        press("Backspace");
     type("kill enemies");
     press("Return");
     step(2);
@@ -146,7 +147,8 @@ TEST_F(TowerHud, ThreePickupsLoseTheirIconsAndTheirLinesStackAndExpire) {
         hero->setPosition(pickup->position() + Vec3{0, 0, 1.6f});
         step(10);
         drive("key S down");
-        for (int frame = 0; frame < 120 && pickup; ++frame) step();
+        for (int frame = 0; frame < 120 && pickup; ++frame)
+            step();
         drive("key S up");
         EXPECT_FALSE(pickup) << "taken";
     }
