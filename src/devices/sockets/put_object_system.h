@@ -90,9 +90,9 @@ public:
 private:
     LISTS_PRIVATE(putObjectSystem);
 
-    Ref<objectToPlaceSystem> markerOf(Ref<SceneObject> candidate) const;
-    bool mayCallPlaced() const;
-    bool mayCallRemoved() const;
+    Ref<objectToPlaceSystem> marker();
+    bool mayCallPlaced();
+    bool mayCallRemoved();
     void testPose();
     void watchRemoval();
     void takeOutOfHands();
