@@ -122,6 +122,7 @@ public:
     bool touchPlatform = false;
     Touch currentTouch;
     bool touching = false;     ///< A pointer took a piece and has not ended.
+    int grabbingFingerId = 0;  ///< Of the pointer that took the piece.
     bool movingObject = false; ///< A pointer drags the held piece.
     RayHit hit;
 
@@ -194,7 +195,7 @@ private:
     // puzzle_pieces.cpp
     void recordStartPoses();
     void handlePointer();
-    void grabAt(Vec2 screenPoint);
+    void grabAt(const Touch& touch);
     void dragHeldPiece();
     void turnHeldPiece();
     void changeHoldDistance();
