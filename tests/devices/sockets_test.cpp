@@ -161,6 +161,17 @@ TEST_F(Sockets, ACertainObjectSocketFindsItsMarkerAgainAfterARemoval) {
     EXPECT_EQ(removals, 0);
 }
 
+TEST_F(Sockets, AnObjectWithoutAMarkerIsPlacedAndAnnouncedAllTheSame) {
+    const auto bare = make(R"({"name": "Bare", "position": [0, 0, 1], "components": {"BoxCollider": {}}})");
+    socket->useCertainObjectToPlace = true;
+    socket->certainObjectToPlace = bare;
+    enter(bare);
+    EXPECT_TRUE(socket->objectPlaced);
+    EXPECT_EQ(placings, 1);
+    stepSeconds(1);
+    EXPECT_TRUE(isNear(bare->position(), place()->position()));
+}
+
 TEST_F(Sockets, APlacedObjectMeantToStayIsNeverTakenOut) {
     socket->disableObjectOnceIsPlaced = true;
     enter(cube);
