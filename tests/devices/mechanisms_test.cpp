@@ -148,8 +148,7 @@ TEST_F(Rails, PushedPastTheFinalPointTowardTheOneBeyondItStillEngages) {
     rail->usePositionToMoveOnFinal = true;
     holdAt(2.2f);
     EXPECT_EQ(connections, 1);
-    EXPECT_TRUE(stepUntil([&] { return isNear(slider->position(), {0, 0, 2.5f}, 0.011f); }, 2))
-        << "moved on beyond";
+    EXPECT_TRUE(stepUntil([&] { return isNear(slider->position(), {0, 0, 2.5f}, 0.011f); }, 2)) << "moved on beyond";
 }
 
 TEST_F(Rails, AtTheStopPointItIsParkedEachTime) {

@@ -1,6 +1,6 @@
+#include "call_counter.h"
 #include "devices/mechanisms/press_objects_in_order_system.h"
 #include "devices/mechanisms/pressure_plate.h"
-#include "call_counter.h"
 #include "platform/physics/collider.h"
 #include "support/game_test.h"
 
@@ -43,10 +43,10 @@ TEST_F(Plates, ThePlateCountsAsDownNearThePressedHeightOrBelowItWhateverTheSigns
     pressedAt->setParent({});
     plate->onTriggerEnter(crate->get<Collider>());
     for (const auto& [height, pressedHeight, pressed] : {
-             Case{1, -1, false},        // 2 m above: the same size of height is not enough
-             Case{-0.97f, -1, true},    // within the tolerance above it
-             Case{-3, -1, true},        // below it
-             Case{0.5f, 0.45f, false},  // just outside the tolerance
+             Case{1, -1, false},       // 2 m above: the same size of height is not enough
+             Case{-0.97f, -1, true},   // within the tolerance above it
+             Case{-3, -1, true},       // below it
+             Case{0.5f, 0.45f, false}, // just outside the tolerance
              Case{0.47f, 0.45f, true},
          }) {
         pressedAt->setPosition({0, pressedHeight, 0});
@@ -119,10 +119,9 @@ TEST_F(OrderedPresses, AWrongPressStartsOverAndTheRightOrderCompletesOnce) {
         int index;
     };
     for (const auto& [pressed, index] : {
-             Case{{"A", "A"}, 0},      // the second A is wrong, and does not count as a first press
-             Case{{"B"}, 0},           // wrong from the start
-             Case{{"A", "B"}, 2},
-             Case{{"A", "b"}, 0},      // names match exactly
+             Case{{"A", "A"}, 0},                      // the second A is wrong, and does not count as a first press
+             Case{{"B"}, 0},                           // wrong from the start
+             Case{{"A", "B"}, 2}, Case{{"A", "b"}, 0}, // names match exactly
          }) {
         presses->resetPressedObjects();
         pressAll(pressed);

@@ -1,5 +1,5 @@
-#include "devices/puzzles/puzzle_system.h"
 #include "call_counter.h"
+#include "devices/puzzles/puzzle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "support/game_test.h"
@@ -45,10 +45,8 @@ TEST_F(Puzzle, OnlyTheCountThatMeetsTheTargetExactlySolves) {
         int target, increases, solved;
     };
     for (const auto& [target, increases, solved] : {
-             Case{2, 1, 0},
-             Case{2, 2, 1},
-             Case{2, 3, 1}, // passing the target does not solve again
-             Case{0, 3, 0}, // the first increase makes 1
+             Case{2, 1, 0}, Case{2, 2, 1}, Case{2, 3, 1}, // passing the target does not solve again
+             Case{0, 3, 0},                               // the first increase makes 1
          }) {
         solutions->calls = 0;
         puzzle->resetNumberObjectsPlaced();

@@ -209,11 +209,10 @@ TEST_F(Sockets, ThePoseTestHoldsBothTurnsAndTheDistance) {
     socket->useRotationLimit = socket->usePositionLimit = true;
     socket->maxPositionDistance = 0.5f;
     for (const auto& [angles, position, taken] : {
-             Case{{0, 25, 0}, {0, 0, 0.4f}, true},   // within 30 degrees about up
-             Case{{0, -35, 0}, {0, 0, 0.4f}, false}, // too far about up
-             Case{{0, 0, 28}, {0, 0, 0.4f}, true},   // rolled within the up limit
-             Case{{0, 0, -40}, {0, 0, 0.4f}, false},
-             Case{{0, 0, 0}, {0, 0, 0.6f}, false}, // too far away
+             Case{{0, 25, 0}, {0, 0, 0.4f}, true},                                         // within 30 degrees about up
+             Case{{0, -35, 0}, {0, 0, 0.4f}, false},                                       // too far about up
+             Case{{0, 0, 28}, {0, 0, 0.4f}, true},                                         // rolled within the up limit
+             Case{{0, 0, -40}, {0, 0, 0.4f}, false}, Case{{0, 0, 0}, {0, 0, 0.6f}, false}, // too far away
          }) {
         socket->resetNumberObjectsPlaced();
         cube->setParent({});

@@ -22,8 +22,8 @@ constexpr float shortestRotationReset = 3;
 
 void puzzleSystem::recordStartPoses() {
     for (const Ref<SceneObject>& piece : dragableElements) {
-        grabableObjectsInfoList.add(Shared<grabableObjectsInfo>::make(
-            grabableObjectsInfo{piece, piece, piece->position(), piece->rotation()}));
+        grabableObjectsInfoList.add(
+            Shared<grabableObjectsInfo>::make(grabableObjectsInfo{piece, piece, piece->position(), piece->rotation()}));
     }
 }
 
@@ -54,7 +54,8 @@ void puzzleSystem::grabAt(const Touch& touch) {
     currentGrabbedObjectRigidbody = piece->get<RigidBody>();
     currentGrabbedObjectRigidbody->setVelocity(Vec3::zero);
     // The piece's depth in front of the camera, which the drag keeps.
-    currentDistanceGrabbedObject = mainCameraTransform->directionToLocal(piece->position() - mainCameraTransform->position()).z;
+    currentDistanceGrabbedObject =
+        mainCameraTransform->directionToLocal(piece->position() - mainCameraTransform->position()).z;
     grabbedObjectCollider = piece->get<Collider>();
     if (freezeRotationWhenGrabbed) currentGrabbedObjectRigidbody->setRotationFrozen(true);
     if (useColliderMaterialWhileGrabbed && grabbedObjectCollider) {

@@ -121,8 +121,8 @@ Sequence putObjectSystem::easeIn(bool objectPlacedPreviously) {
     if (announce && !waitToObjectPlacedToCallEvent) objectPlacedEvent();
 
     placed->setParent(placeToPutObject);
-    const float seconds = travelSeconds(distance(placed->position(), placeToPutObject->position()),
-                                        placeObjectPositionSpeed);
+    const float seconds =
+        travelSeconds(distance(placed->position(), placeToPutObject->position()), placeObjectPositionSpeed);
     float share = 0;
     float elapsed = 0;
     while ((share < 1 || placed->localPosition() != Vec3::zero || placed->localRotation() != Quat::identity) &&
@@ -138,13 +138,14 @@ Sequence putObjectSystem::easeIn(bool objectPlacedPreviously) {
     if (announce && waitToObjectPlacedToCallEvent) objectPlacedEvent();
 }
 
-/// Out of the holder's hands, still in its body, and known to its marker as placed here.
+/// Out of the holder's hands, and made kinematic so that the easing moves it.
 void putObjectSystem::takeOutOfHands() {
     const Ref<SceneObject> placed = currentObjectPlaced;
     if (const auto state = placed->get<grabbedObjectState>()) KRV_Utils::dropObject(state->getCurrentHolder(), placed);
     sockets::setKinematic(placed, true);
 }
 
+/// Its marker learns that this socket holds it; a socket that keeps what it takes stops hearing of grabs.
 void putObjectSystem::markPlaced() {
     const auto placeable = marker();
     if (placeable) {

@@ -199,7 +199,9 @@ TEST_F(MechanismHall, ThePianoPlaysItsKeysAndTheLeverPlaysItsTune) {
     startAt({5, 0, 3.1f});
     const auto piano = station->find("Piano");
     const auto keys = piano->get<pianoSystem>();
-    const auto dipped = [&](const char* key) { return piano->find(std::string("Keys/") + key)->localRotation() != Quat::identity; };
+    const auto dipped = [&](const char* key) {
+        return piano->find(std::string("Keys/") + key)->localRotation() != Quat::identity;
+    };
     useDeviceAhead();
     ASSERT_TRUE(keys->usingPiano);
     for (const auto* key : {"C", "E", "G", "F#"}) {
@@ -221,12 +223,15 @@ TEST_F(MechanismHall, ThePianoPlaysItsKeysAndTheLeverPlaysItsTune) {
     EXPECT_TRUE(lamp->isActive());
     int dips = 0;
     bool wasDipped = false;
-    EXPECT_TRUE(stepUntil([&] {
-        const bool now = dipped("E");
-        dips += now && !wasDipped;
-        wasDipped = now;
-        return !lamp->isActive();
-    }, 20)) << "the end of the tune puts the lamp out";
+    EXPECT_TRUE(stepUntil(
+        [&] {
+            const bool now = dipped("E");
+            dips += now && !wasDipped;
+            wasDipped = now;
+            return !lamp->isActive();
+        },
+        20))
+        << "the end of the tune puts the lamp out";
     EXPECT_EQ(dips, 6) << "the tune's E notes";
 }
 

@@ -118,9 +118,9 @@ TEST_F(PuzzleTable, ThePiecesAreDraggedTurnedAndSeatedUntilTheTableIsSolved) {
     EXPECT_GT(table->find("Prize Mount/Prize")->localPosition().y, 0.1f) << "the prize rose";
     // The table lets the player go once the delay after solving has passed.
     EXPECT_TRUE(stepUntil([&] { return !puzzle->usingPuzzle; }, puzzle->waitDelayToStopUsePuzzleAfterResolve + 1));
-    EXPECT_FALSE(hero->get<usingDevicesSystem>()->deviceList.any(
-        [&](const auto& device) { return device->deviceSceneObject == table; }))
-        << "solved, it is out of reach";
+    EXPECT_FALSE(hero->get<usingDevicesSystem>()->deviceList.any([&](const auto& device) {
+        return device->deviceSceneObject == table;
+    })) << "solved, it is out of reach";
     EXPECT_TRUE(isNear(table->find("Wedge")->position(), hollowOf("Wedge")->object->position()))
         << "a solved table keeps its pieces";
 }
@@ -149,7 +149,8 @@ TEST_F(PuzzleTable, ByTouchAFingerDragsAPieceWhileOthersHoldTheTurnButtonAndTheS
     const auto turn = at("Players/Player 1/Managers/Canvas/Touch Panel/Puzzle Buttons/Turn");
     const Vec2 turnAt = turn->get<Widget>()->screenRect().center();
     touchAt(2, "down", turnAt);
-    const Vec2 stickAt = at("Players/Player 1/Managers/Canvas/Touch Panel/Move Stick")->get<Widget>()->screenRect().center();
+    const Vec2 stickAt =
+        at("Players/Player 1/Managers/Canvas/Touch Panel/Move Stick")->get<Widget>()->screenRect().center();
     touchAt(3, "down", stickAt);
     step(2);
     touchAt(3, "move", stickAt + Vec2{120, 0});
