@@ -97,6 +97,36 @@ TEST_F(PuzzleTable, TheViewTurnsAboutTheTableAndAPieceKnockedOffComesBack) {
     EXPECT_TRUE(isNear(disc->position(), lay, 0.03f));
 }
 
+TEST_F(PuzzleTable, APadsStickTurnsTheViewAndWithTheLeftBumperTheHeldPiece) {
+    useTable();
+    constexpr int leftBumper = 4;
+    drive("pad axis 0 0.9");
+    step(20);
+    drive("pad axis 0 0");
+    stepSeconds(0.5f);
+    EXPECT_LT(puzzle->lookAngle.x, -10);
+
+    const Ref<SceneObject> block = table->find("Block");
+    const Vec2 at = screenOf(block->position());
+    drive("mouse at {} {}", at.x, at.y);
+    step(2);
+    drive("key Mouse0 down");
+    step(3);
+    const float before = turnLeft("Block");
+    const float lookBefore = puzzle->lookAngle.x;
+    drive("pad button {} down", leftBumper);
+    step(2);
+    drive("pad axis 0 0.9");
+    step(10);
+    drive("pad axis 0 0");
+    stepSeconds(0.4f);
+    drive("pad button {} up", leftBumper);
+    drive("key Mouse0 up");
+    step(2);
+    EXPECT_LT(turnLeft("Block"), before - 10) << "the piece turned";
+    EXPECT_EQ(puzzle->lookAngle.x, lookBefore) << "and the view stood still";
+}
+
 TEST_F(PuzzleTable, ThePiecesAreDraggedTurnedAndSeatedUntilTheTableIsSolved) {
     useTable();
     seatByMouse("Block");
