@@ -1,0 +1,40 @@
+// Quick travel from the open map to the station whose icon was selected last.
+
+#include "foundation/motor/player_controller.h"
+#include "map/map_object_information.h"
+#include "map/map_system.h"
+#include "platform/ui/image.h"
+
+namespace game {
+
+// A driving player travels with the vehicle.
+Ref<SceneObject> mapSystem::traveller() const {
+    if (playerControllerManager->isPlayerDriving()) return playerControllerManager->getCurrentVehicle();
+    return player;
+}
+
+void mapSystem::activateQuickTravel() {
+    if (!currentQuickTravelStation) return;
+    const Ref<SceneObject> station = currentQuickTravelStation;
+    const Ref<mapObjectInformation> stationPlace = station->get<mapObjectInformation>();
+    const bool driving = playerControllerManager->isPlayerDriving();
+    notBuilt("quickTravelStationSystem::travelToThisStation");
+    quickTravelButtonImage->color = disabledQuickTravelColor;
+    currentQuickTravelStation = nullptr;
+    if (stationPlace) arriveInBuilding(stationPlace->getBuildingIndex(), driving);
+    openOrCloseMap(false);
+    if (playerMapObjectInformation && stationPlace)
+        playerMapObjectInformation->setNewBuildingAndFloorIndex(stationPlace->getBuildingIndex(),
+                                                                stationPlace->getFloorIndex());
+}
+
+// The station's building stays current when the map closes, rather than the one the map was opened in. The model
+// tells the maps bound to the traveller, which a vehicle is not, so a driver's map takes the building itself.
+void mapSystem::arriveInBuilding(int buildingIndex, bool driving) {
+    previousBuildingIndex = buildingIndex;
+    if (!driving) return;
+    updateCurrentBuilding(buildingIndex);
+    updateCurrentFloorNumber();
+}
+
+} // namespace game
