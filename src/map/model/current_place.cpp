@@ -130,7 +130,7 @@ void mapCreator::addMapPart3dMeshToFloorParent(Ref<SceneObject> mapPart, Ref<Sce
             if (floor->mapPartsList.last() == mapPart) floor->mapPart3dMeshesParent->setActive(false);
             return;
         }
-    logInfo("Map floor or map part " + mapPart->name() + " not found");
+    logWarning("Map floor or map part " + mapPart->name() + " not found");
 }
 
 } // namespace game

@@ -51,7 +51,7 @@ void mapCreator::onCreate() {
     for (const mapSystemInfo& binding : mapSystemInfoList)
         mapSystemList.add(binding.mainMapSystem);
     if (mapSystemInfoList.empty()) {
-        logInfo("The Map System and the Map Creator are not configured correctly. If both objects are in the scene, go "
+        logWarning("The Map System and the Map Creator are not configured correctly. If both objects are in the scene, go "
                 "to Map System inspector, Map Floor And Icons, and press Search Floor List, to assign the created map "
                 "floors to the map system");
         return;

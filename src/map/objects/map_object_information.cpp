@@ -43,7 +43,7 @@ bool mapObjectInformation::findScreenObjectives() {
 void mapObjectInformation::createMapIconInfo() {
     if (!belongToMapPart) mapPartIndex = -1;
     if (typeName.empty()) {
-        logInfo("Object without map object information configurated " + object->name());
+        logWarning("Object without map object information configurated " + object->name());
         return;
     }
     if (disableWhenPlayerHasReached) {
