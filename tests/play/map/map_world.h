@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/map_object_information.h"
 #include "map/map_system.h"
 #include "support/play_test.h"
 
@@ -28,10 +29,34 @@ protected:
                  {"name": "Camera Place", "position": [40, 0, 10]},
                  {"name": "Floors", "children": [{"name": "Main"}]}]}]},
             {"template": "tower/player", "name": "Player",
-             "author": [["/Player/Managers", "mapSystem.searchBuildingList"]]}])");
+             "author": [["/Player/Managers", "mapSystem.searchBuildingList"],
+                        ["/Map Creator", "mapCreator.setMapIconTypes", 0]]}])");
         map = at("Player/Managers")->get<mapSystem>();
         character = at("Player/Character");
         stepSeconds(1);
+    }
+
+    /// An object registered on the map, of that kind, with more settings of its map object if given.
+    Ref<mapObjectInformation> registered(const std::string& name, const std::string& kind, Vec3 position,
+                                         const std::string& settings = "") {
+        const Ref<SceneObject> obj = make(fmt::format(
+            R"({{"name": "{}", "position": [{}, {}, {}], "components": {{"mapObjectInformation": {{
+                "name": "{}", "typeName": "{}", "activateAtStart": false{}{}}}}}}})",
+            name, position.x, position.y, position.z, name, kind, settings.empty() ? "" : ", ", settings));
+        const Ref<mapObjectInformation> information = obj->get<mapObjectInformation>();
+        information->createMapIconInfo();
+        return information;
+    }
+    Shared<mapSystem::mapObjectInfo> recordOf(const std::string& name) const {
+        for (const auto& record : map->mapObjects) {
+            if (record->mapObject && record->mapObject->name() == name) return record;
+        }
+        return nullptr;
+    }
+    /// Opens the full map by its key and waits for the window and the zoom to settle.
+    void openMap() {
+        press("F3");
+        stepSeconds(1.2f);
     }
 
     Ref<mapSystem> map;
