@@ -1,5 +1,6 @@
 // Quick travel from the open map to the station whose icon was selected last.
 
+#include "devices/travel/quick_travel_station_system.h"
 #include "foundation/motor/player_controller.h"
 #include "map/map_object_information.h"
 #include "map/map_system.h"
@@ -18,7 +19,7 @@ void mapSystem::activateQuickTravel() {
     const Ref<SceneObject> station = currentQuickTravelStation;
     const Ref<mapObjectInformation> stationPlace = station->get<mapObjectInformation>();
     const bool driving = playerControllerManager->isPlayerDriving();
-    notBuilt("quickTravelStationSystem::travelToThisStation");
+    station->get<quickTravelStationSystem>()->travelToThisStation(traveller());
     quickTravelButtonImage->color = disabledQuickTravelColor;
     currentQuickTravelStation = nullptr;
     if (stationPlace) arriveInBuilding(stationPlace->getBuildingIndex(), driving);

@@ -29,6 +29,7 @@ protected:
                  {"name": "Camera Place", "position": [40, 0, 10]},
                  {"name": "Floors", "children": [{"name": "Main"}]}]}]},
             {"template": "tower/player", "name": "Player",
+             "overrides": {"Managers": {"components": {"mapSystem": {"currentBuildingName": "Tower"}}}},
              "author": [["/Player/Managers", "mapSystem.searchBuildingList"],
                         ["/Map Creator", "mapCreator.setMapIconTypes", 0]]}])");
         map = at("Player/Managers")->get<mapSystem>();
