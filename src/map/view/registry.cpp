@@ -53,7 +53,9 @@ int mapSystem::recordIndexOf(Ref<SceneObject> obj) const {
     return -1;
 }
 
+// The pressed-icon marker may sit on the icon, and would go with it.
 void mapSystem::dropIcons(mapObjectInfo& record) {
+    checkCurrentMapIconPressedParent();
     if (record.mapIcon) destroy(record.mapIcon->object); // Its label goes with it.
     record.mapIcon = nullptr;
     if (record.compassIcon && record.compassIcon->iconSceneObject) destroy(record.compassIcon->iconSceneObject);
