@@ -102,7 +102,7 @@ TEST_F(MapWorld, KeysPanTheOpenMapAndRecentringBringsItBack) {
     drive("key D up");
     step();
     EXPECT_GT(map->mapCamera->position().x, start.x + 1);
-    tap("Player/Managers/Canvas/Map/Menu/View/Recentre");
+    tap("Player/Managers/Canvas/Map Menu/Menu/View/Recentre");
     stepSeconds(1.2f);
     EXPECT_LE(distance(map->mapCamera->position(), character->position() + Vec3::up * map->cameraOffset.y), 0.1f);
 }
@@ -126,7 +126,7 @@ TEST_F(MapWorld, TheThreeDViewBlendsItsProjectionTurnsToItsStartAndClosingGivesT
     openMap();
     map->set2dOr3ddMapView(true);
     EXPECT_FALSE(map->viewTo3dHasBeenActive) << "the flat view is already shown";
-    tap("Player/Managers/Canvas/Map/Menu/View/Deep");
+    tap("Player/Managers/Canvas/Map Menu/Menu/View/Deep");
     EXPECT_FALSE(map->mapViewIn2dActive);
     EXPECT_TRUE(map->changingCameraSize);
     EXPECT_TRUE(at("Player/Map Figure")->isActiveSelf());
@@ -144,7 +144,7 @@ TEST_F(MapWorld, TheThreeDViewBlendsItsProjectionTurnsToItsStartAndClosingGivesT
 
 TEST_F(MapWorld, ClosingDuringTheBlendToThreeDLeavesTheFlatProjection) {
     openMap();
-    tap("Player/Managers/Canvas/Map/Menu/View/Deep");
+    tap("Player/Managers/Canvas/Map Menu/Menu/View/Deep");
     step(10);
     press("F3");
     stepSeconds(2);
@@ -156,7 +156,7 @@ TEST_F(MapWorld, ClosingDuringTheBlendToThreeDLeavesTheFlatProjection) {
 
 TEST_F(MapWorld, DraggingInThreeDTurnsNoFurtherThanItsRanges) {
     openMap();
-    tap("Player/Managers/Canvas/Map/Menu/View/Deep");
+    tap("Player/Managers/Canvas/Map Menu/Menu/View/Deep");
     stepSeconds(2);
     const Vec2 centre = windowCentre(map);
     drive("mouse at {} {}", centre.x, centre.y);
@@ -176,7 +176,7 @@ TEST_F(MapWorld, DraggingInThreeDTurnsNoFurtherThanItsRanges) {
 TEST_F(MapWorld, TheTintIsSkippedForAPartTheCurrentFloorDoesNotHave) {
     map->currentMapPartIndex = 9;
     openMap();
-    tap("Player/Managers/Canvas/Map/Menu/View/Deep");
+    tap("Player/Managers/Canvas/Map Menu/Menu/View/Deep");
     stepSeconds(1);
     EXPECT_FALSE(map->mapViewIn2dActive);
 }

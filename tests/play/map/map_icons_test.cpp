@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-const std::string legend = "Player/Managers/Canvas/Map/Menu/Legend/";
+const std::string legend = "Player/Managers/Canvas/Map Menu/Menu/Legend/";
 
 TEST_F(MapWorld, AnIconSitsWhereTheCameraSeesItsObjectAndAFarOneOnTheMinimapsRim) {
     registered("Near Chest", "Chest", {3, 0, 4});
@@ -85,7 +85,7 @@ TEST_F(MapWorld, TheLegendHidesAKindAndBringsBackOnlyIconsOfRevealedParts) {
     EXPECT_EQ(map->glossaryList.size(), map->mapIconTypes.size());
     EXPECT_EQ(at(legend + "Rows/Window/Content/Chest/Name")->get<Text>()->text, "Chest");
     openMap();
-    tap("Player/Managers/Canvas/Map/Menu/Legend Button");
+    tap("Player/Managers/Canvas/Map Menu/Menu/Legend Button");
     ASSERT_TRUE(map->mapIndexEnabled);
     at(legend + "All")->get<Slider>()->setValue(0);
     EXPECT_FALSE(recordOf("Chest A")->isActivated);
@@ -115,7 +115,7 @@ TEST_F(MapWorld, TheCompassPlacesEachMarkByItsBearingAndDropsOnesWhoseTargetIsGo
 
 TEST_F(MapWorld, MarksAreNamedByTheirCountAndRemovedWithTheirObjectAndCompassIcon) {
     openMap();
-    const std::string info = "Player/Managers/Canvas/Map/Menu/Info/";
+    const std::string info = "Player/Managers/Canvas/Map Menu/Menu/Info/";
     tap(info + "Mark");
     tap(info + "Mark");
     ASSERT_EQ(map->markList.size(), 2);

@@ -41,7 +41,7 @@ TEST_F(MapWorld, TheKeyOpensTheMapAndFreezesThePlayerUnlessADeviceAPauseOrAnothe
     }
     openMap();
     EXPECT_TRUE(map->mapOpened);
-    EXPECT_TRUE(at("Player/Managers/Canvas/Map/Menu")->isActive());
+    EXPECT_TRUE(at("Player/Managers/Canvas/Map Menu/Menu")->isActive());
     const Vec3 before = character->position();
     drive("key W down");
     stepSeconds(0.5f);
@@ -71,13 +71,13 @@ TEST_F(MapWorld, TheWindowReachesTheFullMapsPlaceAfterASecondAndGoesBackOnClosin
 
 TEST_F(MapWorld, ABuildingBrowsedOnTheOpenMapIsDroppedOnClosingForTheOneThePlayerIsIn) {
     openMap();
-    tap("Player/Managers/Canvas/Map/Menu/Building/Next");
+    tap("Player/Managers/Canvas/Map Menu/Menu/Building/Next");
     EXPECT_EQ(map->currentBuildingName, "Hall");
     EXPECT_EQ(zoneText(map), "HALL - MAIN");
     EXPECT_TRUE(at("Map Creator/Hall/Floors")->isActiveSelf());
     // The hall's own camera place, raised by the rig's height.
     EXPECT_TRUE(isNear(map->mapCamera->position(), Vec3{80, map->cameraOffset.y, 10}));
-    tap("Player/Managers/Canvas/Map/Menu/Building/Next");
+    tap("Player/Managers/Canvas/Map Menu/Menu/Building/Next");
     EXPECT_EQ(map->currentBuildingIndex, 1) << "the last building is as far as it goes";
     press("F3");
     EXPECT_EQ(map->currentBuildingName, "Tower");
@@ -98,7 +98,7 @@ TEST_F(MapWorld, ClimbingChangesTheFloorShownButTheZoneTextOnlyThroughTheFloorTr
 
 TEST_F(MapWorld, NextFloorStopsAtTheTopAndPreviousAtTheBottom) {
     openMap();
-    const std::string floor = "Player/Managers/Canvas/Map/Menu/Floor/";
+    const std::string floor = "Player/Managers/Canvas/Map Menu/Menu/Floor/";
     tap(floor + "Up");
     tap(floor + "Up");
     EXPECT_EQ(map->currentFloorIndex, 1);

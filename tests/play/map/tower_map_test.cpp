@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-const std::string menu = "Players/Player 1/Managers/Canvas/Map/Menu/";
+const std::string menu = "Players/Player 1/Managers/Canvas/Map Menu/Menu/";
 
 class TowerMap : public PlayTest {
 protected:
