@@ -85,8 +85,10 @@ protected:
             {"pickUpType": "Health", "pickUpTypeList": [{"Name": "Small"}, {"Name": "Large"}]},
             {"pickUpType": "energy", "useGeneralIcon": true}]}}})")
                   ->get<pickUpManager>();
-        player = make(R"({"components": {"playerPickupIconManager": {"pickUpIconObject": "Icon"}},
-            "children": [{"name": "Icon", "active": false}]})")
+        // A manager that keeps its icons without placing them, which would need a camera.
+        player = make(R"({"components": {"playerPickupIconManager": {"pickUpIconObject": "Icon", "showIconsActive": false}},
+            "children": [{"name": "Icon", "active": false,
+                          "components": {"pickUpIcon": {"pickUpElementInfo": {"iconObject": ".", "texture": "."}}}}]})")
                      ->get<playerPickupIconManager>();
     }
     Ref<SceneObject> pickup(const std::string& fields) {

@@ -67,7 +67,7 @@ TEST_F(Powers, TheViewKeyMovesTheShootZoneOrWhileAimingSwapsTheShoulder) {
     }
 
     press("Mouse1");
-    powers->scannerSystemManager = make(R"({"components": {"scannerSystem": {}}})")->get<scannerSystem>();
+    ASSERT_TRUE(powers->scannerSystemManager) << "the player's own visor";
     powers->scannerSystemManager->scannerModeIsActivated = true;
     press("V");
     EXPECT_FALSE(firstPerson());

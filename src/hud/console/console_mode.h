@@ -115,21 +115,25 @@ public:
     void onFrame() override;
 
 private:
+    bool toggleFired();
     void readKeys();
     void repeatDeleting();
     /// What an arrow key adds: the history entry it walks to.
     void recallHistory(bool up);
-    void completeCommand();
+    bool completeCommand();
     /// The input line with its prompt.
     void showInputLine();
     void scrollToLastLine();
     Sequence scrollTo(Vec3 position);
     /// The first command that the lower-case line names.
     int matchingCommand(const std::string& line) const;
-    bool runCommand(const commandInfo& command, const std::string& line);
+    bool runCommand(commandInfo command, const std::string& line);
     Ref<templatesManager> templates();
 
+    static bool isDeleteKey(const std::string& lowerName) { return lowerName == "delete" || lowerName == "backspace"; }
+
     SequenceHandle scrolling;
+    int openedOnFrame = -1;
 };
 
 } // namespace game

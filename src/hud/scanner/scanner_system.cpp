@@ -1,7 +1,13 @@
 #include "hud/scanner/scanner_system.h"
 
-#include "hud/scanner/scan_element_info.h"
-#include "platform/physics/collider.h"
+#include "camera/rig/player_camera.h"
+#include "foundation/menu/menu_pause.h"
+#include "foundation/motor/player_controller.h"
+#include "movement/gravity/character/gravity_system.h"
+#include "platform/render/camera.h"
+#include "platform/scene/app.h"
+#include "platform/ui/canvas.h"
+#include "powers/controller/other_powers.h"
 
 namespace game {
 
@@ -25,28 +31,110 @@ COMPONENT(scannerSystem,
                   activateScanner, executeScanner, reset, setScannedObjectInfo, objectChecked, addHealthWeakSpotList,
                   disableHealtWeakSpotList, checkScannerCameraFov, enableOrDisableScannerCameraComponents));
 
+void scannerSystem::onStart() {
+    centerScreen = {appSettings().screenWidth / 2.0f, appSettings().screenHeight / 2.0f, 0};
+    originalScannerCameraFov = scannerMainCamera->fieldOfView;
+    distanceToScan = originalScanDistance = infiniteScanDistance ? infinity : scanDistance;
+    enableOrDisableScannerCameraComponents(false);
+    if (usedByAI) return;
+    mainCanvasSizeDelta = pauseManager->getMainCanvasSizeDelta();
+    halfMainCanvasSizeDelta = mainCanvasSizeDelta / 2;
+    usingScreenSpaceCamera = pauseManager->getMainCanvas()->isDrawnByCamera();
+}
+
+// Switching the visor.
+
+void scannerSystem::inputHoldScanner() { executeScanner(); }
+
+void scannerSystem::inpitReleaseScanner() {
+    if (!playerCurrenltyBusy) activateScanner();
+}
+
+/// With a target in the visor the release only starts its scan again: the visor stays on.
+void scannerSystem::activateScanner() {
+    enableScanner();
+    if (scannedObject) reset();
+}
+
+void scannerSystem::enableScanner() {
+    if (playerControllerManager->isPlayerAimingInThirdPerson() || lookingObject ||
+        playerControllerManager->isUsingDevice() || !scannerSystemEnabled || !playerCameraManager->isCameraTypeFree())
+        return;
+    scannerModeIsActivated = !scannerModeIsActivated;
+    // The visor looks from the eyes; the view it came from comes back with it off.
+    if (scannerModeIsActivated) isFirstPersonView = playerCameraManager->isFirstPersonActive();
+    if (!isFirstPersonView) {
+        powersManager->deactivateAimMode();
+        gravityManager->changeCameraView();
+    }
+    reset();
+    scanIcon->setActive(false);
+    checkScannerCameraFov();
+}
+
 void scannerSystem::disableScanner() {
-    if (scannerModeIsActivated) notBuilt("scannerSystem::disableScanner");
+    scannerModeIsActivated = false;
+    // Only the visor's own ray clears it, and while it is on the visor cannot start again.
+    lookingObject = false;
+    reset();
+    scanIcon->setActive(false);
+    checkScannerCameraFov();
 }
-void scannerSystem::enableOrDisableScannerZoom(bool) {
-    if (scannerModeIsActivated) notBuilt("scannerSystem::enableOrDisableScannerZoom");
+
+bool scannerSystem::playerBusy() const {
+    return playerControllerManager->isUsingDevice() || pauseManager->usingSubMenu || pauseManager->playerMenuActive;
 }
-void scannerSystem::inputHoldScanner() { notBuilt("scannerSystem::inputHoldScanner"); }
-void scannerSystem::inpitReleaseScanner() { notBuilt("scannerSystem::inpitReleaseScanner"); }
-void scannerSystem::enableScanner() { notBuilt("scannerSystem::enableScanner"); }
-void scannerSystem::activateScanner() { notBuilt("scannerSystem::activateScanner"); }
-void scannerSystem::executeScanner() { notBuilt("scannerSystem::executeScanner"); }
-void scannerSystem::reset() { notBuilt("scannerSystem::reset"); }
-void scannerSystem::setScannedObjectInfo() { notBuilt("scannerSystem::setScannedObjectInfo"); }
-void scannerSystem::objectChecked() { notBuilt("scannerSystem::objectChecked"); }
-void scannerSystem::addHealthWeakSpotList() { notBuilt("scannerSystem::addHealthWeakSpotList"); }
-void scannerSystem::disableHealtWeakSpotList() { notBuilt("scannerSystem::disableHealtWeakSpotList"); }
-void scannerSystem::checkScannerCameraFov() { notBuilt("scannerSystem::checkScannerCameraFov"); }
-void scannerSystem::checkScanDistance(bool) { notBuilt("scannerSystem::checkScanDistance"); }
-void scannerSystem::enableOrDisableScannerCameraComponents(bool) {
-    notBuilt("scannerSystem::enableOrDisableScannerCameraComponents");
+
+// The scanner camera's field of view.
+
+void scannerSystem::checkScannerCameraFov() {
+    if (zoomActive) {
+        enableOrDisableScannerZoom(true);
+        return;
+    }
+    startFovChange(scannerModeIsActivated ? initialCameraFov : originalScannerCameraFov);
 }
-void scannerSystem::onStart() {}
-void scannerSystem::onFrame() {}
+
+void scannerSystem::enableOrDisableScannerZoom(bool state) {
+    zoomActive = state;
+    float target = zoomCameraFov;
+    if (!state) {
+        target = scannerModeIsActivated ? initialCameraFov : originalScannerCameraFov;
+        if (playerCameraManager->isUsingZoom()) {
+            zoomActive = true;
+            target = playerCameraManager->getMainCameraCurrentFov();
+        }
+    }
+    checkScanDistance(state);
+    startFovChange(target);
+}
+
+/// Each zoom lengthens the ray again; leaving it gives the first length back.
+void scannerSystem::checkScanDistance(bool state) {
+    if (!scanDistanceAffectedByZoom) return;
+    distanceToScan = state ? distanceToScan + scanDistanceExtraWithZoom : originalScanDistance;
+}
+
+void scannerSystem::startFovChange(float target) {
+    targetScannerCameraFov = target;
+    fovChange.stop();
+    fovChange = startSequence(changeFov());
+}
+
+Sequence scannerSystem::changeFov() {
+    if (scannerModeIsActivated) enableOrDisableScannerCameraComponents(true);
+    while (scannerMainCamera->fieldOfView != targetScannerCameraFov) {
+        scannerMainCamera->fieldOfView =
+            moveToward(scannerMainCamera->fieldOfView, targetScannerCameraFov, fovChangeSpeed * Clock::frameTime());
+        co_await nextFrame();
+    }
+    if (!scannerModeIsActivated) enableOrDisableScannerCameraComponents(false);
+}
+
+void scannerSystem::enableOrDisableScannerCameraComponents(bool state) {
+    scannerMainCamera->setEnabled(state);
+    scannerCameraUI->setActive(state);
+    scannerHUD->setActive(state);
+}
 
 } // namespace game
