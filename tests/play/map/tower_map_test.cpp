@@ -233,5 +233,58 @@ TEST_F(TowerMap, QuickTravelGoesToTheChosenStationAndTheMapClosesInItsBuilding) 
     EXPECT_FALSE(map->currentQuickTravelStation);
 }
 
+TEST_F(TowerMap, APadOpensPansAndClosesTheFullMap) {
+    const auto downOnThePad = [&] {
+        drive("pad button 13 down");
+        step(3);
+        drive("pad button 13 up");
+        step();
+    };
+    downOnThePad();
+    ASSERT_TRUE(map->mapOpened);
+    stepSeconds(1.2f);
+    const Vec3 start = map->mapCamera->position();
+    drive("pad axis 0 1");
+    step(30);
+    drive("pad axis 0 0");
+    step();
+    EXPECT_GT(map->mapCamera->position().x, start.x + 2) << "the left stick pans";
+    downOnThePad();
+    EXPECT_FALSE(map->mapOpened);
+}
+
+TEST_F(TowerMap, AFingerOpensDragsZoomsAndSelectsOnTheFullMap) {
+    settings.touch = true;
+    relaunch();
+    openScene("tower");
+    map = at("Players/Player 1/Managers")->get<mapSystem>();
+    stepSeconds(1);
+    const auto touchAt = [&](Vec2 point, int frames) {
+        drive("touch 1 down {} {}", point.x, point.y);
+        step(frames);
+        drive("touch 1 up {} {}", point.x, point.y);
+        step();
+    };
+    touchAt(at("Players/Player 1/Managers/Canvas/Map/Map Button")->get<Widget>()->screenRect().center(), 1);
+    ASSERT_TRUE(map->mapOpened);
+    stepSeconds(1.2f);
+    const Vec2 centre = map->mapRender->screenRect().center();
+    const Vec3 start = map->mapCamera->position();
+    drive("touch 1 down {} {}", centre.x, centre.y);
+    step();
+    for (int frame = 1; frame <= 20; ++frame) {
+        drive("touch 1 move {} {}", centre.x, centre.y - 4 * frame);
+        step();
+    }
+    drive("touch 1 up {} {}", centre.x, centre.y - 80);
+    step();
+    EXPECT_GT(map->mapCamera->position().z, start.z + 2) << "dragging down the screen shows what lies north";
+    const float size = map->mainMapCamera->orthographicSize;
+    touchAt(at(menu + "Zoom/In")->get<Widget>()->screenRect().center(), 40);
+    EXPECT_LT(map->mainMapCamera->orthographicSize, size);
+    touchAt(recordOf("Supply Cart")->mapIcon->screenRect().center(), 1);
+    EXPECT_EQ(map->mapObjectNameField->text, "Supply Cart");
+}
+
 } // namespace
 } // namespace game
