@@ -9,6 +9,12 @@
 
 namespace game {
 
+CONCERN(mapSystem, FIELDS(mouseDragMapSpeed, keysDragMapSpeed, (recenterCameraSpeed, "/s", 0)),
+        STATE(movingMap, beginTouchPosition),
+        CODE_ONLY(currentTouch, captureRaycastResults, horizontalInput, verticalInput, axisValues, mouseValues,
+                  resetCameraPositionRoutine),
+        METHODS(recenterCameraPosition));
+
 void mapSystem::applyOpenInput() {
     if (rotateMap && mapViewIn2dActive && !resetingCameraPosition) mapCamera->setRotation(Quat::identity);
     applyPointerInput();

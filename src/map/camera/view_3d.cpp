@@ -7,6 +7,16 @@
 
 namespace game {
 
+CONCERN(mapSystem,
+        FIELDS((near, "m", 0), (far, "m", 0), map3dEnabled, map3dPositionSpeed, (map3dRotationSpeed, "/s", 0),
+               (rangeAngleX, "degrees"), (rangeAngleY, "degrees"), (transtionTo3dSpeed, "/s", 0),
+               (maxTimeBetweenTransition, "s", 0), (reset3dCameraSpeed, "/s", 0), (inital3dCameraRotation, "degrees"),
+               use3dMeshForPlayer, player3dMesh, setColorOnCurrent3dMapPart, colorOnCurrent3dMapPart),
+        STATE(aspect, viewTo3dHasBeenActive, mapViewIn2dActive, (currentLookAngle, "degrees"), currentCameraRotation,
+              currentPivotRotation, resetingCameraPosition),
+        CODE_ONLY(ortho, perspective, cameraProjectionChangeRoutine, cameraPivotResetRotationRoutine),
+        METHODS(set2dOr3ddMapView, setQuick2dMap, resetMapCamera3dValues, enableOrDisableAllFloorsFoundMapIcon));
+
 void mapSystem::set2dOr3ddMapView(bool state) {
     if (!map3dEnabled || state == mapViewIn2dActive) return;
     viewTo3dHasBeenActive = true;

@@ -8,6 +8,19 @@
 
 namespace game {
 
+CONCERN(mapSystem,
+        FIELDS(zoomScrollbar, (zoomWhenOpen, "m", 0), (zoomWhenClose, "m", 0), openCloseZoomSpeed, (zoomSpeed, "/s", 0),
+               (maxZoom, "m", 0), (minZoom, "m", 0), (zoomToActivateIcons, "m", 0), (zoomToActivateTextIcons, "m", 0),
+               (zoomWhenOpen3d, "degrees", 0, 179), (zoomWhenClose3d, "degrees", 0, 179), openCloseZoomSpeed3d,
+               (zoomSpeed3d, "/s", 0), (maxZoom3d, "degrees", 0, 179), (minZoom3d, "degrees", 0, 179),
+               (zoomToActivateIcons3d, "degrees", 0), (zoomToActivateTextIcons3d, "degrees", 0)),
+        STATE(currentCameraSize, currentOrthographicSize, currentFieldOfView, changingCameraSize, zoomAmountMultiplier,
+              zoomingIn, zoomingOut, usingMouseWheelZoomIn, usingMouseWheelZoomOut, usingMouseWheelZoomPreviouosly,
+              currentMouseWheelPositiveValue, currentMouseWheelNegativeValue, usingScrollbarZoom),
+        CODE_ONLY(cameraSizeRoutine),
+        METHODS(zoomInEnabled, zoomOutEnabled, zoomInDisabled, zoomOutDisabled, inputZoomIn, inputZoomOut,
+                setUsingScrollbarZoomState, setZoomByScrollBar, setCameraSize));
+
 void mapSystem::inputZoomIn() {
     if (mapEnabled && mapOpened) currentMouseWheelPositiveValue = true;
 }

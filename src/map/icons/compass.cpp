@@ -7,6 +7,17 @@
 
 namespace game {
 
+CONCERN(mapSystem,
+        FIELDS(compassWindow, compassElementsParent, north, south, east, west, northEast, southWest, southEast,
+               northWest, compassDirections, northSceneObject, southSceneObject, eastSceneObject, westSceneObject,
+               northEastSceneObject, southWestSceneObject, southEastSceneObject, northwestSceneObject, compassScale,
+               compassOffset, maximumLeftDistance, maximumRightDistance, compassEnabled, showIntermediateDirections,
+               reverseCurrentCompassRotation, currentCompassRotation),
+        STATE(compassIconList),
+        CODE_ONLY(compassDirection, playerCompassPosition, compassTargetPosition, currentCompassOrientation,
+                  compassTargetRotation, reversedCompassTargetRotation, currentCompassTargetRotation),
+        METHODS(setCompassInitialState, updateCompassIcons));
+
 Shared<mapSystem::compassIconInfo> mapSystem::addCompassIcon(Ref<SceneObject> objectToFollow,
                                                               Ref<SceneObject> iconSceneObject, float verticalOffset,
                                                               bool useCompassClamp) {

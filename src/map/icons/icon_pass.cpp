@@ -7,6 +7,17 @@
 
 namespace game {
 
+// Icon drawing.
+CONCERN(mapSystem,
+        FIELDS(mapIconTypes, showOffScreenIcons, borderOffScreen, (iconSize, "", 0), (maxIconSize, "", 0),
+               (offScreenIconSize, "", 0), (openMapIconSizeMultiplier, "", 0), (changeIconSizeSpeed, "/s", 0),
+               showIconsByFloor, showIconsOn3dView, hideOffscreenIconsOn3dView, playerIconOffset),
+        STATE(currenIconSize, currentIconSizeMultiplier, originalPlayerMapIconSize),
+        CODE_ONLY(zoomToActivateIconsValue, zoomToActivateTextIconsValue, canEnableCurrentIcon, mapObjectPosition,
+                  mapWindowSizeDeltaX, mapWindowSizeDeltaY, mapWindowBorderSizeDeltaX, mapWindowBorderSizeDeltaY,
+                  currentMapIcon, currentMapObjectInfo, playerPosition, playerIconPositionX, playerIconPositionY,
+                  fromOriginToObject, currentMapObjectDistance));
+
 void mapSystem::placeIcons() {
     const float stepTime = Clock::stepTime();
     const Vec2 window = mapWindow->rect().size();

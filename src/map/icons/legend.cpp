@@ -8,6 +8,10 @@
 
 namespace game {
 
+CONCERN(mapSystem, STATE(mapIndexEnabled, glossaryList),
+        METHODS(showOrHideMapIndexWindow, changeMapIndexWindowState, enableOrDisableAllMapIconType,
+                enableOrDisableMapIconType));
+
 // The map menu is shown while the rows are made, so that they are laid out, and hidden again after.
 void mapSystem::buildLegend() {
     mapMenu->setActive(true);

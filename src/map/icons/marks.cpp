@@ -7,6 +7,9 @@
 
 namespace game {
 
+CONCERN(mapSystem, FIELDS(markTemplate, setMarkOnCurrenBuilding, setMartOnCurrentFloor), STATE(markList, currentMark),
+        METHODS(placeMark, removeMark));
+
 void mapSystem::placeMark() {
     if (!floors.hasIndex(currentFloorIndex) || !floors[currentFloorIndex]->floor) return; // No floor to put it on.
     const Vec3 centre = mapCamera->position();

@@ -8,6 +8,16 @@
 
 namespace game {
 
+// Labels, the info panel, the cursor and the pressed-icon marker.
+CONCERN(mapSystem,
+        FIELDS(useTextInIcons, mapObjectTextIcon, mapObjectTextIconColor, (mapObjectTextSize, "", 1), textIconsOffset,
+               disabledRemoveMarkColor, disabledQuickTravelColor, useMapCursor, mapCursor, showInfoIconInsideCursor,
+               (maxDistanceToMapIcon, "", 0), mapCursorRectTransform, useCurrentMapIconPressed, currenMapIconPressed),
+        STATE(originalRemoveMarkColor, originalQuickTravelColor, currentIconOnMapCursor, previousIconOnMapCursor,
+              currentMapObjectIndexOnMapCursor, currentDistanceToMapCursor, currentQuickTravelStation),
+        METHODS(getMapObjectInfo, removeMapObjectInfo, checkCurrentMapIconPressedParent, disableButtons,
+                enableOrDisableTextInIcons));
+
 // Made hidden at registration; turning labels on later makes none for objects already registered.
 Ref<SceneObject> mapSystem::addMapTextIcon(Shared<mapObjectInfo> record) {
     const Ref<SceneObject> icon = record->mapIcon->object;

@@ -8,6 +8,8 @@
 
 namespace game {
 
+CONCERN(mapSystem, METHODS(activateQuickTravel));
+
 // A driving player travels with the vehicle.
 Ref<SceneObject> mapSystem::traveller() const {
     if (playerControllerManager->isPlayerDriving()) return playerControllerManager->getCurrentVehicle();

@@ -6,6 +6,13 @@
 
 namespace game {
 
+// What the authoring tools show.
+CONCERN(mapSystem,
+        FIELDS(showMapComponents, showMapSettings, showCompassComponents, showCompassSettings, showMapFloorAndIcons,
+               showMarkSettings, updateMapInfoEveryFrame),
+        STATE(buildingListString, floorListString, currentFloorName, mapPartListString, currentMapPartName),
+        METHODS(addNewMapCreator, addPlayerMapSystemToMapCreator, updateEditorMapInfo, updateComponent));
+
 void mapSystem::addNewMapCreator() {
     const Ref<SceneObject> model = clone(mapCreatorTemplate, Vec3::zero, Quat::identity);
     model->setName("Map Creator");

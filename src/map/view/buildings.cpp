@@ -10,6 +10,16 @@
 #include <cctype>
 
 namespace game {
+
+// The current building and floor, and the copy of the model.
+CONCERN(mapSystem,
+        FIELDS(changeFloorWithTriggers, currentBuildingName, currentBuildingIndex, currentFloorIndex, currentFloorNumber),
+        STATE(floorsConfiguredByTriggers, currenttBuilding, floors, buildingList, currentMapPartIndex,
+              previousBuildingIndex, previousCurrentFloorIndex),
+        METHODS(searchBuildingList, checkNextFloor, checkPrevoiusFloor, checkNextBuilding, checkPrevoiusBuilding,
+                updateCurrentBuilding, updateCurrentFloorNumber, setCurrentFloorIndex, setCurrentFloorNumber,
+                setCurrentBuildingName, setCurrentMapPartIndex, updateCurrentFloorEnabledState,
+                updateCurrentBuildingEnabledState, inputNextFloor, inputPreviousFloor));
 namespace {
 
 std::string upperCase(std::string text) {

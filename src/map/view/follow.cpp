@@ -6,6 +6,13 @@
 
 namespace game {
 
+// Following the player while closed.
+CONCERN(mapSystem,
+        FIELDS((playerIconMovementSpeed, "/s", 0), openMapSpeed, rotateMap, smoothRotationMap, (rotationSpeed, "/s", 0),
+               mapCameraMovementType, getClosestFloorToPlayerByDistance),
+        STATE((cameraOffset, "m"), (mapCameraRotation, "degrees")), CODE_ONLY(newCameraPosition),
+        METHODS(setNewObjectToFollow, enableOrDisableMapRotation));
+
 void mapSystem::setNewObjectToFollow(Ref<SceneObject> objectToFollow) { player = objectToFollow; }
 
 Vec3 mapSystem::getCameraPosition() const {

@@ -8,6 +8,14 @@
 
 namespace game {
 
+// The window and the full map.
+CONCERN(mapSystem,
+        FIELDS(miniMapWindowEnabledInGame, miniMapWindowSmoothOpening, miniMapWindowWithMask, mapWindowMask,
+               useBlurUIPanel, usingCircleMap, (circleMapRadius, "", 0), mapCircleTransform),
+        STATE(mapOpened, originalMapPosition, targetMapPosition, originalMapScale, targetScale, mapWindowBorder),
+        CODE_ONLY(moveMapRoutine),
+        METHODS(openOrCloseMap, inputOpenOrCloseMapMenu, openOrCLoseMapFromTouch, assignMapWindowBorder));
+
 void mapSystem::inputOpenOrCloseMapMenu() {
     if (mapEnabled) openOrCloseMap(!mapOpened);
 }

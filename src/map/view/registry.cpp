@@ -7,6 +7,8 @@
 
 namespace game {
 
+CONCERN(mapSystem, STATE(mapObjects));
+
 void mapSystem::addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors, bool calculateFloorAtStart,
                              Ref<SceneObject> obj, const std::string& typeName, int ID, int mapPartIndex,
                              float offsetX, float offsetY, float offsetZ, float extraIconSizeOnMap,
