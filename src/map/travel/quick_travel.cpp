@@ -31,8 +31,8 @@ void mapSystem::activateQuickTravel() {
                                                                 stationPlace->getFloorIndex());
 }
 
-// The station's building stays current when the map closes, rather than the one the map was opened in. The model
-// tells the maps bound to the traveller, which a vehicle is not, so a driver's map takes the building itself.
+// Closing goes back to the station's building, not to the one the map was opened in. The model tells only the maps
+// bound to the traveller, which a vehicle is not, and a driver's map may stay open, so it takes the building itself.
 void mapSystem::arriveInBuilding(int buildingIndex, bool driving) {
     previousBuildingIndex = buildingIndex;
     if (!driving) return;

@@ -2,6 +2,7 @@
 // legend, marks, quick travel, the 3D view and the side-view zone.
 
 #include "devices/doors/door_system.h"
+#include "foundation/motor/player_controller.h"
 #include "map/map_creator.h"
 #include "map/map_object_information.h"
 #include "map/map_system.h"
@@ -42,6 +43,23 @@ protected:
         step();
     }
     std::string zone() const { return map->currentMapZoneText->text; }
+    /// A station upstairs in the tower, found already, so that its beacon is on the map.
+    void addStation() {
+        make(R"({"name": "Upstairs Station", "position": [-7, 4, 34],
+            "components": {"quickTravelStationSystem": {"quickTravelTransform": "Arrival"},
+                           "mapObjectInformation": {"name": "Lookout", "description": "A station upstairs.",
+                                                    "typeName": "Beacon", "buildingIndex": 1, "floorIndex": 1}},
+            "children": [{"name": "Arrival", "position": [0, 0.2, 0]}]})");
+        step(2);
+    }
+    /// Shows the station's floor on the open map and presses its icon.
+    void selectStation() {
+        tap(menu + "Building/Next");
+        tap(menu + "Floor/Up");
+        step(3);
+        click(recordOf("Lookout")->mapIcon->screenRect().center());
+        EXPECT_EQ(map->currentQuickTravelStation, at("Upstairs Station"));
+    }
 
     Ref<mapSystem> map;
     Ref<SceneObject> character;
@@ -213,24 +231,30 @@ TEST_F(TowerMap, EnteringTheSideViewZoneTurnsTheMinimapToASideView) {
 }
 
 TEST_F(TowerMap, QuickTravelGoesToTheChosenStationAndTheMapClosesInItsBuilding) {
-    make(R"({"name": "Upstairs Station", "position": [-7, 4, 34],
-        "components": {"quickTravelStationSystem": {"quickTravelTransform": "Arrival"},
-                       "mapObjectInformation": {"name": "Lookout", "description": "A station upstairs.",
-                                                "typeName": "Beacon", "buildingIndex": 1, "floorIndex": 1}},
-        "children": [{"name": "Arrival", "position": [0, 0.2, 0]}]})");
-    step(2);
+    addStation();
     openMap();
-    tap(menu + "Building/Next");
-    tap(menu + "Floor/Up");
-    step(3);
-    click(recordOf("Lookout")->mapIcon->screenRect().center());
-    EXPECT_EQ(map->currentQuickTravelStation, at("Upstairs Station"));
+    selectStation();
     tap(menu + "Building/Previous");
     tap(menu + "Info/Travel");
     EXPECT_FALSE(map->mapOpened);
     EXPECT_TRUE(isNear(character->position(), {-7, 4.2f, 34}, 0.5f));
     EXPECT_EQ(zone(), "TOWER - FLOOR-001") << "the station's building, at the floor nearest the player";
     EXPECT_FALSE(map->currentQuickTravelStation);
+}
+
+TEST_F(TowerMap, ADriverTravelsWithTheVehicleAndTheMapTakesTheStationsBuilding) {
+    addStation();
+    const Ref<SceneObject> vehicle = make(R"({"name": "Buggy", "position": [2, 0, 6]})");
+    openMap();
+    selectStation();
+    tap(menu + "Building/Previous");
+    // Driving uses a device, which keeps the map from closing: the travel comes by calls while driving.
+    const auto motor = character->get<playerController>();
+    motor->driving = motor->usingDevice = true;
+    motor->currentVehicle = vehicle;
+    map->activateQuickTravel();
+    EXPECT_TRUE(isNear(vehicle->position(), {-7, 4.2f, 34}, 0.5f)) << "the vehicle goes, not the player";
+    EXPECT_EQ(map->currentBuildingName, "Tower") << "the view takes the station's building itself";
 }
 
 TEST_F(TowerMap, APadOpensPansAndClosesTheFullMap) {
