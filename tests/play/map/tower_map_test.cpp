@@ -43,22 +43,31 @@ protected:
         step();
     }
     std::string zone() const { return map->currentMapZoneText->text; }
-    /// A station upstairs in the tower, found already, so that its beacon is on the map.
-    void addStation() {
-        make(R"({"name": "Upstairs Station", "position": [-7, 4, 34],
-            "components": {"quickTravelStationSystem": {"quickTravelTransform": "Arrival"},
-                           "mapObjectInformation": {"name": "Lookout", "description": "A station upstairs.",
-                                                    "typeName": "Beacon", "buildingIndex": 1, "floorIndex": 1}},
-            "children": [{"name": "Arrival", "position": [0, 0.2, 0]}]})");
-        step(2);
+    /// Walks into both stations, which puts their beacons on the map: from a step west of the courtyard's, then from
+    /// a step south of the lookout's on the tower's upper floor.
+    void findStations() {
+        const auto walkInto = [&](Vec3 from, const char* key) {
+            character->setPosition(from);
+            step(5);
+            drive("key {} down", key);
+            stepSeconds(0.8f);
+            drive("key {} up", key);
+            step(10);
+        };
+        walkInto({-13, 0.1f, 8}, "A");
+        walkInto({-7, 4.1f, 31}, "W");
+        ASSERT_TRUE(recordOf("Courtyard Station"));
+        ASSERT_TRUE(recordOf("Lookout Station"));
+        character->setPosition({0, 0.1f, 4});
+        step(5);
     }
     /// Shows the station's floor on the open map and presses its icon.
     void selectStation() {
         tap(menu + "Building/Next");
         tap(menu + "Floor/Up");
         step(3);
-        click(recordOf("Lookout")->mapIcon->screenRect().center());
-        EXPECT_EQ(map->currentQuickTravelStation, at("Upstairs Station"));
+        click(recordOf("Lookout Station")->mapIcon->screenRect().center());
+        EXPECT_EQ(map->currentQuickTravelStation, at("Stations/Lookout Station"));
     }
 
     Ref<mapSystem> map;
@@ -231,19 +240,19 @@ TEST_F(TowerMap, EnteringTheSideViewZoneTurnsTheMinimapToASideView) {
 }
 
 TEST_F(TowerMap, QuickTravelGoesToTheChosenStationAndTheMapClosesInItsBuilding) {
-    addStation();
+    findStations();
     openMap();
     selectStation();
     tap(menu + "Building/Previous");
     tap(menu + "Info/Travel");
     EXPECT_FALSE(map->mapOpened);
-    EXPECT_TRUE(isNear(character->position(), {-7, 4.2f, 34}, 0.5f));
+    EXPECT_TRUE(isNear(character->position(), at("Stations/Lookout Station/Arrival")->position(), 0.6f));
     EXPECT_EQ(zone(), "TOWER - FLOOR-001") << "the station's building, at the floor nearest the player";
     EXPECT_FALSE(map->currentQuickTravelStation);
 }
 
 TEST_F(TowerMap, ADriverTravelsWithTheVehicleAndTheMapTakesTheStationsBuilding) {
-    addStation();
+    findStations();
     const Ref<SceneObject> vehicle = make(R"({"name": "Buggy", "position": [2, 0, 6]})");
     openMap();
     selectStation();
@@ -253,7 +262,8 @@ TEST_F(TowerMap, ADriverTravelsWithTheVehicleAndTheMapTakesTheStationsBuilding) 
     motor->driving = motor->usingDevice = true;
     motor->currentVehicle = vehicle;
     map->activateQuickTravel();
-    EXPECT_TRUE(isNear(vehicle->position(), {-7, 4.2f, 34}, 0.5f)) << "the vehicle goes, not the player";
+    EXPECT_TRUE(isNear(vehicle->position(), at("Stations/Lookout Station/Arrival")->position(), 0.6f))
+        << "the vehicle goes, not the player";
     EXPECT_EQ(map->currentBuildingName, "Tower") << "the view takes the station's building itself";
 }
 
