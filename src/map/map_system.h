@@ -428,21 +428,21 @@ public:
     int getClosestFloorToMapObject(Ref<Transform> objectToCheck);
     void updateCurrentFloorEnabledState();
     void updateCurrentBuildingEnabledState();
+    void inputNextFloor();
+    void inputPreviousFloor();
 
-    // Opening, closing and the window (view/opening.cpp, view/window_move.cpp).
+    // Opening, closing and the window (view/opening.cpp; the two switches in map_system.cpp).
 
     void openOrCloseMap(bool state);
     void inputOpenOrCloseMapMenu();
     void openOrCLoseMapFromTouch();
-    void inputNextFloor();
-    void inputPreviousFloor();
     void enableOrDisableMiniMap(bool state);
     void enableOrDisableCompass(bool state);
-    void enableOrDisableMapRotation(Ref<Slider> slider);
 
     // Following (view/follow.cpp).
 
     void setNewObjectToFollow(Ref<SceneObject> objectToFollow);
+    void enableOrDisableMapRotation(Ref<Slider> slider);
     /// Where the rig goes for the followed object in the present plane.
     Vec3 getCameraPosition() const;
     void setMapOrientation(int mapOrientation, Ref<Transform> orientationTransform);
@@ -525,7 +525,7 @@ public:
 
     void recenterCameraPosition();
 
-    // The 3D view and the projections (camera/view_3d.cpp, camera/projection.cpp).
+    // The 3D view and the projections (camera/view_3d.cpp).
 
     void set2dOr3ddMapView(bool state);
     void setQuick2dMap();
