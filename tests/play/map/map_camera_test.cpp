@@ -13,7 +13,7 @@ Vec2 windowCentre(const Ref<mapSystem>& map) { return map->mapRender->screenRect
 TEST_F(MapWorld, OpeningAndClosingZoomTheCameraToTheirSizes) {
     openMap();
     EXPECT_NEAR(map->mainMapCamera->orthographicSize, map->zoomWhenOpen, 1e-3f);
-    press("F3");
+    press("F4");
     EXPECT_EQ(map->currentCameraSize, map->zoomWhenClose) << "the wanted size is the closed one at once";
     stepSeconds(1.1f);
     EXPECT_NEAR(map->mainMapCamera->orthographicSize, map->zoomWhenClose, 1e-3f);
@@ -135,7 +135,7 @@ TEST_F(MapWorld, TheThreeDViewBlendsItsProjectionTurnsToItsStartAndClosingGivesT
     EXPECT_EQ(map->mapCamera->parent(), map->mapSystemCameraTransform);
     EXPECT_NEAR(map->currentLookAngle.x, map->inital3dCameraRotation.y, 1e-3f);
     EXPECT_NEAR(map->currentLookAngle.y, map->inital3dCameraRotation.x, 1e-3f);
-    press("F3");
+    press("F4");
     EXPECT_TRUE(map->mapViewIn2dActive);
     EXPECT_FALSE(at("Player/Map Figure")->isActiveSelf());
     EXPECT_EQ(map->mapCamera->parent(), map->mapCreatorManager->object);
@@ -146,7 +146,7 @@ TEST_F(MapWorld, ClosingDuringTheBlendToThreeDLeavesTheFlatProjection) {
     openMap();
     tap("Player/Managers/Canvas/Map Menu/Menu/View/Deep");
     step(10);
-    press("F3");
+    press("F4");
     stepSeconds(2);
     EXPECT_TRUE(isNear(map->mainMapCamera->projection().column(0),
                        map->ortho.column(0)));

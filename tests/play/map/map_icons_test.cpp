@@ -92,7 +92,7 @@ TEST_F(MapWorld, TheLegendHidesAKindAndBringsBackOnlyIconsOfRevealedParts) {
     at(legend + "Rows/Window/Content/Chest/Shown")->get<Slider>()->setValue(1);
     EXPECT_TRUE(recordOf("Chest A")->isActivated);
     EXPECT_FALSE(recordOf("Chest B")->isActivated) << "its part is not revealed";
-    press("F3");
+    press("F4");
     EXPECT_FALSE(at(legend)->isActiveSelf()) << "closing hides the legend";
 }
 

@@ -35,7 +35,7 @@ TEST_F(MapWorld, TheKeyOpensTheMapAndFreezesThePlayerUnlessADeviceAPauseOrAnothe
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         each.block(true);
-        press("F3");
+        press("F4");
         EXPECT_FALSE(map->mapOpened);
         each.block(false);
     }
@@ -48,7 +48,7 @@ TEST_F(MapWorld, TheKeyOpensTheMapAndFreezesThePlayerUnlessADeviceAPauseOrAnothe
     drive("key W up");
     EXPECT_TRUE(isNear(character->position(), before, 0.01f)) << "the motor is frozen while the map is open";
     pause->playerMenuActive = true; // Closing is allowed while the map's own menu is the open one.
-    press("F3");
+    press("F4");
     EXPECT_FALSE(map->mapOpened);
 }
 
@@ -56,14 +56,14 @@ TEST_F(MapWorld, TheWindowReachesTheFullMapsPlaceAfterASecondAndGoesBackOnClosin
     const Ref<Widget> window = map->mapWindow;
     const Ref<Widget> place = map->mapWindowTargetPosition;
     const Vec3 minimap = window->object->position();
-    press("F3");
+    press("F4");
     step(30);
     EXPECT_NE(window->size(), place->size()) << "half-way";
     step(32);
     EXPECT_EQ(window->size(), place->size());
     EXPECT_TRUE(isNear(window->object->position(), place->object->position()));
     EXPECT_EQ(map->mapRender->size(), place->size());
-    press("F3");
+    press("F4");
     stepSeconds(1.1f);
     EXPECT_TRUE(isNear(window->object->position(), minimap));
     EXPECT_EQ(window->size(), map->originalMapScale);
@@ -79,7 +79,7 @@ TEST_F(MapWorld, ABuildingBrowsedOnTheOpenMapIsDroppedOnClosingForTheOneThePlaye
     EXPECT_TRUE(isNear(map->mapCamera->position(), Vec3{80, map->cameraOffset.y, 10}));
     tap("Player/Managers/Canvas/Map Menu/Menu/Building/Next");
     EXPECT_EQ(map->currentBuildingIndex, 1) << "the last building is as far as it goes";
-    press("F3");
+    press("F4");
     EXPECT_EQ(map->currentBuildingName, "Tower");
     EXPECT_EQ(zoneText(map), "TOWER - GROUND");
     EXPECT_FALSE(at("Map Creator/Hall/Floors")->isActiveSelf());

@@ -56,7 +56,7 @@ protected:
     }
     /// Opens the full map by its key and waits for the window and the zoom to settle.
     void openMap() {
-        press("F3");
+        press("F4");
         stepSeconds(1.2f);
     }
 

@@ -32,7 +32,7 @@ protected:
         return nullptr;
     }
     void openMap() {
-        press("F3");
+        press("F4");
         stepSeconds(1.2f);
     }
     void click(Vec2 point) {
@@ -150,7 +150,7 @@ TEST_F(TowerMap, BrowsingTheTowersFloorsAndClosingShowsWhereThePlayerIs) {
     EXPECT_EQ(zone(), "TOWER - FLOOR-001");
     EXPECT_TRUE(at("Map/Tower/Building Content/Floor-001")->isActiveSelf());
     EXPECT_FALSE(at("Map/Tower/Building Content/Floor-000")->isActiveSelf());
-    press("F3");
+    press("F4");
     EXPECT_EQ(zone(), "ANNEX - FLOOR-000");
     EXPECT_TRUE(at("Map/Annex/Building Content")->isActiveSelf());
 }
@@ -189,7 +189,7 @@ TEST_F(TowerMap, AMarkShowsOnTheCompassAndIsSelectedAndRemoved) {
     const auto record = recordOf("Mark");
     ASSERT_TRUE(record);
     ASSERT_TRUE(record->compassIcon);
-    press("F3");
+    press("F4");
     stepSeconds(0.5f);
     EXPECT_NEAR(record->compassIcon->iconRectTransform->offset().x, 0, 30) << "dropped ahead of the player";
     openMap();
@@ -220,7 +220,7 @@ TEST_F(TowerMap, TheThreeDViewShowsTheBlocksAndTheFigureTurnsByDragAndClosesFlat
     drive("key Mouse0 up");
     step();
     EXPECT_GT(map->currentLookAngle.x, look.x) << "dragging turns the view";
-    press("F3");
+    press("F4");
     stepSeconds(1.2f);
     EXPECT_TRUE(map->mapViewIn2dActive);
     EXPECT_EQ(map->mainMapCamera->projection().at(3, 3), 1) << "the minimap is flat again";
