@@ -1,4 +1,5 @@
 #include "damage/health/health.h"
+#include "inventory/chests/chest_system.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "support/play_test.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -6,8 +7,9 @@
 namespace game {
 namespace {
 
-/// The vault's supply corner, walked by real input: pickups on the floor fly in when the player lacks what they give.
-class FloorPickups : public PlayTest {
+/// The vault's supply corner, played by real input: pickups on the floor fly in when the player lacks what they give,
+/// and the chest is looted with E.
+class SupplyCorner : public PlayTest {
 protected:
     void SetUp() override {
         openScene("vault");
@@ -32,10 +34,16 @@ protected:
         return nullptr;
     }
 
+    /// Hurts the player by less than a kit gives, and waits for the hit to pass.
+    void hurt() {
+        player->get<health>()->takeHealth(20);
+        step(60);
+    }
+
     Ref<SceneObject> player;
 };
 
-TEST_F(FloorPickups, HealthStaysForAFullPlayerAndFliesInForAHurtOne) {
+TEST_F(SupplyCorner, HealthStaysForAFullPlayerAndFliesInForAHurtOne) {
     const Ref<SceneObject> kit = pickUpNamed("Health");
     ASSERT_TRUE(kit);
     const auto life = player->get<health>();
@@ -44,16 +52,14 @@ TEST_F(FloorPickups, HealthStaysForAFullPlayerAndFliesInForAHurtOne) {
     EXPECT_EQ(life->healthAmount, life->maxhealthAmount);
 
     const float offered = static_cast<float>(kit->get<pickUpObject>()->amount);
-    const float hurt = 20; // Less than the kit holds, so that it heals only what is missing.
-    ASSERT_LT(hurt, offered);
-    life->takeHealth(hurt);
-    step(60);
+    hurt();
+    ASSERT_LT(life->maxhealthAmount - life->healthAmount, offered) << "it heals only what is missing";
     walkThrough(kit);
     EXPECT_FALSE(kit) << "taken whole, as a pickup taken by touch is";
     EXPECT_EQ(life->healthAmount, life->maxhealthAmount);
 }
 
-TEST_F(FloorPickups, RoundsGoOnlyToAWeaponThatIsOwned) {
+TEST_F(SupplyCorner, RoundsGoOnlyToAWeaponThatIsOwned) {
     const Ref<SceneObject> rounds = pickUpNamed("Rifle Ammunition");
     const Ref<SceneObject> rifle = pickUpNamed("Rifle");
     ASSERT_TRUE(rounds && rifle);
@@ -72,6 +78,48 @@ TEST_F(FloorPickups, RoundsGoOnlyToAWeaponThatIsOwned) {
     walkThrough(rounds);
     EXPECT_FALSE(rounds);
     EXPECT_EQ(weapons->getAmmoAmountToMaximumLimit(weapon), before - offered);
+}
+
+TEST_F(SupplyCorner, TheChestIsLootedByHandAndFillsAgain) {
+    walkThrough(pickUpNamed("Rifle")); // So that its rounds in the chest can be taken.
+    const Ref<chestSystem> chest = findAllComponents<chestSystem>()[0];
+    const Ref<SceneObject> content = chest->objectsParent;
+    const auto life = player->get<health>();
+    // Beside its front, which faces against its forward.
+    player->setPosition(chest->object->position() - chest->object->forward() * 1.1f);
+    step(20);
+    press("E");
+    step(10);
+    ASSERT_TRUE(chest->opened);
+    const int laid = chest->numberOfObjects;
+    ASSERT_GT(laid, 0);
+    EXPECT_EQ(content->children().size(), laid);
+
+    // The open chest is offered until the player steps out; back in, its content is.
+    drive("key S down");
+    ASSERT_TRUE(stepUntil([&] { return !chest->enter; }, 3));
+    drive("key S up");
+    step(10);
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return chest->enter; }, 3));
+    step(30);
+    drive("key W up");
+    step(10);
+    for (int left = laid; left > 0; --left) {
+        if (life->healthAmount >= life->maxhealthAmount) hurt();
+        press("E");
+        step(10);
+        ASSERT_EQ(content->children().size(), left - 1) << "E takes the nearest pickup";
+    }
+
+    // Emptied, it stays open, closes, and is offered again: the next use fills it anew.
+    const float refill = chest->timeOpenedAfterEmtpy + 1 + chest->refilledTime; // The closing clip is under a second.
+    ASSERT_TRUE(stepUntil([&] { return chest->object->hasTag("device"); }, refill));
+    step(10);
+    press("E");
+    step(10);
+    EXPECT_TRUE(chest->opened);
+    EXPECT_EQ(content->children().size(), laid);
 }
 
 } // namespace
