@@ -1,5 +1,10 @@
 #include "damage/health/health.h"
 #include "inventory/chests/chest_system.h"
+#include "inventory/dispensers/object_distributor_system.h"
+#include "inventory/dispensers/recharger_station.h"
+#include "inventory/dispensers/vending_machine.h"
+#include "platform/physics/collider.h"
+#include "powers/controller/other_powers.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "support/play_test.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -8,7 +13,7 @@ namespace game {
 namespace {
 
 /// The vault's supply corner, played by real input: pickups on the floor fly in when the player lacks what they give,
-/// and the chest is looted with E.
+/// the chest is looted with E, and the machines serve by E.
 class SupplyCorner : public PlayTest {
 protected:
     void SetUp() override {
@@ -38,6 +43,14 @@ protected:
     void hurt() {
         player->get<health>()->takeHealth(20);
         step(60);
+    }
+
+    /// Stands before a machine, whose front faces against its forward, and uses it.
+    void useFrom(const Ref<SceneObject>& machine, float metres) {
+        player->setPosition(machine->position() - machine->forward() * metres);
+        step(20);
+        press("E");
+        step(10);
     }
 
     Ref<SceneObject> player;
@@ -120,6 +133,63 @@ TEST_F(SupplyCorner, TheChestIsLootedByHandAndFillsAgain) {
     step(10);
     EXPECT_TRUE(chest->opened);
     EXPECT_EQ(content->children().size(), laid);
+}
+
+TEST_F(SupplyCorner, TheDispenserServesItsStockOneCopyAtATimeAndThenStaysShut) {
+    const Ref<objectDistributorSystem> dispenser = findAllComponents<objectDistributorSystem>()[0];
+    const auto energy = player->get<otherPowers>();
+    energy->removeEnergy(energy->getMaxEnergyAmount()); // So that each cell flies in as it comes out.
+    const int stock = dispenser->currentUnitsAmount;
+    ASSERT_GT(stock, 0);
+    for (int served = 1; served <= stock; ++served) {
+        useFrom(dispenser->object, 1.2f);
+        EXPECT_EQ(dispenser->currentUnitsAmount, stock - served);
+        // The cell is taken at the tray, which counts as its leaving, and the hatch closes.
+        ASSERT_TRUE(stepUntil([&] { return !dispenser->objectSpawned; }, 2)) << "copy " << served;
+        ASSERT_TRUE(stepUntil([&] { return dispenser->mainCollider->isEnabled() || served == stock; }, 3));
+    }
+    step(120);
+    EXPECT_FALSE(dispenser->mainCollider->isEnabled()) << "an empty dispenser stays shut";
+    const size_t lying = findAllComponents<pickUpObject>().size();
+    press("E");
+    step(30);
+    EXPECT_EQ(findAllComponents<pickUpObject>().size(), lying);
+    EXPECT_EQ(dispenser->currentUnitsAmount, 0);
+}
+
+TEST_F(SupplyCorner, TheRechargerRefillsAHurtPlayerOnceItsButtonIsPressed) {
+    const Ref<rechargerStation> station = findAllComponents<rechargerStation>()[0];
+    const auto life = player->get<health>();
+    const auto energy = player->get<otherPowers>();
+    // Inside the booth, within reach of its button.
+    player->setPosition(station->button->position() + Vec3{-0.7f, 0, 0.2f});
+    step(20);
+    ASSERT_TRUE(station->inside);
+    EXPECT_FALSE(station->button->get<Collider>()->isEnabled()) << "a full player is not offered the button";
+    hurt();
+    const float spent = 30;
+    energy->removeEnergy(spent);
+    step(2);
+    ASSERT_TRUE(station->button->get<Collider>()->isEnabled());
+    press("E");
+    step(2);
+    ASSERT_TRUE(station->healing);
+    // Both come back at healSpeed a second; the larger lack decides when it stops.
+    const float seconds = std::max(spent, life->maxhealthAmount - life->healthAmount) / station->healSpeed;
+    ASSERT_TRUE(stepUntil([&] { return !station->healing; }, seconds + 0.5f));
+    EXPECT_EQ(life->healthAmount, life->maxhealthAmount);
+    EXPECT_GE(energy->getCurrentEnergyAmount(), energy->getMaxEnergyAmount());
+}
+
+TEST_F(SupplyCorner, TheVendingMachinePutsOutACopyNamedAfterItsItem) {
+    const Ref<vendingMachine> machine = findAllComponents<vendingMachine>()[0];
+    const size_t lying = findAllComponents<pickUpObject>().size();
+    useFrom(machine->object, 1.6f);
+    const auto all = findAllComponents<pickUpObject>();
+    ASSERT_EQ(all.size(), lying + 1);
+    const Ref<SceneObject> copy = all[all.size() - 1]->object;
+    EXPECT_EQ(copy->name(), machine->objectToSpawn->name());
+    EXPECT_LE(distance(copy->position(), machine->spawnPosition->position()), machine->radiusToSpawn + 0.01f);
 }
 
 } // namespace
