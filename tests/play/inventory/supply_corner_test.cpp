@@ -6,7 +6,10 @@
 #include "platform/physics/collider.h"
 #include "powers/controller/other_powers.h"
 #include "inventory/pickups/pick_up_object.h"
-#include "support/play_test.h"
+#include "inventory/chests/crate.h"
+#include "inventory/chests/drop_pick_up_system.h"
+#include "powers/grab/grab_objects.h"
+#include "support/yard_player_test.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
@@ -190,6 +193,37 @@ TEST_F(SupplyCorner, TheVendingMachinePutsOutACopyNamedAfterItsItem) {
     const Ref<SceneObject> copy = all[all.size() - 1]->object;
     EXPECT_EQ(copy->name(), machine->objectToSpawn->name());
     EXPECT_LE(distance(copy->position(), machine->spawnPosition->position()), machine->radiusToSpawn + 0.01f);
+}
+
+/// The same corner, with the view aimed by the mouse, for the powers.
+class SupplyCornerAimed : public YardPlayerTest {
+protected:
+    void SetUp() override {
+        sceneName = "vault";
+        openStation("Supply Corner", {-9, 0, -1}); // Two metres before the first crate's corner.
+    }
+};
+
+TEST_F(SupplyCornerAimed, ACrateThrownHardBreaksAndDropsItsPickups) {
+    const Ref<SceneObject> box = station->find("Breakable Crate");
+    const auto smashed = box->get<crate>();
+    const Vec3 centre = box->position() + Vec3{0, 0.45f, 0};
+    const auto grab = hero->get<grabObjects>();
+    // The vault's player starts in the powers' mode, whose aim the grab follows.
+    press("Mouse1");
+    ASSERT_TRUE(aimAt(centre));
+    stepSeconds(0.3f);
+    press("F7");
+    stepSeconds(0.8f);
+    ASSERT_EQ(grab->objectHeld, box);
+    const int lying = findAllComponents<pickUpObject>().size();
+    ASSERT_TRUE(aimAt(box->position() + Vec3{0, 0, 4}));
+    drive("key F8 down"); // A charged throw.
+    stepSeconds(1);
+    drive("key F8 up");
+    ASSERT_TRUE(stepUntil([&] { return smashed->broken; }, 3)) << "it strikes the ground faster than it can bear";
+    const int dropped = box->get<dropPickUpSystem>()->dropPickUpList.size(); // One of each kind.
+    ASSERT_TRUE(stepUntil([&] { return findAllComponents<pickUpObject>().size() == lying + dropped; }, 2));
 }
 
 } // namespace
