@@ -95,6 +95,7 @@ public:
                                     const std::string& objectiveFullDescription);
     void setButtonsColor(bool activeObjectiveColor, bool cancelObjectiveColor);
 
+    void onCreate() override;
     void onStart() override;
 
 private:
