@@ -64,7 +64,8 @@ protected:
     }
 
     Shared<objectiveLogSystem::objectiveSlotInfo> slotOf(Ref<objectiveEventSystem> mission) const {
-        return log->objectiveSlotInfoList.find([&](const auto& slot) { return slot->objectiveEventManager == mission; });
+        return log->objectiveSlotInfoList.find(
+            [&](const auto& slot) { return slot->objectiveEventManager == mission; });
     }
     void expectButtons(Color activate, Color cancel) const {
         EXPECT_EQ(log->activeObjectiveButtonImage->color, activate);
@@ -84,17 +85,18 @@ TEST_F(Missions, SubObjectivesCountInOrderOrInAnyOrder) {
         Outcome outcome;
         int count;
         int notCompleteEvents;
-    } cases[] = {
-        {true, false, "ABC", complete, 3, 0},
-        {true, false, "B", failed, 0, 1},
-        {true, false, "AA", failed, 0, 1},
-        {true, false, "ABb", failed, 0, 1},
-        {true, false, "AX", running, 1, 0}, // an unknown name is ignored
-        {false, false, "AAB", complete, 3, 0},
-        {false, true, "CA", complete, 2, 0}, // a disabled entry named still counts
-        {false, false, "ABa", running, 1, 1},
-        {false, false, "Ab", running, 1, 0}, // only a completed entry is taken back
-    };
+    } cases[] =
+        {
+            {true, false, "ABC", complete, 3, 0},
+            {true, false, "B", failed, 0, 1},
+            {true, false, "AA", failed, 0, 1},
+            {true, false, "ABb", failed, 0, 1},
+            {true, false, "AX", running, 1, 0}, // an unknown name is ignored
+            {false, false, "AAB", complete, 3, 0},
+            {false, true, "CA", complete, 2, 0}, // a disabled entry named still counts
+            {false, false, "ABa", running, 1, 1},
+            {false, false, "Ab", running, 1, 0}, // only a completed entry is taken back
+        };
     for (const auto& test : cases) {
         notCompleteEvents = 0;
         const Ref<objectiveEventSystem> made = mission(test.inOrder, test.disableC);
@@ -118,8 +120,8 @@ TEST_F(Missions, NothingCountsWhileAMissionIsNotRunning) {
 }
 
 TEST_F(Missions, TheClockFailsAMissionAndCompletedEntriesLengthenIt) {
-    const Ref<objectiveEventSystem> made =
-        mission(false, false, R"(, "useTimeLimit": true, "timerSpeed": 1, "minutesToComplete": 1, "secondsToComplete": 2)");
+    const Ref<objectiveEventSystem> made = mission(
+        false, false, R"(, "useTimeLimit": true, "timerSpeed": 1, "minutesToComplete": 1, "secondsToComplete": 2)");
     made->objectiveInfoList[0].giveExtraTime = true;
     made->objectiveInfoList[0].extraTime = 10;
     made->startObjective();
@@ -146,7 +148,8 @@ TEST_F(Missions, TheClockReadsInWholeMinutesAndSeconds) {
 TEST_F(Missions, AMissionThatMayCancelTheCurrentOneStopsItWithoutTheFailureSound) {
     const auto failing = R"(, "useSoundOnObjectiveNotComplete": true, "soundOnObjectiveNotComplete": "back")";
     const Ref<objectiveEventSystem> first = mission(false, false, failing);
-    const Ref<objectiveEventSystem> second = mission(false, false, R"(, "canCancelPreviousMissionToStartNewOne": true)");
+    const Ref<objectiveEventSystem> second =
+        mission(false, false, R"(, "canCancelPreviousMissionToStartNewOne": true)");
     first->mainAudioSource = make(R"({"components": {"SoundSource": {}}})")->get<SoundSource>();
     first->startObjective();
     second->startObjective();

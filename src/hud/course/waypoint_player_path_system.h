@@ -20,7 +20,7 @@ class showGameInfoHud;
 class waypointPlayerPathSystem : public Component {
 public:
     struct wayPointInfo {
-        std::string Name; ///< Its number, from 1.
+        std::string Name;     ///< Its number, from 1.
         Ref<Transform> point; ///< Carries a `mapObjectInformation`.
         bool reached = false;
         float triggerRadius = 0; ///< m: places the next point made by `addNewWayPoint`.
@@ -76,7 +76,7 @@ public:
 
     bool pathActive = false;
     int pointsReached = 0;
-    int pointsNumber = 0; ///< At the start.
+    int pointsNumber = 0;        ///< At the start.
     float totalSecondsTimer = 0; ///< s left
     List<Ref<SceneObject>> points;
     Ref<Text> screenTimerText;

@@ -19,9 +19,9 @@ class vehicleHUDInfo;
 class pauseOrResumePlayerControllerAndCameraSystem : public Component {
 public:
     Ref<SceneObject> currentPlayer;
-    bool assignPlayerManually = false; ///< Bind `currentPlayer` before the first frame.
-    bool unlockCursor = false;         ///< Show the cursor, and count as a device and a sub-menu meanwhile.
-    bool cameraIsMoved = false;        ///< The scene moves the camera: detach it, and bring it back at the end.
+    bool assignPlayerManually = false;  ///< Bind `currentPlayer` before the first frame.
+    bool unlockCursor = false;          ///< Show the cursor, and count as a device and a sub-menu meanwhile.
+    bool cameraIsMoved = false;         ///< The scene moves the camera: detach it, and bring it back at the end.
     float resetCameraPositionSpeed = 0; ///< m/s of the flight back
     bool setCameraDirectionAtEnd = false;
     Ref<Transform> cameraDirection; ///< The rig's rotation when the camera comes back.

@@ -43,7 +43,7 @@ public:
         bool activateRemoteTriggerSystem = false;
         std::string remoteTriggerName;
         bool useNexLineButton = true;
-        bool isEndOfDialog = false; ///< The close button in place of the next button.
+        bool isEndOfDialog = false;        ///< The close button in place of the next button.
         bool changeToDialogInfoID = false; ///< The next button jumps.
         int dialogInfoIDToActivate = 0;
         bool useRandomDialogInfoID = false;
@@ -63,7 +63,7 @@ public:
     };
 
     List<Shared<completeDialogInfo>> completeDialogInfoList;
-    int currentDialogIndex = 0;  ///< The conversation that the next talk plays.
+    int currentDialogIndex = 0;   ///< The conversation that the next talk plays.
     Ref<SceneObject> dialogOwner; ///< Its `remoteEventSystem` gets the nodes' remote triggers.
     bool showDialogOnwerName = false;
 

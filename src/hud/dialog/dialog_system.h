@@ -65,7 +65,7 @@ public:
     Ref<dialogContentSystem> currentDialogContentSystem;
     Shared<completeDialogInfo> currentCompleteDialogInfo;
     List<Shared<dialogInfo>> currentDialogInfoList;
-    int currentDialogContentIndex = 0;   ///< The node shown.
+    int currentDialogContentIndex = 0;    ///< The node shown.
     Shared<dialogInfo> currentDialogInfo; ///< The node last left by the next button, or the first.
     Shared<dialogLineInfo> currentDialogLineInfo;
     Ref<remoteEventSystem> currentRemoteEventSystem; ///< Empty when the speaker has no owner with one.

@@ -38,8 +38,8 @@ void objectiveLogSystem::onStart() { updateObjectiveTextContent("", "", ""); }
 // What missions tell it.
 
 void objectiveLogSystem::addObjective(const std::string& objectiveName, const std::string& objectiveDescription,
-                                      const std::string& objectiveFullDescription,
-                                      const std::string& objectiveLocation, Ref<objectiveEventSystem> mission) {
+                                      const std::string& objectiveFullDescription, const std::string& objectiveLocation,
+                                      Ref<objectiveEventSystem> mission) {
     if (hasSlotFor(mission)) return;
     const Ref<SceneObject> slotObject = clone(objectiveSlotTemplate);
     slotObject->setActive(true);
@@ -66,9 +66,8 @@ void objectiveLogSystem::addObjective(const std::string& objectiveName, const st
 }
 
 bool objectiveLogSystem::hasSlotFor(Ref<objectiveEventSystem> mission) const {
-    return objectiveSlotInfoList.any([&](const Shared<objectiveSlotInfo>& slot) {
-        return slot->objectiveEventManager == mission;
-    });
+    return objectiveSlotInfoList.any(
+        [&](const Shared<objectiveSlotInfo>& slot) { return slot->objectiveEventManager == mission; });
 }
 
 void objectiveLogSystem::markSlotsOf(Ref<objectiveEventSystem> mission, Ref<SceneObject> objectiveSlotInfo::*mark,
@@ -102,9 +101,8 @@ void objectiveLogSystem::cancelPreviousObjective() {
 
 void objectiveLogSystem::showObjectiveInformation(Ref<SceneObject> slotObject) {
     if (currentObjectiveSlot) setActiveIfPresent(currentObjectiveSlot->selectedObjectiveIcon, false);
-    const Shared<objectiveSlotInfo> slot = objectiveSlotInfoList.find([&](const Shared<objectiveSlotInfo>& each) {
-        return each->objectiveSlotSceneObject == slotObject;
-    });
+    const Shared<objectiveSlotInfo> slot = objectiveSlotInfoList.find(
+        [&](const Shared<objectiveSlotInfo>& each) { return each->objectiveSlotSceneObject == slotObject; });
     if (!slot) {
         setButtonsColor(false, false);
         return;

@@ -65,8 +65,8 @@ public:
     // State.
 
     bool objectiveMenuOpened = false;
-    List<Shared<objectiveSlotInfo>> objectiveSlotInfoList; ///< In the order they were added.
-    Shared<objectiveSlotInfo> currentObjectiveSlot;        ///< The selected one.
+    List<Shared<objectiveSlotInfo>> objectiveSlotInfoList;  ///< In the order they were added.
+    Shared<objectiveSlotInfo> currentObjectiveSlot;         ///< The selected one.
     Ref<objectiveEventSystem> currentObjectiveEventManager; ///< Last activated here, or reported running.
 
     // What missions tell it.

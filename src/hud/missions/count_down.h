@@ -15,8 +15,8 @@ std::string minutesAndSeconds(float seconds);
 
 /// What one frame of a count-down needs.
 struct CountDown {
-    float speed = 0;     ///< Factor on the frame time.
-    Ref<Text> text;      ///< May be absent: the clock runs on unseen.
+    float speed = 0; ///< Factor on the frame time.
+    Ref<Text> text;  ///< May be absent: the clock runs on unseen.
     Asset<SoundClip> tick;
     float tickBelow = 0; ///< s: the tick sounds once at most this much plus a second is left.
     Ref<SoundSource> source;

@@ -26,10 +26,10 @@ COMPONENT(objectiveEventSystem,
                  callEventWhenObjectiveNotComplete, eventWhenObjectiveNotComplete, useEventOnObjectiveStart,
                  eventOnObjectiveStart, useExtraListMapObjectInformation, extraListMapObjectInformation,
                  useSoundOnSubObjectiveComplete, soundOnSubObjectiveComplete, useSoundOnObjectiveNotComplete,
-                 soundOnObjectiveNotComplete, enableAllMapObjectInformationAtOnce,
-                 enableAllMapObjectInformationOnTime, (timeToEnableAllMapObjectInformation, "s", 0),
-                 setCurrentPlayerManually, currentPlayerToConfigure, canCancelPreviousMissionToStartNewOne,
-                 currentObjectiveNameText, currentObjectiveDescriptionText, screenTimerText, objectiveInfoPanel),
+                 soundOnObjectiveNotComplete, enableAllMapObjectInformationAtOnce, enableAllMapObjectInformationOnTime,
+                 (timeToEnableAllMapObjectInformation, "s", 0), setCurrentPlayerManually, currentPlayerToConfigure,
+                 canCancelPreviousMissionToStartNewOne, currentObjectiveNameText, currentObjectiveDescriptionText,
+                 screenTimerText, objectiveInfoPanel),
           STATE(currentSubObjectiveIndex, objectiveInProcess, objectiveComplete, numberOfObjectives,
                 lastTimeObjectiveInProcess, totalSecondsTimer, cancellingMisionActive, mainAudioSource,
                 gameInfoHudManager, currentPlayer, currentObjectiveLogSystem, currentPauseManager),
@@ -83,7 +83,8 @@ void objectiveEventSystem::startObjective() {
 
 void objectiveEventSystem::addSubObjectiveComplete(const std::string& subObjectiveName) {
     if (!objectiveInProcess) return;
-    const int index = objectiveInfoList.indexWhere([&](const objectiveInfo& entry) { return entry.Name == subObjectiveName; });
+    const int index =
+        objectiveInfoList.indexWhere([&](const objectiveInfo& entry) { return entry.Name == subObjectiveName; });
     if (index < 0) return;
     objectiveInfoList[index].subObjectiveComplete = true;
     if (objectivesFollowsOrder && index != currentSubObjectiveIndex) {
@@ -117,9 +118,8 @@ void objectiveEventSystem::markNextEntry(int completedIndex) {
 
 void objectiveEventSystem::removeSubObjectiveComplete(const std::string& subObjectiveName) {
     if (!objectiveInProcess) return;
-    const int index = objectiveInfoList.indexWhere([&](const objectiveInfo& entry) {
-        return entry.Name == subObjectiveName && entry.subObjectiveComplete;
-    });
+    const int index = objectiveInfoList.indexWhere(
+        [&](const objectiveInfo& entry) { return entry.Name == subObjectiveName && entry.subObjectiveComplete; });
     if (index < 0) return;
     objectiveInfoList[index].subObjectiveComplete = false;
     if (!objectivesFollowsOrder) {

@@ -74,7 +74,7 @@ public:
     bool useSoundOnSubObjectiveComplete = false;
     Asset<SoundClip> soundOnSubObjectiveComplete; ///< Despite the name, when the whole mission completes.
     bool useSoundOnObjectiveNotComplete = false;
-    Asset<SoundClip> soundOnObjectiveNotComplete; ///< When it fails, not when it is cancelled.
+    Asset<SoundClip> soundOnObjectiveNotComplete;     ///< When it fails, not when it is cancelled.
     bool enableAllMapObjectInformationAtOnce = false; ///< Off: each completion marks the next entry again.
     bool enableAllMapObjectInformationOnTime = false;
     float timeToEnableAllMapObjectInformation = 0; ///< s after the start, once
@@ -86,7 +86,7 @@ public:
     int currentSubObjectiveIndex = 0; ///< How many count as complete.
     bool objectiveInProcess = false;
     bool objectiveComplete = false;
-    int numberOfObjectives = 0; ///< Enabled entries, counted before the first frame.
+    int numberOfObjectives = 0;           ///< Enabled entries, counted before the first frame.
     float lastTimeObjectiveInProcess = 0; ///< Game clock at the start; 0 once the delayed markers are in.
     float totalSecondsTimer = 0;          ///< s left
     bool cancellingMisionActive = false;

@@ -44,7 +44,7 @@ public:
         bool unlockCursorOnTutorialActive = false;
         bool useActionButtonToMoveThroughTutorial = false;
         bool pressAnyButtonToNextTutorial = false;
-        float timeToEnableKeys = 1; ///< s after opening before any key pages it
+        float timeToEnableKeys = 1;  ///< s after opening before any key pages it
         float openTutorialDelay = 0; ///< s of scaled time between the request and the opening
         bool setCustomTimeScale = false;
         float customTimeScale = 0;
