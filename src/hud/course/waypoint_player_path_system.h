@@ -110,7 +110,7 @@ private:
     bool drawsLine() const { return inOrder && !showOneByOne && useLineRenderer; }
     void markPoint(int index);
     void unmarkAll();
-    void reachNext(Ref<Transform> point);
+    void reachNext();
     void countReached(Ref<Transform> point);
     void finishIfDone();
     void drawLine();
