@@ -210,11 +210,17 @@ void playerTutorialSystem::callNextTutorialPanel() {
     if (tutorial && tutorial->useActionButtonToMoveThroughTutorial) setNextPanelOnTutorial();
 }
 
-/// Each key that went down this frame turns a page, so two together turn two.
+/// Each key that went down this frame turns a page, so two together turn two. On a touch platform a finger is the
+/// mouse's left button, so each one that touches down counts as that key.
 void playerTutorialSystem::onFrame() {
     if (!keysPageIt()) return;
+    int presses = 0;
     for (const Key key : validKeyCodes)
-        if (Input::pressed(key) && tutorialOpened) setNextPanelOnTutorial();
+        presses += Input::pressed(key);
+    for (const Touch& touch : Input::touches())
+        presses += touch.phase == TouchPhase::began;
+    for (; presses > 0 && tutorialOpened; --presses)
+        setNextPanelOnTutorial();
 }
 
 bool playerTutorialSystem::keysPageIt() const {

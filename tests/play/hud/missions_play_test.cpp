@@ -1,0 +1,147 @@
+#include "foundation/motor/player_controller.h"
+#include "hud/dialog/dialog_system.h"
+#include "hud/log/objective_log_system.h"
+#include "hud/missions/objective_event_system.h"
+#include "hud/tutorials/player_tutorial_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/video/video_player.h"
+#include "support/play_test.h"
+
+namespace game {
+namespace {
+
+/// The tower's missions and HUD stations, played by the tower's player on its own floor.
+class MissionsPlay : public PlayTest {
+protected:
+    MissionsPlay() {
+        openObjects(R"([{"template": "managers"},
+            {"template": "player/players", "children": [
+                {"template": "player/player", "name": "Player 1", "include": ["tower/player_hud"]}]},
+            {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [120, 1, 120]}}},
+            {"name": "Missions", "include": ["tower/missions"]}])");
+        // Past the fade from black, which a tutorial's stopped clock would hold.
+        step(60);
+        player = at("Players/Player 1");
+        hero = player->find("Character");
+        managers = player->find("Managers");
+    }
+
+    /// Puts the player there and lets a frame of physics see it.
+    void standAt(const std::string& path, Vec3 offset = {}) {
+        hero->setPosition(at(path)->position() + offset);
+        step(3);
+    }
+    Ref<objectiveEventSystem> mission(const std::string& name) const {
+        return at("Missions/" + name)->get<objectiveEventSystem>();
+    }
+    bool shown(const std::string& path) const { return at(path)->isActive(); }
+    std::string textAt(const std::string& path) const { return at(path)->get<Text>()->text; }
+    void pictures(const std::string& name) { drive("shot /tmp/missions/{}.png", name); }
+
+    Ref<SceneObject> player, hero, managers;
+};
+
+TEST_F(MissionsPlay, TheTimedDeliveryIsWonInOrderAndLostOutOfTurnOrByTheClock) {
+    const Ref<objectiveEventSystem> delivery = mission("Delivery");
+    standAt("Missions/Delivery/Start");
+    ASSERT_TRUE(delivery->objectiveInProcess);
+    step();
+    EXPECT_TRUE(shown("Players/Player 1/Managers/Canvas/Missions/Info/Name"));
+    EXPECT_EQ(textAt("Players/Player 1/Managers/Canvas/Missions/Info/Name"), delivery->generalObjectiveName);
+    EXPECT_TRUE(shown("Players/Player 1/Managers/Canvas/Missions/Timer"));
+    const float limit = delivery->secondsToComplete;
+    EXPECT_EQ(textAt("Players/Player 1/Managers/Canvas/Missions/Timer"), fmt::format("00:{:02}", int(limit) - 1));
+
+    standAt("Missions/Delivery/Beacon A");
+    EXPECT_EQ(delivery->currentSubObjectiveIndex, 1);
+    EXPECT_EQ(textAt("Players/Player 1/Managers/Canvas/Missions/Info/Description"),
+              delivery->objectiveInfoList[0].objectiveDescription);
+    pictures("delivery_running");
+    standAt("Missions/Delivery/Beacon C");
+    EXPECT_FALSE(delivery->objectiveInProcess) << "C out of turn loses it";
+    EXPECT_FALSE(shown("Players/Player 1/Managers/Canvas/Missions/Timer"));
+
+    standAt("Missions/Delivery/Start");
+    ASSERT_TRUE(delivery->objectiveInProcess) << "the pad starts it again";
+    for (const char* beacon : {"Beacon A", "Beacon B", "Beacon C"})
+        standAt(std::string("Missions/Delivery/") + beacon);
+    EXPECT_TRUE(delivery->objectiveComplete);
+    EXPECT_FALSE(shown("Players/Player 1/Managers/Canvas/Missions/Info"));
+
+    delivery->objectiveComplete = false;
+    standAt("Missions/Delivery/Start");
+    stepSeconds(limit + 0.5f);
+    EXPECT_FALSE(delivery->objectiveInProcess) << "the clock ran out";
+}
+
+TEST_F(MissionsPlay, TheLogListsTheMissionsAndCancelsAndRestartsTheSelectedOne) {
+    const Ref<objectiveEventSystem> delivery = mission("Delivery");
+    standAt("Missions/Delivery/Start");
+    standAt("Missions/Delivery/Start", {0, 0, -6});
+    press("O");
+    const Ref<objectiveLogSystem> log = managers->get<objectiveLogSystem>();
+    ASSERT_TRUE(log->objectiveMenuOpened);
+    EXPECT_FALSE(hero->get<playerController>()->canMove) << "the player stands still while it is open";
+    ASSERT_EQ(log->objectiveSlotInfoList.size(), 1);
+    const Ref<SceneObject> slot = log->objectiveSlotInfoList[0]->objectiveSlotSceneObject;
+    tap(slot->path());
+    EXPECT_EQ(textAt(log->objectiveNameText->object->path()), delivery->generalObjectiveName);
+    pictures("log_selected");
+    tap(at("Players/Player 1/Managers/Canvas/Mission Log/Cancel")->path());
+    EXPECT_FALSE(delivery->objectiveInProcess);
+    tap(at("Players/Player 1/Managers/Canvas/Mission Log/Activate")->path());
+    EXPECT_TRUE(delivery->objectiveInProcess);
+    press("O");
+    EXPECT_FALSE(log->objectiveMenuOpened);
+    EXPECT_TRUE(hero->get<playerController>()->canMove);
+}
+
+TEST_F(MissionsPlay, TheQuartermasterTalksAndHandsOutTheHunt) {
+    const auto dialog = player->get<dialogSystem>();
+    standAt("Missions/Quartermaster", {0, 0, -1.5f});
+    press("E");
+    step(10);
+    ASSERT_TRUE(dialog->dialogActive);
+    EXPECT_EQ(textAt(dialog->currentDialogOwnerNameText->object->path()), "Quartermaster");
+    pictures("dialog_greeting");
+    press("Return");
+    ASSERT_EQ(dialog->currentDialogContentIndex, 1);
+    pictures("dialog_answers");
+    tap(dialog->dialogPanelInfoList[0].dialogOptionSceneObject->path());
+    EXPECT_TRUE(mission("Crates")->objectiveInProcess) << "the hunt's node starts it";
+    press("Return");
+    EXPECT_EQ(dialog->currentDialogContentIndex, 1);
+    EXPECT_FALSE(dialog->dialogPanelInfoList[0].dialogOptionSceneObject->isActiveSelf()) << "a used answer goes";
+    tap(dialog->dialogPanelInfoList[2].dialogOptionSceneObject->path());
+    press("Return");
+    step(10);
+    EXPECT_FALSE(dialog->dialogActive);
+    EXPECT_FALSE(shown("Players/Player 1/Managers/Canvas/Dialog"));
+    EXPECT_TRUE(hero->get<playerController>()->canMove) << "closing gives control back";
+}
+
+TEST_F(MissionsPlay, ATutorialZoneStopsTimeShowsItsClipAndPagesByAnyKeyOnce) {
+    const auto tutorials = managers->get<playerTutorialSystem>();
+    standAt("Missions/Jump Tutorial Zone");
+    step(2);
+    ASSERT_TRUE(tutorials->tutorialOpened);
+    EXPECT_EQ(Clock::scale(), 0);
+    const Ref<VideoPlayer> video = tutorials->mainVideoPlayer;
+    ASSERT_TRUE(video && video->isPlaying());
+    stepSeconds(1);
+    EXPECT_GT(video->time(), 0.5f) << "clips run in real time";
+    pictures("tutorial_jump");
+    press("K");
+    EXPECT_EQ(tutorials->currentTutorialPanelIndex, 1);
+    press("K");
+    EXPECT_FALSE(tutorials->tutorialOpened);
+    EXPECT_EQ(Clock::scale(), 1);
+
+    standAt("Missions/Jump Tutorial Zone", {0, 0, -6});
+    standAt("Missions/Jump Tutorial Zone");
+    EXPECT_FALSE(tutorials->tutorialOpened) << "it shows once";
+}
+
+} // namespace
+} // namespace game
