@@ -40,14 +40,6 @@ constexpr float colorFadeSpeed = 3;
 /// A swipe counts for a direction within about 25 degrees of it.
 constexpr float swipeAlignment = 0.906f;
 
-Color moveToward(Color from, Color to, float step) {
-    const Color gap = to - from;
-    const float length = std::sqrt(gap.r * gap.r + gap.g * gap.g + gap.b * gap.b + gap.a * gap.a);
-    if (length <= step) return to;
-    const float share = step / length;
-    return {from.r + gap.r * share, from.g + gap.g * share, from.b + gap.b * share, from.a + gap.a * share};
-}
-
 } // namespace
 
 void hackTerminal::onStart() {

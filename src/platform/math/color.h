@@ -28,4 +28,12 @@ inline constexpr Color Color::clear{0, 0, 0, 0}, Color::black{0, 0, 0}, Color::w
 
 constexpr Color lerp(Color from, Color to, float t) { return t < 1 ? from + (to - from) * clamp01(t) : to; }
 
+/// At most `maxStep` nearer, the four channels taken as one vector; lands exactly.
+inline Color moveToward(Color from, Color to, float maxStep) {
+    const Color gap = to - from;
+    const float length = std::sqrt(gap.r * gap.r + gap.g * gap.g + gap.b * gap.b + gap.a * gap.a);
+    if (length <= maxStep) return to;
+    return from + gap * (maxStep / length);
+}
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "damage/health/health.h"
 #include "damage/router/apply_damage.h"
 #include "devices/grab_mechanisms.h"
+#include "devices/props/clip_props.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/outline_object_system.h"
 #include "inventory/pickups/pick_up_object.h"
