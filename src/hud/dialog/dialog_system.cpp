@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "platform/ui/widget.h"
 
 #include <cmath>
@@ -68,7 +69,7 @@ void dialogSystem::endBadTalk(const std::string& problem) {
 void dialogSystem::updateDialogContent() {
     const Shared<dialogInfo> node = shownNode();
     const int answers = node->dialogLineInfoList.size();
-    mainLineText->setText(node->dialogContent);
+    mainLineText->setText(Translation::of(node->dialogContent));
     placeLine(answers);
     if (answers > 0) {
         const bool lineAbove = node->showPreviousDialogLineOnOptions || !node->dialogContent.empty();
@@ -79,9 +80,10 @@ void dialogSystem::updateDialogContent() {
         dialogOptionsPanelRectTransform->setSize(panelPlace->size());
         dialogOptionsScrollRectRectTransform->setOffset(listPlace->offset());
         dialogOptionsScrollRectRectTransform->setSize(listPlace->size());
-        if (node->showPreviousDialogLineOnOptions) mainLineText->setText(previousDialogLine);
+        if (node->showPreviousDialogLineOnOptions) mainLineText->setText(Translation::of(previousDialogLine));
     }
-    if (currentDialogContentSystem->showDialogOnwerName) currentDialogOwnerNameText->setText(node->dialogOwnerName);
+    if (currentDialogContentSystem->showDialogOnwerName)
+        currentDialogOwnerNameText->setText(Translation::of(node->dialogOwnerName));
     showButtons(*node);
     showAnswers(*node);
     dialogOptionsScrollRect->setPosition({0.5f, 0});
@@ -108,7 +110,7 @@ void dialogSystem::showAnswers(const dialogInfo& node) {
     for (int i = 0; i < count; ++i) {
         dialogPanelInfo& widget = answerWidget(i);
         widget.dialogOptionSceneObject->setActive(true);
-        widget.dialogOptionText->setText(node.dialogLineInfoList[i]->dialogLineContent);
+        widget.dialogOptionText->setText(Translation::of(node.dialogLineInfoList[i]->dialogLineContent));
         node.dialogLineInfoList[i]->dialogLineButton = widget.dialogOptionButton;
     }
     for (int i = count; i < dialogPanelInfoList.size(); ++i)

@@ -8,6 +8,7 @@
 #include "hud/missions/objective_event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -48,8 +49,8 @@ void objectiveLogSystem::addObjective(const std::string& objectiveName, const st
     slotObject->setLocalPosition(Vec3::zero);
 
     const Ref<objectiveMenuIconElement> element = slotObject->get<objectiveMenuIconElement>();
-    element->objectiveNameText->setText(objectiveName);
-    element->objectiveLocationText->setText(objectiveLocation);
+    element->objectiveNameText->setText(Translation::of(objectiveName));
+    element->objectiveLocationText->setText(Translation::of(objectiveLocation));
     const auto slot = Shared<objectiveSlotInfo>::make();
     *slot = {slotObject,
              objectiveName,
@@ -142,9 +143,9 @@ void objectiveLogSystem::setButtonsColor(bool activeObjectiveColor, bool cancelO
 void objectiveLogSystem::updateObjectiveTextContent(const std::string& objectiveName,
                                                     const std::string& objectiveDescription,
                                                     const std::string& objectiveFullDescription) {
-    objectiveNameText->setText(objectiveName);
-    objectiveDescriptionText->setText(objectiveDescription);
-    objectiveFullDescriptionText->setText(objectiveFullDescription);
+    objectiveNameText->setText(Translation::of(objectiveName));
+    objectiveDescriptionText->setText(Translation::of(objectiveDescription));
+    objectiveFullDescriptionText->setText(Translation::of(objectiveFullDescription));
 }
 
 // Opening and closing.

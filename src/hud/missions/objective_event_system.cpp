@@ -9,6 +9,7 @@
 #include "hud/missions/markers.h"
 #include "platform/audio/sound_source.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -96,9 +97,9 @@ void objectiveEventSystem::addSubObjectiveComplete(const std::string& subObjecti
     const objectiveInfo entry = objectiveInfoList[index];
     if (entry.useEventOnSubObjectiveComplete) entry.eventOnSubObjectiveComplete();
     if (entry.setObjectiveNameOnScreen && currentObjectiveNameText)
-        currentObjectiveNameText->setText(entry.objectiveName);
+        currentObjectiveNameText->setText(Translation::of(entry.objectiveName));
     if (entry.setObjectiveDescriptionOnScreen && currentObjectiveDescriptionText)
-        currentObjectiveDescriptionText->setText(entry.objectiveDescription);
+        currentObjectiveDescriptionText->setText(Translation::of(entry.objectiveDescription));
     logInfo(fmt::format("numberOfObjectives: {} {} {}", currentSubObjectiveIndex, numberOfObjectives, index));
 
     if (currentSubObjectiveIndex == numberOfObjectives) {

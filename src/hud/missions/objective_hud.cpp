@@ -4,6 +4,7 @@
 #include "hud/missions/objective_event_system.h"
 #include "hud/show_game_info_hud.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 // What a running mission shows on the player's HUD, its clock, and the markers that it adds late.
 
@@ -19,7 +20,7 @@ void objectiveEventSystem::showOnHud() {
         findHudText(text, part);
         if (!text) return;
         text->object->setActive(true);
-        text->setText(line);
+        text->setText(Translation::of(line));
     };
     showLine(showObjectiveName, currentObjectiveNameText, "Objective Name Text", generalObjectiveName);
     showLine(showObjectiveDescription, currentObjectiveDescriptionText, "Objective Description Text",
