@@ -3,6 +3,7 @@
 #include "hud/log/objective_log_system.h"
 #include "hud/missions/objective_event_system.h"
 #include "hud/tutorials/player_tutorial_system.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/video/video_player.h"
@@ -14,8 +15,10 @@ namespace {
 /// The tower's missions and HUD stations, played by the tower's player on its own floor.
 class MissionsPlay : public PlayTest {
 protected:
-    MissionsPlay() {
-        openObjects(R"([{"template": "managers"},
+    MissionsPlay() { openStations(); }
+
+    void openStations() {
+        openObjects(R"([{"template": "managers"}, {"template": "front/languages"},
             {"template": "player/players", "children": [
                 {"template": "player/player", "name": "Player 1", "include": ["tower/player_hud"]}]},
             {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [120, 1, 120]}}},
@@ -25,6 +28,24 @@ protected:
         player = at("Players/Player 1");
         hero = player->find("Character");
         managers = player->find("Managers");
+    }
+    /// Opens the stations again on a screen of that size, in that language of the list.
+    void reopen(int width, int height, int language) {
+        settings.screenWidth = width;
+        settings.screenHeight = height;
+        relaunch();
+        Preferences::setInt("language_selected", language);
+        openStations();
+    }
+    /// Every widget that a press would reach lies wholly on the screen.
+    void expectAllOnScreen(const std::string& where) {
+        for (const Json& widget : drive("widgets")["widgets"]) {
+            const float x = widget["x"], y = widget["y"], halfWidth = float(widget["width"]) / 2,
+                        halfHeight = float(widget["height"]) / 2;
+            EXPECT_TRUE(x - halfWidth >= -0.5f && x + halfWidth <= settings.screenWidth + 0.5f &&
+                        y - halfHeight >= -0.5f && y + halfHeight <= settings.screenHeight + 0.5f)
+                << where << ": " << widget["path"];
+        }
     }
 
     /// Puts the player there and lets a frame of physics see it.
@@ -141,6 +162,35 @@ TEST_F(MissionsPlay, ATutorialZoneStopsTimeShowsItsClipAndPagesByAnyKeyOnce) {
     standAt("Missions/Jump Tutorial Zone", {0, 0, -6});
     standAt("Missions/Jump Tutorial Zone");
     EXPECT_FALSE(tutorials->tutorialOpened) << "it shows once";
+}
+
+TEST_F(MissionsPlay, TheLogAndTheDialogFitFromFourByThreeToTwentyOneByNineAndSpeakArabic) {
+    constexpr int arabic = 5; // its place in the list of language files
+    const struct {
+        int width, height, language;
+        std::string name;
+    } screens[] = {{960, 720, 0, "4x3"}, {1680, 720, 0, "21x9"}, {1280, 720, arabic, "arabic"}};
+    for (const auto& screen : screens) {
+        reopen(screen.width, screen.height, screen.language);
+        standAt("Missions/Delivery/Start");
+        step();
+        pictures("hud_" + screen.name);
+        press("O");
+        expectAllOnScreen(screen.name + " log");
+        tap(managers->get<objectiveLogSystem>()->objectiveSlotInfoList[0]->objectiveSlotSceneObject->path());
+        pictures("log_" + screen.name);
+        press("O");
+        standAt("Missions/Quartermaster", {0, 0, -1.5f});
+        press("E");
+        press("Return");
+        step(10);
+        expectAllOnScreen(screen.name + " dialog");
+        pictures("dialog_" + screen.name);
+        if (screen.language == arabic) {
+            EXPECT_EQ(textAt("Players/Player 1/Managers/Canvas/Dialog/Line"), "ماذا تريد أن تعرف؟");
+            EXPECT_EQ(textAt("Players/Player 1/Managers/Canvas/Mission Log/Activate/Label"), "تفعيل");
+        }
+    }
 }
 
 } // namespace
