@@ -164,6 +164,23 @@ TEST_F(MissionsPlay, ATutorialZoneStopsTimeShowsItsClipAndPagesByAnyKeyOnce) {
     EXPECT_FALSE(tutorials->tutorialOpened) << "it shows once";
 }
 
+TEST_F(MissionsPlay, TheCutInHidesTheHudLendsTheCameraAndGivesControlBack) {
+    const Ref<SceneObject> camera = player->find("**/Main Camera");
+    const Ref<SceneObject> rig = camera->parent();
+    const Ref<SceneObject> hud = at("Players/Player 1/Managers/Canvas/Health");
+    standAt("Missions/Cut In/Plate");
+    step(2);
+    EXPECT_FALSE(hud->isActiveSelf());
+    EXPECT_FALSE(camera->parent()) << "the scene has the camera";
+    EXPECT_FALSE(hero->get<playerController>()->canMove);
+    stepSeconds(2);
+    pictures("cut_in_flight");
+    EXPECT_GT(distance(camera->position(), hero->position()), 6) << "it flew off";
+    ASSERT_TRUE(stepUntil([&] { return camera->parent() == rig; }, 20)) << "the flight ends by bringing it back";
+    EXPECT_TRUE(stepUntil([&] { return hero->get<playerController>()->canMove && hud->isActiveSelf(); }, 10));
+    pictures("cut_in_back");
+}
+
 TEST_F(MissionsPlay, TheLogAndTheDialogFitFromFourByThreeToTwentyOneByNineAndSpeakArabic) {
     constexpr int arabic = 5; // its place in the list of language files
     const struct {
