@@ -4,9 +4,8 @@
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/modes/player_states_manager.h"
+#include "hud/markers/screen_objectives_system.h"
 #include "hud/missions/count_down.h"
-#include "hud/missions/markers.h"
-#include "hud/screen_objectives_system.h"
 #include "hud/show_game_info_hud.h"
 #include "map/map_object_information.h"
 #include "platform/audio/sound_source.h"
@@ -71,7 +70,7 @@ void waypointPlayerPathSystem::resetPath() {
     if (line) line->setEnabled(true);
 }
 
-void waypointPlayerPathSystem::markPoint(int index) { markers::show(points[index]->get<mapObjectInformation>()); }
+void waypointPlayerPathSystem::markPoint(int index) { points[index]->get<mapObjectInformation>()->createMapIconInfo(); }
 
 void waypointPlayerPathSystem::unmarkAll() {
     if (screenObjectivesManager) screenObjectivesManager->removeSceneObjectListFromList(points);
@@ -165,7 +164,7 @@ void waypointPlayerPathSystem::addNewWayPoint() {
         wayPoint.point->setPosition(last.point->position() + last.point->forward() * last.triggerRadius * 3);
     }
     const Ref<mapObjectInformation> marker = wayPoint.point->add<mapObjectInformation>();
-    notBuilt("mapObjectInformation::setPathElementInfo");
+    marker->setPathElementInfo(showOffScreenIcon, showMapWindowIcon, showDistance);
     marker->setEnabled(false);
     wayPoints.add(wayPoint);
 }

@@ -6,7 +6,7 @@
 #include "foundation/modes/player_states_manager.h"
 #include "hud/log/objective_log_system.h"
 #include "hud/missions/count_down.h"
-#include "hud/missions/markers.h"
+#include "map/map_object_information.h"
 #include "platform/audio/sound_source.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/translation.h"
@@ -114,7 +114,7 @@ void objectiveEventSystem::addSubObjectiveComplete(const std::string& subObjecti
 void objectiveEventSystem::markNextEntry(int completedIndex) {
     if (enableAllMapObjectInformationAtOnce || !objectiveInfoList.hasIndex(completedIndex + 1)) return;
     const objectiveInfo& next = objectiveInfoList[completedIndex + 1];
-    if (hasMarker(next) && next.objectiveEnabled) markers::show(next.currentMapObjectInformation);
+    if (hasMarker(next) && next.objectiveEnabled) next.currentMapObjectInformation->createMapIconInfo();
 }
 
 void objectiveEventSystem::removeSubObjectiveComplete(const std::string& subObjectiveName) {
@@ -160,7 +160,7 @@ void objectiveEventSystem::stopObjective() {
     resetAllSubObjectives();
     currentSubObjectiveIndex = 0;
     for (const objectiveInfo& entry : objectiveInfoList)
-        if (entry.currentMapObjectInformation) markers::hide(entry.currentMapObjectInformation);
+        if (entry.currentMapObjectInformation) entry.currentMapObjectInformation->removeMapObject();
     disableHUDElements();
     if (addObjectiveToPlayerLogSystem && currentObjectiveLogSystem)
         currentObjectiveLogSystem->cancelObjective(Ref<objectiveEventSystem>(this));
@@ -186,17 +186,17 @@ bool objectiveEventSystem::hasMarker(const objectiveInfo& entry) const {
 
 void objectiveEventSystem::registerSubObjectiveMarkers() {
     for (const objectiveInfo& entry : objectiveInfoList)
-        if (hasMarker(entry) && entry.objectiveEnabled) markers::show(entry.currentMapObjectInformation);
+        if (hasMarker(entry) && entry.objectiveEnabled) entry.currentMapObjectInformation->createMapIconInfo();
 }
 
 void objectiveEventSystem::registerMarkersOf(const List<Ref<mapObjectInformation>>& list) {
     for (const Ref<mapObjectInformation> marker : List(list))
-        if (marker) markers::show(marker);
+        if (marker) marker->createMapIconInfo();
 }
 
 void objectiveEventSystem::removeMarkersOf(const List<Ref<mapObjectInformation>>& list) {
     for (const Ref<mapObjectInformation> marker : List(list))
-        if (marker) markers::hide(marker);
+        if (marker) marker->removeMapObject();
 }
 
 } // namespace game

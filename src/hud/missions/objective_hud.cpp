@@ -1,6 +1,5 @@
 #include "common/showing.h"
 #include "hud/missions/count_down.h"
-#include "hud/missions/markers.h"
 #include "hud/missions/objective_event_system.h"
 #include "hud/show_game_info_hud.h"
 #include "platform/ui/text.h"

@@ -12,17 +12,15 @@
 namespace game {
 namespace {
 
-/// The tower's missions and HUD stations, played by the tower's player on its own floor.
+/// The tower's missions and HUD stations, played by its player.
 class MissionsPlay : public PlayTest {
 protected:
     MissionsPlay() { openStations(); }
 
     void openStations() {
-        openObjects(R"([{"template": "managers"}, {"template": "front/languages"},
-            {"template": "player/players", "children": [
-                {"template": "player/player", "name": "Player 1", "include": ["tower/player_hud"]}]},
-            {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [120, 1, 120]}}},
-            {"name": "Missions", "include": ["tower/missions"]}])");
+        openScene("tower");
+        // As the front end leaves it for every scene after it.
+        spawn("front/languages");
         // Past the fade from black, which a tutorial's stopped clock would hold.
         step(60);
         player = at("Players/Player 1");
