@@ -36,7 +36,8 @@ protected:
     }
     std::string lastOutput() const { return console->commandTextSceneObjectList.last()->get<Text>()->text; }
     void type(std::initializer_list<const char*> keys) {
-        for (const char* key : keys) console->checkKeyPressed(key);
+        for (const char* key : keys)
+            console->checkKeyPressed(key);
     }
 
     Ref<consoleMode> console;
@@ -109,7 +110,8 @@ TEST_F(Console, TabGoesThroughTheCommandsThatStartSoAndThenFromTheTop) {
 TEST_F(Console, TheArrowsWalkTheHistoryAndStopAtItsEnds) {
     type({"uparrow"});
     EXPECT_EQ(console->currentTextWritten, "") << "nothing to recall yet";
-    for (const char* line : {"give ammo 1", "godmode true", "list"}) console->checkCurrentCommand(line);
+    for (const char* line : {"give ammo 1", "godmode true", "list"})
+        console->checkCurrentCommand(line);
 
     type({"uparrow"});
     EXPECT_EQ(console->currentTextWritten, "list") << "the first press recalls the last line";

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-/// A course of points A, B and C, started with nobody named and no marker hub in the scene.
+/// A course of path elements A, B and C, started with nobody named and no marker hub or map in the scene.
 class Course : public GameTest {
 protected:
     Ref<waypointPlayerPathSystem> course(const std::string& settings) {
@@ -13,8 +13,10 @@ protected:
             "components": {{"waypointPlayerPathSystem": {{
                 "wayPoints": [{{"Name": "1", "point": "A"}}, {{"Name": "2", "point": "B"}}, {{"Name": "3", "point": "C"}}]
                 {}}}}},
-            "children": [{{"name": "A", "position": [0, 0, 5]}}, {{"name": "B", "position": [5, 0, 5]}},
-                         {{"name": "C", "position": [5, 0, 10]}}]}})",
+            "children": [{{"name": "$name", "position": "$at", "each": [
+                {{"name": "A", "at": [0, 0, 5]}}, {{"name": "B", "at": [5, 0, 5]}}, {{"name": "C", "at": [5, 0, 10]}}],
+                "components": {{"mapObjectInformation": {{"typeName": "Path Element", "activateAtStart": false,
+                                                          "disableWhenPlayerHasReached": true}}}}}}]}})",
                                            settings))
                               ->get<waypointPlayerPathSystem>();
         made->eventOnPathComplete.subscribe(made, [this] { ++completions; });

@@ -10,20 +10,24 @@ namespace {
 class ScannedEntries : public GameTest {
 protected:
     Ref<scanElementInfo> entry(const std::string& name) {
-        return make(fmt::format(R"({{"components": {{"scanElementInfo": {{"dataObject": {{"name": "{}", "info": "About {}"}}}}}}}})",
-                                name, name))
+        return make(
+                   fmt::format(
+                       R"({{"components": {{"scanElementInfo": {{"dataObject": {{"name": "{}", "info": "About {}"}}}}}}}})",
+                       name, name))
             ->get<scanElementInfo>();
     }
     static List<std::string> namesAndIds() {
         List<std::string> found;
-        for (const auto& each : scanElementInfo::getList()) found.add(each.name + std::to_string(each.id));
+        for (const auto& each : scanElementInfo::getList())
+            found.add(each.name + std::to_string(each.id));
         return found;
     }
 };
 
 TEST_F(ScannedEntries, NumbersRepeatAfterARemovalYetOnlyTheSameEntryIsTakenOut) {
     const auto a = entry("A"), b = entry("B"), c = entry("C"), d = entry("D");
-    for (const auto& each : {a, b, c}) each->saveElement();
+    for (const auto& each : {a, b, c})
+        each->saveElement();
     a->saveElement(); // Once only.
     EXPECT_EQ(namesAndIds(), (List<std::string>{"A1", "B2", "C3"}));
 

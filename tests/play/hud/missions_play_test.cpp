@@ -1,3 +1,4 @@
+#include "foundation/devices/using_devices_system.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/dialog/dialog_system.h"
 #include "hud/log/objective_log_system.h"
@@ -160,6 +161,79 @@ TEST_F(MissionsPlay, ATutorialZoneStopsTimeShowsItsClipAndPagesByAnyKeyOnce) {
     standAt("Missions/Jump Tutorial Zone", {0, 0, -6});
     standAt("Missions/Jump Tutorial Zone");
     EXPECT_FALSE(tutorials->tutorialOpened) << "it shows once";
+}
+
+TEST_F(MissionsPlay, TheLogTheTalkAndATutorialGoByPad) {
+    const auto padPress = [&](int button) {
+        drive("pad button {} down", button);
+        step();
+        drive("pad button {} up", button);
+        step(2);
+    };
+    constexpr int a = 0, rightBumper = 5, back = 6, dpadLeft = 10, dpadDown = 13;
+    drive("pad axis 0 0"); // plugs the pad in
+    step(2);
+    standAt("Missions/Delivery/Start");
+    const Ref<objectiveLogSystem> log = managers->get<objectiveLogSystem>();
+    padPress(back);        // the first player menu: the control modes
+    padPress(rightBumper); // the next: the mission log
+    ASSERT_TRUE(log->objectiveMenuOpened);
+    padPress(dpadDown); // brings the ring, to the close button
+    padPress(dpadLeft);
+    padPress(a);
+    EXPECT_EQ(log->currentObjectiveSlot, log->objectiveSlotInfoList[0]) << "the pad walks to the slot and presses it";
+    padPress(back);
+    EXPECT_FALSE(log->objectiveMenuOpened);
+
+    const auto dialog = player->get<dialogSystem>();
+    standAt("Missions/Quartermaster", {0, 0, -1.5f});
+    padPress(3); // Y uses a device
+    step(10);
+    ASSERT_TRUE(dialog->dialogActive);
+    padPress(a);
+    EXPECT_EQ(dialog->currentDialogContentIndex, 1);
+    padPress(dpadDown);
+    padPress(a);
+    EXPECT_NE(dialog->currentDialogContentIndex, 1) << "an answer was walked to and pressed";
+
+    standAt("Missions/Jump Tutorial Zone");
+    const auto tutorials = managers->get<playerTutorialSystem>();
+    ASSERT_TRUE(stepUntil([&] { return tutorials->tutorialOpened; }, 1));
+    padPress(3);
+    EXPECT_EQ(tutorials->currentTutorialPanelIndex, 1) << "any pad button pages it";
+}
+
+TEST_F(MissionsPlay, TheLogTheTalkAndATutorialGoByTouch) {
+    settings.touch = true;
+    relaunch();
+    openStations();
+    standAt("Missions/Delivery/Start");
+    tap("Players/Player 1/Managers/Canvas/Missions/Log Button");
+    const Ref<objectiveLogSystem> log = managers->get<objectiveLogSystem>();
+    ASSERT_TRUE(log->objectiveMenuOpened);
+    tap(log->objectiveSlotInfoList[0]->objectiveSlotSceneObject->path());
+    tap("Players/Player 1/Managers/Canvas/Mission Log/Close");
+    EXPECT_FALSE(log->objectiveMenuOpened);
+
+    const auto dialog = player->get<dialogSystem>();
+    standAt("Missions/Quartermaster", {0, 0, -1.5f});
+    tap(hero->get<usingDevicesSystem>()->touchButton->path());
+    step(10);
+    ASSERT_TRUE(dialog->dialogActive);
+    tap("Players/Player 1/Managers/Canvas/Dialog/Next");
+    tap(dialog->dialogPanelInfoList[2].dialogOptionSceneObject->path());
+    tap("Players/Player 1/Managers/Canvas/Dialog/Close");
+    step(10);
+    EXPECT_FALSE(dialog->dialogActive);
+
+    standAt("Missions/Jump Tutorial Zone");
+    const auto tutorials = managers->get<playerTutorialSystem>();
+    ASSERT_TRUE(stepUntil([&] { return tutorials->tutorialOpened; }, 1));
+    drive("touch 1 down 640 360");
+    step();
+    drive("touch 1 up 640 360");
+    step();
+    EXPECT_EQ(tutorials->currentTutorialPanelIndex, 1) << "a finger pages it";
 }
 
 TEST_F(MissionsPlay, TheCutInHidesTheHudLendsTheCameraAndGivesControlBack) {
