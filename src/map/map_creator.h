@@ -274,16 +274,13 @@ public:
     void onStart() override;
 
 private:
-    /// The building and floor whose part lists hold the part, or empty.
-    Shared<floorInfo> floorHolding(Ref<SceneObject> mapPart) const;
     void forEachMap(const std::function<void(mapSystem&)>& call, bool warnOfMissing) const;
     void forEachMapOf(Ref<SceneObject> player, const std::function<void(mapSystem&)>& call) const;
-    void forEachPart(const std::function<void(mapTileBuilder&)>& call) const;
-    void forEachPartOfHiddenFloors(const std::function<void(mapTileBuilder&)>& call) const;
+    /// Of every floor, or only of the floors whose `floorEnabled` is off.
+    void forEachPart(const std::function<void(mapTileBuilder&)>& call, bool onlyFloorsOff = false) const;
     void destroyFloorContent(floorInfo& floor);
     Ref<SceneObject> triggerFromTemplate(Ref<SceneObject> templateObject, Ref<Transform> parent,
                                          Ref<SceneObject> argument, const std::string& name);
-    void showBuildingFloorsOnly(int buildingIndex);
 };
 
 } // namespace game

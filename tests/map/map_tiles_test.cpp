@@ -86,6 +86,21 @@ TEST_F(MapTiles, NoBlockUnlessThePartOrTheModelAsksAndTheModelAllows) {
     EXPECT_TRUE(part.mapPart3dMeshCreated);
 }
 
+TEST_F(MapTiles, TheBatchBlockToolsActOnlyOnFloorsThatAreOff) {
+    mapTileBuilder& part = partWithRing(square);
+    model->generateFull3dMapMeshes = true;
+    model->generateMapPart3dMesh();
+    EXPECT_FALSE(part.mapPart3dMeshCreated) << "its floor is on";
+    floor().floorEnabled = false;
+    model->generateMapPart3dMesh();
+    EXPECT_TRUE(part.mapPart3dMeshCreated);
+    model->mapPart3dOffset = {0, 2, 0};
+    model->updateMapPart3dMeshPosition();
+    EXPECT_TRUE(isNear(part.mapPart3dSceneObject->position(), part.center + Vec3{0, 2, 0}));
+    model->removeMapPart3dMesh();
+    EXPECT_FALSE(part.mapPart3dMeshCreated);
+}
+
 TEST_F(MapTiles, ARingTooShortOrWithAMissingVertexBuildsNothingAndSaysSo) {
     mapTileBuilder& shortRing = partWithRing({{0, 0}, {1, 0}});
     mapTileBuilder& holed = partWithRing(square);

@@ -26,19 +26,19 @@ void mapCreator::enableOrDisableFloorPart(bool state, int buildingIndex, int flo
 }
 
 void mapCreator::updateMapPart3dMeshPosition() {
-    forEachPartOfHiddenFloors([&](mapTileBuilder& part) { part.updateMapPart3dMeshPosition(mapPart3dOffset); });
+    forEachPart([&](mapTileBuilder& part) { part.updateMapPart3dMeshPosition(mapPart3dOffset); }, true);
 }
 
 void mapCreator::enableOrDisableMapPart3dMesh(bool state) {
-    forEachPartOfHiddenFloors([&](mapTileBuilder& part) { part.enableOrDisableMapPart3dMesh(state); });
+    forEachPart([&](mapTileBuilder& part) { part.enableOrDisableMapPart3dMesh(state); }, true);
 }
 
 void mapCreator::removeMapPart3dMesh() {
-    forEachPartOfHiddenFloors([](mapTileBuilder& part) { part.removeMapPart3dMesh(); });
+    forEachPart([](mapTileBuilder& part) { part.removeMapPart3dMesh(); }, true);
 }
 
 void mapCreator::generateMapPart3dMesh() {
-    forEachPartOfHiddenFloors([&](mapTileBuilder& part) { part.generateMapPart3dMesh(mapPart3dHeight); });
+    forEachPart([&](mapTileBuilder& part) { part.generateMapPart3dMesh(mapPart3dHeight); }, true);
 }
 
 void mapCreator::setGenerate3dMapPartMeshState() {

@@ -65,10 +65,6 @@ void mapCreator::set3dMapPartMeshColor(Color color, bool setOriginalColor, int b
         part.set3dMapPartMaterialColor(color);
 }
 
-void mapCreator::showBuildingFloorsOnly(int buildingIndex) {
-    setCurrentBuildingByBuildingIndex(buildingIndex);
-}
-
 void mapCreator::changeCurrentBuilding(Ref<SceneObject> buildingMapParent) {
     logInfo(buildingMapParent->name());
     for (int i = 0; i < buildingList.size(); ++i) {

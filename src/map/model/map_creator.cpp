@@ -78,26 +78,12 @@ void mapCreator::onStart() {
             }
 }
 
-void mapCreator::forEachPart(const std::function<void(mapTileBuilder&)>& call) const {
+void mapCreator::forEachPart(const std::function<void(mapTileBuilder&)>& call, bool onlyFloorsOff) const {
     for (const Shared<buildingInfo>& building : buildingList)
         for (const Shared<floorInfo>& floor : building->buildingFloorsList)
-            for (const Ref<mapTileBuilder>& part : floor->mapTileBuilderList)
-                call(*part);
-}
-
-void mapCreator::forEachPartOfHiddenFloors(const std::function<void(mapTileBuilder&)>& call) const {
-    for (const Shared<buildingInfo>& building : buildingList)
-        for (const Shared<floorInfo>& floor : building->buildingFloorsList)
-            if (!floor->floorEnabled)
+            if (!onlyFloorsOff || !floor->floorEnabled)
                 for (const Ref<mapTileBuilder>& part : floor->mapTileBuilderList)
                     call(*part);
-}
-
-Shared<mapCreator::floorInfo> mapCreator::floorHolding(Ref<SceneObject> mapPart) const {
-    for (const Shared<buildingInfo>& building : buildingList)
-        for (const Shared<floorInfo>& floor : building->buildingFloorsList)
-            if (floor->mapPartsList.contains(mapPart)) return floor;
-    return nullptr;
 }
 
 } // namespace game
