@@ -4,6 +4,7 @@
 #include "hud/log/objective_log_system.h"
 #include "hud/missions/objective_event_system.h"
 #include "hud/tutorials/player_tutorial_system.h"
+#include "platform/audio/sound_source.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -91,7 +92,9 @@ TEST_F(MissionsPlay, TheTimedDeliveryIsWonInOrderAndLostOutOfTurnOrByTheClock) {
 
     delivery->objectiveComplete = false;
     standAt("Missions/Delivery/Start");
-    stepSeconds(limit + 0.5f);
+    stepSeconds(limit - delivery->secondSoundTimerLowerThan);
+    EXPECT_TRUE(delivery->mainAudioSource->isPlaying()) << "the last seconds tick";
+    stepSeconds(delivery->secondSoundTimerLowerThan + 0.5f);
     EXPECT_FALSE(delivery->objectiveInProcess) << "the clock ran out";
 }
 
@@ -115,6 +118,13 @@ TEST_F(MissionsPlay, TheLogListsTheMissionsAndCancelsAndRestartsTheSelectedOne) 
     press("O");
     EXPECT_FALSE(log->objectiveMenuOpened);
     EXPECT_TRUE(hero->get<playerController>()->canMove);
+
+    for (const char* beacon : {"Beacon A", "Beacon B", "Beacon C"})
+        standAt(std::string("Missions/Delivery/") + beacon);
+    press("O");
+    tap(slot->path());
+    EXPECT_TRUE(log->objectiveSlotInfoList[0]->objectiveCompletePanel->isActive()) << "a finished one shows complete";
+    pictures("log_complete");
 }
 
 TEST_F(MissionsPlay, TheQuartermasterTalksAndHandsOutTheHunt) {
