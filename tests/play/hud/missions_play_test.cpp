@@ -135,6 +135,8 @@ TEST_F(MissionsPlay, TheQuartermasterTalksAndHandsOutTheHunt) {
     ASSERT_TRUE(dialog->dialogActive);
     EXPECT_EQ(textAt(dialog->currentDialogOwnerNameText->object->path()), "Quartermaster");
     pictures("dialog_greeting");
+    press("O");
+    EXPECT_FALSE(managers->get<objectiveLogSystem>()->objectiveMenuOpened) << "not while a device is used on foot";
     press("Return");
     ASSERT_EQ(dialog->currentDialogContentIndex, 1);
     pictures("dialog_answers");
