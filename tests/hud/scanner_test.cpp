@@ -74,6 +74,9 @@ protected:
         visor = make(R"({
             "children": [
               {"name": "Labels"}, {"name": "Scanner Camera", "components": {"Camera": {}}}, {"name": "Visor"},
+              {"name": "Marker"}, {"template": "ui/group", "name": "Bar", "components": {"Slider": {}}},
+              {"template": "ui/label", "name": "Status"}, {"template": "ui/label", "name": "Name"},
+              {"template": "ui/label", "name": "Info"},
               {"template": "ui/label", "name": "Who"}, {"template": "ui/label", "name": "Health"},
               {"template": "ui/group", "name": "Label", "components": {"Text": {}, "weakSpotInfo": {"elementInfo": {
                 "healthElementSceneObject": ".", "healthSpot": ".", "healthElementRectTransform": "."}}}}],
@@ -81,6 +84,7 @@ protected:
               "useWeakSpotScanner": true, "healthInfoParent": "Labels", "healthElement": "Label",
               "objectScannedHealthNameText": "Who", "objectScannedHealthAmountText": "Health",
               "scannerMainCamera": "Scanner Camera", "scannerCameraUI": "Visor", "scannerHUD": "Visor",
+              "scanIcon": "Marker", "slider": "Bar", "scanStatus": "Status", "objectName": "Name", "objectInfo": "Info",
               "usedByAI": true, "scanDistance": 20, "scanDistanceAffectedByZoom": true, "scanDistanceExtraWithZoom": 5}}})")
                     ->get<scannerSystem>();
         guard = make(R"({
@@ -114,6 +118,17 @@ TEST_F(WeakSpots, ACharacterIsLabelledByItsSpotsAndTheLabelsAreFreedOnReset) {
     EXPECT_TRUE(shownLabels().empty());
     visor->setScannedObjectInfo();
     EXPECT_EQ(visor->healtWeakSpotList.size(), 3) << "the labels are used again";
+}
+
+TEST_F(WeakSpots, SwitchedOffTheVisorForgetsWhatItLookedAtSoThatItCanStartAgain) {
+    step();
+    visor->scannerModeIsActivated = visor->lookingObject = true;
+    visor->scannedObject = guard;
+    visor->disableScanner();
+    EXPECT_FALSE(visor->isScannerActivated());
+    EXPECT_FALSE(visor->lookingObject);
+    EXPECT_FALSE(visor->scannedObject);
+    EXPECT_EQ(visor->scanStatus->text, "SCAN VISOR ACTIVE");
 }
 
 TEST_F(WeakSpots, EachZoomLengthensTheRayAgainAndLeavingItGivesTheFirstLengthBack) {

@@ -57,10 +57,12 @@ void playerScreenObjectivesSystem::addElementToPlayerList(Ref<SceneObject> obj, 
     screenObjectivesManager->addElementFromPlayerList(record, *kind, player, addIconOnRestOfPlayers);
 }
 
-void playerScreenObjectivesSystem::addMapIcon(Ref<SceneObject> /*obj*/, int /*buildingIndex*/) {
+/// Visible in every building and floor, as an "Objective", with no compass icon.
+void playerScreenObjectivesSystem::addMapIcon(Ref<SceneObject> obj, int buildingIndex) {
     if (!mapCreatorManager) mapCreatorManager = findComponent<mapCreator>();
-    // Visible in every building and floor, as an "Objective", with no compass icon.
-    if (mapCreatorManager) notBuilt("mapCreator::addMapObject");
+    if (!mapCreatorManager) return;
+    mapCreatorManager->addMapObject(true, true, false, obj, "Objective", -1, -1, 0, 0, 0, 0, 0, buildingIndex, false,
+                                    false, false, {});
 }
 
 bool playerScreenObjectivesSystem::objectAlreadyOnList(Ref<SceneObject> objectToCheck) const {
