@@ -1,10 +1,12 @@
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/motor/player_controller.h"
+#include "hud/course/waypoint_player_path_system.h"
 #include "hud/dialog/dialog_system.h"
 #include "hud/log/objective_log_system.h"
 #include "hud/missions/objective_event_system.h"
 #include "hud/tutorials/player_tutorial_system.h"
 #include "platform/audio/sound_source.h"
+#include "platform/render/line_renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -246,6 +248,38 @@ TEST_F(MissionsPlay, TheLogTheTalkAndATutorialGoByTouch) {
     drive("touch 1 up 640 360");
     step();
     EXPECT_EQ(tutorials->currentTutorialPanelIndex, 1) << "a finger pages it";
+}
+
+TEST_F(MissionsPlay, TheCourseIsRunRingByRingAndASkippedRingFailsIt) {
+    const auto course = at("Missions/Course")->get<waypointPlayerPathSystem>();
+    const auto start = [&] {
+        standAt("Missions/Course/Post", {0, 0, -1.2f});
+        press("E");
+        step(2);
+    };
+    start();
+    ASSERT_TRUE(course->pathActive);
+    const float limit = course->secondsToComplete;
+    const auto line = course->object->get<LineRenderer>();
+    step();
+    EXPECT_EQ(line->points.size(), 4);
+    standAt("Missions/Course/Points/1", {0, -1.2f, 0});
+    step(5);
+    ASSERT_EQ(course->pointsReached, 1) << "its marker reported the ring";
+    EXPECT_EQ(line->points.size(), 3) << "the line shortens";
+    EXPECT_GT(course->totalSecondsTimer, limit) << "time was added";
+    pictures("course_running");
+    standAt("Missions/Course/Points/3", {0, -1.2f, 0});
+    step(5);
+    EXPECT_FALSE(course->pathActive) << "skipping ring 2 fails it";
+
+    start();
+    for (const char* ring : {"1", "2", "3", "4"}) {
+        standAt(std::string("Missions/Course/Points/") + ring, {0, -1.2f, 0});
+        step(5);
+    }
+    EXPECT_EQ(course->pointsReached, 4);
+    EXPECT_FALSE(course->pathActive);
 }
 
 TEST_F(MissionsPlay, TheCutInHidesTheHudLendsTheCameraAndGivesControlBack) {
