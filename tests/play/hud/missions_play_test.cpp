@@ -60,7 +60,10 @@ protected:
     }
     bool shown(const std::string& path) const { return at(path)->isActive(); }
     std::string textAt(const std::string& path) const { return at(path)->get<Text>()->text; }
-    void pictures(const std::string& name) { drive("shot /tmp/missions/{}.png", name); }
+    /// Kept for looking at when KEEP_MISSION_PICTURES names a folder.
+    void pictures(const std::string& name) {
+        if (const char* folder = std::getenv("KEEP_MISSION_PICTURES")) drive("shot {}/{}.png", folder, name);
+    }
 
     Ref<SceneObject> player, hero, managers;
 };
