@@ -94,6 +94,10 @@ public:
     void setSaveList(const List<saveStationInfo>& list) { saveList = list; }
     List<persistanceWeaponInfo> loadPlayerWeaponList(int playerID);
     bool savePlayerWeaponList(const persistanceWeaponListByPlayerInfo& weaponListToSave, int currentSaveNumber);
+    /// The weapons' attachments kept beside the weapons of the save to load. False, and `attachments` untouched, when
+    /// that save keeps none for the player, as a save made before they were kept, or when the file is damaged.
+    bool loadPlayerWeaponAttachments(int playerID, SavedAttachmentsByPlayer& attachments);
+    bool savePlayerWeaponAttachments(const SavedAttachmentsByPlayer& attachments, int currentSaveNumber);
     /// Also gives the saved number of slots to the inventory, when the player is in the save.
     List<inventoryListElement> loadPlayerInventoryList(int playerID, Ref<inventoryManager> playerInventoryManager);
     bool savePlayerInventoryList(const persistanceInventoryListByPlayerInfo& playerInventoryListToSave,
@@ -108,6 +112,8 @@ public:
 
     std::string saveStatePath() const { return getDataPath() + getDataName() + ".txt"; }
     std::string saveWeaponsPath() const { return listFilePath(saveWeaponsFileName); }
+    /// Beside the weapons file, which keeps its record layout.
+    std::string saveWeaponAttachmentsPath() const { return listFilePath(saveWeaponsFileName + " Attachments"); }
     std::string saveInventoryPath() const { return listFilePath(saveInventoryFileName); }
     std::string saveBankInventoryPath() const { return listFilePath(saveBankInventoryFileName); }
     std::string screenshotPath(int saveNumber) const {

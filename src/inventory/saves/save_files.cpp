@@ -42,6 +42,24 @@ bool gameManager::savePlayerWeaponList(const persistanceWeaponListByPlayerInfo& 
     return saveRecords(saveWeaponsPath(), saves);
 }
 
+bool gameManager::loadPlayerWeaponAttachments(int playerID, SavedAttachmentsByPlayer& attachments) {
+    const auto saves = readList<SavedAttachmentsBySaveSlot>(saveWeaponAttachmentsPath());
+    if (!chooseSaveNumberToLoad()) return false;
+    const SavedAttachmentsBySaveSlot save = lastOf(saves, lastSaveNumber);
+    const int index = lastIndexOf(save.players, playerID);
+    if (index < 0) return false;
+    attachments = save.players[index];
+    return true;
+}
+
+bool gameManager::savePlayerWeaponAttachments(const SavedAttachmentsByPlayer& attachments, int currentSaveNumber) {
+    auto saves = readList<SavedAttachmentsBySaveSlot>(saveWeaponAttachmentsPath());
+    mergePlayer(
+        saves, currentSaveNumber, attachments, [](auto& entry) -> auto& { return entry.players; },
+        [](auto& kept, const auto& saved) { kept.weapons = saved.weapons; });
+    return saveRecords(saveWeaponAttachmentsPath(), saves);
+}
+
 bool gameManager::savePlayerInventoryList(const persistanceInventoryListByPlayerInfo& playerInventoryListToSave,
                                           int currentSaveNumber) {
     auto saves = readList<persistanceInventoryListBySaveSlotInfo>(saveInventoryPath());

@@ -18,7 +18,9 @@ List<Entry> readList(const std::string& path) {
 
 inline int keyOf(const persistanceWeaponListBySaveSlotInfo& entry) { return entry.saveNumber; }
 inline int keyOf(const persistanceInventoryListBySaveSlotInfo& entry) { return entry.saveNumber; }
+inline int keyOf(const SavedAttachmentsBySaveSlot& entry) { return entry.saveNumber; }
 inline int keyOf(const persistanceWeaponListByPlayerInfo& entry) { return entry.playerID; }
+inline int keyOf(const SavedAttachmentsByPlayer& entry) { return entry.playerID; }
 inline int keyOf(const persistanceInventoryListByPlayerInfo& entry) { return entry.playerID; }
 
 /// The index of the last entry of that save number or player, or -1.

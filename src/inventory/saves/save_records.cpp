@@ -11,6 +11,7 @@ RECORD(saveGameSystem::saveStationInfo,
               saveStationScene, id, saveNumber, (playTime, "s"), saveDate, useRaycastToPlacePlayer, isCheckpointSave,
               checkpointID, checkpointSceneID));
 RECORD(persistanceWeaponListBySaveSlotInfo, FIELDS(saveNumber, playerWeaponList));
+RECORD(SavedAttachmentsBySaveSlot, FIELDS(saveNumber, players));
 RECORD(persistanceInventoryListBySaveSlotInfo, FIELDS(saveNumber, playerInventoryList));
 
 } // namespace game

@@ -46,6 +46,12 @@ struct persistanceWeaponListBySaveSlotInfo {
     List<persistanceWeaponListByPlayerInfo> playerWeaponList;
 };
 
+/// The weapons' attachments of every player in one save, in the file beside the weapons file.
+struct SavedAttachmentsBySaveSlot {
+    int saveNumber = 0;
+    List<SavedAttachmentsByPlayer> players;
+};
+
 /// The inventories of one save. In the bank's file the bank is its first entry, whose `playerID` is never read and
 /// whose objects are never equipped.
 struct persistanceInventoryListBySaveSlotInfo {

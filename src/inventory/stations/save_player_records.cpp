@@ -16,7 +16,8 @@ bool saveGameSystem::savePlayerRecords(int saveNumber) {
     bool written = true;
     if (const Ref<playerWeaponsManager> weapons = player ? player->get<playerWeaponsManager>() : nullptr;
         weapons && weapons->saveCurrentPlayerWeaponsToSaveFile)
-        written = gameSystemManager->savePlayerWeaponList(weapons->getPersistanceWeaponInfoList(), saveNumber);
+        written = gameSystemManager->savePlayerWeaponList(weapons->getPersistanceWeaponInfoList(), saveNumber) &&
+                  gameSystemManager->savePlayerWeaponAttachments(weapons->getSavedAttachments(), saveNumber);
     if (const Ref<inventoryManager> inventory = player ? player->get<inventoryManager>() : nullptr;
         inventory && inventory->saveCurrentPlayerInventoryToSaveFile)
         written =

@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/pointer.h"
 #include "weapons/attachments/attachment_info.h"
+#include "weapons/manager/saved_weapons.h"
 
 namespace platform {
 class Button;
@@ -139,6 +140,15 @@ public:
     void enableAllAttachments();
     void enableOrDisableAllAttachmentPlaces(bool state);
     void enableOrDisableAllAttachment(bool state, int placeIndex);
+
+    // Saved games (saved_choices.cpp). Choices are matched by name and by place in their lists.
+
+    /// Which choices are owned and selected, place by place.
+    SavedWeaponAttachments getSavedAttachments() const;
+    /// What keeps a saved record from fitting these places (a name or a count that differs); empty when it fits.
+    std::string savedAttachmentsMismatch(const SavedWeaponAttachments& saved) const;
+    /// Takes owning and selection from a record that fits; they come into force in the next frame's pass.
+    void applySavedAttachments(const SavedWeaponAttachments& saved);
 
     // The weapon's fire input, for the choices in force.
 

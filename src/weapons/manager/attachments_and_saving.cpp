@@ -232,7 +232,10 @@ persistanceWeaponListByPlayerInfo playerWeaponsManager::getPersistanceWeaponInfo
 }
 
 void playerWeaponsManager::loadSavedWeapons() {
-    applySavedWeapons(gameSystemManager->loadPlayerWeaponList(playerManager->getPlayerID()));
+    const List<persistanceWeaponInfo> savedWeapons =
+        gameSystemManager->loadPlayerWeaponList(playerManager->getPlayerID());
+    applySavedWeapons(savedWeapons);
+    if (!savedWeapons.empty()) loadSavedAttachments();
 }
 
 void playerWeaponsManager::applySavedWeapons(const List<persistanceWeaponInfo>& savedWeapons) {
@@ -289,6 +292,7 @@ void playerWeaponsManager::saveCurrentWeaponListToFile() {
         return;
     }
     gameSystemManager->savePlayerWeaponList(getPersistanceWeaponInfoList(), gameSystemManager->saveNumberToLoad);
+    gameSystemManager->savePlayerWeaponAttachments(getSavedAttachments(), gameSystemManager->saveNumberToLoad);
 }
 
 } // namespace game

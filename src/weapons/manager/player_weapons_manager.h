@@ -382,6 +382,11 @@ public:
     persistanceWeaponListByPlayerInfo getPersistanceWeaponInfoList() const;
     /// Owned, current and the reserve from saved entries, matched by name; with inventory storage the reserve only.
     void applySavedWeapons(const List<persistanceWeaponInfo>& savedWeapons);
+    /// The attachments of every weapon that has them, for the file beside the weapons file.
+    SavedAttachmentsByPlayer getSavedAttachments() const;
+    /// Restores the saved attachments only whole: when a saved weapon, place or choice differs from the scene's in name
+    /// or count, every weapon keeps the scene's attachments, with a warning, and the result is false.
+    bool applySavedAttachments(const SavedAttachmentsByPlayer& saved);
     void saveCurrentWeaponListToFile();
 
 private:
@@ -488,6 +493,7 @@ private:
     void editSingleWeaponAttachments();
     void editPairAttachments();
     void loadSavedWeapons();
+    void loadSavedAttachments();
     void applySavedAmmunition();
     void registerOwnedWeaponsWithInventory();
 };

@@ -1,6 +1,7 @@
 #include "foundation/scene/game_manager.h"
 #include "platform/storage/files.h"
 #include "support/play_test.h"
+#include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
 #include "weapons/placement/ik_weapon_system.h"
@@ -89,6 +90,40 @@ TEST_F(WeaponsSave, ALoadedSaveGivesBackTheWeaponsAndTheirRounds) {
     hero = at("Players/Player 1/Character");
     EXPECT_TRUE(weapon("Pistol")->isWeaponEnabled());
     EXPECT_EQ(rounds("Pistol"), left);
+}
+
+TEST_F(WeaponsSave, ALoadedSaveGivesBackTheAttachmentsFittedInTheEditor) {
+    arms->enableWeaponByName("Rifle");
+    step(2);
+    press("H");
+    ASSERT_TRUE(stepUntil([&] { return weapon("Rifle")->carryingWeapon && !weapon("Rifle")->moving; }, 3));
+    const auto rifle = [&] { return weapon("Rifle")->object->get<weaponAttachmentSystem>(); };
+    press("U");
+    ASSERT_TRUE(stepUntil([&] { return rifle()->editingAttachments && !rifle()->chechAttachmentPlaces; }, 4));
+    press("Alpha2"); // The barrel's silencer.
+    step(2);
+    press("U");
+    ASSERT_TRUE(stepUntil([&] { return !rifle()->editingAttachments && !weapon("Rifle")->moving; }, 4));
+    ASSERT_TRUE(weapon("Rifle")->getWeaponSystemManager()->silencerActive);
+    press("H");
+    stepSeconds(1);
+    useStationSlot("Save");
+
+    relaunch();
+    open();
+    EXPECT_EQ(rifle()->attachmentInfoList[1]->currentAttachmentSelectedIndex, 0); // a new game
+    useStationSlot("Load");
+    stepSeconds(1.5f);
+    hero = at("Players/Player 1/Character");
+    EXPECT_TRUE(weapon("Rifle")->isWeaponEnabled());
+    const auto& barrel = *rifle()->attachmentInfoList[1];
+    EXPECT_EQ(barrel.currentAttachmentSelectedIndex, 1);
+    EXPECT_TRUE(weapon("Rifle")->getWeaponSystemManager()->silencerActive);
+    EXPECT_TRUE(barrel.attachmentPlaceInfoList[0]->attachmentSceneObject->isActiveSelf()) << "the silencer shows";
+    EXPECT_FALSE(warned("attachments"));
+    press("H");
+    ASSERT_TRUE(stepUntil([&] { return weapon("Rifle")->carryingWeapon && !weapon("Rifle")->moving; }, 3));
+    drive("shot {}loaded_silencer.png", testing::TempDir());
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "foundation/menu/menu_pause.h"
+#include "foundation/scene/game_manager.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "support/rig_test.h"
@@ -275,6 +278,117 @@ TEST_F(Attachments, CancellingEitherWeaponOfAPairClosesTheEditorOfBoth) {
         EXPECT_FALSE(side->currentWeaponAttachmentsMenu->isActiveSelf());
     }
     EXPECT_EQ(eye->parent(), rig->getCameraTransform());
+}
+
+/// The rifle as one of the character's weapons, whose attachments are saved with the game and loaded again.
+class SavedAttachments : public Attachments {
+protected:
+    SavedAttachments() {
+        manager = at("Player/Character")->get<playerWeaponsManager>();
+        manager->weaponsList.add(at("Rifle")->get<IKWeaponSystem>());
+        manager->saveCurrentPlayerWeaponsToSaveFile = manager->loadCurrentPlayerWeaponsFromSaveFile = true;
+        games = manager->gameSystemManager;
+    }
+    const Shared<attachmentInfo>& choiceOf(int placeIndex, int choiceIndex) const {
+        return place(placeIndex)->attachmentPlaceInfoList[choiceIndex];
+    }
+    /// What a save station writes under that save number.
+    void save(int saveNumber) {
+        ASSERT_TRUE(games->savePlayerWeaponList(manager->getPersistanceWeaponInfoList(), saveNumber));
+        ASSERT_TRUE(games->savePlayerWeaponAttachments(manager->getSavedAttachments(), saveNumber));
+    }
+    /// Back to the scene's choices: the red dot alone, the grip not owned.
+    void undoChoices() {
+        attachments->setAttachmentState(true, 0, 0, "Red Dot");
+        attachments->setAttachmentState(false, 1, 0, "");
+        choiceOf(0, 2)->attachmentEnabled = choiceOf(0, 2)->attachmentActive = false;
+        calls();
+    }
+    /// As a scene reached by loading that save: the manager loads at its creation, the next frame's pass applies.
+    void load(int saveNumber) {
+        Preferences::setInt("saveNumber", saveNumber);
+        games->loadEnabled = true;
+        manager->onCreate();
+        step();
+    }
+
+    Ref<playerWeaponsManager> manager;
+    Ref<gameManager> games;
+};
+
+TEST_F(SavedAttachments, OwnedAndChosenAttachmentsComeBackFromTheSaveFiles) {
+    EXPECT_TRUE(attachments->pickupAttachment("Grip")) << "owned and chosen";
+    attachments->setAttachmentState(true, 1, 0, "Silencer");
+    save(4);
+    undoChoices();
+    save(5); // Another save keeps its own.
+
+    load(4);
+    EXPECT_TRUE(choiceOf(0, 2)->attachmentEnabled);
+    EXPECT_EQ(place(0)->currentAttachmentSelectedIndex, 3);
+    EXPECT_EQ(place(1)->currentAttachmentSelectedIndex, 1);
+    EXPECT_TRUE(shown("Grip") && shown("Silencer"));
+    EXPECT_FALSE(shown("Red Dot"));
+    EXPECT_EQ(calls(), "off Red Dot, off Scope, on Grip, on Silencer");
+    EXPECT_TRUE(choiceOf(1, 0)->currentlyActive);
+
+    load(5);
+    EXPECT_FALSE(choiceOf(0, 2)->attachmentEnabled);
+    EXPECT_EQ(place(0)->currentAttachmentSelectedIndex, 1);
+    EXPECT_EQ(place(1)->currentAttachmentSelectedIndex, 0);
+}
+
+// A record that does not fit the scene's weapon, place or choice is not applied in part: everything stays.
+TEST_F(SavedAttachments, ARecordThatDoesNotFitTheSceneIsRefusedWhole) {
+    const SavedAttachmentsByPlayer fitting = manager->getSavedAttachments();
+    ASSERT_EQ(fitting.weapons.size(), 1);
+    struct Bent {
+        std::string what;
+        std::function<void(SavedAttachmentsByPlayer&)> bend;
+    };
+    const List<Bent> bents = {
+        {"no weapons", [](auto& saved) { saved.weapons.clear(); }},
+        {"another weapon", [](auto& saved) { saved.weapons[0].weaponName = "Shotgun"; }},
+        {"a place less", [](auto& saved) { saved.weapons[0].places.removeAt(1); }},
+        {"a renamed place", [](auto& saved) { saved.weapons[0].places[1].Name = "Stock"; }},
+        {"a choice less", [](auto& saved) { saved.weapons[0].places[0].choices.removeAt(2); }},
+        {"a renamed choice", [](auto& saved) { saved.weapons[0].places[0].choices[1].Name = "Bayonet"; }},
+    };
+    for (const Bent& bent : bents) {
+        SavedAttachmentsByPlayer saved = fitting;
+        // The bent record would take the red dot off and fit the silencer.
+        for (SavedWeaponAttachments& weapon : saved.weapons) {
+            weapon.places[0].choices[0].attachmentActive = false;
+            weapon.places[1].choices[0].attachmentActive = true;
+        }
+        bent.bend(saved);
+        EXPECT_FALSE(manager->applySavedAttachments(saved)) << bent.what;
+        step();
+        EXPECT_TRUE(choiceOf(0, 0)->attachmentActive && shown("Red Dot")) << bent.what;
+        EXPECT_FALSE(choiceOf(1, 0)->attachmentActive) << bent.what;
+    }
+    EXPECT_TRUE(warned("do not fit this scene"));
+}
+
+TEST_F(SavedAttachments, AMissingOrDamagedFileLeavesTheScenesAttachmentsWithAWarning) {
+    attachments->setAttachmentState(true, 0, 1, "Scope");
+    save(2);
+    undoChoices();
+    ASSERT_TRUE(Files::remove(games->saveWeaponAttachmentsPath()));
+    load(2);
+    EXPECT_TRUE(warned("Save 2 keeps no weapon attachments for player"));
+    EXPECT_EQ(place(0)->currentAttachmentSelectedIndex, 1) << "the red dot";
+
+    attachments->setAttachmentState(true, 0, 1, "Scope");
+    save(2);
+    undoChoices();
+    std::string bytes = *Files::read(games->saveWeaponAttachmentsPath());
+    bytes.resize(bytes.size() / 2);
+    ASSERT_TRUE(Files::write(games->saveWeaponAttachmentsPath(), bytes));
+    load(2);
+    EXPECT_TRUE(warned("Attachments 3-01.txt cannot be used"));
+    EXPECT_EQ(place(0)->currentAttachmentSelectedIndex, 1);
+    EXPECT_TRUE(shown("Red Dot"));
 }
 
 } // namespace
