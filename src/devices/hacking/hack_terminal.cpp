@@ -1,5 +1,6 @@
 #include "devices/hacking/hack_terminal.h"
 
+#include "common/references.h"
 #include "common/wired_events.h"
 #include "devices/terminals/access_terminal.h"
 #include "foundation/devices/electronic_device.h"
@@ -272,7 +273,11 @@ void hackTerminal::setHackText(const std::string& text) {
 
 void hackTerminal::setTextContent(const std::string& textContent) { currentPasswordText->setText(textContent); }
 
-void hackTerminal::hasMoveCameraToDevice() { cameraMovementManager->hasSecondMoveCameraToDevice(); }
+/// Its device may ask before this panel has started.
+void hackTerminal::hasMoveCameraToDevice() {
+    fillFrom(object, cameraMovementManager);
+    cameraMovementManager->hasSecondMoveCameraToDevice();
+}
 
 void hackTerminal::setCurrentPlayer() {
     cameraMovementManager->setCurrentPlayer(electronicDeviceSceneObject->get<electronicDevice>()->getCurrentPlayer());
