@@ -44,12 +44,11 @@ TEST_F(Padlock, AWheelWrapsAtBothEndsAndNextLowersIt) {
 }
 
 TEST_F(Padlock, DigitsFillTheWheelsInTurnAndARefusedOneStillMovesOn) {
-    open("51", 6);
+    open("501", 6);
     lock->wheels.removeAt(3);
-    lock->wheels.removeAt(2);
-    typeDigits({5, 8, 1});
-    EXPECT_EQ(lock->getCurrentCodeOnWheels(), "50") << "8 is no number of a wheel of six, and the mark moved on";
-    EXPECT_EQ(lock->currentWheelIndex, 1);
+    typeDigits({5, 8});
+    EXPECT_EQ(lock->getCurrentCodeOnWheels(), "500") << "8 is no number of a wheel of six, and the mark moved on";
+    EXPECT_EQ(lock->currentWheelIndex, 2);
     EXPECT_FALSE(lock->unlocked);
     typeDigits({1});
     EXPECT_TRUE(lock->unlocked);

@@ -39,9 +39,9 @@ TEST_F(Props, APlanetOrbitsFasterNearerTheSunAndOneAtTheSunStays) {
 }
 
 TEST_F(Props, AnObjectShownAndHiddenByEventsRemembersItsState) {
-    const auto shown = make(R"({"name": "Shown"})");
     const auto switcher = make(R"({"components": {"setSceneObjectActiveState": {
-        "objectToActive": "/Shown", "setInitialState": true, "initialState": false}}})");
+        "objectToActive": "Shown", "setInitialState": true, "initialState": false}}, "children": [{"name": "Shown"}]})");
+    const auto shown = switcher->find("Shown");
     step();
     const auto state = switcher->get<setSceneObjectActiveState>();
     EXPECT_FALSE(shown->isActiveSelf());

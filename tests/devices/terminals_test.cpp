@@ -1,6 +1,7 @@
 #include "devices/terminals/access_terminal.h"
 #include "devices/terminals/computer_device.h"
 #include "foundation/devices/electronic_device.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/game_test.h"
 
