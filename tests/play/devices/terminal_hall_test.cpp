@@ -2,6 +2,7 @@
 #include "devices/padlock/padlock_system.h"
 #include "devices/terminals/access_terminal.h"
 #include "devices/terminals/computer_device.h"
+#include "foundation/devices/electronic_device.h"
 #include "foundation/devices/using_devices_system.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
@@ -71,6 +72,8 @@ TEST_F(TerminalHall, AWrongCodeThenTheRightOneOpensTheKeypadByMouseAndKeys) {
     step(2);
     EXPECT_TRUE(terminal->unlocked);
     EXPECT_TRUE(lampLit("Keypad Lamp"));
+    EXPECT_EQ(station->find("Hack Keypad")->get<accessTerminal>()->totalKeysPressed, 0)
+        << "the digits typed into the keypad in use only";
     stepSeconds(terminal->waitDelayAfterUnlock + 1.5f);
     EXPECT_FALSE(keypad->get<electronicDevice>()->usingDevice) << "the player is let go after the delay";
 }
