@@ -1,4 +1,12 @@
+#include "camera/rig/player_camera.h"
+#include "devices/cameras/security_camera.h"
 #include "devices/hacking/hack_terminal.h"
+#include "devices/hiding/hide_character_fixed_place_system.h"
+#include "devices/photo/camera_perspective_system.h"
+#include "devices/radio/radio_system.h"
+#include "foundation/motor/player_controller.h"
+#include "platform/audio/sound_source.h"
+#include "platform/physics/collider.h"
 #include "devices/padlock/padlock_system.h"
 #include "devices/terminals/access_terminal.h"
 #include "devices/terminals/computer_device.h"
@@ -16,8 +24,8 @@ class TerminalHall : public YardPlayerTest {
 protected:
     TerminalHall() { sceneName = "vault"; }
     /// At that point of the hall, facing +z.
-    void startAt(Vec3 point) {
-        openStation("Terminal Hall", point, 2);
+    void startAt(Vec3 point, float secondsToSettle = 2) {
+        openStation("Terminal Hall", point, secondsToSettle);
         user = hero->get<usingDevicesSystem>();
     }
     /// Forward, to that z of the hall.
@@ -48,6 +56,20 @@ protected:
         step(2);
     }
     bool lampLit(const std::string& lamp) const { return station->find(lamp + "/On")->isActive(); }
+    Vec2 onScreen(const Ref<SceneObject>& part) const {
+        return eye->get<Camera>()->worldToScreen(part->position()).xy();
+    }
+    /// A finger on the touch screen, from one point to another.
+    void touchSwipe(Vec2 from, Vec2 by) {
+        drive("touch 1 down {} {}", from.x, from.y);
+        step(2);
+        for (int part = 1; part <= 4; ++part) {
+            drive("touch 1 move {} {}", from.x + by.x * part / 4, from.y + by.y * part / 4);
+            step();
+        }
+        drive("touch 1 up {} {}", from.x + by.x, from.y + by.y);
+        step(2);
+    }
 
     Ref<usingDevicesSystem> user;
 };
@@ -120,6 +142,163 @@ TEST_F(TerminalHall, TheComputerRefusesAWrongPasswordAndOpensForItsOwn) {
     stepSeconds(1.5f);
     EXPECT_TRUE(computer->computerUnlockedContent->isActiveSelf());
     EXPECT_TRUE(lampLit("Computer Lamp"));
+}
+
+TEST_F(TerminalHall, ThePadlockTurnsBySwipesOfTouchAndMouseAndByDigitsUntilItOpens) {
+    startAt({4, 0, -9});
+    const auto lock = station->find("Padlock")->get<padlockSystem>();
+    walkTo(-6.4f);
+    use();
+    ASSERT_TRUE(lock->usingDevice);
+    const Ref<SceneObject> second = lock->wheels[1]->wheelTransform;
+    // Swiping down raises a dial by one, up lowers it.
+    touchSwipe(onScreen(second), {0, -120});
+
+    stepSeconds(0.3f);
+    EXPECT_EQ(lock->wheels[1]->currentNumber, 1);
+    swipe(onScreen(second), {0, -120});
+    stepSeconds(0.3f);
+    swipe(onScreen(second), {0, 120});
+    stepSeconds(0.3f);
+    EXPECT_EQ(lock->wheels[1]->currentNumber, 1) << "down then up";
+    // The code is scene data; the digit keys fill the dials from the first.
+    for (const char digit : lock->correctCode) {
+        press(std::string(1, digit));
+        stepSeconds(0.3f);
+    }
+    EXPECT_TRUE(lock->unlocked);
+    EXPECT_TRUE(lampLit("Padlock Lamp"));
+    stepSeconds(lock->waitDelayAfterUnlock + 1);
+    EXPECT_FALSE(lock->usingDevice);
+}
+
+TEST_F(TerminalHall, TheConsoleSteersAndZoomsItsCameraByKeysJoystickAndButton) {
+    startAt({-7.5f, 0, -2});
+    const auto camera = station->find("Cameras/North Camera")->get<securityCamera>();
+    const auto console = station->find("Camera Console");
+    walkTo(0.2f);
+    use();
+    ASSERT_TRUE(camera->activated);
+    EXPECT_TRUE(camera->cam->isEnabled());
+    const int frames = 20;
+    drive("key D down");
+    step(frames);
+    drive("key D up");
+    step();
+    // At most its sensitivity a frame, the keys' axis easing in.
+    EXPECT_GT(camera->lookAngle.x, frames * camera->sensitivity / 2);
+    EXPECT_LE(camera->lookAngle.x, frames * camera->sensitivity);
+    const float turned = camera->lookAngle.x;
+
+    const Vec2 stick = onScreen(console->find("**/Stick"));
+    drive("mouse at {} {}", stick.x, stick.y);
+    drive("key Mouse0 down");
+    step(2);
+    drive("mouse at {} {}", stick.x - 300, stick.y);
+    step(20);
+    EXPECT_LT(camera->lookAngle.x, turned - 10) << "dragged left, it turns left";
+    drive("key Mouse0 up");
+    step(2);
+    const float released = camera->lookAngle.x;
+    step(10);
+    EXPECT_EQ(camera->lookAngle.x, released) << "it stops when the stick is let go";
+
+    const Vec2 zoom = onScreen(console->find("Zoom In"));
+    drive("mouse at {} {}", zoom.x, zoom.y);
+    drive("key Mouse0 down");
+    stepSeconds(3);
+    EXPECT_NEAR(camera->cam->fieldOfView, camera->zoomLimit.x, 0.01f);
+    drive("key Mouse0 up");
+    step(2);
+    use();
+    EXPECT_FALSE(camera->cam->isEnabled());
+    EXPECT_EQ(camera->cam->fieldOfView, camera->originalFov);
+}
+
+TEST_F(TerminalHall, AGuardPassesTheLockerWithoutSeeingThePlayerWhoCannotHideOnceSeen) {
+    // The guard starts at the far end, walking away.
+    startAt({6.6f, 0, -1.5f}, 0.3f);
+    const auto locker = station->find("Locker")->get<hideCharacterFixedPlaceSystem>();
+    const auto motor = hero->get<playerController>();
+    const auto guard = station->find("Guard/Character");
+    use();
+    ASSERT_TRUE(locker->hidingCharacter);
+    EXPECT_FALSE(motor->isCharacterVisibleToAI());
+    EXPECT_FALSE(motor->getMainCollider()->isEnabled());
+    // Looking about turns the view within its limits.
+    drive("mouse by 400 0");
+    step(10);
+    EXPECT_GT(locker->currentLookAngle.x, 0);
+    EXPECT_LE(locker->currentLookAngle.x, locker->rangeAngleY.y);
+    const float passing = 2;
+    EXPECT_TRUE(stepUntil([&] { return distance(guard->position(), hero->position()) < passing; }, 40))
+        << "the guard walks by";
+    stepSeconds(2);
+    EXPECT_FALSE(locker->characterIsDetected);
+    use();
+    EXPECT_FALSE(locker->hidingCharacter);
+    EXPECT_TRUE(motor->isCharacterVisibleToAI());
+    EXPECT_TRUE(motor->getMainCollider()->isEnabled());
+    ASSERT_TRUE(stepUntil([&] { return locker->characterIsDetected; }, 40)) << "out in the open, he sees the player";
+    use();
+    EXPECT_FALSE(locker->hidingCharacter) << "a player who is seen cannot hide";
+}
+
+TEST_F(TerminalHall, TheRadioPlaysSkipsSeeksAndPauses) {
+    startAt({-3, 0, -2});
+    const auto radio = station->find("Radio")->get<radioSystem>();
+    walkTo(0.2f);
+    use();
+    ASSERT_TRUE(radio->radioActive);
+    ASSERT_EQ(radio->clips.size(), 2) << "the two songs that the build makes";
+    const auto clickOn = [&](const std::string& part) {
+        click(station->find("Radio/Panel/" + part)->position());
+        step(2);
+    };
+    clickOn("Buttons/Play");
+    EXPECT_TRUE(radio->playingSong);
+    EXPECT_TRUE(radio->source->isPlaying());
+    const std::string first = radio->currentSongNameText->text;
+    clickOn("Buttons/Next");
+    EXPECT_NE(radio->currentSongNameText->text, first);
+    const Ref<SceneObject> knobObject = station->find("Radio/Panel/Position/Rail/Knob");
+    const Vec2 knob = onScreen(knobObject);
+    // Half the rail along, to the middle of the song.
+    const Vec2 middle = eye->get<Camera>()->worldToScreen(knobObject->position() + knobObject->right() * 0.137f).xy();
+    drive("mouse at {} {}", knob.x, knob.y);
+    drive("key Mouse0 down");
+    step(2);
+    drive("mouse at {} {}", middle.x, middle.y);
+    step(2);
+    drive("key Mouse0 up");
+    step(3);
+    EXPECT_NEAR(radio->source->time(), radio->currentSongLength * 0.5f, radio->currentSongLength * 0.15f)
+        << "dragged to the middle of the bar";
+    clickOn("Buttons/Pause");
+    EXPECT_TRUE(radio->songPaused);
+    const float paused = radio->source->time();
+    stepSeconds(1);
+    EXPECT_NEAR(radio->source->time(), paused, 0.05f);
+    clickOn("Buttons/Play");
+    EXPECT_FALSE(radio->songPaused);
+    stepSeconds(0.5f);
+    EXPECT_GT(radio->source->time(), paused);
+    use();
+    EXPECT_FALSE(radio->playingSong) << "leaving switches it off";
+}
+
+TEST_F(TerminalHall, ThePhotoSpotBeepsQuickerAndHigherTowardItsRing) {
+    startAt({-3, 0, 2});
+    const auto spot = station->find("Photo Spot")->get<cameraPerspectiveSystem>();
+    walkTo(4);
+    ASSERT_TRUE(spot->playerInside);
+    stepSeconds(0.2f);
+    const float farPitch = spot->bipAudioSource->pitch;
+    const float farRate = spot->soundRate;
+    walkTo(4.7f);
+    stepSeconds(1.2f);
+    EXPECT_GT(spot->bipAudioSource->pitch, farPitch);
+    EXPECT_LT(spot->soundRate, farRate);
 }
 
 } // namespace
