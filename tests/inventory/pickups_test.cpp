@@ -1,5 +1,5 @@
 #include "damage/health/health.h"
-#include "hud/player_pickup_icon_manager.h"
+#include "hud/pickups/player_pickup_icon_manager.h"
 #include "inventory/pickups/pick_up_manager.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "platform/physics/collider.h"
@@ -85,8 +85,10 @@ protected:
             {"pickUpType": "Health", "pickUpTypeList": [{"Name": "Small"}, {"Name": "Large"}]},
             {"pickUpType": "energy", "useGeneralIcon": true}]}}})")
                   ->get<pickUpManager>();
-        player = make(R"({"components": {"playerPickupIconManager": {"pickUpIconObject": "Icon"}},
-            "children": [{"name": "Icon", "active": false}]})")
+        // A manager that keeps its icons without placing them, which would need a camera.
+        player = make(R"({"components": {"playerPickupIconManager": {"pickUpIconObject": "Icon", "showIconsActive": false}},
+            "children": [{"name": "Icon", "active": false,
+                          "components": {"pickUpIcon": {"pickUpElementInfo": {"iconObject": ".", "texture": "."}}}}]})")
                      ->get<playerPickupIconManager>();
     }
     Ref<SceneObject> pickup(const std::string& fields) {

@@ -1,6 +1,6 @@
 #include "camera/rig/player_camera.h"
 #include "foundation/motor/player_controller.h"
-#include "hud/scanner_system.h"
+#include "hud/scanner/scanner_system.h"
 #include "powers/controller/other_powers.h"
 #include "support/player_on_floor.h"
 
@@ -67,7 +67,7 @@ TEST_F(Powers, TheViewKeyMovesTheShootZoneOrWhileAimingSwapsTheShoulder) {
     }
 
     press("Mouse1");
-    powers->scannerSystemManager = make(R"({"components": {"scannerSystem": {}}})")->get<scannerSystem>();
+    ASSERT_TRUE(powers->scannerSystemManager) << "the player's own visor";
     powers->scannerSystemManager->scannerModeIsActivated = true;
     press("V");
     EXPECT_FALSE(firstPerson());

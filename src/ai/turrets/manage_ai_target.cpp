@@ -5,7 +5,7 @@
 #include "damage/router/apply_damage.h"
 #include "devices/hacking/enemy_hack_panel.h"
 #include "foundation/motor/player_controller.h"
-#include "hud/character_state_icon_system.h"
+#include "hud/state_icons/character_state_icon_system.h"
 #include "map/map_object_information.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"

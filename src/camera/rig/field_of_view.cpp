@@ -2,7 +2,7 @@
 
 #include "camera/rig/player_camera.h"
 #include "foundation/motor/player_controller.h"
-#include "hud/scanner_system.h"
+#include "hud/scanner/scanner_system.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {

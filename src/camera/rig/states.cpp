@@ -3,7 +3,7 @@
 #include "camera/rig/limits.h"
 #include "camera/rig/player_camera.h"
 #include "foundation/motor/player_controller.h"
-#include "hud/character_state_icon_system.h"
+#include "hud/state_icons/character_state_icon_system.h"
 #include "powers/grab/grab_objects.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/damage_in_screen.h"
-#include "hud/scanner_system.h"
+#include "hud/scanner/scanner_system.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "movement/ik/ik_system.h"
 #include "movement/ik/upper_body_rotation_system.h"

@@ -4,7 +4,7 @@
 #include "foundation/feedback/foot_step_manager.h"
 #include "foundation/krv_utils.h"
 #include "foundation/motor/player_controller.h"
-#include "hud/character_state_icon_system.h"
+#include "hud/state_icons/character_state_icon_system.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 

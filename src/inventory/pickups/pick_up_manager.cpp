@@ -1,6 +1,6 @@
 #include "inventory/pickups/pick_up_manager.h"
 
-#include "hud/player_pickup_icon_manager.h"
+#include "hud/pickups/player_pickup_icon_manager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "common/references.h"
 #include "foundation/devices/device_string_action.h"
 #include "foundation/devices/electronic_device.h"
-#include "hud/pick_ups_screen_info.h"
+#include "hud/pickups/pick_ups_screen_info.h"
 #include "inventory/catalogue/inventory_object.h"
 #include "inventory/pickups/pick_up_finder.h"
 #include "inventory/pickups/pick_up_manager.h"

@@ -1,7 +1,7 @@
 #include "damage/router/apply_damage.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/krv_utils.h"
-#include "hud/pick_ups_screen_info.h"
+#include "hud/pickups/pick_ups_screen_info.h"
 #include "inventory/catalogue/inventory_object.h"
 #include "inventory/manager/inventory_manager.h"
 #include "inventory/pickups/pick_up_finder.h"

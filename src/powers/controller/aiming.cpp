@@ -2,7 +2,7 @@
 
 #include "camera/rig/player_camera.h"
 #include "foundation/motor/player_controller.h"
-#include "hud/scanner_system.h"
+#include "hud/scanner/scanner_system.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "movement/ik/ik_system.h"
 #include "movement/ik/upper_body_rotation_system.h"

@@ -7,7 +7,7 @@
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "foundation/touch/touch_joystick.h"
-#include "hud/player_screen_objectives_system.h"
+#include "hud/markers/player_screen_objectives_system.h"
 #include "platform/animation/clip_player.h"
 #include "platform/render/camera.h"
 #include "vehicles/core/vehicle_hud_manager.h"

@@ -3,7 +3,7 @@
 #include "camera/rig/player_camera.h"
 #include "devices/noise/noise_mesh_system.h"
 #include "foundation/feedback/head_bob.h"
-#include "hud/player_screen_objectives_system.h"
+#include "hud/markers/player_screen_objectives_system.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "platform/animation/clip_player.h"
 #include "platform/audio/sound_source.h"

@@ -1,6 +1,6 @@
 #include "weapons/firing/projectile_system.h"
 
-#include "hud/screen_objectives_system.h"
+#include "hud/markers/screen_objectives_system.h"
 #include "map/map_object_information.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/physics/physics.h"

@@ -3,7 +3,7 @@
 #include "damage/router/apply_damage.h"
 #include "devices/noise/noise_mesh_system.h"
 #include "foundation/krv_utils.h"
-#include "hud/player_screen_objectives_system.h"
+#include "hud/markers/player_screen_objectives_system.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "weapons/firing/projectile_system.h"

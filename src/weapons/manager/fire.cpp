@@ -2,7 +2,7 @@
 
 #include "damage/router/apply_damage.h"
 #include "foundation/motor/player_controller.h"
-#include "hud/player_screen_objectives_system.h"
+#include "hud/markers/player_screen_objectives_system.h"
 #include "inventory/manager/inventory_manager.h"
 #include "movement/ik/head_track.h"
 #include "movement/ik/upper_body_rotation_system.h"

@@ -9,7 +9,7 @@
 #include "damage/health/health.h"
 #include "weapons/manager/player_weapons_manager.h"
 #include "foundation/motor/player_controller.h"
-#include "hud/character_state_icon_system.h"
+#include "hud/state_icons/character_state_icon_system.h"
 #include "platform/render/renderer.h"
 #include "support/play_test.h"
 
@@ -44,9 +44,9 @@ protected:
         drive("key W down");
         ASSERT_TRUE(stepUntil([&] { return brain()->checkingThreat; }, 3));
         drive("key W up");
-        EXPECT_EQ(icons()->currentStateName, brain()->wonderingCharacterStateName);
+        EXPECT_EQ(icons()->currentCharacterState.Name, brain()->wonderingCharacterStateName);
         ASSERT_TRUE(stepUntil([&] { return brain()->onSpotted; }, brain()->timeToCheckSuspect + 1));
-        EXPECT_EQ(icons()->currentStateName, brain()->surprisedCharacterStateName);
+        EXPECT_EQ(icons()->currentCharacterState.Name, brain()->surprisedCharacterStateName);
     }
     Ref<findObjectivesSystem> brain() const { return guard->get<findObjectivesSystem>(); }
     Ref<characterStateIconSystem> icons() const { return guard->get<characterStateIconSystem>(); }

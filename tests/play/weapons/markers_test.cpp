@@ -1,4 +1,4 @@
-#include "hud/player_screen_objectives_system.h"
+#include "hud/markers/player_screen_objectives_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"

@@ -1,7 +1,0 @@
-#include "map/map_creator.h"
-
-namespace game {
-
-COMPONENT(mapCreator);
-
-} // namespace game

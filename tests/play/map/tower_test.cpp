@@ -1,0 +1,92 @@
+#include "map/map_creator.h"
+#include "map/tiles/map_tile_builder.h"
+#include "support/runner_bot.h"
+#include "support/yard_player_test.h"
+
+namespace game {
+
+// The map model of the tower scene as the player walks through it, by keys and mouse only.
+
+namespace {
+
+class Tower : public YardPlayerTest {
+protected:
+    void SetUp() override {
+        openScene("tower");
+        hero = at("Players/Player 1/Character");
+        eye = at("Players/Player 1")->find("**/Main Camera");
+        model = at("Map")->get<mapCreator>();
+        step(30);
+    }
+
+    /// Runs through the points in turn, steering the view at each.
+    void runThrough(const List<Vec3>& points) {
+        for (const Vec3 point : points) {
+            const auto way = [&] { return (point - hero->position()).withY(0); };
+            ASSERT_TRUE(RunnerBot(*world).moveUntil(way, [&] { return way().length() < 0.6f; })) << point.x << ", "
+                                                                                                 << point.z;
+        }
+        step(10);
+    }
+    /// Opens the tower's door from the courtyard, by its handle.
+    void openTheDoor() {
+        runThrough({{-10, 0, 16}, {-10, 0, 18.6f}});
+        press("E");
+        stepSeconds(1.5f);
+    }
+
+    mapCreator::buildingInfo& building(const std::string& name) {
+        return *model->buildingList[model->getBuldingIndexByName(name)];
+    }
+    mapTileBuilder& part(const std::string& buildingName, int floor, int index) {
+        return *building(buildingName).buildingFloorsList[floor]->mapTileBuilderList[index];
+    }
+    bool floorShown(const std::string& buildingName, int floor) {
+        return building(buildingName).buildingFloorsList[floor]->floor->isActive();
+    }
+
+    Ref<mapCreator> model;
+};
+
+TEST_F(Tower, TheCourtyardIsCurrentAtTheStartAndTheHiddenPartsAreNot) {
+    EXPECT_TRUE(building("Annex").buildingFloorsParent->isActiveSelf());
+    EXPECT_FALSE(building("Tower").buildingFloorsParent->isActiveSelf());
+    EXPECT_TRUE(part("Annex", 0, 0).mapTileRenderer->isActiveSelf());
+    EXPECT_FALSE(part("Tower", 0, 1).mapPartEnabled) << "the closed room";
+    EXPECT_FALSE(part("Tower", 0, 1).mapTileRenderer->isActiveSelf());
+    EXPECT_FALSE(part("Tower", 0, 2).mapPartEnabled) << "the west wing";
+    EXPECT_EQ(drive("stats")["faults"], 0);
+}
+
+TEST_F(Tower, EnteringTheTowerMakesItCurrentAndFindingTheClosedRoomRevealsIt) {
+    openTheDoor();
+    runThrough({{-10, 0, 23}});
+    EXPECT_TRUE(building("Tower").buildingFloorsParent->isActiveSelf());
+    EXPECT_FALSE(building("Annex").buildingFloorsParent->isActiveSelf());
+    EXPECT_FALSE(part("Tower", 0, 1).mapPartEnabled);
+
+    runThrough({{-10.25f, 0, 29.5f}, {-10.25f, 0, 32.8f}});
+    EXPECT_TRUE(part("Tower", 0, 1).mapPartEnabled);
+    EXPECT_TRUE(part("Tower", 0, 1).mapTileRenderer->isActiveSelf());
+    EXPECT_FALSE(part("Tower", 0, 1).eventTriggerList[0]->isActiveSelf()) << "its box has done its work";
+
+    runThrough({{-10.25f, 0, 29}, {-10, 0, 21}, {-10, 0, 16}});
+    EXPECT_TRUE(building("Annex").buildingFloorsParent->isActiveSelf()) << "back in the courtyard";
+    EXPECT_EQ(drive("stats")["faults"], 0);
+}
+
+TEST_F(Tower, ClimbingTheStairsShowsTheUpperFloorAndComingDownTheLowerOne) {
+    openTheDoor();
+    runThrough({{-10, 0, 22}, {-5.5f, 0, 21}});
+    EXPECT_TRUE(floorShown("Tower", 0));
+    runThrough({{-5.5f, 4, 35}, {-9, 4, 35}});
+    EXPECT_GT(hero->position().y, 3.5f) << "upstairs";
+    EXPECT_TRUE(floorShown("Tower", 1));
+    EXPECT_FALSE(floorShown("Tower", 0));
+    runThrough({{-5.5f, 4, 35}, {-5.5f, 0, 21}});
+    EXPECT_TRUE(floorShown("Tower", 0));
+    EXPECT_FALSE(floorShown("Tower", 1));
+}
+
+} // namespace
+} // namespace game
