@@ -1,5 +1,6 @@
 #include "camera/rig/player_camera.h"
 #include "devices/cameras/security_camera.h"
+#include "devices/flashlight/flashlight.h"
 #include "devices/hacking/hack_terminal.h"
 #include "devices/hiding/hide_character_fixed_place_system.h"
 #include "devices/photo/camera_perspective_system.h"
@@ -7,12 +8,14 @@
 #include "foundation/motor/player_controller.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
+#include "weapons/firing/player_weapon_system.h"
 #include "devices/padlock/padlock_system.h"
 #include "devices/terminals/access_terminal.h"
 #include "devices/terminals/computer_device.h"
 #include "foundation/devices/electronic_device.h"
 #include "foundation/devices/using_devices_system.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/ui/text.h"
 #include "support/yard_player_test.h"
 
@@ -26,6 +29,7 @@ protected:
     /// At that point of the hall, facing +z.
     void startAt(Vec3 point, float secondsToSettle = 2) {
         openStation("Terminal Hall", point, secondsToSettle);
+        player = at("Players/Player 1");
         user = hero->get<usingDevicesSystem>();
     }
     /// Forward, to that z of the hall.
@@ -71,6 +75,7 @@ protected:
         step(2);
     }
 
+    Ref<SceneObject> player;
     Ref<usingDevicesSystem> user;
 };
 
@@ -299,6 +304,29 @@ TEST_F(TerminalHall, ThePhotoSpotBeepsQuickerAndHigherTowardItsRing) {
     stepSeconds(1.2f);
     EXPECT_GT(spot->bipAudioSource->pitch, farPitch);
     EXPECT_LT(spot->soundRate, farRate);
+}
+
+TEST_F(TerminalHall, TheFlashlightSpendsItsClipAtItsRateAndGoesOutWhenItIsEmpty) {
+    startAt({0, 0, -9}, 0.5f);
+    const auto light = player->getInChildren<flashlight>(Search::includeHidden);
+    const auto weapon = light->weaponManager;
+    // Every second two rounds of five: 3, 1, then 0, and out at the third use.
+    light->useEnergyRate = 1;
+    light->amountEnergyUsed = 2;
+    weapon->weaponSettings.clipSize = 5;
+    light->mainCameraTransform = eye;
+    light->setFlashlightState(true);
+    List<int> left;
+    for (int use = 0; use < 3; ++use) {
+        stepSeconds(light->useEnergyRate + 0.05f);
+        left.add(weapon->weaponSettings.clipSize);
+    }
+    EXPECT_EQ(left.items, (std::vector<int>{3, 1, 0}));
+    EXPECT_FALSE(light->isActivated);
+    EXPECT_TRUE(light->reloading);
+    EXPECT_FALSE(light->mainLight->isActiveSelf());
+    light->changeLightIntensity(true);
+    EXPECT_EQ(light->mainFlashlight->intensity, light->highIntensityAmount);
 }
 
 } // namespace
