@@ -1,4 +1,4 @@
-#include "devices/grab_mechanisms.h"
+#include "devices/sockets/object_to_place_system.h"
 #include "movement/gravity/room/zero_gravity_room_system.h"
 #include "platform/physics/physics.h"
 #include "powers/abilities/attrack_objects_system.h"

@@ -1,4 +1,4 @@
-#include "devices/grab_mechanisms.h"
+#include "devices/sockets/object_to_place_system.h"
 #include "inventory/chests/crate.h"
 #include "platform/physics/collider.h"
 #include "powers_fixture.h"

@@ -14,6 +14,14 @@ public:
 };
 COMPONENT(gunEventCounter, METHODS(fired), CODE_ONLY(count));
 
+/// Notes whether the character may get up, as its ragdoll is told.
+class getUpSpy : public Component {
+public:
+    bool paused = true;
+    void setCheckGetUpPausedState(bool state) { paused = state; }
+};
+COMPONENT(getUpSpy, METHODS(setCheckGetUpPausedState), CODE_ONLY(paused));
+
 class GravityGun : public GameTest {
 protected:
     /// A drawn gun whose camera looks along +z from 1.6 m up, with a crate 3 m ahead under its ray.
@@ -84,6 +92,19 @@ TEST_F(GravityGun, TheHeldCharacterIsLetGoOfWithItsOwnHoldOnly) {
     gun->dropObject();
     EXPECT_FALSE(gun->holdingCharacter);
     EXPECT_FALSE(gun->characterGrabbed) << "a later drop of another object leaves the character alone";
+}
+
+// A held character is held by its hips. Hips destroyed in the hold once ended it without telling the character that
+// it may get up again.
+TEST_F(GravityGun, ACharacterWhoseHeldHipsAreDestroyedMayGetUpAgain) {
+    const auto character = make(R"({"name": "Guard", "components": {"getUpSpy": {}}})");
+    holdCrate(); // the crate stands in for the hips
+    gun->holdingCharacter = true;
+    gun->characterGrabbed = character;
+    destroyNow(box);
+    step();
+    EXPECT_FALSE(character->get<getUpSpy>()->paused);
+    EXPECT_FALSE(gun->holdingCharacter);
 }
 
 } // namespace

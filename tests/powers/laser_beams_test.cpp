@@ -110,6 +110,23 @@ TEST_F(LaserBeams, ABouncingBeamBurnsItsEndOnlyWhenEverySegmentMeetsAMirror) {
     }
 }
 
+// A cube shines through its first child, turned by its own emitter; one that has neither still takes the connection
+// and holds it, shining nothing, where it once failed as it was lit.
+TEST_F(LaserBeams, ACubeWithoutABeamOfItsOwnTakesTheConnectionAndShinesNothing) {
+    const auto connector = make(R"({"name": "Connector", "active": false, "components": {"LineRenderer": {},
+        "laserConnector": {"layer": ["Default"]}}})");
+    emitter->laserConnector = connector;
+    const auto cube = make(R"({"name": "Cube", "position": [3, 1, 0], "components": {"BoxCollider": {},
+        "refractionCube": {}}})");
+    const auto beam = make(R"({"name": "Beam"})");
+    ASSERT_TRUE(connectToPuzzle(beam, Color::red, cube, emitter->object, {0, 1, 0}));
+    step(3);
+    EXPECT_TRUE(cube->get<refractionCube>()->isRefracting());
+    EXPECT_TRUE(connector->isActiveSelf());
+    EXPECT_EQ(connector->get<laserConnector>()->receiver, cube);
+    EXPECT_FALSE(connector->get<laserConnector>()->laser2);
+}
+
 TEST_F(LaserBeams, AReceiverTakesOnlyItsColourAndSaysSoEachTime) {
     const auto receiver = make(R"({"components": {"laserReceiver": {"colorNeeded": "#ff0000ff"}}})")->get<laserReceiver>();
     // Any listed method with a flag will do as the message.

@@ -50,10 +50,11 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return weapon(name)->carryingWeapon; }, 3)) << name;
         stepSeconds(1);
     }
-    /// Holds the aim down until the weapon has come up.
+    /// Holds the aim down until the weapon has come up, in either view.
     void aim(const std::string& name) {
         drive("key Mouse1 down");
-        ASSERT_TRUE(stepUntil([&] { return arms->aimingInThirdPerson && !weapon(name)->moving; }, 3)) << name;
+        const auto aimed = [&] { return arms->aimingInThirdPerson || arms->aimingInFirstPerson; };
+        ASSERT_TRUE(stepUntil([&] { return aimed() && !weapon(name)->moving; }, 3)) << name;
     }
     /// At that point of a station, with the weapon taken from the stand in front, drawn and aimed.
     void armWith(const std::string& stationName, Vec3 place, const std::string& name) {

@@ -28,7 +28,7 @@ void elevatorSystem::arrive() {
     setPassengersParent(nullptr);
     openOrCloseElevatorDoors();
     if (changeIconFloorWhenMoving && mapObjectInformationManager)
-        notBuilt("mapObjectInformation::changeMapObjectIconFloorByPosition");
+        mapObjectInformationManager->changeMapObjectIconFloorByPosition();
 }
 
 void elevatorSystem::setPassengersParent(Ref<Transform> parent) {

@@ -24,11 +24,10 @@ void elevatorSystem::onStart() {
     if (insideElevatorDoor) insideElevatorDoorSystem = insideElevatorDoor->get<doorSystem>();
 }
 
-/// A departure leaves once the cabin door has closed and stopped. One that was still opening when the departure
-/// was asked for is closed as soon as it stands open.
+/// A departure leaves once the cabin door has closed and stopped.
 void elevatorSystem::onFrame() {
-    if (closingDoors && insideElevatorDoorSystem && insideElevatorDoorSystem->isDoorOpened()) openOrCloseElevatorDoors();
-    if (closingDoors && (!insideElevatorDoorSystem || insideElevatorDoorSystem->isDoorClosed())) {
+    const auto door = insideElevatorDoorSystem;
+    if (closingDoors && (!door || (door->isDoorClosed() && !door->enter))) {
         closingDoors = false;
         restart(elevatorMovement, moveToFloor());
     }
@@ -57,8 +56,18 @@ bool elevatorSystem::sendToFloor(int floorIndex) {
 /// Only doors that stand open are toggled, so that a departure never opens a closed door.
 void elevatorSystem::departTo(int floorIndex) {
     if (doorsOpen()) openOrCloseElevatorDoors();
+    closeDoorsStillOpening();
     currentFloor = floorIndex;
     closingDoors = true;
+}
+
+/// A toggle passes over a door that is on its way open, which would then stand open while the cabin waits for it.
+void elevatorSystem::closeDoorsStillOpening() {
+    for (const auto& door : {insideElevatorDoorSystem, landingDoor(currentFloor)}) {
+        if (!door || !door->enter) continue;
+        door->closeDoors();
+        if (door == insideElevatorDoorSystem) doorsClosed = true;
+    }
 }
 
 void elevatorSystem::callElevator(Ref<SceneObject> button) {
@@ -75,6 +84,7 @@ void elevatorSystem::callElevator(Ref<SceneObject> button) {
             return;
         }
         if (!doorsClosed) openOrCloseElevatorDoors();
+        closeDoorsStillOpening();
         currentFloor = floorIndex;
         closingDoors = true;
         return;

@@ -86,6 +86,7 @@ private:
     bool sendToFloor(int floorIndex);
     void departTo(int floorIndex);
     bool doorsOpen() const;
+    void closeDoorsStillOpening();
     Ref<doorSystem> landingDoor(int floorIndex) const;
     // elevator_movement.cpp
     Sequence moveToFloor();

@@ -33,8 +33,12 @@ constexpr float arrivedDistance = 0.01f;
 
 } // namespace
 
-void waypointPlatform::onStart() {
+/// Before any start, so that a partner that starts first finds what this one moves.
+void waypointPlatform::onCreate() {
     if (!platformTransform) platformTransform = object;
+}
+
+void waypointPlatform::onStart() {
     forwardPath = wayPoints;
     inversePath = wayPoints;
     std::ranges::reverse(inversePath.items);

@@ -111,6 +111,7 @@ public:
     /// Authoring: a marker one metre ahead of the last.
     void addNewWayPoint();
 
+    void onCreate() override;
     void onStart() override;
     void onFrame() override;
     void onTriggerEnter(Ref<Collider> other) override;

@@ -45,13 +45,14 @@ void quickTravelStationSystem::activateStation() {
         stationAnimation->setSpeed(animationName, 1);
         stationAnimation->play(animationName);
     }
-    if (mapObjectInformationManager) notBuilt("mapObjectInformation::createMapIconInfo");
+    if (mapObjectInformationManager) mapObjectInformationManager->createMapIconInfo();
     stationActivated = true;
 }
 
 void quickTravelStationSystem::travelToThisStation(Ref<Transform> currentPlayer) {
     currentPlayer->setPose(arrivalPoint(), quickTravelTransform->rotation());
-    if (mapCreatorManager && mapObjectInformationManager) notBuilt("mapCreator::changeCurrentBuilding");
+    if (mapCreatorManager && mapObjectInformationManager)
+        mapCreatorManager->changeCurrentBuilding(mapObjectInformationManager->getBuildingIndex(), currentPlayer);
     if (setGravityDirection && setGravityManager)
         if (const auto collider = currentPlayer->get<Collider>()) setGravityManager->checkTriggerType(collider, true);
     if (callEventOnTeleport && (!eventCalled || callEventOnEveryTeleport)) {

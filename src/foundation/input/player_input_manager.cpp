@@ -117,6 +117,11 @@ void playerInputManager::addGamepadAxes() {
     mouseAxis = (mouseAxis + look) * mouseSensitivity;
 }
 
+Vec2 playerInputManager::getPadCameraStick() const {
+    if (playerID < 1 || playerID > maxPads) return {};
+    return {Input::rawAxis(mouseXString + playerIDString), Input::rawAxis(mouseYString + playerIDString)};
+}
+
 void playerInputManager::invertAxes() {
     if (useMovementOrientation) {
         const Vec2 signs{float(horizontalMovementOrientation), float(verticalMovementOrientation)};

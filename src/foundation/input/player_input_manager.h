@@ -58,6 +58,9 @@ public:
     Vec2 getPlayerRawMovementAxis() const { return givesInput() ? rawMovementAxis : Vec2{}; }
     Vec2 getAuxMovementAxis() const { return auxMovementAxis; }
     Vec2 getAuxRawMovementAxis() const { return auxRawMovementAxis; }
+    /// The camera stick of the player's own pad, past its dead zone, whichever device is in use; -1..1 each, up and
+    /// right positive. Zero when no pad has the player's number.
+    Vec2 getPadCameraStick() const;
 
     /// For the action lists of what the player drives or controls.
     bool checkPlayerInputButtonFromMultiAxesList(int multiAxesIndex, int axesIndex, inputManager::buttonType type,

@@ -1,5 +1,6 @@
 #include "foundation/touch/touch_joystick.h"
 
+#include "foundation/input/player_input_manager.h"
 #include "foundation/krv_utils.h"
 #include "platform/ui/image.h"
 
@@ -23,6 +24,13 @@ Touch touchJoystick::convertMouseIntoFinger() {
                              : Input::released(Key::Mouse0) ? TouchPhase::ended
                                                             : TouchPhase::moved;
     return {mouseFingerId, phase, Input::mousePosition(), Input::mouseDelta()};
+}
+
+std::optional<Touch> touchJoystick::convertPadStickIntoFinger(const playerInputManager& player, Vec2 centre) {
+    constexpr int padFingerId = 12;
+    if (Input::lastDevice() != InputDevice::pad) return std::nullopt;
+    const float reach = appSettings().screenHeight / 2.0f;
+    return Touch{padFingerId, TouchPhase::moved, centre + player.getPadCameraStick() * reach, {}};
 }
 
 List<Touch> touchJoystick::touchesAndMouse() {

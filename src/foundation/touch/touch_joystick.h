@@ -3,7 +3,11 @@
 #include "game.h"
 #include "platform/input/input.h"
 
+#include <optional>
+
 namespace game {
+
+class playerInputManager;
 
 /// An on-screen stick, or a touch pad that answers the finger's movement in each frame. Lengths are screen pixels.
 class touchJoystick : public Component {
@@ -39,6 +43,10 @@ public:
     static bool checkTouchPlatform();
     /// The mouse as finger 11. It counts as moved also while no button is held.
     static Touch convertMouseIntoFinger();
+    /// While a pad is the device in use, the camera stick of the player's pad as finger 12, pointing from `centre`: a
+    /// full lean reaches half the screen's height from it, a stick at rest rests on it. Empty while another device is
+    /// in use. For the menus that follow a pointer, such as the wheels.
+    static std::optional<Touch> convertPadStickIntoFinger(const playerInputManager& player, Vec2 centre);
     /// This frame's touches; off touch platforms, followed by the mouse.
     static List<Touch> touchesAndMouse();
 

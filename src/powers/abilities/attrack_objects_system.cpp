@@ -1,7 +1,7 @@
 #include "powers/abilities/attrack_objects_system.h"
 
 #include "damage/props/explosive_barrel.h"
-#include "devices/grab_mechanisms.h"
+#include "devices/sockets/object_to_place_system.h"
 #include "foundation/devices/device_string_action.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "movement/gravity/zones/artificial_object_gravity.h"

@@ -1,7 +1,7 @@
 #include "powers/controller/other_powers.h"
 
 #include "damage/props/explosive_barrel.h"
-#include "devices/grab_mechanisms.h"
+#include "devices/sockets/object_to_place_system.h"
 #include "foundation/devices/device_string_action.h"
 #include "foundation/motor/player_controller.h"
 #include "inventory/chests/crate.h"
@@ -11,6 +11,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/slider.h"
 #include "powers/grab/grab_objects.h"
 #include "powers/grab/grabbed_object_state.h"
@@ -20,11 +22,13 @@
 namespace game {
 
 CONCERN(otherPowers,
-        FIELDS(grabbedObjectCanBeBroken, canGrabObjectsUsingWeapons, carryObjectsTransform, carryObjectsTransformList),
+        FIELDS(grabbedObjectCanBeBroken, canGrabObjectsUsingWeapons, carryObjectsTransform, carryObjectsTransformList,
+               carryGlow),
         STATE(carryingObjects, grabbedObjectList, currentForceToLaunchObjects),
         METHODS(inputGrabObjects, inputHoldToLaunchObjects, inputReleaseToLaunchObjects, grabCloseObjects,
                 addForceToLaunchObjects, dropObjects, checkIfDropObject));
-RECORD(otherPowers::grabbedObject, STATE(objectToMove, objectToFollow, objectTag, objectLayer, mainRigidbody, colliders));
+RECORD(otherPowers::grabbedObject,
+       STATE(objectToMove, objectToFollow, objectTag, objectLayer, mainRigidbody, colliders, glow));
 
 namespace {
 
@@ -117,6 +121,7 @@ Shared<otherPowers::grabbedObject> otherPowers::pickUp(Ref<RigidBody> body, Ref<
     record->objectToFollow = closestCarryPoint(carried->position());
     if (record->objectToFollow) carried->setParent(record->objectToFollow);
     markCarried(carried, object, true, grabbedObjectCanBeBroken);
+    record->glow = showCarryGlow(carried);
     const Ref<grabbedObjectState> state = carried->getOrAdd<grabbedObjectState>();
     state->setCurrentHolder(object);
     state->setGrabbedState(true);
@@ -132,6 +137,19 @@ Shared<otherPowers::grabbedObject> otherPowers::carriedRecordOf(Ref<SceneObject>
 void otherPowers::ignoreCharacterCollisions(Shared<grabbedObject> record, Ref<Collider> collider) {
     if (playerCollider) collider->ignore(playerCollider);
     record->colliders.add(collider);
+}
+
+/// A copy of the glow round the object's mesh, the mesh's size, riding with it; none without a glow or a mesh.
+Ref<SceneObject> otherPowers::showCarryGlow(Ref<SceneObject> carried) const {
+    const Ref<MeshRenderer> body = carried->getInChildren<MeshRenderer>();
+    if (!carryGlow || !body || !body->mesh) return nullptr;
+    const Bounds shape = body->mesh->bounds();
+    const Ref<SceneObject> glow = clone(carryGlow, body->object);
+    glow->setLocalPosition(shape.center());
+    glow->setLocalRotation(Quat::identity);
+    glow->setLocalScale(shape.size());
+    glow->setActive(true);
+    return glow;
 }
 
 Ref<Transform> otherPowers::closestCarryPoint(Vec3 position) const {
@@ -215,6 +233,7 @@ void otherPowers::dropObject(Shared<grabbedObject> currentGrabbedObject, Vec3 la
             if (collider && playerCollider) collider->ignore(playerCollider, false);
     }
     markCarried(carried, object, false, grabbedObjectCanBeBroken);
+    if (record.glow) destroy(record.glow);
     const Ref<grabbedObjectState> state = carried->get<grabbedObjectState>();
     if (!state) return;
     const bool inZeroGravity = state->isInsideZeroGravityRoom();

@@ -184,6 +184,7 @@ public:
         int objectLayer = 0;
         Ref<RigidBody> mainRigidbody;
         List<Ref<Collider>> colliders; ///< Its tagged colliders, each ignoring the character's.
+        Ref<SceneObject> glow;         ///< Its copy of `carryGlow`, gone with the drop.
     };
 
     /// Same shape as a general power's entry; nothing holds one.
@@ -451,6 +452,7 @@ public:
     bool canGrabObjectsUsingWeapons = false; ///< Outside the powers mode too, when not aiming.
     Ref<Transform> carryObjectsTransform;    ///< The pick-up sphere's centre, raised by the character's up.
     List<Ref<Transform>> carryObjectsTransformList; ///< The carry points.
+    Ref<SceneObject> carryGlow; ///< Template shown round each object for as long as it is carried; none for no glow.
     List<Shared<grabbedObject>> grabbedObjectList;  ///< In pick-up order.
     float currentForceToLaunchObjects = 0;          ///< The throw's charge.
 
@@ -510,6 +512,7 @@ private:
     Shared<grabbedObject> carriedRecordOf(Ref<SceneObject> carried) const;
     void ignoreCharacterCollisions(Shared<grabbedObject> record, Ref<Collider> collider);
     Ref<Transform> closestCarryPoint(Vec3 position) const;
+    Ref<SceneObject> showCarryGlow(Ref<SceneObject> carried) const;
     void throwCarried(const grabbedObject& record, Vec3 aimPoint);
 
     void setEnergy(float amount);

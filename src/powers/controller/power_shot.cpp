@@ -208,7 +208,8 @@ void otherPowers::setSeekerProjectileInfo(Ref<SceneObject> projectile) {
     const Ref<projectileSystem> seeker = projectile->get<projectileSystem>();
     if (!seeker) return;
     const Ref<SceneObject> target = shot::seekerTarget(currentPower->tagToLocate, shootsettings.shootZone, object,
-                                                       layerToDamage, mainCamera, usingScreenSpaceCamera);
+                                                       layerToDamage, mainCamera, usingScreenSpaceCamera,
+                                                       playerCollider);
     if (target) seeker->setEnemy(target);
 }
 

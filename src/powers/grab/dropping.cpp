@@ -1,5 +1,6 @@
 #include "camera/rig/player_camera.h"
-#include "devices/grab_mechanisms.h"
+#include "devices/mechanisms/rail_mechanism.h"
+#include "devices/sockets/object_to_place_system.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "platform/physics/joint.h"
 #include "powers/grab/grab_objects.h"

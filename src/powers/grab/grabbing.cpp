@@ -2,7 +2,7 @@
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
 #include "damage/router/apply_damage.h"
-#include "devices/grab_mechanisms.h"
+#include "devices/mechanisms/rail_mechanism.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/outline_object_system.h"
 #include "inventory/pickups/pick_up_object.h"

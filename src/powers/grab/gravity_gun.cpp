@@ -4,7 +4,6 @@
 #include "damage/health/character_damage_receiver.h"
 #include "damage/health/health.h"
 #include "damage/router/apply_damage.h"
-#include "devices/grab_mechanisms.h"
 #include "devices/props/clip_props.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/outline_object_system.h"
@@ -80,7 +79,8 @@ void gravityGun::onFrame() {
     if (!mainCameraTransform) return;
     if (objectHeld) updateHold();
     if (weaponActive && !objectHeld && canUseWeapon) castGrabRay();
-    if (grabbed && !objectHeld) dropObject();
+    // A held object destroyed, such as a character's hips, ends the hold.
+    if ((grabbed || holdingCharacter) && !objectHeld) dropObject();
 }
 
 void gravityGun::updateHold() {
@@ -346,7 +346,8 @@ void gravityGun::dropObject() {
         throwObjectDirection = grab::throwDirection(mainCameraTransform, objectHeld, throwObjectsLayerToCheck);
     if (objectHeld) restoreHeldObject();
     // The character is let go of only with the hold that took it, so a later drop of another object does not
-    // restart its get-up wait.
+    // restart its get-up wait; it is told so even when its hips are gone.
+    if (holdingCharacter && characterGrabbed) characterGrabbed->send("setCheckGetUpPausedState", false);
     holdingCharacter = false;
     characterGrabbed = nullptr;
     grabbed = false;
@@ -356,13 +357,12 @@ void gravityGun::dropObject() {
     objectFocus = false;
 }
 
-/// The grab's restoration, and the held character's get-up wait, the held-object state and the grab events.
+/// The grab's restoration, the held-object state and the grab events.
 void gravityGun::restoreHeldObject() {
     currentVehicleGravityControl = grab::restoreHeldObject(objectHeld,
                                                            {grabbedObjectTagLayerStored, originalGrabbedObjectTag,
                                                             originalGrabbedObjectLayer, objectHeldRigidbodyConstraints},
                                                            grabbedObjectCanBeBroken, false, enableTransparency);
-    if (holdingCharacter && characterGrabbed) characterGrabbed->send("setCheckGetUpPausedState", false);
     if (const auto state = objectHeld->get<grabbedObjectState>()) {
         currentObjectWasInsideGravityRoom = state->isInsideZeroGravityRoom();
         state->checkGravityRoomState();

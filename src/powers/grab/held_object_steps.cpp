@@ -6,7 +6,7 @@
 #include "damage/health/health.h"
 #include "damage/props/explosive_barrel.h"
 #include "damage/router/apply_damage.h"
-#include "devices/grab_mechanisms.h"
+#include "devices/sockets/object_to_place_system.h"
 #include "hud/outline_object_system.h"
 #include "inventory/chests/crate.h"
 #include "inventory/pickups/pick_up_object.h"

@@ -1,5 +1,6 @@
 #include "camera/rig/player_camera.h"
-#include "devices/grab_mechanisms.h"
+#include "devices/closets/movable_door.h"
+#include "devices/mechanisms/rail_mechanism.h"
 #include "foundation/input/player_input_manager.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"

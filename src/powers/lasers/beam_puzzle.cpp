@@ -179,7 +179,9 @@ void laserConnector::onFrame() {
     animateLaser();
 }
 
+// The cube's first child is the beam it shines; a cube without one shines nothing.
 void laserConnector::lightCube() {
+    if (cubeRefractionLaser->children().empty()) return;
     laser2 = cubeRefractionLaser->children()[0];
     laser2->setActive(true);
     const Ref<Renderer> beam = laser2->get<Renderer>();
@@ -228,7 +230,7 @@ bool handOver(Ref<SceneObject> beam, Ref<SceneObject> hitObject, Ref<refractionC
             return false;
         }
         connector->setCubeRefractionLaser(hitObject);
-        cube->cubeLaserDeviceSceneObject->setRotation(connectorObject->rotation());
+        if (cube->cubeLaserDeviceSceneObject) cube->cubeLaserDeviceSceneObject->setRotation(connectorObject->rotation());
         cube->setRefractingLaserState(true);
     }
     emitter->send("assignLaser", {}, Receiver::required);

@@ -162,7 +162,8 @@ private:
     void closeWheel();
 
     // wheel_pointer.cpp
-    List<Touch> currentPointers() const;
+    List<Touch> currentPointers();
+    std::optional<Touch> padPointer();
     void handlePointer(const Touch& pointer);
     void countTap();
     void point();

@@ -1,4 +1,6 @@
 #include "common/scaling.h"
+#include "foundation/input/player_input_manager.h"
+#include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
 #include "foundation/touch/touch_joystick.h"
 #include "platform/ui/image.h"
@@ -20,10 +22,21 @@ void powersListManager::onFrame() {
     if (tapCount >= 1 && Clock::now() > lastButtonTime + doubleTapTime) tapCount = 0;
 }
 
-/// The touches on a touch platform, else the mouse as one finger.
-List<Touch> powersListManager::currentPointers() const {
+/// The touches on a touch platform; else, while the wheel is open, the pad's camera stick, or the mouse as one finger.
+List<Touch> powersListManager::currentPointers() {
     if (touchPlatform) return Input::touches();
+    if (const std::optional<Touch> stick = selectingPower ? padPointer() : std::nullopt) return {*stick};
     return {touchJoystick::convertMouseIntoFinger()};
+}
+
+/// The stick points from the arrow's centre, which is also where the distance to select counts from, so a stick at
+/// rest points at nothing.
+std::optional<Touch> powersListManager::padPointer() {
+    const Vec2 centre = Vec2{screenWidth / 2, screenHeight / 2} + slotArrow->get<Widget>()->offset();
+    const std::optional<Touch> stick =
+        touchJoystick::convertPadStickIntoFinger(*playerControllerManager->getPlayerInput(), centre);
+    if (stick) initialTouchPosition = Vec3(centre.x, centre.y, 0);
+    return stick;
 }
 
 void powersListManager::handlePointer(const Touch& pointer) {
@@ -168,7 +181,8 @@ void powersListManager::drop() {
             break;
         }
     }
-    const Shared<otherPowers::Powers> dragged = currentPowerSlotSelected ? currentPowerSlotSelected->powerInfo : nullptr;
+    const Shared<otherPowers::Powers> dragged =
+        currentPowerSlotSelected ? currentPowerSlotSelected->powerInfo : nullptr;
     if (slotDroppedOnWheel && dragged) {
         placeDrop(dragged);
     } else if (slotDraggedFromWheel && dragged) {

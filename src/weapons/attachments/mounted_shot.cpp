@@ -171,7 +171,8 @@ void weaponSystem::handOverShot(const Ref<projectileSystem>& projectile, int muz
     const Ref<Transform> muzzle = weaponSettings.projectilePosition[muzzleIndex];
     if (weaponSettings.isSeeker) {
         closestEnemy = shot::seekerTarget(weaponSettings.tagToLocate, muzzle, object,
-                                          weaponsManager->targetToDamageLayer, mainCamera, usingScreenSpaceCamera);
+                                          weaponsManager->targetToDamageLayer, mainCamera, usingScreenSpaceCamera,
+                                          playerCollider);
         if (closestEnemy) projectile->setEnemy(closestEnemy);
     }
     if (aimingHommingProjectile && locatedEnemies.hasIndex(muzzleIndex))

@@ -44,7 +44,7 @@ Vec3 playerWeaponSystem::getParableSpeed(Vec3 origin, Vec3 target) const {
 
 void playerWeaponSystem::setSeekerProjectileInfo(Ref<projectileSystem> projectile, Ref<Transform> muzzle) {
     closestEnemy = shot::seekerTarget(weaponSettings.tagToLocate, muzzle, object, weaponsManager->targetToDamageLayer,
-                                      mainCamera, usingScreenSpaceCamera);
+                                      mainCamera, usingScreenSpaceCamera, playerCollider);
     if (closestEnemy) projectile->setEnemy(closestEnemy);
 }
 

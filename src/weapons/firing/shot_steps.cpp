@@ -69,6 +69,14 @@ RayHit castPastShooter(Vec3 origin, Vec3 direction, LayerMask mask, Ref<Collider
     return first;
 }
 
+RayHit castLinePastShooter(Vec3 from, Vec3 to, LayerMask mask, Ref<Collider> shooter) {
+    if (!shooter) return Physics::castLine(from, to, mask);
+    const Ref<SceneObject> body = shooter->object;
+    for (const RayHit& hit : Physics::castRayAll(from, to - from, distance(from, to), mask))
+        if (!hit.object->isInside(body)) return hit;
+    return {};
+}
+
 Ref<projectileSystem> spawnProjectile(Ref<SceneObject> projectileTemplate, Ref<Transform> muzzle, Quat rotation) {
     return clone(projectileTemplate, muzzle->position(), rotation)->get<projectileSystem>();
 }
@@ -106,14 +114,16 @@ void launch(Ref<RigidBody> body, bool useParableSpeed, Vec3 arcVelocity, Ref<Tra
 }
 
 Ref<SceneObject> seekerTarget(const List<std::string>& tags, Ref<Transform> muzzle, Ref<Transform> weapon,
-                              LayerMask sightMask, Ref<Camera> camera, bool /*screenSpaceCamera*/) {
+                              LayerMask sightMask, Ref<Camera> camera, bool /*screenSpaceCamera*/,
+                              Ref<Collider> shooterCollider) {
     // A canvas drawn through the camera and one on the screen see the same: what lies inside the camera's view.
     Ref<SceneObject> nearest;
     float nearestDistance = infinity;
     for (const std::string& tag : tags) {
         for (const auto& candidate : findAllWithTag(tag)) {
             if (applyDamage::checkIfDead(candidate) || !isOnScreen(camera, candidate->position())) continue;
-            const RayHit blocker = Physics::castLine(muzzle->position(), candidate->position(), sightMask);
+            const RayHit blocker = castLinePastShooter(muzzle->position(), candidate->position(), sightMask,
+                                                       shooterCollider);
             if (blocker && !blocker.object->isInside(candidate)) continue;
             const float candidateDistance = distance(candidate->position(), weapon->position());
             if (candidateDistance < nearestDistance) {

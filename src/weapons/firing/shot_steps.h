@@ -33,6 +33,9 @@ void refillClip(int& clipSize, int& remainAmmo, int ammoPerClip, bool infiniteAm
 /// is taken as it is. With `solidOnly` a first hit on a trigger counts as none. `passedShooter` tells whether it did.
 RayHit castPastShooter(Vec3 origin, Vec3 direction, LayerMask mask, Ref<Collider> shooter, bool solidOnly = false,
                        bool* passedShooter = nullptr);
+/// The first hit on the line from `from` to `to` that is not on the shooter: its collider's object or what lies under
+/// it, such as the bones of its body.
+RayHit castLinePastShooter(Vec3 from, Vec3 to, LayerMask mask, Ref<Collider> shooter);
 
 /// A projectile from the template at the muzzle, facing `rotation`.
 Ref<projectileSystem> spawnProjectile(Ref<SceneObject> projectileTemplate, Ref<Transform> muzzle, Quat rotation);
@@ -49,9 +52,11 @@ Vec3 parableSpeed(Ref<Transform> weapon, Vec3 origin, Vec3 target, bool aimPoint
 void launch(Ref<RigidBody> body, bool useParableSpeed, Vec3 arcVelocity, Ref<Transform> launchDirection, float speed);
 
 /// What a seeker chases: of the living objects with one of the tags, on screen and in sight of the muzzle, the one
-/// nearest to the weapon; its place to shoot when it has one. Empty when there is none.
+/// nearest to the weapon; its place to shoot when it has one. Empty when there is none. The shooter's own collider
+/// does not block the sight.
 Ref<SceneObject> seekerTarget(const List<std::string>& tags, Ref<Transform> muzzle, Ref<Transform> weapon,
-                              LayerMask sightMask, Ref<Camera> camera, bool screenSpaceCamera);
+                              LayerMask sightMask, Ref<Camera> camera, bool screenSpaceCamera,
+                              Ref<Collider> shooterCollider = nullptr);
 
 /// What a lock-on ray from the camera has found: the character or vehicle hit, when it is not the shooter and wears
 /// one of the tags, by its place to shoot. Empty otherwise. Given the shooter's collider, the ray passes through it.

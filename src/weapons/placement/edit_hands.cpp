@@ -45,7 +45,7 @@ Sequence IKWeaponSystem::editAttachmentRoutine(bool state) {
         const Vec3 worldTarget = currentEditAttachmentPositionTransform->position();
 
         float t = 0;
-        const float duration = distance(weaponTransform->position(), worldTarget) / speed;
+        const float duration = travelTime(distance(weaponTransform->position(), worldTarget), speed);
         while (weaponTransform->localPosition() != position && weaponTransform->localRotation() != rotation && t < 1) {
             t += stride(duration);
             weaponTransform->setLocalPose(slerp(weaponTransform->localPosition(), position, t),
@@ -56,7 +56,7 @@ Sequence IKWeaponSystem::editAttachmentRoutine(bool state) {
         // The mesh returns to its rest pose under the weapon object.
         const Ref<Transform> mesh = weaponSystemManager->weaponSettings.weaponMesh;
         t = 0;
-        const float meshDuration = distance(mesh->position(), worldTarget) / speed;
+        const float meshDuration = travelTime(distance(mesh->position(), worldTarget), speed);
         while (mesh->localPosition() != Vec3::zero && mesh->localRotation() != Quat::identity && t < 1) {
             t += stride(meshDuration);
             mesh->setLocalPose(lerp(mesh->localPosition(), Vec3::zero, t), slerp(mesh->localRotation(), Quat::identity, t));
@@ -107,7 +107,7 @@ Sequence IKWeaponSystem::moveHandForAttachmentRoutine(bool entering) {
             secondGrip ? view.secondPositionForHand->position() : view.leftHandEditPosition->parent()->position();
     }
 
-    const float duration = distance(hand->position(), worldTarget) / speed;
+    const float duration = travelTime(distance(hand->position(), worldTarget), speed);
     float t = 0;
     if (firstPerson) {
         while (hand->localPosition() != position && t < 1) {

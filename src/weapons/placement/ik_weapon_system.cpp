@@ -97,6 +97,8 @@ void IKWeaponSystem::aimAt(Ref<Transform> marker) {
 
 float IKWeaponSystem::stride(float duration) { return duration > 0 ? Clock::frameTime() / duration : infinity; }
 
+float IKWeaponSystem::travelTime(float metres, float speed) { return speed > 0 ? metres / speed : 0; }
+
 // Queries.
 
 bool IKWeaponSystem::weaponCanFire() const { return !(surfaceDetected && weaponSystemManager->aimingInThirdPerson); }

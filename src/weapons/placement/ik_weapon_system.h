@@ -350,6 +350,8 @@ private:
     void aimAt(Ref<Transform> marker);
     /// A share of the way for this frame; a movement of no length arrives at once.
     static float stride(float duration);
+    /// Seconds to go `metres` at `speed` metres a second; none at no speed, so that such a movement arrives at once.
+    static float travelTime(float metres, float speed);
     float worldDistanceTo(Ref<Transform> marker) const;
     void glideLocalPose(Vec3 position, Quat rotation, float timer);
     void placeAtWorldPose(Ref<Transform> marker);

@@ -157,7 +157,7 @@ Sequence IKWeaponSystem::resetSwayValueRoutine() {
     resetingWeaponSwayValue = true;
     const Ref<Transform> mesh = weaponSwayTransform;
     const float speed = viewInfo(firstPersonActive()).aimMovementSpeed;
-    const float duration = distance(mesh->position(), weaponSceneObject->position()) / speed;
+    const float duration = travelTime(distance(mesh->position(), weaponSceneObject->position()), speed);
     float t = 0;
     while (mesh->localPosition() != Vec3::zero && mesh->localRotation() != Quat::identity && t < 1) {
         t += stride(duration);

@@ -142,7 +142,8 @@ private:
     void selectSingleWeapon(const Shared<weaponSlotInfo>& slotInfo);
 
     // wheel_pointer.cpp
-    List<Touch> currentPointers() const;
+    List<Touch> currentPointers();
+    std::optional<Touch> padPointer();
     void followPointer(const Touch& pointer);
     void turnArrow();
     void tiltWheel();

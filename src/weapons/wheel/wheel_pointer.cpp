@@ -1,7 +1,9 @@
 #include "weapons/wheel/weapon_list_manager.h"
 
 #include "common/scaling.h"
+#include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
+#include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
 #include "foundation/touch/touch_joystick.h"
 #include "platform/ui/image.h"
@@ -37,10 +39,21 @@ void weaponListManager::onFrame() {
     }
 }
 
-/// The touches on a touch platform, else the mouse as one finger.
-List<Touch> weaponListManager::currentPointers() const {
+/// The touches on a touch platform; else, while the wheel is open, the pad's camera stick, or the mouse as one finger.
+List<Touch> weaponListManager::currentPointers() {
     if (touchPlatform) return Input::touches();
+    if (const std::optional<Touch> stick = selectingWeapon ? padPointer() : std::nullopt) return {*stick};
     return {touchJoystick::convertMouseIntoFinger()};
+}
+
+/// The stick points from the arrow's centre, which is also where the distance to select counts from, so a stick at
+/// rest points at nothing.
+std::optional<Touch> weaponListManager::padPointer() {
+    const Vec2 centre = Vec2{screenWidth / 2, screenHeight / 2} + slotArrow->get<Widget>()->offset();
+    const std::optional<Touch> stick =
+        touchJoystick::convertPadStickIntoFinger(*playerControllerManager->getPlayerInput(), centre);
+    if (stick) initialTouchPosition = centre;
+    return stick;
 }
 
 void weaponListManager::followPointer(const Touch& pointer) {

@@ -10,15 +10,21 @@
 namespace game {
 namespace {
 
-class BeamPuzzle : public RangePlayerTest {
+/// Played in the third-person view and again in the first.
+class BeamPuzzle : public RangePlayerTest, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         openStation("Beam Puzzle", {0, 0, 0.5f});
         powers = hero->get<otherPowers>();
         press("M"); // from the weapons' mode to the powers', whose aim carries the beam on
+        if (GetParam() == "first_person") {
+            press("V");
+            stepSeconds(1);
+        }
         emitter = station->find("Emitter/Muzzle")->get<laserDevice>();
         receiver = station->find("Receiver")->get<laserReceiver>();
     }
+    void shot(const std::string& name) { drive("shot {}{}_{}.png", testing::TempDir(), name, GetParam()); }
     bool doorOpen() const { return station->find("Door/Handle")->get<simpleEventSystem>()->activated; }
 
     Ref<otherPowers> powers;
@@ -26,12 +32,12 @@ protected:
     Ref<laserReceiver> receiver;
 };
 
-TEST_F(BeamPuzzle, TheCaughtBeamAimedAtTheReceiverOpensTheDoorAndABlockShutsIt) {
+TEST_P(BeamPuzzle, TheCaughtBeamAimedAtTheReceiverOpensTheDoorAndABlockShutsIt) {
     ASSERT_TRUE(stepUntil([&] { return emitter->forceFieldEnabled; }, 1)) << "the beam falls on the player";
     EXPECT_TRUE(powers->laserActive);
     press("Mouse1");
     ASSERT_TRUE(aimAt(receiver->object->position()));
-    drive("shot beam_caught.png");
+    shot("beam_caught");
     ASSERT_TRUE(stepUntil([&] { return receiver->connected; }, 1)) << "the player's beam carries it on";
     EXPECT_TRUE(emitter->assigned);
     EXPECT_TRUE(doorOpen());
@@ -39,7 +45,7 @@ TEST_F(BeamPuzzle, TheCaughtBeamAimedAtTheReceiverOpensTheDoorAndABlockShutsIt) 
     press("Mouse1");
     stepSeconds(1.5f);
     EXPECT_TRUE(receiver->connected) << "the connection stays once the aim is let go";
-    drive("shot beam_connected.png");
+    shot("beam_connected");
 
     // Up the beam, nearer the emitter than where the shield met it.
     drive("key W down");
@@ -48,10 +54,10 @@ TEST_F(BeamPuzzle, TheCaughtBeamAimedAtTheReceiverOpensTheDoorAndABlockShutsIt) 
     EXPECT_FALSE(emitter->assigned);
     EXPECT_FALSE(doorOpen());
     stepSeconds(1);
-    drive("shot beam_blocked.png");
+    shot("beam_blocked");
 }
 
-TEST_F(BeamPuzzle, TheCaughtBeamLightsTheCubeWhichShinesItsOwnColour) {
+TEST_P(BeamPuzzle, TheCaughtBeamLightsTheCubeWhichShinesItsOwnColour) {
     const auto cube = station->find("Cube")->get<refractionCube>();
     const Ref<SceneObject> shine = station->find("Cube/Beam");
     ASSERT_TRUE(stepUntil([&] { return emitter->forceFieldEnabled; }, 1));
@@ -64,8 +70,11 @@ TEST_F(BeamPuzzle, TheCaughtBeamLightsTheCubeWhichShinesItsOwnColour) {
               cube->object->get<Renderer>()->materialAt(0).getColor("_Color"));
     EXPECT_FALSE(receiver->connected);
     stepSeconds(1);
-    drive("shot beam_cube.png");
+    shot("beam_cube");
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, BeamPuzzle, testing::Values("third_person", "first_person"),
+                         [](const auto& view) { return view.param; });
 
 } // namespace
 } // namespace game

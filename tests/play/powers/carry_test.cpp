@@ -20,12 +20,12 @@ TEST_F(Carry, TheBoxRidesInTheHandsInBothViewsAndIsSetDown) {
     ASSERT_TRUE(grab->isCarryingPhysicalObject());
     EXPECT_EQ(box->parent(), Ref<SceneObject>(grab->placeToCarryPhysicalObjectsThirdPerson));
     EXPECT_TRUE(box->get<RigidBody>()->isKinematic());
-    drive("shot carry_third_person.png");
+    drive("shot {}carry_third_person.png", testing::TempDir());
 
     press("V");
     stepSeconds(1);
     EXPECT_EQ(box->parent(), Ref<SceneObject>(grab->placeToCarryPhysicalObjectsFirstPerson)) << "it follows the view";
-    drive("shot carry_first_person.png");
+    drive("shot {}carry_first_person.png", testing::TempDir());
     press("V");
     stepSeconds(1);
     EXPECT_EQ(box->parent(), Ref<SceneObject>(grab->placeToCarryPhysicalObjectsThirdPerson));
@@ -36,7 +36,7 @@ TEST_F(Carry, TheBoxRidesInTheHandsInBothViewsAndIsSetDown) {
     EXPECT_FALSE(box->get<RigidBody>()->isKinematic());
     stepSeconds(1);
     EXPECT_LT(box->position().y, 0.5f) << "it falls to the ground";
-    drive("shot carry_dropped.png");
+    drive("shot {}carry_dropped.png", testing::TempDir());
 }
 
 } // namespace

@@ -7,10 +7,21 @@
 namespace game {
 namespace {
 
-using GravityGunPlay = RangePlayerTest;
+/// Played in the third-person view and again in the first.
+class GravityGunPlay : public RangePlayerTest, public testing::WithParamInterface<std::string> {
+protected:
+    void shot(const std::string& name) { drive("shot {}{}_{}.png", testing::TempDir(), name, GetParam()); }
+};
 
-TEST_F(GravityGunPlay, TheGunLiftsALimpDummyByItsHipsAndThrowsIt) {
-    armWith("Telekinesis", {-8, 0, -7.6f}, "Gravity Gun");
+TEST_P(GravityGunPlay, TheGunLiftsALimpDummyByItsHipsAndThrowsIt) {
+    enter("Telekinesis", {-8, 0, -7.6f});
+    take("Gravity Gun");
+    if (GetParam() == "first_person") {
+        press("V");
+        stepSeconds(1);
+    }
+    draw("Gravity Gun");
+    aim("Gravity Gun");
     const auto gun = firing("Gravity Gun")->object->get<gravityGun>();
     ASSERT_TRUE(gun->weaponActive) << "drawn, the gun is on";
     const Ref<SceneObject> dummy = station->find("Limp Dummy");
@@ -25,14 +36,17 @@ TEST_F(GravityGunPlay, TheGunLiftsALimpDummyByItsHipsAndThrowsIt) {
     stepSeconds(1.2f);
     EXPECT_TRUE(gun->grabbed);
     EXPECT_GT(hips->position().y, lying + 0.3f) << "lifted toward the hold point";
-    drive("shot gravity_gun_lift.png");
+    shot("gravity_gun_lift");
 
     hold("Mouse0", 0.8f);
     EXPECT_FALSE(gun->objectHeld);
     EXPECT_FALSE(gun->holdingCharacter) << "let go with its own hold";
     stepSeconds(0.3f);
-    drive("shot gravity_gun_throw.png");
+    shot("gravity_gun_throw");
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, GravityGunPlay, testing::Values("third_person", "first_person"),
+                         [](const auto& view) { return view.param; });
 
 } // namespace
 } // namespace game

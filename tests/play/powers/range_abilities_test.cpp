@@ -73,12 +73,20 @@ TEST_F(RangeAbilities, TheCarryLiftsTheCratesNearbyAndAHeldKeyThrowsThem) {
     ASSERT_GE(powers->grabbedObjectList.size(), 3);
     const Ref<SceneObject> crate = powers->grabbedObjectList[0]->objectToMove;
     EXPECT_GT(crate->position().y, hero->position().y + 1.5f) << "floating about the head";
+    List<Ref<SceneObject>> glows;
+    for (const Shared<otherPowers::grabbedObject>& carried : powers->grabbedObjectList) {
+        ASSERT_TRUE(carried->glow && carried->glow->isActive()) << "each carried crate glows";
+        EXPECT_TRUE(carried->glow->isInside(carried->objectToMove)) << "and its glow rides with it";
+        glows.add(carried->glow);
+    }
+    drive("shot {}carry_glow.png", testing::TempDir());
 
     drive("key P down");
     stepSeconds(0.5f); // a charge of 600, past the throw's 300
     drive("key P up");
     step();
     EXPECT_FALSE(powers->carryingObjects);
+    EXPECT_FALSE(glows.any([](const Ref<SceneObject>& glow) { return bool(glow); })) << "thrown, they glow no more";
     const float thrownFrom = station->pointToLocal(crate->position()).z;
     stepSeconds(0.5f);
     EXPECT_GT(station->pointToLocal(crate->position()).z, thrownFrom + 2) << "thrown along the view";

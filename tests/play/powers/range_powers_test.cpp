@@ -1,7 +1,9 @@
 // The powers at their station of the range, by their keys, in the powers' mode.
 
 #include "platform/scene/clock.h"
+#include "platform/ui/image.h"
 #include "powers/controller/other_powers.h"
+#include "powers/wheel/powers_list_manager.h"
 #include "support/range_player_test.h"
 #include "weapons/arc/launch_trayectory.h"
 
@@ -39,6 +41,42 @@ TEST_F(RangePowers, KeysChooseThePowersAndAnAimedBoltCostsItsEnergy) {
     press("Mouse0");
     step(5);
     EXPECT_EQ(full - energy(), powers->getCurrentPower()->amountPowerNeeded);
+}
+
+TEST_F(RangePowers, ThePadsCrossOpensTheWheelAndItsCameraStickChoosesAPower) {
+    const Ref<powersListManager> wheel = at("Players/Player 1/Managers/Canvas/Powers Wheel")->get<powersListManager>();
+    const auto push = [&](int button) {
+        drive("pad button {} down", button);
+        step(2);
+        drive("pad button {} up", button);
+        step(2);
+    };
+    drive("mouse at 100 100"); // Out of the way: the stick points from the wheel's centre.
+    drive("pad axis 2 0");     // Plugs the pad in, which the scene's input takes a frame to see.
+    step(2);
+    push(12);
+    ASSERT_TRUE(wheel->selectingPower);
+    EXPECT_FLOAT_EQ(drive("stats")["timeScale"].get<float>(), wheel->timeScaleWhenMenuActive);
+    step(3);
+    EXPECT_FALSE(wheel->slotArrow->isActiveSelf()) << "a stick at rest points nowhere";
+
+    for (const std::string name : {"Lob", "Join"}) {
+        const auto slot = wheel->powerSlotInfoList.find([&](auto& slot) { return slot->Name == name; });
+        ASSERT_TRUE(slot) << name;
+        const Vec2 lean = (slot->powerIcon->object->position() - wheel->slotArrow->position()).xy().normalized();
+        drive("pad axis 2 {}", lean.x);
+        drive("pad axis 3 {}", -lean.y); // The pad's own axis grows downward.
+        step(3);
+        EXPECT_EQ(wheel->closestSlot, slot) << name;
+        EXPECT_EQ(current(), name);
+        drive("shot {}powers_wheel_by_pad_{}.png", testing::TempDir(), name);
+    }
+    drive("pad axis 2 0");
+    drive("pad axis 3 0");
+    push(12);
+    EXPECT_FALSE(wheel->selectingPower);
+    EXPECT_FLOAT_EQ(drive("stats")["timeScale"].get<float>(), 1);
+    EXPECT_EQ(current(), "Join");
 }
 
 TEST_F(RangePowers, TheLobShowsItsArcWhileAimed) {

@@ -23,6 +23,20 @@ protected:
     Ref<grabObjects> grab;
 };
 
+/// The same station, played in the third-person view and again in the first.
+class TelekinesisInEachView : public Telekinesis, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        Telekinesis::SetUp();
+        if (GetParam() == "first_person") {
+            press("V");
+            stepSeconds(1);
+        }
+    }
+    /// A picture of this view, kept with the test's files.
+    void shot(const std::string& name) { drive("shot {}{}_{}.png", testing::TempDir(), name, GetParam()); }
+};
+
 TEST_F(Telekinesis, ACrateIsGrabbedTurnedZoomedAndThrownAtTheDummy) {
     press("Mouse1");
     ASSERT_TRUE(aimAt(centreOf("Crate")));
@@ -33,7 +47,7 @@ TEST_F(Telekinesis, ACrateIsGrabbedTurnedZoomedAndThrownAtTheDummy) {
     ASSERT_EQ(grab->objectHeld, crate);
     stepSeconds(0.8f);
     EXPECT_TRUE(grab->grabbed) << "established after half a second, near enough";
-    drive("shot grab_held.png");
+    drive("shot {}grab_held.png", testing::TempDir());
 
     const Quat before = crate->rotation();
     drive("key F9 down");
@@ -56,7 +70,7 @@ TEST_F(Telekinesis, ACrateIsGrabbedTurnedZoomedAndThrownAtTheDummy) {
     EXPECT_FALSE(grab->isGrabbedObject());
     EXPECT_TRUE(crate->get<launchedObjects>()) << "a charged throw hurts what it strikes";
     stepSeconds(0.15f);
-    drive("shot grab_thrown.png");
+    drive("shot {}grab_thrown.png", testing::TempDir());
     ASSERT_TRUE(stepUntil([&] { return applyDamage::getCurrentHealthAmount(station->find("Target")) < health; }, 2));
 }
 
@@ -74,14 +88,14 @@ TEST_F(Telekinesis, InFirstPersonACrateIsHeldBeforeTheEyeAndThrown) {
     // Held along the view, the hold distance and the crate's width ahead of the eye.
     const Vec3 ahead = crate->position() - eye->position();
     EXPECT_GT(dot(ahead.normalized(), eye->forward()), 0.9f);
-    drive("shot grab_first_person.png");
+    drive("shot {}grab_first_person.png", testing::TempDir());
     hold("F8", 1);
     EXPECT_TRUE(crate->get<launchedObjects>());
     stepSeconds(0.3f);
     EXPECT_GT(distance(crate->position(), eye->position()), ahead.length() + 1) << "thrown away from the eye";
 }
 
-TEST_F(Telekinesis, TheAttractionGathersTheHeapAndFlingsItWhereTheViewPoints) {
+TEST_P(TelekinesisInEachView, TheAttractionGathersTheHeapAndFlingsItWhereTheViewPoints) {
     const auto attraction = hero->get<attrackObjectsSystem>();
     // Let go, the boxes leave the station for the scene's top.
     const Ref<SceneObject> floating = station->find("Heap 2");
@@ -95,17 +109,17 @@ TEST_F(Telekinesis, TheAttractionGathersTheHeapAndFlingsItWhereTheViewPoints) {
     const Vec3 point = attraction->attractionPosition->position();
     // Led by velocity, they settle a metre ahead of the point.
     EXPECT_LT(distance(floating->position(), point), 2.5f) << "they float to the point";
-    drive("shot attraction_held.png");
+    shot("attraction_held");
 
     ASSERT_TRUE(aimAt(chestOf("Target")));
     hold("F12", 1.2f);
     EXPECT_FALSE(attraction->carryingObjects);
     EXPECT_TRUE(thrown->get<launchedObjects>()) << "a charge over 300 throws";
     stepSeconds(0.2f);
-    drive("shot attraction_thrown.png");
+    shot("attraction_thrown");
 }
 
-TEST_F(Telekinesis, TheJoinPullsTwoAimedCratesTogether) {
+TEST_P(TelekinesisInEachView, TheJoinPullsTwoAimedCratesTogether) {
     const auto join = hero->get<joinObjectsPower>();
     const Ref<SceneObject> left = station->find("Join Left");
     const Ref<SceneObject> right = station->find("Join Right");
@@ -121,13 +135,16 @@ TEST_F(Telekinesis, TheJoinPullsTwoAimedCratesTogether) {
     press("Mouse0");
     ASSERT_TRUE(join->joinObjects) << (join->joinObject2 ? join->joinObject2->path() : "no second");
     step(8);
-    drive("shot join_pulling.png");
+    shot("join_pulling");
     // Within its five seconds the two meet, and the join ends with their touch.
     ASSERT_TRUE(stepUntil([&] { return !join->joinObjects; }, join->timeToRemoveJoin + 0.5f));
     EXPECT_LT(distance(left->position(), right->position()), apart / 2);
     EXPECT_TRUE(left->get<RigidBody>()->usesGravity()) << "gravity comes back";
-    drive("shot join_met.png");
+    shot("join_met");
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, TelekinesisInEachView, testing::Values("third_person", "first_person"),
+                         [](const auto& view) { return view.param; });
 
 } // namespace
 } // namespace game

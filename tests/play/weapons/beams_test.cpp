@@ -51,5 +51,22 @@ TEST_F(BeamStation, HeldOnTheBoardTheLaserBurnsItAndSpendsTheClip) {
     EXPECT_TRUE(beam->lRenderer->points.empty()) << "the beam stayed on";
 }
 
+// The beam is on while fire is held and off at its release. A tap from the hip comes and goes before the weapon is
+// up: the press waits for it, and the release that came meanwhile follows, so the beam is not left burning.
+TEST_F(BeamStation, ATapFromTheHipSwitchesTheLaserOnOnceItIsUpAndOffAgain) {
+    enter("Beams", {-2, 0, -8.4f});
+    take("Laser");
+    draw("Laser");
+    const auto beam = weapon("Laser")->object->getInChildren<weaponLaser>();
+    ASSERT_TRUE(aimAt(station->find("Burn Board/Face")->position()));
+    const float tappedAt = Clock::now();
+    press("Mouse0");
+    ASSERT_TRUE(stepUntil([&] { return beam->lastTimeLaserActive >= tappedAt; }, 2)) << "never switched on";
+    EXPECT_TRUE(arms->aimingInThirdPerson) << "it aims itself to fire";
+    step();
+    EXPECT_FALSE(beam->weaponLaserEnabled) << "the release was lost";
+    EXPECT_TRUE(beam->lRenderer->points.empty());
+}
+
 } // namespace
 } // namespace game

@@ -1,7 +1,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "weapons/wheel/weapon_list_manager.h"
 #include "support/range_player_test.h"
+#include "weapons/wheel/weapon_list_manager.h"
 
 namespace game {
 namespace {
@@ -87,6 +87,42 @@ TEST_F(WeaponRack, UpOnThePadsCrossOpensTheWheelAndDownClosesIt) {
     push(13);
     EXPECT_FALSE(wheel->selectingWeapon);
     EXPECT_FLOAT_EQ(drive("stats")["timeScale"].get<float>(), 1);
+}
+
+// The camera stick points the arrow from the wheel's centre, whichever way the mouse lies.
+TEST_F(WeaponRack, ThePadsCameraStickPointsTheArrowAtASlotAndDrawsItsWeapon) {
+    const Ref<weaponListManager> wheel = at("Players/Player 1/Managers/Canvas/Weapons Wheel")->get<weaponListManager>();
+    drive("mouse at 100 100");
+    drive("pad button 12 down");
+    step(2);
+    drive("pad button 12 up");
+    step(2);
+    ASSERT_TRUE(wheel->selectingWeapon);
+    step(3);
+    EXPECT_FALSE(wheel->slotArrow->isActiveSelf()) << "a stick at rest points nowhere";
+
+    for (const std::string name : {"Rifle", "Shotgun"}) {
+        const auto slot = wheel->weaponSlotInfoList.find([&](auto& slot) { return slot->Name == name; });
+        ASSERT_TRUE(slot);
+        const Vec3 centre = wheel->slotArrow->position();
+        const Vec2 lean = (slot->weaponIcon->object->position() - centre).xy().normalized();
+        drive("pad axis 2 {}", lean.x);
+        drive("pad axis 3 {}", -lean.y); // The pad's own axis grows downward.
+        step(3);
+        EXPECT_TRUE(wheel->slotArrow->isActiveSelf()) << name;
+        EXPECT_EQ(wheel->closestSlot, slot) << name;
+        drive("shot {}wheel_by_pad_{}.png", testing::TempDir(), name);
+        // Chosen as the arrow moves, and drawn in the wheel's slowed time before the next is pointed at.
+        EXPECT_TRUE(stepUntil([&] { return drawn(name); }, 8)) << name;
+    }
+    drive("pad axis 2 0");
+    drive("pad axis 3 0");
+    drive("pad button 13 down");
+    step(2);
+    drive("pad button 13 up");
+    step(2);
+    EXPECT_FALSE(wheel->selectingWeapon);
+    expectInHand("Shotgun");
 }
 
 } // namespace

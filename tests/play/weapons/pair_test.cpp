@@ -56,7 +56,7 @@ TEST_F(TwoPistols, TheWheelPutsOnePistolInEachHandEachHandFiresAndTheKeySplitsTh
     EXPECT_EQ(arms->currentRightIKWeapon, weapon("Pistol"));
     EXPECT_EQ(arms->currentLeftIkWeapon, weapon("Revolver"));
     EXPECT_TRUE(arms->dualWeaponHUD->isActive());
-    drive("shot pair_drawn.png");
+    drive("shot {}pair_drawn.png", testing::TempDir());
 
     // Fire is the right hand, the aim button the left.
     const int pistol = roundsOf("Pistol"), revolver = roundsOf("Revolver");
@@ -66,7 +66,7 @@ TEST_F(TwoPistols, TheWheelPutsOnePistolInEachHandEachHandFiresAndTheKeySplitsTh
     stepSeconds(1);
     press("Mouse1");
     EXPECT_TRUE(stepUntil([&] { return roundsOf("Revolver") < revolver; }, 2));
-    drive("shot pair_fired.png");
+    drive("shot {}pair_fired.png", testing::TempDir());
     stepSeconds(1.5f);
 
     press("X");
@@ -82,7 +82,7 @@ TEST_F(TwoPistols, TheWieldKeyHoldsTheDrawnPistolInOneHandAndBackInTwo) {
     ASSERT_FALSE(revolver->getUsingWeaponAsOneHandWieldState());
     press("P");
     EXPECT_TRUE(stepUntil([&] { return revolver->getUsingWeaponAsOneHandWieldState() && !revolver->moving; }, 2));
-    drive("shot one_hand.png");
+    drive("shot {}one_hand.png", testing::TempDir());
     press("P");
     EXPECT_TRUE(stepUntil([&] { return !revolver->getUsingWeaponAsOneHandWieldState() && !revolver->moving; }, 2));
 }

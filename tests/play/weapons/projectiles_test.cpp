@@ -102,6 +102,31 @@ TEST_F(ProjectileStation, HeldFireMarksTheDummiesAndTheMissilesChaseEach) {
         EXPECT_TRUE(stepUntil([&] { return lifeOf(mark)->healthAmount < lifeOf(mark)->maxhealthAmount; }, 4)) << mark;
 }
 
+// The launcher locks on while fire is held and fires at the release. A tap from the hip is over before the weapon is
+// up and has locked nothing: it fires nothing, and the launcher does not stay locking on.
+TEST_F(ProjectileStation, ATapOfTheHomingLauncherFromTheHipLocksNothingAndFiresNothing) {
+    enter("Launchers", {2, 0, -8.4f});
+    take("Homing Launcher");
+    draw("Homing Launcher");
+    const Ref<playerWeaponSystem> launcher = firing("Homing Launcher");
+    ASSERT_TRUE(aimAt(chestOf("Middle Mark")));
+    const int rounds = launcher->weaponSettings.clipSize;
+    press("Mouse0");
+    ASSERT_TRUE(stepUntil([&] { return arms->aimingInThirdPerson && !weapon("Homing Launcher")->moving; }, 2));
+    stepSeconds(0.5f);
+    EXPECT_FALSE(launcher->aimingHommingProjectile) << "still locking on after the release";
+    EXPECT_TRUE(launcher->locatedEnemies.empty());
+    EXPECT_EQ(launcher->weaponSettings.clipSize, rounds);
+
+    // Held and let go, the same launcher locks on and fires as ever.
+    const Ref<health> mark = lifeOf("Middle Mark");
+    drive("key Mouse0 down");
+    stepSeconds(0.5f);
+    EXPECT_EQ(launcher->locatedEnemies.size(), 1);
+    drive("key Mouse0 up");
+    EXPECT_TRUE(stepUntil([&] { return mark->healthAmount < mark->maxhealthAmount; }, 4));
+}
+
 TEST_F(ProjectileStation, ASpearCarriesTheDummyItKillsAndPinsItToTheWall) {
     armWith("Pierce and Pin", {3, 0, -8.4f}, "Spear Gun");
     const auto face = station->find("Pin Wall/Face");

@@ -43,7 +43,7 @@ TEST_F(TouchRange, OneFingerAimsWhileAnotherFires) {
     const int before = roundsLeft();
     finger(1, "down", centerOf("Punch"));
     stepSeconds(0.5f);
-    drive("shot touch_aimed_fire.png");
+    drive("shot {}touch_aimed_fire.png", testing::TempDir());
     finger(1, "up", centerOf("Punch"));
     EXPECT_LT(roundsLeft(), before);
     EXPECT_TRUE(arms->aimingInThirdPerson);
@@ -59,7 +59,7 @@ TEST_F(TouchRange, AFingerRestingAtTheCentreOpensTheWheelAndLiftingItClosesIt) {
     EXPECT_FALSE(wheel->selectingWeapon);
     ASSERT_TRUE(stepUntil([&] { return wheel->selectingWeapon; }, wheel->timeToShowWeaponSlotsWheel));
     EXPECT_FLOAT_EQ(timeScale(), wheel->timeScaleWhenMenuActive);
-    drive("shot touch_wheel.png");
+    drive("shot {}touch_wheel.png", testing::TempDir());
     finger(0, "up", centre);
     step();
     EXPECT_FALSE(wheel->selectingWeapon);

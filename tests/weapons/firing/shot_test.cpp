@@ -5,6 +5,7 @@
 #include "test_round.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/firing/projectile_system.h"
+#include "weapons/firing/shot_steps.h"
 #include "weapons/manager/player_weapons_manager.h"
 #include "weapons/placement/ik_weapon_system.h"
 
@@ -142,6 +143,29 @@ TEST_F(Shot, AHomingWeaponLocksOnWhileHeldAndEachMuzzleChasesItsTarget) {
         chasing += target && target->isInside(dummy); // its place to shoot
     }
     EXPECT_EQ(chasing, 1) << "the second muzzle has no target of its own";
+}
+
+// A muzzle held beside the body looks across it at a target on the other side; the shooter's own collider once hid
+// every such target from its seeker.
+TEST_F(Shot, ASeekerSeesItsTargetAcrossItsShootersOwnBody) {
+    destroyNow(dummy);
+    const Ref<Transform> body = character;
+    const auto muzzle = make(R"({"name": "Side Muzzle"})");
+    muzzle->setPosition(body->pointToWorld({0.6f, 1, 0}));
+    const auto target = make(R"({"name": "Target", "tag": "enemy", "components": {"BoxCollider": {}}})");
+    target->setPosition(body->pointToWorld({-2.5f, 1, 1}));
+    step();
+    ASSERT_TRUE(Physics::castLine(muzzle->position(), target->position()).collider == weapon->playerCollider)
+        << "the body is not in the way";
+    EXPECT_EQ(shot::seekerTarget({"enemy"}, muzzle, weapon->object, LayerMask::castable, weapon->mainCamera, false,
+                                 weapon->playerCollider),
+              target);
+    // What stands between, other than the shooter, still hides it.
+    const auto wall = make(R"({"name": "Wall", "components": {"BoxCollider": {"size": [0.2, 3, 0.2]}}})");
+    wall->setPosition(lerp(muzzle->position(), target->position(), 0.7f));
+    step();
+    EXPECT_FALSE(shot::seekerTarget({"enemy"}, muzzle, weapon->object, LayerMask::castable, weapon->mainCamera, false,
+                                    weapon->playerCollider));
 }
 
 TEST_F(Shot, ALobbedRoundWithNothingToAimAtIsThrownAlongItsForward) {

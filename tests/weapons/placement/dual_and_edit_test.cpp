@@ -104,6 +104,17 @@ TEST_F(EditHands, EditingMovesTheWeaponToItsEditPoseAndTheLeftHandOffIt) {
     EXPECT_TRUE(isNear(hand->localPosition(), Vec3::zero, 0.01f));
 }
 
+// A distance over no speed took for ever: the weapon never arrived, and the editor waited on it.
+TEST_F(EditHands, AtNoSpeedTheWeaponAndTheHandReachTheirEditPlacesAtOnce) {
+    ik->thirdPersonWeaponInfo->editAttachmentMovementSpeed = 0;
+    ik->thirdPersonWeaponInfo->editAttachmentHandSpeed = 0;
+    ik->enableOrDisableEditAttachment(true);
+    step(3);
+    EXPECT_FALSE(ik->isWeaponMoving());
+    EXPECT_TRUE(isAt(marker("Third Person/Edit")));
+    EXPECT_TRUE(isNear(ik->thirdPersonWeaponInfo->leftHandMesh->localPosition(), Vec3::zero));
+}
+
 TEST_F(EditHands, LeavingWithASecondGripBringsTheLeftHandThere) {
     const Ref<Transform> foreGrip = createObject("Fore Grip", marker("Weapon/Left Grip"));
     foreGrip->setLocalPosition({0, 0.01f, 0.08f});

@@ -120,5 +120,15 @@ TEST_F(Sway, AResetBringsTheMeshBackToRestAndHoldsTheSwayMeanwhile) {
     EXPECT_TRUE(isNear(mesh->localPosition(), Vec3::zero, 0.005f));
 }
 
+// A distance over no speed is no time at all: the mesh returns at once, and the sway is not held for ever.
+TEST_F(Sway, AResetAtNoAimSpeedBringsTheMeshBackAtOnce) {
+    ik->firstPersonWeaponInfo->aimMovementSpeed = 0;
+    mesh->setLocalPose({0.02f, 0.01f, 0}, Quat::euler(3, 0, 2));
+    ik->resetSwayValue();
+    step(2);
+    EXPECT_FALSE(ik->resetingWeaponSwayValue);
+    EXPECT_TRUE(isNear(mesh->localPosition(), Vec3::zero));
+}
+
 } // namespace
 } // namespace game

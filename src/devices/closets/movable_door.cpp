@@ -1,4 +1,4 @@
-#include "devices/grab_mechanisms.h"
+#include "devices/closets/movable_door.h"
 
 namespace game {
 
