@@ -1,13 +1,16 @@
 #include "devices/elevators/elevator_floors_panel.h"
 #include "devices/elevators/elevator_system.h"
 #include "map/map_creator.h"
+#include "map/map_system.h"
 #include "map/tiles/map_tile_builder.h"
+#include "platform/ui/text.h"
 #include "support/runner_bot.h"
 #include "support/yard_player_test.h"
 
 namespace game {
 
-// The map model of the tower scene as the player walks through it, by keys and mouse only.
+// The tower's map as the player walks through it, by keys and mouse only: which building and floor its model shows,
+// which parts are revealed, and what the player's map makes of it.
 
 namespace {
 
@@ -18,6 +21,7 @@ protected:
         hero = at("Players/Player 1/Character");
         eye = at("Players/Player 1")->find("**/Main Camera");
         model = at("Map")->get<mapCreator>();
+        map = at("Players/Player 1/Managers")->get<mapSystem>();
         step(30);
     }
 
@@ -47,7 +51,14 @@ protected:
         return building(buildingName).buildingFloorsList[floor]->floor->isActive();
     }
 
+    Shared<mapSystem::mapObjectInfo> recordOf(const std::string& name) const {
+        return map->mapObjects.find([&](const Shared<mapSystem::mapObjectInfo>& record) { return record->name == name; });
+    }
+    bool iconShown(const std::string& name) const { return recordOf(name)->mapIcon->object->isActiveSelf(); }
+    std::string zone() const { return map->currentMapZoneText->text; }
+
     Ref<mapCreator> model;
+    Ref<mapSystem> map;
 };
 
 TEST_F(Tower, TheCourtyardIsCurrentAtTheStartAndTheHiddenPartsAreNot) {
@@ -109,6 +120,43 @@ TEST_F(Tower, RidingTheLiftUpShowsTheUpperFloor) {
     EXPECT_GT(hero->position().y, 3.5f);
     EXPECT_TRUE(floorShown("Tower", 1));
     EXPECT_FALSE(floorShown("Tower", 0));
+    EXPECT_EQ(zone(), "TOWER - FLOOR-001");
+    EXPECT_EQ(recordOf("Lift")->floorNumber, 1) << "the lift's icon went up with it";
+}
+
+TEST_F(Tower, TheClosedRoomShowsItsTileAndTheChestsIconOnceFoundAndThePlanShowsTheWing) {
+    ASSERT_TRUE(recordOf("Vault Chest"));
+    EXPECT_FALSE(recordOf("Vault Chest")->isActivated) << "its room is not found yet";
+    openTheDoor();
+    runThrough({{-10, 0, 23}, {-10.25f, 0, 29.5f}});
+    EXPECT_FALSE(iconShown("Vault Chest"));
+    runThrough({{-10.25f, 0, 32.8f}});
+    EXPECT_TRUE(recordOf("Vault Chest")->isActivated);
+    EXPECT_TRUE(iconShown("Vault Chest"));
+    EXPECT_TRUE(part("Tower", 0, 1).mapTileRenderer->isActiveSelf());
+
+    // To the store behind the annex's workshop, where the tower's plan lies.
+    EXPECT_FALSE(part("Tower", 0, 2).mapTileRenderer->isActiveSelf());
+    runThrough({{-10.25f, 0, 29}, {-10, 0, 21}, {-10, 0, 16}, {0, 0, 16}, {0, 0, 26}, {6, 0, 26}, {13, 0, 25},
+                {13, 0, 30}});
+    EXPECT_TRUE(part("Tower", 0, 2).mapPartEnabled) << "the west wing";
+    EXPECT_TRUE(part("Tower", 0, 2).mapTileRenderer->isActiveSelf());
+    EXPECT_EQ(drive("stats")["warnings"], 0);
+}
+
+TEST_F(Tower, TheZoneTextAndTheIconsFollowThePlayerIntoTheOtherBuildingUpTheRampAndDown) {
+    EXPECT_EQ(zone(), "ANNEX - FLOOR-000");
+    openTheDoor();
+    runThrough({{-10, 0, 22}});
+    EXPECT_EQ(zone(), "TOWER - FLOOR-000");
+    EXPECT_TRUE(iconShown("Tower Door"));
+    runThrough({{-5.5f, 0, 21}, {-5.5f, 4, 35}, {-9, 4, 35}});
+    EXPECT_EQ(zone(), "TOWER - FLOOR-001");
+    EXPECT_FALSE(iconShown("Tower Door")) << "it is on the floor below";
+    runThrough({{-5.5f, 4, 35}, {-5.5f, 0, 21}});
+    EXPECT_EQ(zone(), "TOWER - FLOOR-000");
+    EXPECT_TRUE(iconShown("Tower Door"));
+    EXPECT_EQ(drive("stats")["warnings"], 0);
 }
 
 } // namespace
