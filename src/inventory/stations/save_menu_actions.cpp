@@ -140,13 +140,13 @@ void saveGameSystem::saveCurrentGame(int saveSlotIndex, bool useCustomSaveTransf
         saves.add(save);
     }
 
-    bool written = !gameSystemManager->saveCameraCapture || saveCameraView(saveSlotIndex);
+    const bool pictured = !gameSystemManager->saveCameraCapture || saveCameraView(saveSlotIndex);
     if (!isCheckpointSave) showSave(saveGameListElements[saveSlotIndex], save);
-    written = writeSaves(saves) && written;
-    if (written) gameSystemManager->playTime = 0;
+    // Once the record is on disk it holds this stretch of play, even when its picture could not be written.
+    const bool listed = writeSaves(saves);
+    if (listed) gameSystemManager->playTime = 0;
     makeActionsUnavailable();
-    written = savePlayerRecords(saveSlotIndex) && written;
-    reportSaved(written);
+    reportSaved(savePlayerRecords(saveSlotIndex) && listed && pictured);
 }
 
 void saveGameSystem::reportSaved(bool written) {
