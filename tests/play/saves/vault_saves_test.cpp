@@ -6,6 +6,7 @@
 #include "inventory/stations/save_game_system.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/button.h"
 #include "support/play_test.h"
 #include "weapons/firing/player_weapon_system.h"
@@ -235,6 +236,55 @@ TEST_F(VaultSaves, ContinueOnTheTitlePageBringsBackTheLatestSave) {
     EXPECT_EQ(banked("Fuel Can"), fuel);
     EXPECT_EQ(rifle()->weaponSettings.clipSize + rifle()->weaponSettings.remainAmmo, 7);
     EXPECT_EQ(drive("stats")["faults"], 0);
+}
+
+// The pad walks the bank's icons; A sends the chosen one across, which a click of the mouse does not.
+TEST_F(VaultSaves, ThePadMovesObjectsIntoTheBankAndOut) {
+    const int fuel = held("Fuel Can");
+    useFrom({2.7f, 0, 20});
+    ASSERT_TRUE(bank->menuOpened);
+    const Vec2 icon = centreOf(playerIcon("Fuel Can"));
+    drive("mouse at {} {}", icon.x, icon.y);
+    press("Mouse0");
+    step(2);
+    EXPECT_EQ(held("Fuel Can"), fuel) << "a click only chooses";
+
+    const auto padPress = [&](int button) {
+        drive("pad button {} down", button);
+        step(2);
+        drive("pad button {} up", button);
+        step(2);
+    };
+    const auto walkTo = [&](Ref<SceneObject> target) {
+        for (int moves = 0; moves < 20 && Selection::current() != target; ++moves) {
+            const Vec2 from = Selection::current() ? centreOf(Selection::current()) : Vec2{};
+            const Vec2 to = centreOf(target);
+            const Vec2 way = std::abs(to.x - from.x) > std::abs(to.y - from.y) ? Vec2{to.x > from.x ? 1.f : -1.f, 0}
+                                                                               : Vec2{0, to.y > from.y ? 1.f : -1.f};
+            drive("pad axis 0 {}", way.x);
+            drive("pad axis 1 {}", -way.y); // the pad's own axis grows downward
+            step(3);
+            drive("pad axis 0 0");
+            drive("pad axis 1 0");
+            step(3);
+        }
+        return Selection::current() == target;
+    };
+    drive("pad axis 0 0");
+    step(2);
+    ASSERT_TRUE(walkTo(playerIcon("Fuel Can"))) << "the stick reaches the player's icons";
+    padPress(0);
+    EXPECT_EQ(held("Fuel Can"), 0);
+    EXPECT_EQ(banked("Fuel Can"), fuel);
+    drive("shot /tmp/saves/bank_by_pad.png");
+
+    ASSERT_TRUE(walkTo(bank->currentBankInventoryList.last()->button->object)) << "and the bank's";
+    padPress(0);
+    EXPECT_EQ(held("Fuel Can"), fuel);
+    EXPECT_EQ(banked("Fuel Can"), 0);
+    padPress(1); // B closes the menu
+    stepSeconds(1);
+    EXPECT_FALSE(bank->menuOpened);
 }
 
 // The inventory gives the vault's weapons back; the weapons' own saved list once gave nothing, so their rounds were
