@@ -1,4 +1,5 @@
 #include "hud/console/console_mode.h"
+#include "platform/physics/physics.h"
 #include "platform/ui/text.h"
 #include "support/game_test.h"
 
@@ -36,7 +37,8 @@ protected:
     }
     std::string lastOutput() const { return console->commandTextSceneObjectList.last()->get<Text>()->text; }
     void type(std::initializer_list<const char*> keys) {
-        for (const char* key : keys) console->checkKeyPressed(key);
+        for (const char* key : keys)
+            console->checkKeyPressed(key);
     }
 
     Ref<consoleMode> console;
@@ -109,7 +111,8 @@ TEST_F(Console, TabGoesThroughTheCommandsThatStartSoAndThenFromTheTop) {
 TEST_F(Console, TheArrowsWalkTheHistoryAndStopAtItsEnds) {
     type({"uparrow"});
     EXPECT_EQ(console->currentTextWritten, "") << "nothing to recall yet";
-    for (const char* line : {"give ammo 1", "godmode true", "list"}) console->checkCurrentCommand(line);
+    for (const char* line : {"give ammo 1", "godmode true", "list"})
+        console->checkCurrentCommand(line);
 
     type({"uparrow"});
     EXPECT_EQ(console->currentTextWritten, "list") << "the first press recalls the last line";
@@ -138,6 +141,29 @@ TEST_F(Console, ClearingEmptiesTheOutputAndTheHistory) {
     EXPECT_TRUE(console->commandTextSceneObjectList.empty());
     EXPECT_EQ(console->object->find("Output")->children().size(), 1) << "only the input line is left";
     EXPECT_TRUE(console->previousCommandList.empty());
+}
+
+TEST_F(Console, SpawnMakesTheNamedTemplateAndNoMoreThanFiftyAtOnce) {
+    make(R"({"children": [{"name": "Box", "components": {"BoxCollider": {}}}], "components": {"templatesManager": {
+        "templateTypeInfoList": [{"Name": "Props", "templateInfoList": [{"Name": "Box", "templateSceneObject": "Box"}]}]}}})");
+    console->spawnPosition = console->object;
+    const auto boxes = [] {
+        int count = 0;
+        for (const auto& box : findAllComponents<BoxCollider>())
+            count += box->object->name() == "Box(Clone)" ? 1 : 0;
+        return count;
+    };
+    console->previousTextWritten = "spawn box 3";
+    console->spawnObject();
+    EXPECT_EQ(boxes(), 3);
+    console->previousTextWritten = "spawn box 100000";
+    console->spawnObject();
+    EXPECT_EQ(boxes(), 3 + 50);
+    EXPECT_TRUE(warned("spawn makes at most 50"));
+
+    console->previousTextWritten = "spawn boat 2";
+    console->spawnObject();
+    EXPECT_EQ(lastOutput(), "That object doesn't exist");
 }
 
 } // namespace

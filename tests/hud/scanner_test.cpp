@@ -10,20 +10,24 @@ namespace {
 class ScannedEntries : public GameTest {
 protected:
     Ref<scanElementInfo> entry(const std::string& name) {
-        return make(fmt::format(R"({{"components": {{"scanElementInfo": {{"dataObject": {{"name": "{}", "info": "About {}"}}}}}}}})",
-                                name, name))
+        return make(
+                   fmt::format(
+                       R"({{"components": {{"scanElementInfo": {{"dataObject": {{"name": "{}", "info": "About {}"}}}}}}}})",
+                       name, name))
             ->get<scanElementInfo>();
     }
     static List<std::string> namesAndIds() {
         List<std::string> found;
-        for (const auto& each : scanElementInfo::getList()) found.add(each.name + std::to_string(each.id));
+        for (const auto& each : scanElementInfo::getList())
+            found.add(each.name + std::to_string(each.id));
         return found;
     }
 };
 
 TEST_F(ScannedEntries, NumbersRepeatAfterARemovalYetOnlyTheSameEntryIsTakenOut) {
     const auto a = entry("A"), b = entry("B"), c = entry("C"), d = entry("D");
-    for (const auto& each : {a, b, c}) each->saveElement();
+    for (const auto& each : {a, b, c})
+        each->saveElement();
     a->saveElement(); // Once only.
     EXPECT_EQ(namesAndIds(), (List<std::string>{"A1", "B2", "C3"}));
 
@@ -70,6 +74,9 @@ protected:
         visor = make(R"({
             "children": [
               {"name": "Labels"}, {"name": "Scanner Camera", "components": {"Camera": {}}}, {"name": "Visor"},
+              {"name": "Marker"}, {"template": "ui/group", "name": "Bar", "components": {"Slider": {}}},
+              {"template": "ui/label", "name": "Status"}, {"template": "ui/label", "name": "Name"},
+              {"template": "ui/label", "name": "Info"},
               {"template": "ui/label", "name": "Who"}, {"template": "ui/label", "name": "Health"},
               {"template": "ui/group", "name": "Label", "components": {"Text": {}, "weakSpotInfo": {"elementInfo": {
                 "healthElementSceneObject": ".", "healthSpot": ".", "healthElementRectTransform": "."}}}}],
@@ -77,6 +84,7 @@ protected:
               "useWeakSpotScanner": true, "healthInfoParent": "Labels", "healthElement": "Label",
               "objectScannedHealthNameText": "Who", "objectScannedHealthAmountText": "Health",
               "scannerMainCamera": "Scanner Camera", "scannerCameraUI": "Visor", "scannerHUD": "Visor",
+              "scanIcon": "Marker", "slider": "Bar", "scanStatus": "Status", "objectName": "Name", "objectInfo": "Info",
               "usedByAI": true, "scanDistance": 20, "scanDistanceAffectedByZoom": true, "scanDistanceExtraWithZoom": 5}}})")
                     ->get<scannerSystem>();
         guard = make(R"({
@@ -110,6 +118,17 @@ TEST_F(WeakSpots, ACharacterIsLabelledByItsSpotsAndTheLabelsAreFreedOnReset) {
     EXPECT_TRUE(shownLabels().empty());
     visor->setScannedObjectInfo();
     EXPECT_EQ(visor->healtWeakSpotList.size(), 3) << "the labels are used again";
+}
+
+TEST_F(WeakSpots, SwitchedOffTheVisorForgetsWhatItLookedAtSoThatItCanStartAgain) {
+    step();
+    visor->scannerModeIsActivated = visor->lookingObject = true;
+    visor->scannedObject = guard;
+    visor->disableScanner();
+    EXPECT_FALSE(visor->isScannerActivated());
+    EXPECT_FALSE(visor->lookingObject);
+    EXPECT_FALSE(visor->scannedObject);
+    EXPECT_EQ(visor->scanStatus->text, "SCAN VISOR ACTIVE");
 }
 
 TEST_F(WeakSpots, EachZoomLengthensTheRayAgainAndLeavingItGivesTheFirstLengthBack) {

@@ -182,26 +182,32 @@ TEST_F(MapModel, ADynamicObjectTriggerMovesAnObjectThatMayChangeBuildingAndFloor
     EXPECT_EQ(crate->get<mapObjectInformation>()->buildingIndex, 1) << "a floor of another building matches nothing";
 }
 
-/// The creation step, which runs when the scene is read.
-class MapModelAtLoad : public GameTest {};
+/// The creation step, which runs when the scene is read: a floor that is off, with one part, and a binding or none.
+class MapModelAtLoad : public GameTest {
+protected:
+    Ref<mapCreator> open(const std::string& bindings) {
+        openObjects(fmt::format(R"([{{"name": "Map", "components": {{"mapCreator": {{
+            "mapSystemInfoList": {},
+            "buildingList": [{{"Name": "B", "buildingMapParent": "B", "buildingFloorsParent": "B/Content",
+                "buildingFloorsList": [{{"Name": "F", "floor": "B/Content/F", "floorEnabled": false,
+                    "mapPartsList": ["B/Content/F/001"], "mapTileBuilderList": ["B/Content/F/001"]}}]}}]}}}},
+            "children": [{{"name": "B", "children": [{{"name": "Content", "children": [{{"name": "F", "children": [
+                {{"name": "001", "components": {{"mapTileBuilder": {{"mapManager": "/Map"}}}}}}]}}]}}]}}]}}])",
+                                bindings));
+        return at("Map")->get<mapCreator>();
+    }
+    bool partRevealed() const { return at("Map/B/Content/F/001")->get<mapTileBuilder>()->mapPartEnabled; }
+};
 
-TEST_F(MapModelAtLoad, WithoutBindingsItSaysSoAndLeavesEveryPartRevealed) {
-    openObjects(R"([{"name": "Map", "components": {"mapCreator": {}},
-        "author": [[".", "mapCreator.addNewBuilding"], [".", "mapCreator.addNewFloor", 0]],
-        "children": []}])");
+TEST_F(MapModelAtLoad, WithoutBindingsItSaysSoAndLeavesEveryPartAsStored) {
+    open("[]");
     EXPECT_TRUE(warned("The Map System and the Map Creator are not configured correctly"));
+    EXPECT_TRUE(partRevealed()) << "though its floor is off";
 }
 
 TEST_F(MapModelAtLoad, FloorsThatAreOffStartUnrevealedAndAMissingMapIsWarnedOf) {
-    openObjects(R"([{"name": "Map", "components": {"mapCreator": {
-        "mapSystemInfoList": [{"Name": "Player 1"}],
-        "buildingList": [{"Name": "B", "buildingMapParent": "B", "buildingFloorsParent": "B/Content",
-            "buildingFloorsList": [{"Name": "F", "floor": "B/Content/F", "floorEnabled": false,
-                "mapPartsList": ["B/Content/F/001"], "mapTileBuilderList": ["B/Content/F/001"]}]}]}},
-        "children": [{"name": "B", "children": [{"name": "Content", "children": [{"name": "F", "children": [
-            {"name": "001", "components": {"mapTileBuilder": {"mapManager": "/Map"}}}]}]}]}]}])");
-    const Ref<mapCreator> model = at("Map")->get<mapCreator>();
-    EXPECT_FALSE(at("Map/B/Content/F/001")->get<mapTileBuilder>()->mapPartEnabled);
+    const Ref<mapCreator> model = open(R"([{"Name": "Player 1"}])");
+    EXPECT_FALSE(partRevealed());
     model->addMapObject(true, true, false, at("Map"), "Chest", 1, -1, 0, 0, 0, 0, 0, 0, false, false, false, nullptr);
     EXPECT_TRUE(warned("WARNING: the map system list configured in Map Creator inspector contains some missing"));
 }

@@ -57,10 +57,12 @@ void playerScreenObjectivesSystem::addElementToPlayerList(Ref<SceneObject> obj, 
     screenObjectivesManager->addElementFromPlayerList(record, *kind, player, addIconOnRestOfPlayers);
 }
 
-void playerScreenObjectivesSystem::addMapIcon(Ref<SceneObject> /*obj*/, int /*buildingIndex*/) {
+/// Visible in every building and floor, as an "Objective", with no compass icon.
+void playerScreenObjectivesSystem::addMapIcon(Ref<SceneObject> obj, int buildingIndex) {
     if (!mapCreatorManager) mapCreatorManager = findComponent<mapCreator>();
-    // Visible in every building and floor, as an "Objective", with no compass icon.
-    if (mapCreatorManager) notBuilt("mapCreator::addMapObject");
+    if (!mapCreatorManager) return;
+    mapCreatorManager->addMapObject(true, true, false, obj, "Objective", -1, -1, 0, 0, 0, 0, 0, buildingIndex, false,
+                                    false, false, {});
 }
 
 bool playerScreenObjectivesSystem::objectAlreadyOnList(Ref<SceneObject> objectToCheck) const {
@@ -168,7 +170,8 @@ void playerScreenObjectivesSystem::showOnScreen(objectiveInfo& marker) {
         marker.iconText->object->setActive(marker.showDistance);
         marker.iconTransform->object->setRotation(Quat::identity);
     }
-    placeOnHud(*marker.iconTransform, screenPoint, usingScreenSpaceCamera, mainCanvasSizeDelta, halfMainCanvasSizeDelta);
+    placeOnHud(*marker.iconTransform, screenPoint, usingScreenSpaceCamera, mainCanvasSizeDelta,
+               halfMainCanvasSizeDelta);
     // Whole metres, halves to the even neighbour.
     if (marker.showDistance) marker.iconText->setText(std::to_string(roundToInt(currentDistace)));
 }

@@ -113,7 +113,7 @@ void screenObjectivesSystem::removeSceneObjectListFromList(const List<Ref<SceneO
     for (const Ref<SceneObject>& object : list) {
         for (const Shared<objectiveInfo>& record : List(objectiveList)) {
             if (record->mapObject != object) continue;
-            if (mapCreatorManager) notBuilt("mapCreator::removeMapObject");
+            if (mapCreatorManager) mapCreatorManager->removeMapObject(object, true);
             removeElementFromObjectiveList(record);
         }
     }
@@ -153,10 +153,15 @@ void screenObjectivesSystem::setScreenObjectiveVisibleState(bool state, Ref<Scen
 }
 
 void screenObjectivesSystem::checkMapObject(const objectiveInfo& record) {
-    // The map object's kind and its reached event belong to the map, as does taking the object off it.
-    if (record.mapObject && record.mapObject->get<mapObjectInformation>())
-        notBuilt("mapObjectInformation::checkPointReachedEvent");
-    if (mapCreatorManager) notBuilt("mapCreator::removeMapObject");
+    bool isPathElement = false;
+    if (record.mapObject) {
+        if (const Ref<mapObjectInformation> information = record.mapObject->get<mapObjectInformation>()) {
+            isPathElement = information->typeName == "Path Element";
+            information->checkPointReachedEvent();
+        }
+    }
+    // The map drops its own entry first; for anything but a path element it then removes the object here again.
+    if (mapCreatorManager) mapCreatorManager->removeMapObject(record.mapObject, isPathElement);
 }
 
 void screenObjectivesSystem::dropAfterFade(Shared<objectiveInfo> record) {

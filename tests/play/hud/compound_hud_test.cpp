@@ -1,0 +1,88 @@
+#include "damage/health/health.h"
+#include "hud/damage/damage_screen_system.h"
+#include "hud/player_damage_on_screen_info_system.h"
+#include "hud/player_health_bar_management_system.h"
+#include "hud/state_icons/character_state_icon_system.h"
+#include "platform/ui/image.h"
+#include "support/range_player_test.h"
+
+namespace game {
+namespace {
+
+/// The compound's armed player, with one guard brought near him.
+class CompoundHud : public RangePlayerTest {
+protected:
+    CompoundHud() {
+        openScene("compound");
+        hero = at("Players/Player 1/Character");
+        eye = hero->parent()->find("**/Main Camera");
+        arms = hero->get<playerWeaponsManager>();
+        managers = at("Players/Player 1/Managers");
+        guard = at("Guards/Yard Guard/Character");
+        // Set-up: the other guard is sent to the far corner, so that only this one takes part.
+        at("Guards/Dock Guard/Character")->setPosition({26, 0, 22});
+        step();
+    }
+    /// Six metres ahead of the player, his back to him.
+    void turnGuardAway() {
+        guard->setPosition(hero->position() + hero->forward() * 6);
+        guard->lookAt(guard->position() + hero->forward());
+        step(2);
+    }
+    /// Draws the weapon, aims at the guard's chest and fires until the round lands.
+    void shootGuard(const std::string& weapon, const std::function<bool()>& landed) {
+        arms->enableWeaponByName(weapon);
+        draw(weapon);
+        aim(weapon);
+        ASSERT_TRUE(aimAt(guard->get<health>()->placeToShoot->position()));
+        drive("key Mouse0 down");
+        ASSERT_TRUE(stepUntil(landed, 3)) << weapon << " lands";
+        drive("key Mouse0 up");
+        drive("key Mouse1 up");
+        step();
+    }
+
+    Ref<SceneObject> managers, guard;
+};
+
+TEST_F(CompoundHud, AShotGuardHasABarNumbersAndASurpriseOverHim) {
+    turnGuardAway();
+    const auto life = guard->get<health>();
+    const float full = life->healthAmount;
+    shootGuard("Pistol", [&] { return life->healthAmount < full; });
+    stepSeconds(0.3f);
+
+    const auto bars = managers->get<playerHealthBarManagementSystem>();
+    EXPECT_TRUE(bars->healthSliderInfoList.any(
+        [&](const auto& bar) { return bar->sliderOwner == guard && bar->sliderSceneObject->isActive(); }));
+    EXPECT_FALSE(managers->get<playerDamageOnScreenInfoSystem>()->targetInfoList.empty()) << "his numbers";
+    const auto icons = guard->get<characterStateIconSystem>();
+    EXPECT_TRUE(icons->currentIconSceneObjectThirdPerson && icons->currentIconSceneObjectThirdPerson->isActive())
+        << "a state shows over him";
+}
+
+TEST_F(CompoundHud, ShotFromBehindTheViewTurnsRedAndPointsBackUntilTheShooterStops) {
+    const auto screen = hero->get<damageScreenSystem>();
+    // The guard stands behind the player and faces him.
+    guard->setPosition(hero->position() - hero->forward() * 8);
+    guard->lookAt(hero->position());
+    step(2);
+    ASSERT_TRUE(stepUntil([&] { return screen->wounding; }, 15)) << "he spots the player and fires";
+    stepSeconds(0.2f);
+    ASSERT_FALSE(screen->enemiesDamageList.empty());
+    EXPECT_EQ(screen->enemiesDamageList[0].enemy, guard);
+    EXPECT_TRUE(screen->enemiesDamageList[0].damageDirection->isActiveSelf()) << "an arrow, for he is out of view";
+    EXPECT_GT(screen->damageImage->color.a, 0);
+
+    // The console's "kill enemies" ends the shooting.
+    press("BackQuote");
+    for (const char* key : {"K", "I", "L", "L", "Space", "E", "N", "E", "M", "I", "E", "S", "Return"})
+        press(key);
+    press("BackQuote");
+    ASSERT_TRUE(guard->get<health>()->isDead());
+    EXPECT_TRUE(stepUntil([&] { return screen->enemiesDamageList.empty(); }, 3 * screen->timeToStartToHeal))
+        << "his entry expires once he has stopped hitting";
+}
+
+} // namespace
+} // namespace game
