@@ -176,6 +176,23 @@ TEST_F(SaveMenu, CheckpointsSaveIntoTheLastSlotAndReloadIt) {
     EXPECT_EQ(Preferences::getInt("saveNumber"), 4);
 }
 
+// The last slot of a menu without checkpoint slots is the player's own.
+TEST_F(SaveMenu, WithoutACheckpointSlotACheckpointLeavesTheSavesAlone) {
+    const auto menu = make(R"({"template": "saves/save_station", "name": "Bare",
+        "components": {"saveGameSystem": {"checkpointSlotsAmount": 0}}})")
+                          ->get<saveGameSystem>();
+    step();
+    ASSERT_EQ(menu->saveGameListElements.size(), 4);
+    menu->getSaveButtonSelected(menu->saveGameListElements[3]->button);
+    menu->saveGame();
+    menu->saveGameCheckpoint(nullptr, 1, 0, true);
+    const List<saveStationInfo> saves = savedList();
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_FALSE(saves[0].isCheckpointSave);
+    EXPECT_TRUE(warned("no checkpoint slot"));
+    EXPECT_FALSE(menu->reloadLastCheckpoint());
+}
+
 TEST_F(SaveMenu, ACheckpointRefusesToSaveOverTheSaveItMadeAndIsSwitchedOff) {
     const auto checkpoints = make(R"({"name": "Checkpoints", "components": {"checkpointSystem": {}}, "children": [
         {"name": "One", "components": {"checkpointElement": {"checkpointID": 1}}},
