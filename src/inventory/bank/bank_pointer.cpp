@@ -6,6 +6,7 @@
 #include "inventory/catalogue/inventory_list_manager.h"
 #include "inventory/catalogue/inventory_object.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer.h"
 
@@ -90,6 +91,15 @@ void inventoryBankManager::touchEnded(Vec2 position) {
     checkDroppedObject();
 }
 
+// Keys and the pad walk among the icons, which the pointers pick by hand.
+void inventoryBankManager::confirmIcon(Ref<Button> iconButton) {
+    if (!menuOpened || settingAmountObjectsToMove) return;
+    resetDragDropElements();
+    const Ref<inventoryMenuIconElement> icon = iconButton->object->get<inventoryMenuIconElement>();
+    if (!canDropObjectsToInventoryBank && lastIndexWithButton(playerInventoryList, iconButton) >= 0) return;
+    if (pickFrom(playerInventoryList, icon, true) || pickFrom(currentBankInventoryList, icon, false)) moveToOtherSide();
+}
+
 // Selecting shows the object in the preview.
 
 void inventoryBankManager::getPressedButton(Ref<Button> button) {
@@ -124,8 +134,7 @@ void inventoryBankManager::checkDroppedObject() {
 /// Whether a move began (or its amount window opened).
 bool inventoryBankManager::dropIntoList() {
     if (!dragAndDropIcons) {
-        if (draggedFromBankInventoryList) dragToPlayerInventory();
-        if (draggedFromPlayerInventoryList) dragToBankInventory();
+        moveToOtherSide();
         return slotToMoveFound;
     }
     if (draggedFromBankInventoryList && droppedInPlayerInventoryList) {
@@ -138,6 +147,14 @@ bool inventoryBankManager::dropIntoList() {
     }
     logInfo("dropped into the same dragged list or outside of the list");
     return droppedIntoOwnList();
+}
+
+void inventoryBankManager::moveToOtherSide() {
+    if (draggedFromBankInventoryList) {
+        dragToPlayerInventory();
+    } else if (draggedFromPlayerInventoryList) {
+        dragToBankInventory();
+    }
 }
 
 /// With the window asked for on release, it opens for a move to the other side; otherwise nothing moves.

@@ -137,6 +137,8 @@ public:
     persistanceInventoryListByPlayerInfo getPersistanceInventoryList() const;
 
     // Bound to the menu's widgets.
+    /// An icon confirmed by key or pad: its object goes to the other side, as a tap does with dragging off.
+    void confirmIcon(Ref<Button> iconButton);
     void openOrCloseInventoryBankMenuByButton();
     void confirmMoveObjects();
     void confirmMoveAllObjects();
@@ -183,6 +185,7 @@ private:
     void handlePointers();
     bool touchBegan(Vec2 position);
     void touchEnded(Vec2 position);
+    void moveToOtherSide();
     bool pickFrom(const List<Shared<inventoryInfo>>& side, Ref<inventoryMenuIconElement> icon, bool playerSide);
     void getPressedButton(Ref<Button> button);
     void checkDroppedObject();

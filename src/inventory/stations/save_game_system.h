@@ -120,6 +120,8 @@ private:
     void makeActionsUnavailable() { setActions(false, false, false); }
 
     // Saving.
+    /// The last slot when it is a checkpoint slot, or -1.
+    int checkpointSlot() const;
     void setSaveGameTransformInfo(Ref<Transform> place, bool canUsePlayerCameraOrientation);
     void saveCurrentGame(int saveSlotIndex, bool useCustomSaveTransform, bool isCheckpointSave, int checkpointID,
                          int checkpointSceneID);

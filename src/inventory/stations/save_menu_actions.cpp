@@ -140,13 +140,13 @@ void saveGameSystem::saveCurrentGame(int saveSlotIndex, bool useCustomSaveTransf
         saves.add(save);
     }
 
-    bool written = !gameSystemManager->saveCameraCapture || saveCameraView(saveSlotIndex);
+    const bool pictured = !gameSystemManager->saveCameraCapture || saveCameraView(saveSlotIndex);
     if (!isCheckpointSave) showSave(saveGameListElements[saveSlotIndex], save);
-    written = writeSaves(saves) && written;
-    if (written) gameSystemManager->playTime = 0;
+    // Once the record is on disk it holds this stretch of play, even when its picture could not be written.
+    const bool listed = writeSaves(saves);
+    if (listed) gameSystemManager->playTime = 0;
     makeActionsUnavailable();
-    written = savePlayerRecords(saveSlotIndex) && written;
-    reportSaved(written);
+    reportSaved(savePlayerRecords(saveSlotIndex) && listed && pictured);
 }
 
 void saveGameSystem::reportSaved(bool written) {
@@ -163,9 +163,19 @@ Ref<SceneObject> saveGameSystem::currentPlayer() {
     return playerControllerSceneObject;
 }
 
+int saveGameSystem::checkpointSlot() const {
+    const int last = saveGameListElements.size() - 1;
+    return last >= 0 && saveGameListElements[last]->isCheckpointSave ? last : -1;
+}
+
 void saveGameSystem::saveGameCheckpoint(Ref<Transform> customTransform, int checkpointID, int checkpointSceneID,
                                         bool overwriteThisCheckpointActive) {
-    const int slot = saveGameListElements.size() - 1;
+    // Without checkpoint slots the last slot is one of the player's own saves, which a checkpoint must not overwrite.
+    const int slot = checkpointSlot();
+    if (slot < 0) {
+        logWarning("This save menu has no checkpoint slot; the checkpoint is not saved");
+        return;
+    }
     if (!overwriteThisCheckpointActive) {
         const bool sameCheckpoint =
             gameSystemManager->getCurrentSaveList().indexWhere([&](const saveStationInfo& save) {
@@ -200,8 +210,8 @@ void saveGameSystem::loadGame() {
 
 bool saveGameSystem::reloadLastCheckpoint() {
     // The slot that checkpoints save into; without a save there, the player gets up where it fell.
-    const int slot = saveGameListElements.size() - 1;
-    if (slot < 0 || !saveGameListElements[slot]->isCheckpointSave) return false;
+    const int slot = checkpointSlot();
+    if (slot < 0) return false;
     const List<saveStationInfo> saves = cachedSaves();
     const int index = [&] {
         for (int i = saves.size() - 1; i >= 0; --i)

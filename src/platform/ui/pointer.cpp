@@ -6,7 +6,7 @@
 
 namespace platform {
 
-COMPONENT(PointerEvents, FIELDS(down, up, click, enter, exit, dragBegin, drag, dragEnd));
+COMPONENT(PointerEvents, FIELDS(down, up, click, enter, exit, dragBegin, drag, dragEnd, submit));
 RECORD(PointerHit, STATE(object, widget, (distance, "m", 0)));
 
 List<PointerHit> hitTest(Vec2 screenPoint) {

@@ -53,16 +53,17 @@ protected:
     ~DragHandler() = default;
 };
 
-/// Lets a scene wire pointer events to any methods.
+/// Lets a scene wire pointer events to any methods. `submit` is a confirmation by key or pad, which no pointer raises.
 class PointerEvents : public Component, public PointerHandler, public DragHandler {
 public:
-    EventList down, up, click, enter, exit, dragBegin, drag, dragEnd;
+    EventList down, up, click, enter, exit, dragBegin, drag, dragEnd, submit;
 
     void onPointerDown(const Pointer&) override { down(); }
     void onPointerUp(const Pointer&) override { up(); }
     void onPointerClick(const Pointer&) override { click(); }
     void onPointerEnter(const Pointer&) override { enter(); }
     void onPointerExit(const Pointer&) override { exit(); }
+    void onSubmit() override { submit(); }
     bool takesDrags() const override { return dragBegin.wiredCount() + drag.wiredCount() + dragEnd.wiredCount() > 0; }
     void onDragBegin(const Pointer&) override { dragBegin(); }
     void onDrag(const Pointer&) override { drag(); }

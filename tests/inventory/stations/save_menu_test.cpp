@@ -63,6 +63,33 @@ TEST_F(SaveMenu, SavingTwiceIntoASlotAddsThePlayTimesAndKeepsTheFirstStation) {
     EXPECT_TRUE(Files::exists(manager->screenshotPath(1)));
 }
 
+// Each slot shows the record of its number, whatever the order of the file; the others show the empty texts.
+TEST_F(SaveMenu, ASlotShowsItsRecordsChapterNumberDateAndHour) {
+    const List<saveStationInfo> saves{
+        {.chapterNumberAndName = "Chapter 2", .saveNumber = 3, .playTime = 59.9f,
+         .saveDate = DateTime::from({.year = 2031, .month = 12, .day = 4, .hour = 7, .minute = 5})},
+        {.chapterNumberAndName = "Chapter 1", .saveNumber = 0, .playTime = 3600,
+         .saveDate = DateTime::from({.year = 2026, .month = 1, .day = 30, .hour = 23, .minute = 59})}};
+    ASSERT_TRUE(saveRecords(manager->saveStatePath(), saves));
+    station->openSaveGameMenu();
+
+    struct Shown {
+        int slot;
+        const char *chapter, *number, *time, *date, *hour;
+    };
+    for (const Shown& shown : {Shown{0, "Chapter 1", "Save 0", "01:00:00", "30/01/26", "23:59"},
+                               Shown{3, "Chapter 2", "Save 3", "00:00:59", "04/12/31", "07:05"},
+                               Shown{1, "Chapter -", "Save -", "--:--:--", "--/--/--", "--:--"}}) {
+        const auto& widgets = *slot(shown.slot);
+        EXPECT_EQ(widgets.chapterName->text, shown.chapter) << shown.slot;
+        EXPECT_EQ(widgets.saveNumber->text, shown.number) << shown.slot;
+        EXPECT_EQ(widgets.playTime->text, shown.time) << shown.slot;
+        EXPECT_EQ(widgets.saveDate->text, shown.date) << shown.slot;
+        EXPECT_EQ(widgets.saveHour->text, shown.hour) << shown.slot;
+        EXPECT_EQ(widgets.infoAdded, shown.slot != 1) << shown.slot;
+    }
+}
+
 TEST_F(SaveMenu, EachActionNeedsASlotThatAllowsIt) {
     station->saveGame(); // nothing chosen
     station->getSaveButtonSelected(slot(4)->button);
@@ -96,6 +123,21 @@ TEST_F(SaveMenu, ASaveThatCannotBeWrittenIsReportedOnScreen) {
     saveInto(1);
     EXPECT_FALSE(station->saveFailedText->object->isActiveSelf());
     EXPECT_EQ(savedList().size(), 2);
+}
+
+// The record is written, so its stretch of play must not be counted again by the next save into the slot.
+TEST_F(SaveMenu, ASaveWhosePictureCannotBeWrittenKeepsItsPlayTimeOnce) {
+    manager->playTime = 30;
+    {
+        const FullDisk disk(4000); // room for the list, not for the picture
+        saveInto(1);
+    }
+    EXPECT_FALSE(Files::exists(manager->screenshotPath(1)));
+    EXPECT_TRUE(station->saveFailedText->object->isActiveSelf());
+    manager->playTime += 5;
+    saveInto(1);
+    ASSERT_EQ(savedList().size(), 1);
+    EXPECT_EQ(savedList()[0].playTime, 35);
 }
 
 TEST_F(SaveMenu, ContinueTakesTheLatestSaveAndWithoutOneDoesNothing) {
@@ -132,6 +174,23 @@ TEST_F(SaveMenu, CheckpointsSaveIntoTheLastSlotAndReloadIt) {
 
     ASSERT_TRUE(station->reloadLastCheckpoint());
     EXPECT_EQ(Preferences::getInt("saveNumber"), 4);
+}
+
+// The last slot of a menu without checkpoint slots is the player's own.
+TEST_F(SaveMenu, WithoutACheckpointSlotACheckpointLeavesTheSavesAlone) {
+    const auto menu = make(R"({"template": "saves/save_station", "name": "Bare",
+        "components": {"saveGameSystem": {"checkpointSlotsAmount": 0}}})")
+                          ->get<saveGameSystem>();
+    step();
+    ASSERT_EQ(menu->saveGameListElements.size(), 4);
+    menu->getSaveButtonSelected(menu->saveGameListElements[3]->button);
+    menu->saveGame();
+    menu->saveGameCheckpoint(nullptr, 1, 0, true);
+    const List<saveStationInfo> saves = savedList();
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_FALSE(saves[0].isCheckpointSave);
+    EXPECT_TRUE(warned("no checkpoint slot"));
+    EXPECT_FALSE(menu->reloadLastCheckpoint());
 }
 
 TEST_F(SaveMenu, ACheckpointRefusesToSaveOverTheSaveItMadeAndIsSwitchedOff) {

@@ -5,6 +5,8 @@
 #include "inventory/manager/inventory_manager.h"
 #include "inventory/stations/save_game_system.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/button.h"
 #include "support/play_test.h"
 #include "weapons/firing/player_weapon_system.h"
@@ -42,9 +44,51 @@ protected:
     void open() {
         openScene("saves_vault");
         stepSeconds(1.5f);
+        findPlayerAndBank();
+    }
+
+    /// After a load, which makes the scene anew.
+    void findPlayerAndBank() {
         hero = at("Players/Player 1/Character");
         inventory = hero->get<inventoryManager>();
         bank = at("Stations/Saves/Bank")->get<inventoryBankManager>();
+    }
+
+    /// Into the console's first slot, by pointer.
+    void saveAtTheConsole() {
+        useFrom({-5.4f, 0, 18});
+        tap(saveMenu + "Slots/Window/Content/Save Slot");
+        step(2);
+        tap(saveMenu + "Actions/Save");
+        step(2);
+        press("E");
+        stepSeconds(1);
+    }
+
+    void loadAtTheConsole() {
+        useFrom({-5.4f, 0, 18});
+        tap(saveMenu + "Slots/Window/Content/Save Slot");
+        step(2);
+        tap(saveMenu + "Actions/Load");
+        step(3);
+        stepSeconds(1.5f);
+        findPlayerAndBank();
+    }
+
+    /// Moves the player's fuel into the shared bank by dragging; gives the units moved.
+    int bankTheFuel() {
+        useFrom({2.7f, 0, 20});
+        const int fuel = held("Fuel Can");
+        drag(playerIcon("Fuel Can"), bank->bankInventorySlots->find("List"));
+        press("E");
+        stepSeconds(1);
+        return fuel;
+    }
+
+    Ref<SceneObject> playerIcon(const std::string& name) const {
+        for (Shared<inventoryInfo> entry : bank->playerInventoryList)
+            if (entry->Name == name) return entry->button->object;
+        return nullptr;
     }
 
     /// Stands the hero before a device, facing it along +x, and uses it.
@@ -100,6 +144,7 @@ protected:
         return 0;
     }
 
+    const std::string saveMenu = "Stations/Saves/Save Station/Save Canvas/Save Menu/";
     Ref<SceneObject> hero;
     Ref<inventoryManager> inventory;
     Ref<inventoryBankManager> bank;
@@ -110,12 +155,7 @@ TEST_F(VaultSaves, ObjectsGoIntoTheBankAndTheSupplyBoxOnlyGives) {
     ASSERT_GT(fuel, 0);
     useFrom({2.7f, 0, 20});
     ASSERT_TRUE(bank->menuOpened);
-    const auto fuelIcon = [&] {
-        for (Shared<inventoryInfo> entry : bank->playerInventoryList)
-            if (entry->Name == "Fuel Can") return entry->button->object;
-        return Ref<SceneObject>();
-    };
-    drag(fuelIcon(), bank->bankInventorySlots->find("List"));
+    drag(playerIcon("Fuel Can"), bank->bankInventorySlots->find("List"));
     drive("shot /tmp/saves/bank_menu.png");
     EXPECT_EQ(held("Fuel Can"), 0);
     EXPECT_EQ(banked("Fuel Can"), fuel);
@@ -129,10 +169,7 @@ TEST_F(VaultSaves, ObjectsGoIntoTheBankAndTheSupplyBoxOnlyGives) {
     ASSERT_TRUE(bank->menuOpened);
     EXPECT_FALSE(bank->canDropObjectsToInventoryBank);
     const int batteries = held("Battery");
-    Ref<SceneObject> batteryIcon;
-    for (Shared<inventoryInfo> entry : bank->playerInventoryList)
-        if (entry->Name == "Battery") batteryIcon = entry->button->object;
-    drag(batteryIcon, bank->bankInventorySlots->find("List"));
+    drag(playerIcon("Battery"), bank->bankInventorySlots->find("List"));
     EXPECT_EQ(held("Battery"), batteries);
     touchDrag(bank->currentBankInventoryList[0]->button->object, bank->playerInventorySlots->find("List"));
     EXPECT_EQ(held("Battery"), batteries + 2);
@@ -149,10 +186,7 @@ TEST_F(VaultSaves, WithoutASlotLimitThePlayersSideKeepsAWidgetForEachEntry) {
             EXPECT_TRUE(bank->playerInventoryList[i]->menuIconElement == bank->playerIconElementList[i]) << i;
     };
     const int before = bank->playerInventoryList.size();
-    Ref<SceneObject> fuelIcon;
-    for (Shared<inventoryInfo> entry : bank->playerInventoryList)
-        if (entry->Name == "Fuel Can") fuelIcon = entry->button->object;
-    drag(fuelIcon, bank->bankInventorySlots->find("List"));
+    drag(playerIcon("Fuel Can"), bank->bankInventorySlots->find("List"));
     const int after = bank->playerInventoryList.size();
     EXPECT_LT(after, before); // the emptied slot, and the empty ones before it, are gone
     bound();
@@ -163,43 +197,94 @@ TEST_F(VaultSaves, WithoutASlotLimitThePlayersSideKeepsAWidgetForEachEntry) {
 }
 
 TEST_F(VaultSaves, ALoadedSaveBringsBackThePlaceTheInventoryAndTheBank) {
-    useFrom({2.7f, 0, 20});
-    const int fuel = held("Fuel Can");
-    Ref<SceneObject> fuelIcon;
-    for (Shared<inventoryInfo> entry : bank->playerInventoryList)
-        if (entry->Name == "Fuel Can") fuelIcon = entry->button->object;
-    drag(fuelIcon, bank->bankInventorySlots->find("List"));
-    press("E");
-    stepSeconds(1);
-
-    // Save at the console.
-    useFrom({-5.4f, 0, 18});
-    const std::string menu = "Stations/Saves/Save Station/Save Canvas/Save Menu/";
-    tap(menu + "Slots/Window/Content/Save Slot");
-    step(2);
-    tap(menu + "Actions/Save");
-    step(2);
-    press("E");
-    stepSeconds(1);
+    const int fuel = bankTheFuel();
+    saveAtTheConsole();
     const int cells = held("Cell");
 
     relaunch();
     open();
     EXPECT_EQ(held("Fuel Can"), fuel); // a new game starts from the start lists
     EXPECT_EQ(banked("Fuel Can"), 0);
-    useFrom({-5.4f, 0, 18});
-    tap(menu + "Slots/Window/Content/Save Slot");
-    step(2);
-    tap(menu + "Actions/Load");
-    step(3);
-    stepSeconds(1.5f);
-    hero = at("Players/Player 1/Character");
-    inventory = hero->get<inventoryManager>();
-    bank = at("Stations/Saves/Bank")->get<inventoryBankManager>();
+    loadAtTheConsole();
     EXPECT_TRUE(isNear(hero->position(), at("Stations/Saves/Save Station/Spot")->position(), 0.05f));
     EXPECT_EQ(held("Fuel Can"), 0);
     EXPECT_EQ(held("Cell"), cells);
     EXPECT_EQ(banked("Fuel Can"), fuel);
+}
+
+// Quitting and starting the game again: the title page's Continue opens the latest save.
+TEST_F(VaultSaves, ContinueOnTheTitlePageBringsBackTheLatestSave) {
+    const auto rifle = [&] {
+        return hero->parent()->find("**/Weapons/Rifle")->get<IKWeaponSystem>()->getWeaponSystemManager();
+    };
+    rifle()->weaponSettings.clipSize = 3;
+    rifle()->weaponSettings.remainAmmo = 4;
+    const int fuel = bankTheFuel();
+    saveAtTheConsole();
+
+    relaunch();
+    Preferences::setInt("language_selected", 1); // the title page, not the choice of language
+    openScene("main_menu");
+    step(30);
+    tap("Canvas/Title/Choices/Continue");
+    ASSERT_TRUE(stepUntil([] { return Scenes::currentName() == "saves_vault"; }));
+    stepSeconds(1.5f);
+    findPlayerAndBank();
+    drive("shot /tmp/saves/continued.png");
+    EXPECT_TRUE(isNear(hero->position(), at("Stations/Saves/Save Station/Spot")->position(), 0.05f));
+    EXPECT_EQ(held("Fuel Can"), 0);
+    EXPECT_EQ(banked("Fuel Can"), fuel);
+    EXPECT_EQ(rifle()->weaponSettings.clipSize + rifle()->weaponSettings.remainAmmo, 7);
+    EXPECT_EQ(drive("stats")["faults"], 0);
+}
+
+// The pad walks the bank's icons; A sends the chosen one across, which a click of the mouse does not.
+TEST_F(VaultSaves, ThePadMovesObjectsIntoTheBankAndOut) {
+    const int fuel = held("Fuel Can");
+    useFrom({2.7f, 0, 20});
+    ASSERT_TRUE(bank->menuOpened);
+    const Vec2 icon = centreOf(playerIcon("Fuel Can"));
+    drive("mouse at {} {}", icon.x, icon.y);
+    press("Mouse0");
+    step(2);
+    EXPECT_EQ(held("Fuel Can"), fuel) << "a click only chooses";
+
+    const auto padPress = [&](int button) {
+        drive("pad button {} down", button);
+        step(2);
+        drive("pad button {} up", button);
+        step(2);
+    };
+    const auto walkTo = [&](Ref<SceneObject> target) {
+        for (int moves = 0; moves < 20 && Selection::current() != target; ++moves) {
+            const Vec2 from = Selection::current() ? centreOf(Selection::current()) : Vec2{};
+            const Vec2 to = centreOf(target);
+            const Vec2 way = std::abs(to.x - from.x) > std::abs(to.y - from.y) ? Vec2{to.x > from.x ? 1.f : -1.f, 0}
+                                                                               : Vec2{0, to.y > from.y ? 1.f : -1.f};
+            drive("pad axis 0 {}", way.x);
+            drive("pad axis 1 {}", -way.y); // the pad's own axis grows downward
+            step(3);
+            drive("pad axis 0 0");
+            drive("pad axis 1 0");
+            step(3);
+        }
+        return Selection::current() == target;
+    };
+    drive("pad axis 0 0");
+    step(2);
+    ASSERT_TRUE(walkTo(playerIcon("Fuel Can"))) << "the stick reaches the player's icons";
+    padPress(0);
+    EXPECT_EQ(held("Fuel Can"), 0);
+    EXPECT_EQ(banked("Fuel Can"), fuel);
+    drive("shot /tmp/saves/bank_by_pad.png");
+
+    ASSERT_TRUE(walkTo(bank->currentBankInventoryList.last()->button->object)) << "and the bank's";
+    padPress(0);
+    EXPECT_EQ(held("Fuel Can"), fuel);
+    EXPECT_EQ(banked("Fuel Can"), 0);
+    padPress(1); // B closes the menu
+    stepSeconds(1);
+    EXPECT_FALSE(bank->menuOpened);
 }
 
 // The inventory gives the vault's weapons back; the weapons' own saved list once gave nothing, so their rounds were
@@ -212,25 +297,12 @@ TEST_F(VaultSaves, ALoadedSaveGivesTheWeaponsInTheInventoryTheirRoundsBack) {
     const int full = record.clipSize + record.remainAmmo;
     record.clipSize = 3;
     record.remainAmmo = 4;
-    useFrom({-5.4f, 0, 18});
-    const std::string menu = "Stations/Saves/Save Station/Save Canvas/Save Menu/";
-    tap(menu + "Slots/Window/Content/Save Slot");
-    step(2);
-    tap(menu + "Actions/Save");
-    step(2);
-    press("E");
-    stepSeconds(1);
+    saveAtTheConsole();
 
     relaunch();
     open();
     EXPECT_EQ(rifle()->weaponSettings.clipSize + rifle()->weaponSettings.remainAmmo, full); // a new game
-    useFrom({-5.4f, 0, 18});
-    tap(menu + "Slots/Window/Content/Save Slot");
-    step(2);
-    tap(menu + "Actions/Load");
-    step(3);
-    stepSeconds(1.5f);
-    hero = at("Players/Player 1/Character");
+    loadAtTheConsole();
     EXPECT_EQ(rifle()->weaponSettings.clipSize + rifle()->weaponSettings.remainAmmo, 7);
 }
 
