@@ -1,6 +1,7 @@
 #include "devices/hacking/enemy_hack_panel.h"
 #include "devices/hacking/hack_terminal.h"
 #include "foundation/devices/electronic_device.h"
+#include "platform/render/texture.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "support/player_on_floor.h"
@@ -81,6 +82,48 @@ TEST_F(Hacking, StoppingFromOutsideFailsAsAWrongEntryDoes) {
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(hack->checkHackState);
     EXPECT_TRUE(hack->setSliderToZero);
+}
+
+// The time-out or a second key in the frame of a win, and leaving the panel afterwards, find no attempt to fail.
+TEST_F(Hacking, AfterAWinNeitherAnEntryNorLeavingRunsTheFailureList) {
+    const List<int> row = hack->order;
+    for (const int direction : row)
+        enter(direction);
+    ASSERT_TRUE(hack->hacked);
+    hack->checkButton(-1);
+    hack->checkButton(row[0] == 0 ? 1 : 0);
+    panel->get<enemyHackPanel>()->activateHackPanel(false);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(hack->currentButtonIndex, 0);
+}
+
+TEST_F(Hacking, AShorterLineTypesFromItsStart) {
+    hack->setHackText("Hacked Successfully!");
+    hack->hackTextComplete = false;
+    stepSeconds(hack->typeTime * 0.9f);
+    ASSERT_GT(hack->j, 12);
+    hack->setHackText("Hack failed!");
+    step();
+    EXPECT_FALSE(hack->hackTextComplete);
+    EXPECT_LE(status().size(), 2) << "the new line starts again, it is not shown whole at once";
+}
+
+TEST_F(Hacking, APanelWithoutIconsOrWithoutASlotForEachRefusesToStart) {
+    const auto other = make(R"({"template": "turrets/hack_panel", "position": [3, 0, 1]})");
+    step();
+    const auto otherHack = other->get<hackTerminal>();
+    const List<Asset<Texture>> icons = otherHack->icons;
+    List<Asset<Texture>> tooMany = icons;
+    for (int slot = 0; slot <= otherHack->iconsImage.size() - icons.size(); ++slot)
+        tooMany.add(icons[0]);
+    for (const List<Asset<Texture>>& bad : {List<Asset<Texture>>{}, tooMany}) {
+        otherHack->icons = bad;
+        otherHack->activeHack();
+        EXPECT_FALSE(otherHack->usingPanel) << bad.size() << " icons";
+        EXPECT_TRUE(otherHack->order.empty());
+    }
+    EXPECT_TRUE(warned("cannot be hacked"));
 }
 
 TEST_F(Hacking, ALineTypesInItsTimeWithAScramblingLastCharacter) {

@@ -62,7 +62,7 @@ void hackTerminal::onStart() {
 }
 
 void hackTerminal::activeHack() {
-    if (usingPanel || hacked) return;
+    if (usingPanel || hacked || !rowFitsHud()) return;
     content->setActive(true);
     moveHackTerminal(true);
     setCurrentPlayer();
@@ -80,6 +80,15 @@ void hackTerminal::activeHack() {
     drawRow();
     checkHackState = true;
     usingPanel = true;
+}
+
+/// A row needs an icon, and a slot for each of its icons.
+bool hackTerminal::rowFitsHud() const {
+    if (!icons.empty() && iconsImage.size() >= icons.size()) return true;
+    logWarning(fmt::format("{}: hackTerminal needs at least one icon and a slot of its HUD for each, not {} icons in "
+                           "{} slots; it cannot be hacked.",
+                           object->path(), icons.size(), iconsImage.size()));
+    return false;
 }
 
 /// The last icon of the list is never asked for.
@@ -189,6 +198,8 @@ void hackTerminal::fadeBackground() {
 }
 
 void hackTerminal::checkButton(int pressedButton) {
+    // Only an attempt takes entries: a second key or the time-out in the frame that ended one must not fail it again.
+    if (!checkHackState) return;
     if (!order.hasIndex(currentButtonIndex) || pressedButton != order[currentButtonIndex]) {
         incorretlyHacked();
         return;
@@ -226,6 +237,11 @@ Sequence hackTerminal::returnCamera(float delay) {
 }
 
 void hackTerminal::stopHacking() {
+    // Leaving after a win or a failure ends no attempt; the mover only stops.
+    if (!checkHackState) {
+        if (cameraMovementManager) cameraMovementManager->stopMovement();
+        return;
+    }
     setHackText("Hack failed!");
     raiseIfWired(incorrectlyHackedFunction);
     hackTextComplete = false;
@@ -266,6 +282,8 @@ Sequence hackTerminal::slide(Vec3 targetPosition, Quat targetRotation) {
 
 void hackTerminal::setHackText(const std::string& text) {
     finalText = text;
+    // A shorter line types from its start, not from where the last one had got to.
+    j = 0;
     hackText->get<Text>()->setText("");
     typeRate = typeTime / static_cast<float>(text.size());
 }
