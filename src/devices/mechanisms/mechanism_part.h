@@ -18,8 +18,8 @@ public:
     float speed = 0;      ///< Set by `setVelocity`.
 
     Ref<SceneObject> gear;
-    bool gearActivated = false;     ///< A gear came and is not yet turned home.
-    bool rotatoryGearEngaged = false; ///< The gear drives the rotor.
+    bool gearActivated = false;                    ///< A gear came and is not yet turned home.
+    bool rotatoryGearEngaged = false;              ///< The gear drives the rotor.
     Ref<electronicDevice> electronicDeviceManager; ///< On its own object; required for the gear type.
     Ref<grabbedObjectState> currentGrabbedObject;
 

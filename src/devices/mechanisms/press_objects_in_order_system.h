@@ -28,7 +28,7 @@ public:
     EventList allPositionsPressedEvent;
     bool useIncorrectOrderSound = false;
     Asset<SoundClip> incorrectOrderSound;
-    bool usingPressedObjectSystem = false;     ///< It takes presses.
+    bool usingPressedObjectSystem = false;      ///< It takes presses.
     bool pressObjectsWhileMousePressed = false; ///< A sliding pointer presses.
     LayerMask pressObjectsLayer;                ///< What the sliding pointer's ray can hit.
 

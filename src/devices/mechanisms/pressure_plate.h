@@ -18,8 +18,8 @@ public:
     EventList unlockFunctionCall;
     EventList lockFunctionCall;
 
-    List<Ref<SceneObject>> objects; ///< In the zone now.
-    bool usingPlate = false;        ///< The height is watched.
+    List<Ref<SceneObject>> objects;    ///< In the zone now.
+    bool usingPlate = false;           ///< The height is watched.
     bool activeFunctionCalled = false; ///< It counts as pressed.
     List<Ref<SceneObject>> colliders;  ///< The objects of every collider of its tree.
 

@@ -69,8 +69,8 @@ void railMechanism::checkFinalPoint() {
 
 /// The followers' local z is the way made toward the final point.
 void railMechanism::moveFollowers() {
-    const float made = std::clamp(distanceToFinalPosition - currentDistanceToFinalPosition, 0.0f,
-                                  distanceToFinalPosition);
+    const float made =
+        std::clamp(distanceToFinalPosition - currentDistanceToFinalPosition, 0.0f, distanceToFinalPosition);
     for (const Ref<Transform>& follower : objectsToMoveList)
         follower->setLocalPosition(follower->localPosition().withZ(made));
 }

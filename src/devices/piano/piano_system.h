@@ -28,8 +28,8 @@ public:
 
     /// Key names parted by spaces and line breaks; each separator parts, so two in a row make a silent note.
     std::string songToPlay;
-    float playRate = 0.3f; ///< Seconds after every note of a song.
-    int songLineLength = 0; ///< After every this many notes (either sign; 0 never)...
+    float playRate = 0.3f;   ///< Seconds after every note of a song.
+    int songLineLength = 0;  ///< After every this many notes (either sign; 0 never)...
     float songLineDelay = 0; ///< ...this many seconds more.
     bool useEventWhenAutoPlaySongEnds = false;
     EventList eventWhenAutoPlaySongEnds;

@@ -22,36 +22,40 @@ constexpr float shortestRotationReset = 3;
 
 void puzzleSystem::recordStartPoses() {
     for (const Ref<SceneObject>& piece : dragableElements) {
-        grabableObjectsInfoList.add(Shared<grabableObjectsInfo>::make(
-            grabableObjectsInfo{piece, piece, piece->position(), piece->rotation()}));
+        grabableObjectsInfoList.add(
+            Shared<grabableObjectsInfo>::make(grabableObjectsInfo{piece, piece, piece->position(), piece->rotation()}));
     }
 }
 
 // The pointer.
 
-/// One pass for each pointer: a finger on a touch platform, else the mouse as a finger. Any pointer that moves drags
-/// the held piece, but only the one that ends lets it go, and a cancelled one does not.
+/// One pass for each pointer: a finger on a touch platform, else the mouse as a finger. Only the pointer that took the
+/// piece drags it and lets it go: on a phone the other fingers are on the stick and the buttons that turn it. A
+/// cancelled pointer does not let go.
 void puzzleSystem::handlePointer() {
     for (const Touch& touch : touchJoystick::touchesAndMouse()) {
         currentTouch = touch;
-        if (touch.phase == TouchPhase::began && !touching) grabAt(touch.position);
+        if (touch.phase == TouchPhase::began && !touching) grabAt(touch);
+        const bool holding = currentGrabbedObject && touch.fingerId == grabbingFingerId;
         const bool dragging = touch.phase == TouchPhase::moved || touch.phase == TouchPhase::stationary;
-        if (dragging && currentGrabbedObject) dragHeldPiece();
-        if (touch.phase == TouchPhase::ended && touching) dropObject();
+        if (dragging && holding) dragHeldPiece();
+        if (touch.phase == TouchPhase::ended && touching && holding) dropObject();
     }
 }
 
-void puzzleSystem::grabAt(Vec2 screenPoint) {
-    hit = Physics::castRay(mainCamera->screenToRay(screenPoint), maxRaycastDistance, layer);
+void puzzleSystem::grabAt(const Touch& touch) {
+    hit = Physics::castRay(mainCamera->screenToRay(touch.position), maxRaycastDistance, layer);
     if (!hit) return;
     const Ref<SceneObject> piece = canBeDragged(hit.collider->object);
     if (!piece) return;
     touching = true;
+    grabbingFingerId = touch.fingerId;
     currentGrabbedObject = piece;
     currentGrabbedObjectRigidbody = piece->get<RigidBody>();
     currentGrabbedObjectRigidbody->setVelocity(Vec3::zero);
     // The piece's depth in front of the camera, which the drag keeps.
-    currentDistanceGrabbedObject = mainCameraTransform->directionToLocal(piece->position() - mainCameraTransform->position()).z;
+    currentDistanceGrabbedObject =
+        mainCameraTransform->directionToLocal(piece->position() - mainCameraTransform->position()).z;
     grabbedObjectCollider = piece->get<Collider>();
     if (freezeRotationWhenGrabbed) currentGrabbedObjectRigidbody->setRotationFrozen(true);
     if (useColliderMaterialWhileGrabbed && grabbedObjectCollider) {

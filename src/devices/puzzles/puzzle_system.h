@@ -38,13 +38,13 @@ public:
 
     List<Ref<SceneObject>> dragableElements;
     float dragVelocity = 8; ///< 1/s: the held piece's velocity for each metre that it lags behind the pointer.
-    bool respawnDragableElements = false; ///< A piece that leaves the puzzle's trigger comes back...
+    bool respawnDragableElements = false;                   ///< A piece that leaves the puzzle's trigger comes back...
     bool respawnDragableElementsInOriginalPosition = false; ///< ...at its start pose, or else...
     Ref<Transform> respawnPosition;                         ///< ...here.
 
     // The pointer.
 
-    LayerMask layer; ///< What the pointer's ray can hit.
+    LayerMask layer;              ///< What the pointer's ray can hit.
     float maxRaycastDistance = 0; ///< Metres.
 
     // Turning and pushing the held piece.
@@ -70,8 +70,8 @@ public:
     // The view rig, turned by the movement axes while no piece turns.
 
     bool rotateAroundPointEnabled = false;
-    float rotateAroundPointSpeed = 0;  ///< Degrees a frame for a unit of the movement axes.
-    Ref<Transform> rotationPointPivot; ///< The yaw joint.
+    float rotateAroundPointSpeed = 0;   ///< Degrees a frame for a unit of the movement axes.
+    Ref<Transform> rotationPointPivot;  ///< The yaw joint.
     Ref<Transform> rotationPointCamera; ///< The pitch joint, under the yaw joint.
     Ref<Transform> cameraPosition;      ///< Where the view stands; for the gizmo only.
     bool useVerticalRotationLimit = false;
@@ -83,7 +83,7 @@ public:
 
     int numberObjectsToPlace = 0; ///< The placed count that solves it, exactly.
     EventList puzzleSolvedEvent;
-    bool disableObjectActionAfterResolve = false; ///< Solved, it leaves the player's reach and its use ends...
+    bool disableObjectActionAfterResolve = false;   ///< Solved, it leaves the player's reach and its use ends...
     float waitDelayToStopUsePuzzleAfterResolve = 0; ///< ...this many seconds later.
     bool useEventAfterResolveDelay = false;
     EventList eventAfterResolveDelay;
@@ -122,6 +122,7 @@ public:
     bool touchPlatform = false;
     Touch currentTouch;
     bool touching = false;     ///< A pointer took a piece and has not ended.
+    int grabbingFingerId = 0;  ///< Of the pointer that took the piece.
     bool movingObject = false; ///< A pointer drags the held piece.
     RayHit hit;
 
@@ -194,7 +195,7 @@ private:
     // puzzle_pieces.cpp
     void recordStartPoses();
     void handlePointer();
-    void grabAt(Vec2 screenPoint);
+    void grabAt(const Touch& touch);
     void dragHeldPiece();
     void turnHeldPiece();
     void changeHoldDistance();

@@ -8,8 +8,8 @@ COMPONENT(puzzleSystemPlayerManagement, FIELDS(useEventsOnStateChange, evenOnSta
           STATE(usingPuzzle, currentPuzzleSystem),
           METHODS(setUsingPuzzleState, setcurrentPuzzleSystem, checkEventsOnStateChange,
                   puzzleObjectInputSetRotateObjectState, puzzleObjectInputIncreaseObjectHolDistanceByButton,
-                  puzzleObjectInputDecreaseObjectHolDistanceByButton,
-                  puzzleObjectInputSetObjectHolDistanceByMouseWheel, puzzleObjectInputResetPuzzle));
+                  puzzleObjectInputDecreaseObjectHolDistanceByButton, puzzleObjectInputSetObjectHolDistanceByMouseWheel,
+                  puzzleObjectInputResetPuzzle));
 
 void puzzleSystemPlayerManagement::setUsingPuzzleState(bool state) {
     usingPuzzle = state;

@@ -13,7 +13,7 @@ public:
     EventList evenOnStateEnabled;
     EventList eventOnStateDisabled;
 
-    bool usingPuzzle = false; ///< Mirrors the puzzle in use.
+    bool usingPuzzle = false;              ///< Mirrors the puzzle in use.
     Ref<puzzleSystem> currentPuzzleSystem; ///< Never cleared.
 
     void setUsingPuzzleState(bool state);

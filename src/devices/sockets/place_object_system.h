@@ -22,10 +22,10 @@ public:
     float maxUpRotationAngle = 30;      ///< Degrees.
     float maxForwardRotationAngle = 30; ///< Degrees.
     bool usePositionLimit = false;
-    float maxPositionDistance = 0; ///< Metres from the socket's position.
+    float maxPositionDistance = 0;             ///< Metres from the socket's position.
     bool needsOtherObjectPlacedBefore = false; ///< It takes only at exactly...
     int numberOfObjectsToPlaceBefore = 0;      ///< ...this many increases of its counter.
-    EventList objectPlacedEvent; ///< When the piece has arrived.
+    EventList objectPlacedEvent;               ///< When the piece has arrived.
 
     bool objectPlaced = false;
     bool objectInsideTrigger = false;

@@ -76,8 +76,8 @@ void putObjectSystem::watchRemoval() {
         removeObject();
         return;
     }
-    const auto marker = markerOf(currentObjectPlaced);
-    if (!marker || !marker->isObjectInGrabbedState()) checkIfCanBePlaced(true);
+    const auto placeable = marker();
+    if (!placeable || !placeable->isObjectInGrabbedState()) checkIfCanBePlaced(true);
 }
 
 void putObjectSystem::checkIfCanBePlaced(bool objectPlacedPreviously) {
@@ -92,23 +92,24 @@ void putObjectSystem::moveObjectToPlace(bool objectPlacedPreviously) {
     restart(placeObjectRoutine, easeIn(objectPlacedPreviously));
 }
 
-/// In certain-object mode the marker is the certain object's, found again after a removal cleared it.
-Ref<objectToPlaceSystem> putObjectSystem::markerOf(Ref<SceneObject> candidate) const {
-    if (currentObjectToPlaceSystem) return currentObjectToPlaceSystem;
-    if (useCertainObjectToPlace && certainObjectToPlace) return certainObjectToPlace->get<objectToPlaceSystem>();
-    return candidate ? candidate->get<objectToPlaceSystem>() : Ref<objectToPlaceSystem>{};
+/// The marker of the object in the socket. In certain-object mode it is the certain object's, found again after a
+/// removal cleared it.
+Ref<objectToPlaceSystem> putObjectSystem::marker() {
+    if (!currentObjectToPlaceSystem && useCertainObjectToPlace && certainObjectToPlace)
+        currentObjectToPlaceSystem = certainObjectToPlace->get<objectToPlaceSystem>();
+    return currentObjectToPlaceSystem;
 }
 
 // An object without a marker is placed and removed with its lists and sounds.
 
-bool putObjectSystem::mayCallPlaced() const {
-    const auto marker = markerOf(currentObjectPlaced);
-    return !marker || marker->canObjectCanCallPlacedEvent();
+bool putObjectSystem::mayCallPlaced() {
+    const auto placeable = marker();
+    return !placeable || placeable->canObjectCanCallPlacedEvent();
 }
 
-bool putObjectSystem::mayCallRemoved() const {
-    const auto marker = markerOf(currentObjectPlaced);
-    return !marker || marker->canObjectCanCallRemovedEvent();
+bool putObjectSystem::mayCallRemoved() {
+    const auto placeable = marker();
+    return !placeable || placeable->canObjectCanCallRemovedEvent();
 }
 
 Sequence putObjectSystem::easeIn(bool objectPlacedPreviously) {
@@ -120,8 +121,8 @@ Sequence putObjectSystem::easeIn(bool objectPlacedPreviously) {
     if (announce && !waitToObjectPlacedToCallEvent) objectPlacedEvent();
 
     placed->setParent(placeToPutObject);
-    const float seconds = travelSeconds(distance(placed->position(), placeToPutObject->position()),
-                                        placeObjectPositionSpeed);
+    const float seconds =
+        travelSeconds(distance(placed->position(), placeToPutObject->position()), placeObjectPositionSpeed);
     float share = 0;
     float elapsed = 0;
     while ((share < 1 || placed->localPosition() != Vec3::zero || placed->localRotation() != Quat::identity) &&
@@ -137,22 +138,23 @@ Sequence putObjectSystem::easeIn(bool objectPlacedPreviously) {
     if (announce && waitToObjectPlacedToCallEvent) objectPlacedEvent();
 }
 
-/// Out of the holder's hands, still in its body, and known to its marker as placed here.
+/// Out of the holder's hands, and made kinematic so that the easing moves it.
 void putObjectSystem::takeOutOfHands() {
     const Ref<SceneObject> placed = currentObjectPlaced;
     if (const auto state = placed->get<grabbedObjectState>()) KRV_Utils::dropObject(state->getCurrentHolder(), placed);
     sockets::setKinematic(placed, true);
 }
 
+/// Its marker learns that this socket holds it; a socket that keeps what it takes stops hearing of grabs.
 void putObjectSystem::markPlaced() {
-    const auto marker = markerOf(currentObjectPlaced);
-    if (marker) {
-        marker->assignPutObjectSystem(this);
-        marker->setObjectPlaceState(true);
+    const auto placeable = marker();
+    if (placeable) {
+        placeable->assignPutObjectSystem(this);
+        placeable->setObjectPlaceState(true);
     }
     if (!disableObjectOnceIsPlaced) return;
     // Grab reports are ignored from now on, so the object never comes out again.
-    if (marker) marker->setObjectToPlacedEnabledState(false);
+    if (placeable) placeable->setObjectToPlacedEnabledState(false);
     if (const auto carried = currentObjectPlaced->get<grabPhysicalObjectSystem>()) carried->disableGrabPhysicalObject();
 }
 

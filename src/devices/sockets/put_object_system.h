@@ -24,17 +24,17 @@ public:
 
     // Where it puts it, and how.
 
-    Ref<Transform> placeToPutObject; ///< The object's parent and final pose.
+    Ref<Transform> placeToPutObject;    ///< The object's parent and final pose.
     float placeObjectPositionSpeed = 0; ///< Metres a second; sets the easing's length.
     bool useRotationLimit = false;
     float maxUpRotationAngle = 30;      ///< Degrees.
     float maxForwardRotationAngle = 30; ///< Degrees.
     bool usePositionLimit = false;
-    float maxPositionDistance = 0; ///< Metres from the socket's own position.
-    bool needsOtherObjectPlacedBefore = false; ///< It takes only at exactly...
-    int numberOfObjectsToPlaceBefore = 0;      ///< ...this many increases of its counter.
-    bool disableObjectOnceIsPlaced = false;    ///< A placed object stays for good.
-    bool waitToObjectPlacedToCallEvent = false; ///< The placed list runs after the easing, not at its start.
+    float maxPositionDistance = 0;               ///< Metres from the socket's own position.
+    bool needsOtherObjectPlacedBefore = false;   ///< It takes only at exactly...
+    int numberOfObjectsToPlaceBefore = 0;        ///< ...this many increases of its counter.
+    bool disableObjectOnceIsPlaced = false;      ///< A placed object stays for good.
+    bool waitToObjectPlacedToCallEvent = false;  ///< The placed list runs after the easing, not at its start.
     bool useLimitToCheckIfObjectRemoved = false; ///< A grabbed object counts as removed only once pulled...
     float minDistanceToRemoveObject = 0;         ///< ...farther than this, in metres, from the place.
 
@@ -90,9 +90,9 @@ public:
 private:
     LISTS_PRIVATE(putObjectSystem);
 
-    Ref<objectToPlaceSystem> markerOf(Ref<SceneObject> candidate) const;
-    bool mayCallPlaced() const;
-    bool mayCallRemoved() const;
+    Ref<objectToPlaceSystem> marker();
+    bool mayCallPlaced();
+    bool mayCallRemoved();
     void testPose();
     void watchRemoval();
     void takeOutOfHands();

@@ -16,8 +16,8 @@ bool rotationFits(Ref<SceneObject> socket, Ref<SceneObject> candidate, float max
 template <class Socket>
 bool poseFits(Socket& socket, Ref<SceneObject> candidate) {
     if (socket.useRotationLimit)
-        socket.objectInCorrectRotation = rotationFits(socket.object, candidate, socket.maxForwardRotationAngle,
-                                                      socket.maxUpRotationAngle);
+        socket.objectInCorrectRotation =
+            rotationFits(socket.object, candidate, socket.maxForwardRotationAngle, socket.maxUpRotationAngle);
     if (socket.usePositionLimit)
         socket.objectInCorrectPosition =
             distance(candidate->position(), socket.object->position()) <= socket.maxPositionDistance;
