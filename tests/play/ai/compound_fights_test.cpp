@@ -1,3 +1,4 @@
+#include "ai/brain/find_objectives_system.h"
 #include "ai/factions/character_faction_manager.h"
 #include "ai/turrets/ai_turret.h"
 #include "ai/turrets/manage_ai_target.h"
@@ -67,6 +68,23 @@ TEST_F(CompoundFights, AShotWorkerFetchesTheNearestPistolThatHeMayTake) {
     EXPECT_EQ(workersArms->currentWeaponName, "Pistol");
     EXPECT_FALSE(pickup) << "taken from the ground";
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+}
+
+// A hacked turret is a "Friend Turret", an enemy of the guards: a guard before it sees it as he would the player, and
+// it takes him for a target in turn.
+TEST_F(CompoundFights, GuardsFightAHackedTurretAndItFightsThem) {
+    const Ref<SceneObject> turret = at("Turret Stations/Turrets/Gun Turret");
+    const Ref<SceneObject> guard = at("Guards/Yard Guard/Character");
+    const auto guardBrain = guard->get<findObjectivesSystem>();
+    turret->get<manageAITarget>()->setHackResult(true); // Set-up: the hack itself is played on its own.
+    hero->setPosition({-20, 0, -22}); // Set-up: out of everyone's sight.
+    // Set-up: the turret holds its fire at first, so that the guard finds it by sight, not by being shot.
+    turret->get<manageAITarget>()->pauseAI(true);
+    guard->setPosition(turret->position() + turret->forward() * 6);
+    guard->lookAt(turret->position());
+    EXPECT_TRUE(stepUntil([&] { return guardBrain->onSpotted && guardBrain->enemyToShoot == turret; }, 6));
+    turret->get<manageAITarget>()->pauseAI(false);
+    EXPECT_TRUE(stepUntil([&] { return turret->get<manageAITarget>()->enemyToShoot == guard; }, 3));
 }
 
 // The player looks at a hacked turret and takes it with the remote control's key: W raises its aim, Space brings its
