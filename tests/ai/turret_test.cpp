@@ -114,13 +114,45 @@ TEST_F(Turret, WeaponsFollowCannonLaserMachineGunRoundAndOnlyKnownNumbersChooseO
     EXPECT_FLOAT_EQ(body->shootTimerLimit, 0.1f);
 }
 
-TEST_F(Turret, ASlowDownReplacesItsTurningRateAndTheNormalOneComesBack) {
-    open("cannon");
+// Behind cover it still has him for its target and turns to him, but its gun ray meets the wall.
+TEST_F(Turret, ATargetBehindCoverIsFollowedButNotFiredAt) {
+    open("machineGun");
+    ASSERT_TRUE(stepUntil([&] { return !body->bulletShells.empty(); }, 3));
+    make(R"({"name": "Cover", "position": [0, 1, 3], "components": {"BoxCollider": {"size": [4, 4, 0.3]}}})");
+    step(2);
+    const int before = body->bulletShells.size();
+    character->setPosition({1, 0, 0});
+    stepSeconds(1);
+    EXPECT_TRUE(spotted());
+    EXPECT_EQ(body->bulletShells.size(), before);
+}
+
+// A slow-down replaces the turning rate by its factor, so 0.5 turns at 0.5, not at half of 10; the fire timer runs
+// at that share too.
+TEST_F(Turret, ASlowDownReplacesItsTurningRateHalvesItsFireAndTheNormalOneComesBack) {
+    open("machineGun");
+    ASSERT_TRUE(stepUntil([&] { return !body->bulletShells.empty(); }, 3));
     body->setReducedVelocity(0.5f);
     EXPECT_FLOAT_EQ(body->currentRotationSpeed, 0.5f);
-    EXPECT_FLOAT_EQ(body->speedMultiplier, 0.5f);
+    const int before = body->bulletShells.size();
+    stepSeconds(1);
+    EXPECT_NEAR(body->bulletShells.size() - before, 0.5f / 0.1f, 1.5f);
     body->setNormalVelocity();
     EXPECT_FLOAT_EQ(body->currentRotationSpeed, body->rotationSpeed);
+    EXPECT_FLOAT_EQ(body->speedMultiplier, 1);
+}
+
+TEST_F(Turret, UnderRemoteControlFireIsTakenOnlySixTenthsOfASecondAfterTheWeaponsCameOut) {
+    open("cannon");
+    body->overrideTurretControlState(true);
+    body->inputSetWeaponsState();
+    ASSERT_TRUE(body->weaponsActive);
+    stepSeconds(0.5f);
+    body->inputSetShootState(true);
+    EXPECT_FALSE(body->shootingWeapons);
+    stepSeconds(0.2f);
+    body->inputSetShootState(true);
+    EXPECT_TRUE(body->shootingWeapons);
 }
 
 // The aim's pitch is read from -180 to 180: ten degrees up is -10, within the range, not 350 clamped to its top.
@@ -151,6 +183,23 @@ TEST_F(Turret, ACarriedTurretKeepsUprightAndLandsStandingHalfAMetreOverTheGround
     ASSERT_TRUE(stepUntil([&] { return turret->layer() == defaultLayer; }, 5));
     EXPECT_LT(angleBetween(turret->up(), Vec3::up), 2);
     EXPECT_NEAR(turret->position().y, 0.5f, 0.05f);
+}
+
+TEST_F(Turret, ATurretDroppedOnASlopeStandsUprightOnItHalfAMetreOverIt) {
+    open("cannon");
+    brain->pauseAI(true);
+    const Quat tilt = Quat::euler(0, 0, 20);
+    make(R"({"name": "Slope", "position": [4, 1, 6], "rotation": [0, 0, 20],
+             "components": {"BoxCollider": {"size": [6, 0.2, 6]}}})");
+    turret->setTag("Untagged");
+    turret->setPose({4, 2, 6}, Quat::identity);
+    step(2);
+    turret->setTag("enemy");
+    ASSERT_TRUE(stepUntil([&] { return turret->layer() == defaultLayer; }, 5));
+    const Vec3 normal = tilt * Vec3::up;
+    EXPECT_LT(angleBetween(turret->up(), normal), 2);
+    const Vec3 surface = Vec3{4, 1, 6} + normal * 0.1f;
+    EXPECT_NEAR(dot(turret->position() - surface, normal), 0.5f, 0.05f);
 }
 
 TEST_F(Turret, ADestroyedTurretThrowsItsPartsAndFadesAway) {

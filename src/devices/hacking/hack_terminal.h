@@ -97,7 +97,8 @@ public:
     void activeHack();
     void checkButton(int pressedButton);
     void incorretlyHacked();
-    /// Aborts from outside: a failure that leaves the camera to the device being left.
+    /// Aborts an attempt from outside: a failure that leaves the camera to the device being left. Outside an attempt
+    /// it only stops the camera mover.
     void stopHacking();
     /// Ends without a message; the camera returns after a second (true) or at once.
     void disableHack(bool state);

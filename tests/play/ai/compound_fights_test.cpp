@@ -1,5 +1,7 @@
+#include "ai/brain/find_objectives_system.h"
 #include "ai/factions/character_faction_manager.h"
 #include "ai/turrets/ai_turret.h"
+#include "ai/turrets/manage_ai_target.h"
 #include "damage/health/health.h"
 #include "platform/render/renderer.h"
 #include "support/range_player_test.h"
@@ -66,6 +68,54 @@ TEST_F(CompoundFights, AShotWorkerFetchesTheNearestPistolThatHeMayTake) {
     EXPECT_EQ(workersArms->currentWeaponName, "Pistol");
     EXPECT_FALSE(pickup) << "taken from the ground";
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+}
+
+// A hacked turret is a "Friend Turret", an enemy of the guards: a guard before it sees it as he would the player, and
+// it takes him for a target in turn.
+TEST_F(CompoundFights, GuardsFightAHackedTurretAndItFightsThem) {
+    const Ref<SceneObject> turret = at("Turret Stations/Turrets/Gun Turret");
+    const Ref<SceneObject> guard = at("Guards/Yard Guard/Character");
+    const auto guardBrain = guard->get<findObjectivesSystem>();
+    turret->get<manageAITarget>()->setHackResult(true); // Set-up: the hack itself is played on its own.
+    hero->setPosition({-20, 0, -22}); // Set-up: out of everyone's sight.
+    // Set-up: the turret holds its fire at first, so that the guard finds it by sight, not by being shot.
+    turret->get<manageAITarget>()->pauseAI(true);
+    guard->setPosition(turret->position() + turret->forward() * 6);
+    guard->lookAt(turret->position());
+    EXPECT_TRUE(stepUntil([&] { return guardBrain->onSpotted && guardBrain->enemyToShoot == turret; }, 6));
+    turret->get<manageAITarget>()->pauseAI(false);
+    EXPECT_TRUE(stepUntil([&] { return turret->get<manageAITarget>()->enemyToShoot == guard; }, 3));
+}
+
+// The player looks at a hacked turret and takes it with the remote control's key: W raises its aim, Space brings its
+// weapons out, C fires, Backspace lets it go.
+TEST_F(CompoundFights, AHackedTurretIsTakenByTheRemoteControlSteeredAndFired) {
+    const Ref<SceneObject> turret = at("Turret Stations/Turrets/Gun Turret");
+    const auto body = turret->get<AITurret>();
+    hero->get<health>()->invincible = true; // Set-up: the other turrets fire at him meanwhile.
+    turret->get<manageAITarget>()->setHackResult(true); // Set-up: the hack itself is played on its own.
+    hero->setPosition(turret->position() + turret->forward() * 6);
+    hero->lookAt(turret->position());
+    step(2);
+    ASSERT_TRUE(aimAt(turret->position() + Vec3::up * 0.8f));
+    press("R");
+    ASSERT_TRUE(stepUntil([&] { return body->controlOverriden; }, 3));
+    const float pitch = body->currentLookAngle.y;
+    drive("key W down");
+    step(10);
+    drive("key W up");
+    EXPECT_LT(body->currentLookAngle.y, pitch - body->inputRotationSpeed) << "W raises the aim";
+    press("Space");
+    ASSERT_TRUE(body->weaponsActive);
+    // Fire is taken once the weapons have been out for 0.6 s.
+    stepSeconds(0.7f);
+    const int shells = body->bulletShells.size();
+    drive("key C down");
+    EXPECT_TRUE(stepUntil([&] { return body->bulletShells.size() > shells; }, 1)) << "it fires";
+    drive("key C up");
+    press("Backspace");
+    EXPECT_TRUE(stepUntil([&] { return !body->controlOverriden; }, 2));
+    EXPECT_FALSE(turret->get<manageAITarget>()->paused) << "its brain takes over again";
 }
 
 TEST_F(CompoundFights, RoundsDestroyTheCannonTurretWhosePiecesFlyAndFade) {
