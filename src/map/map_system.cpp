@@ -1,7 +1,13 @@
-// The map's listing, its records, and its set-up before the first frame.
+// The map's parts, its records, and its set-up before the first frame. Each concern lists its own members in its file.
 
 #include "map/map_system.h"
 
+#include "common/references.h"
+#include "common/showing.h"
+#include "foundation/menu/menu_pause.h"
+#include "foundation/scene/game_manager.h"
+#include "foundation/touch/touch_joystick.h"
+#include "map/map_creator.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -31,86 +37,99 @@ COMPONENT(mapSystem,
                  mapIndexWindowScroller, currentMapZoneText, mapCreatorTemplate, playerInput, pauseManager,
                  mainGameManager, screenObjectivesManager, playerControllerManager, mapCreatorManager,
                  playerMapObjectInformation, mainMapCamera),
-          FIELDS((playerIconMovementSpeed, "/s", 0), openMapSpeed, rotateMap, smoothRotationMap,
-                 (rotationSpeed, "/s", 0), mapCameraMovementType, getClosestFloorToPlayerByDistance),
-          FIELDS(miniMapWindowEnabledInGame, miniMapWindowSmoothOpening, miniMapWindowWithMask, mapWindowMask,
-                 useBlurUIPanel, usingCircleMap, (circleMapRadius, "", 0), mapCircleTransform),
-          FIELDS(changeFloorWithTriggers, currentBuildingName, currentBuildingIndex, currentFloorIndex,
-                 currentFloorNumber),
-          FIELDS(mapIconTypes, showOffScreenIcons, borderOffScreen, (iconSize, "", 0), (maxIconSize, "", 0),
-                 (offScreenIconSize, "", 0), (openMapIconSizeMultiplier, "", 0), (changeIconSizeSpeed, "/s", 0),
-                 showIconsByFloor, showIconsOn3dView, hideOffscreenIconsOn3dView, playerIconOffset),
-          FIELDS(useTextInIcons, mapObjectTextIcon, mapObjectTextIconColor, (mapObjectTextSize, "", 1),
-                 textIconsOffset),
-          FIELDS(disabledRemoveMarkColor, disabledQuickTravelColor, useMapCursor, mapCursor, showInfoIconInsideCursor,
-                 (maxDistanceToMapIcon, "", 0), mapCursorRectTransform, useCurrentMapIconPressed, currenMapIconPressed),
-          FIELDS(markTemplate, setMarkOnCurrenBuilding, setMartOnCurrentFloor),
-          FIELDS(compassWindow, compassElementsParent, north, south, east, west, northEast, southWest, southEast,
-                 northWest, compassDirections, northSceneObject, southSceneObject, eastSceneObject, westSceneObject,
-                 northEastSceneObject, southWestSceneObject, southEastSceneObject, northwestSceneObject, compassScale,
-                 compassOffset, maximumLeftDistance, maximumRightDistance, compassEnabled, showIntermediateDirections,
-                 reverseCurrentCompassRotation, currentCompassRotation),
-          FIELDS(zoomScrollbar, (zoomWhenOpen, "m", 0), (zoomWhenClose, "m", 0), openCloseZoomSpeed,
-                 (zoomSpeed, "/s", 0), (maxZoom, "m", 0), (minZoom, "m", 0), (zoomToActivateIcons, "m", 0),
-                 (zoomToActivateTextIcons, "m", 0), (zoomWhenOpen3d, "degrees", 0, 179),
-                 (zoomWhenClose3d, "degrees", 0, 179), openCloseZoomSpeed3d, (zoomSpeed3d, "/s", 0),
-                 (maxZoom3d, "degrees", 0, 179), (minZoom3d, "degrees", 0, 179), (zoomToActivateIcons3d, "degrees", 0),
-                 (zoomToActivateTextIcons3d, "degrees", 0)),
-          FIELDS(mouseDragMapSpeed, keysDragMapSpeed, (recenterCameraSpeed, "/s", 0)),
-          FIELDS((near, "m", 0), (far, "m", 0), map3dEnabled, map3dPositionSpeed, (map3dRotationSpeed, "/s", 0),
-                 (rangeAngleX, "degrees"), (rangeAngleY, "degrees"), (transtionTo3dSpeed, "/s", 0),
-                 (maxTimeBetweenTransition, "s", 0), (reset3dCameraSpeed, "/s", 0), (inital3dCameraRotation, "degrees"),
-                 use3dMeshForPlayer, player3dMesh, setColorOnCurrent3dMapPart, colorOnCurrent3dMapPart),
-          FIELDS(showMapComponents, showMapSettings, showCompassComponents, showCompassSettings, showMapFloorAndIcons,
-                 showMarkSettings, updateMapInfoEveryFrame),
-          STATE((cameraOffset, "m"), (mapCameraRotation, "degrees"), floorsConfiguredByTriggers, currenttBuilding,
-                floors, buildingList, currentMapPartIndex, previousBuildingIndex, previousCurrentFloorIndex, mapOpened,
-                mapObjects, currenIconSize, currentIconSizeMultiplier, originalPlayerMapIconSize, originalMapPosition,
-                targetMapPosition, originalMapScale, targetScale, originalRemoveMarkColor, originalQuickTravelColor,
-                currentIconOnMapCursor, previousIconOnMapCursor, currentMapObjectIndexOnMapCursor,
-                currentDistanceToMapCursor, currentQuickTravelStation, mapIndexEnabled, glossaryList, markList,
-                currentMark, compassIconList, currentCameraSize, currentOrthographicSize, currentFieldOfView,
-                changingCameraSize, zoomAmountMultiplier, zoomingIn, zoomingOut, usingMouseWheelZoomIn,
-                usingMouseWheelZoomOut, usingMouseWheelZoomPreviouosly, currentMouseWheelPositiveValue,
-                currentMouseWheelNegativeValue, usingScrollbarZoom, movingMap, beginTouchPosition, touchPlatform,
-                aspect, viewTo3dHasBeenActive, mapViewIn2dActive, (currentLookAngle, "degrees"), currentCameraRotation,
-                currentPivotRotation, resetingCameraPosition, mainMapCameraTransform, mapWindowBorder,
-                buildingListString, floorListString, currentFloorName, mapPartListString, currentMapPartName),
-          CODE_ONLY(newCameraPosition, moveMapRoutine, zoomToActivateIconsValue, zoomToActivateTextIconsValue,
-                    canEnableCurrentIcon, compassDirection, playerCompassPosition, compassTargetPosition,
-                    currentCompassOrientation, compassTargetRotation, reversedCompassTargetRotation,
-                    currentCompassTargetRotation, cameraSizeRoutine, currentTouch, captureRaycastResults,
-                    horizontalInput, verticalInput, axisValues, mouseValues, resetCameraPositionRoutine, ortho,
-                    perspective, cameraProjectionChangeRoutine, cameraPivotResetRotationRoutine, mapObjectPosition,
-                    mapWindowSizeDeltaX, mapWindowSizeDeltaY, mapWindowBorderSizeDeltaX, mapWindowBorderSizeDeltaY,
-                    currentMapIcon, currentMapObjectInfo, playerPosition, playerIconPositionX, playerIconPositionY,
-                    fromOriginToObject, currentMapObjectDistance),
-          METHODS(searchBuildingList, checkNextFloor, checkPrevoiusFloor, checkNextBuilding, checkPrevoiusBuilding,
-                  updateCurrentBuilding, updateCurrentFloorNumber, setCurrentFloorIndex, setCurrentFloorNumber,
-                  setCurrentBuildingName, setCurrentMapPartIndex, updateCurrentFloorEnabledState,
-                  updateCurrentBuildingEnabledState, openOrCloseMap, inputOpenOrCloseMapMenu, openOrCLoseMapFromTouch,
-                  inputNextFloor, inputPreviousFloor, enableOrDisableMiniMap, enableOrDisableCompass,
-                  enableOrDisableMapRotation, setNewObjectToFollow, addNewMapCreator, addPlayerMapSystemToMapCreator,
-                  updateEditorMapInfo, assignMapWindowBorder, updateComponent, getMapObjectInfo, removeMapObjectInfo,
-                  checkCurrentMapIconPressedParent, disableButtons, enableOrDisableTextInIcons,
-                  showOrHideMapIndexWindow, changeMapIndexWindowState, enableOrDisableAllMapIconType,
-                  enableOrDisableMapIconType, setCompassInitialState, updateCompassIcons, placeMark, removeMark,
-                  zoomInEnabled, zoomOutEnabled, zoomInDisabled, zoomOutDisabled, inputZoomIn, inputZoomOut,
-                  setUsingScrollbarZoomState, setZoomByScrollBar, setCameraSize, recenterCameraPosition,
-                  set2dOr3ddMapView, setQuick2dMap, resetMapCamera3dValues, enableOrDisableAllFloorsFoundMapIcon,
-                  activateQuickTravel));
+          STATE(touchPlatform, mainMapCameraTransform), METHODS(enableOrDisableMiniMap, enableOrDisableCompass));
+
+void mapSystem::onStart() {
+    if (!mapEnabled) {
+        mapContent->setActive(false);
+        return;
+    }
+    fillFrom(object, pauseManager);
+    fillFromScene(mainGameManager);
+    if (!findModelAndFloors()) {
+        mapEnabled = false;
+        mapContent->setActive(false);
+        setCompassInitialState(); // The compass works without the map.
+        return;
+    }
+    takeWindowAndCameraStart();
+    if (useMapIndexWindow) {
+        fillFromScene(screenObjectivesManager);
+        buildLegend();
+    }
+    takeZoomStart();
+}
+
+bool mapSystem::findModelAndFloors() {
+    fillFromScene(mapCreatorManager);
+    if (!mapCreatorManager) {
+        logWarning("WARNING: no Map Creator was found in the scene, so the map and its window are disabled");
+        return false;
+    }
+    for (const Shared<floorInfo>& floor : floors) {
+        if (floor->floor) continue;
+        logWarning("Map Creator has been found, but the floors/buldings haven't been assigned correctly, check the map "
+                   "system inspector and press the button Search Building List");
+        return false;
+    }
+    return true;
+}
+
+void mapSystem::takeWindowAndCameraStart() {
+    originalMapPosition = mapWindow->object->position();
+    originalMapScale = mapWindow->size();
+    cameraOffset = mapCamera->localPosition();
+    mapWindow->object->setActive(miniMapWindowEnabledInGame);
+    touchPlatform = touchJoystick::checkTouchPlatform();
+    mainMapCameraTransform = mainMapCamera->object;
+    originalPlayerMapIconSize = playerIconChild->size();
+    originalRemoveMarkColor = removeMarkButtonImage->color;
+    originalQuickTravelColor = quickTravelButtonImage->color;
+    disableButtons();
+    removeMapObjectInfo();
+    setCompassInitialState();
+    mapMenu->setActive(false);
+    mapIconTypes = mapCreatorManager->getMapIconTypes();
+}
+
+void mapSystem::takeZoomStart() {
+    mainMapCamera->orthographicSize = zoomWhenClose;
+    aspect = mainMapCamera->aspect();
+    assignMapWindowBorder();
+    if (zoomScrollbar) zoomScrollbar->setValueSilently(maxZoom > 0 ? zoomWhenOpen / maxZoom : 0);
+    currentFieldOfView = mainMapCamera->fieldOfView;
+    currentOrthographicSize = mainMapCamera->orthographicSize;
+    setActiveIfPresent(player3dMesh, false);
+    setActiveIfPresent(mapCursor, false);
+    if (playerUseMapObjectInformation) playerMapIcon->object->setActive(false);
+}
+
+void mapSystem::onFrame() {
+    if (mapEnabled) {
+        if (!floorsConfiguredByTriggers) takeStartBuilding();
+        if (mapOpened) {
+            applyOpenInput();
+        } else {
+            followWhileClosed();
+            turnWhileClosed();
+            trackFloorWhileClosed();
+        }
+    }
+    if (compassEnabled && !mapOpened) updateCompassIcons();
+}
+
+void mapSystem::onStep() {
+    if (mapEnabled && (miniMapWindowEnabledInGame || mapOpened)) placeIcons();
+}
 
 void mapSystem::enableOrDisableMiniMap(bool state) {
     if (mapWindow && (!state || miniMapWindowEnabledInGame)) mapWindow->object->setActive(state);
     if (!state || compassEnabled) enableOrDisableCompass(state);
 }
 
+// Players without a compass may leave the window out.
 void mapSystem::enableOrDisableCompass(bool state) {
     if (compassWindow) compassWindow->object->setActive(state);
 }
-
-void mapSystem::onStart() {}
-void mapSystem::onFrame() {}
-void mapSystem::onStep() {}
 
 } // namespace game

@@ -254,7 +254,7 @@ public:
     bool setMarkOnCurrenBuilding = false;
     bool setMartOnCurrentFloor = false;
     List<Shared<markInfo>> markList;
-    Shared<markInfo> currentMark;
+    Shared<mapObjectInfo> currentMark; ///< The mark last selected.
 
     // The compass.
 
@@ -428,21 +428,21 @@ public:
     int getClosestFloorToMapObject(Ref<Transform> objectToCheck);
     void updateCurrentFloorEnabledState();
     void updateCurrentBuildingEnabledState();
+    void inputNextFloor();
+    void inputPreviousFloor();
 
-    // Opening, closing and the window (view/opening.cpp, view/window_move.cpp).
+    // Opening, closing and the window (view/opening.cpp; the two switches in map_system.cpp).
 
     void openOrCloseMap(bool state);
     void inputOpenOrCloseMapMenu();
     void openOrCLoseMapFromTouch();
-    void inputNextFloor();
-    void inputPreviousFloor();
     void enableOrDisableMiniMap(bool state);
     void enableOrDisableCompass(bool state);
-    void enableOrDisableMapRotation(Ref<Slider> slider);
 
     // Following (view/follow.cpp).
 
     void setNewObjectToFollow(Ref<SceneObject> objectToFollow);
+    void enableOrDisableMapRotation(Ref<Slider> slider);
     /// Where the rig goes for the followed object in the present plane.
     Vec3 getCameraPosition() const;
     void setMapOrientation(int mapOrientation, Ref<Transform> orientationTransform);
@@ -525,7 +525,7 @@ public:
 
     void recenterCameraPosition();
 
-    // The 3D view and the projections (camera/view_3d.cpp, camera/projection.cpp).
+    // The 3D view and the projections (camera/view_3d.cpp).
 
     void set2dOr3ddMapView(bool state);
     void setQuick2dMap();
@@ -545,24 +545,30 @@ public:
     void onStep() override;
 
 private:
-    // Set-up.
+    /// Where the icon pass put an object's icon.
+    struct IconPlace {
+        bool placed = false;
+        bool outside = false; ///< On the border or the rim.
+        float size = 0;
+    };
+
+    // Set-up and the frame.
     bool findModelAndFloors();
     void takeWindowAndCameraStart();
-
-    // The frame.
+    void takeZoomStart();
     void takeStartBuilding();
     void followWhileClosed();
     void turnWhileClosed();
     void trackFloorWhileClosed();
     void applyOpenInput();
 
-    // Opening and closing.
+    // Opening, closing and buildings.
     bool canOpenOrClose() const;
-    void tellMenuOfOpening(bool state);
+    void handOverControl(bool state);
     void afterOpening();
     void afterClosing();
-    void startWindowMove();
     Sequence moveWindow();
+    Sequence blendWindow();
     void snapWindow();
     void reparentWindow();
     void placeRenderForCircle();
@@ -570,29 +576,36 @@ private:
     void placeCameraForBuilding();
 
     // Registration.
-    void giveIcon(mapObjectInfo& record, const mapIconType& kind, Ref<SceneObject> obj, bool setCustomCompassSettings,
-                  bool useCompassIcon, Ref<SceneObject> compassIconTemplate, float verticalOffset);
-    void takeComponentFloor(mapObjectInfo& record, const mapObjectInformation& information);
+    int recordIndexOf(Ref<SceneObject> obj) const;
+    int recordIndexOfIcon(Ref<Widget> widget) const;
+    void dropIcons(mapObjectInfo& record);
+    void giveIcon(mapObjectInfo& record, const mapIconType& kind, Ref<SceneObject> obj);
+    void giveCompassIcon(mapObjectInfo& record, Ref<SceneObject> obj, Ref<SceneObject> customTemplate,
+                         float customOffset, const mapIconType& kind);
+    void takeComponentSettings(const Shared<mapObjectInfo>& shared, Ref<mapObjectInformation> information,
+                               bool calculateFloorAtStart);
     void takeFloorByHeight(mapObjectInfo& record);
-    void dropRecord(int index);
 
-    // The icon pass.
+    // The icon pass and the compass.
+    void placeIcons();
     Vec2 project(Vec3 point) const;
     void placePlayerIcon(float stepTime);
-    bool showsRecord(const mapObjectInfo& record) const;
-    void placeIcon(int index, float stepTime);
-    void placeLabel(const mapObjectInfo& record, bool outside, float size);
+    void dropRecord(int index);
+    bool onShownBuildingAndFloor(const mapObjectInfo& record) const;
+    bool zoomShowsIcons() const;
+    void placeRecord(int index, float stepTime);
+    IconPlace placeIcon(int index, float stepTime);
+    void placeLabel(const mapObjectInfo& record, IconPlace place);
     void chooseIconUnderCursor();
-
-    // The legend.
+    void placeCompassIcon(const compassIconInfo& entry);
     void buildLegend();
 
     // Zoom, panning and the 3D view.
-    float maximumOfView() const;
     float minimumOfView() const;
+    float maximumOfView() const;
     float viewSize() const;
+    void pressOnMap(const Touch& touch);
     void applyPointerInput();
-    void startDrag(const Touch& touch);
     void dragMap(const Touch& touch);
     void applyKeyPanning();
     void applyLookInput();
@@ -601,7 +614,8 @@ private:
     void giveCameraSize(float size);
     Sequence blendCameraSize(float size);
     Sequence blendProjection(Mat4 targetMatrix, float duration);
-    Sequence resetRotation(Quat pivotTarget, Quat cameraTarget, bool resetValues);
+    void hangCameraOnArm();
+    Sequence resetRotation(Vec3 pivotEuler, Vec3 cameraEuler, bool resetValues);
     Sequence moveToCentre(Vec3 target);
     void tintCurrentPart(bool state);
     Mat4 orthographicFor(float size) const;
@@ -609,8 +623,7 @@ private:
 
     // Quick travel.
     Ref<SceneObject> traveller() const;
-
-    bool iconPassFaultLogged = false;
+    void arriveInBuilding(int buildingIndex, bool driving);
 };
 
 } // namespace game

@@ -46,6 +46,9 @@ public:
     void updateComponent() {}
 
     void onStart() override;
+
+private:
+    static mapPartInfo partMirrorOf(Ref<mapTileBuilder> builder);
 };
 
 } // namespace game

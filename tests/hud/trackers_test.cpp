@@ -34,8 +34,8 @@ protected:
     Ref<healthBarManagementSystem> barHub() const { return findComponent<healthBarManagementSystem>(); }
     Ref<damageOnScreenInfoSystem> numberHub() const { return findComponent<damageOnScreenInfoSystem>(); }
     int addBar(Ref<SceneObject> owner) {
-        return barHub()->addNewTargetSlider(owner, loadTemplate("hud/health_bar"), Vec3::up,
-                                            50, "Crate", Color::white, Color::red);
+        return barHub()->addNewTargetSlider(owner, loadTemplate("hud/health_bar"), Vec3::up, 50, "Crate", Color::white,
+                                            Color::red);
     }
     static Shared<healthSliderInfo> barOf(Ref<playerHealthBarManagementSystem> manager, int id) {
         return manager->healthSliderInfoList.find([&](const auto& each) { return each->ID == id; });
@@ -91,7 +91,7 @@ TEST_F(Trackers, NumbersReadWholeFromOneAndToATenthBelow) {
         bool damage, randomColor;
         const char* text;
     } cases[] = {
-        {12.6f, true, false, "13"}, {1, true, false, "1"},    {0.5f, true, false, "0.5"},
+        {12.6f, true, false, "13"},  {1, true, false, "1"},  {0.5f, true, false, "0.5"},
         {0.04f, true, false, "0.1"}, {3, false, true, "+3"}, {3, true, true, "-3"},
     };
     for (const auto& each : cases) {
@@ -128,8 +128,8 @@ TEST_F(Trackers, ADeadTargetTakesNoMoreNumbersAndGoesWhenItsLastOneHas) {
 
 TEST_F(Trackers, AnAnchorOnlyNeedsItsTargetInFrontOfTheEye) {
     const Ref<SceneObject> behind = owner(-10), aside = owner(5, 500);
-    for (const auto& target : {behind, aside}) numberHub()->setDamageInfo(numberHub()->addNewTarget(target), 1, true,
-                                                                          Vec3::zero, 10);
+    for (const auto& target : {behind, aside})
+        numberHub()->setDamageInfo(numberHub()->addNewTarget(target), 1, true, Vec3::zero, 10);
     step(2);
     const auto behindRecord = numbers->targetInfoList[0], asideRecord = numbers->targetInfoList[1];
     EXPECT_FALSE(behindRecord->targetRectTransformSceneObject->isActiveSelf());
@@ -140,7 +140,8 @@ TEST_F(Trackers, AnAnchorOnlyNeedsItsTargetInFrontOfTheEye) {
 TEST_F(Trackers, WithoutFadingAThreeDNumberGoesAtTheEndOfItsFallThoughStillSeen) {
     const Ref<damageInScreen> shown = make(R"({"components": {"damageInScreen": {
         "showScreenInfoEnabled": true, "damageNumberTemplate": "@hud/damage_number_3d", "movementSpeed": 20,
-        "fadeSpeed": 0.01}}})")->get<damageInScreen>();
+        "fadeSpeed": 0.01}}})")
+                                          ->get<damageInScreen>();
     step(2);
     shown->showScreenInfo(7, true, Vec3::zero, 50);
     ASSERT_EQ(shown->numbersList.size(), 1);

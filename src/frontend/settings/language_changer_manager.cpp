@@ -5,6 +5,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/xml.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 #include <charconv>
 
@@ -48,6 +49,7 @@ void Language_Changer_Manager::onCreate() {
     ClassWide& kept = appWide<ClassWide>();
     if (std::exchange(kept.objCreated, true)) return destroy(object);
     kept.instance = this;
+    Translation::setLookup(translated);
     Scenes::keep(object);
     language_has_been_changed();
 }

@@ -7,7 +7,8 @@ namespace game {
 // The ready-made actions that the command table wires to.
 
 void consoleMode::showCommandList() {
-    for (const commandInfo& command : List(commandInfoList)) createNewCommandText(command.Name + " -> " + command.description);
+    for (const commandInfo& command : List(commandInfoList))
+        createNewCommandText(command.Name + " -> " + command.description);
 }
 
 /// Everyone but the player and friends.
@@ -17,11 +18,13 @@ void consoleMode::killAllEnemies() {
 }
 
 void consoleMode::killAllCharacters() {
-    for (const Ref<health>& character : findAllComponents<health>()) character->killByButton();
+    for (const Ref<health>& character : findAllComponents<health>())
+        character->killByButton();
 }
 
 void consoleMode::destroyAllVehicles() {
-    for (const Ref<vehicleHUDManager>& vehicle : findAllComponents<vehicleHUDManager>()) vehicle->destroyVehicle();
+    for (const Ref<vehicleHUDManager>& vehicle : findAllComponents<vehicleHUDManager>())
+        vehicle->destroyVehicle();
 }
 
 } // namespace game

@@ -6,10 +6,10 @@
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
+#include "hud/console/console_text.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
-#include "hud/console/console_text.h"
 
 namespace game {
 
@@ -23,23 +23,22 @@ COMPONENT(consoleMode,
                  (maxRadiusToInstantiate, "m", 0), (deletingTextRate, "s", 0), (startDeletingTimeAmount, "s", 0),
                  allowedKeysList),
           STATE(consoleOpened, currentKeyPressed, originalKeyPressed, currentTextWritten, previousTextWritten,
-                capsLockActivated, mainTemplatesManager, numberOfLines, commandTextSceneObjectList,
-                previousCommandList, previousCommandListIndex, arrowKeyPressed, canStartDeletingText, deletingText,
+                capsLockActivated, mainTemplatesManager, numberOfLines, commandTextSceneObjectList, previousCommandList,
+                previousCommandListIndex, arrowKeyPressed, canStartDeletingText, deletingText,
                 (lastTimeDeletePressed, "s"), (lastTimeDeletingText, "s"), autocompletingCommand,
                 currentAutocompleteCommandIndex, currentAutocompleteCommandFound),
           METHODS(inputActivateConsoleMode, openOrCloseConsoleMode, checkKeyPressed, checkCurrentCommand,
                   createNewCommandText, showCommandList, clearCommandList, spawnObject, showSpawnObjectsList,
-                  killAllEnemies, killAllCharacters, destroyAllVehicles, stopDeletingText,
-                  resetAutocompleteParameters, addCommand, updateComponent));
+                  killAllEnemies, killAllCharacters, destroyAllVehicles, stopDeletingText, resetAutocompleteParameters,
+                  addCommand, updateComponent));
 
 namespace {
 
 /// Whether the action fires now, read from the catalogue as the player's own poll would.
 bool fires(inputManager& input, const playerInputManager& player, int group, const ActionList::Axes& action) {
-    return action.actionEnabled && input.checkPlayerInputButtonFromMultiAxesList(group, action.axesStringIndex,
-                                                                                 action.buttonPressType,
-                                                                                 player.playerID, true,
-                                                                                 player.useOnlyKeyboard);
+    return action.actionEnabled &&
+           input.checkPlayerInputButtonFromMultiAxesList(group, action.axesStringIndex, action.buttonPressType,
+                                                         player.playerID, true, player.useOnlyKeyboard);
 }
 
 } // namespace

@@ -18,7 +18,8 @@ std::string uppered(std::string text) {
 
 std::string withoutAll(std::string text, std::string_view part) {
     if (part.empty()) return text;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
     return text;
 }
 

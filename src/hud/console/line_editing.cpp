@@ -71,8 +71,8 @@ bool takesParameters(const consoleMode::commandInfo& command) {
 /// Each tab takes the next command that starts with what was typed, and after the last one the first again. False
 /// when none does.
 bool consoleMode::completeCommand() {
-    const std::string search = currentAutocompleteCommandFound.empty() ? currentTextWritten
-                                                                        : currentAutocompleteCommandFound;
+    const std::string search =
+        currentAutocompleteCommandFound.empty() ? currentTextWritten : currentAutocompleteCommandFound;
     const int from = autocompletingCommand ? currentAutocompleteCommandIndex + 1 : 0;
     int found = -1;
     for (int index = from; index < commandInfoList.size() && found < 0; ++index)

@@ -76,7 +76,8 @@ void damageScreenSystem::onStep() {
                 if (pointAt(enemiesDamageList[i])) ++i;
         } else {
             // Nothing would ever expire the entries, and the tint would stay: they go at once.
-            for (const damageInfo& attacker : enemiesDamageList) destroyIcons(attacker);
+            for (const damageInfo& attacker : enemiesDamageList)
+                destroyIcons(attacker);
             enemiesDamageList.clear();
         }
         if (enemiesDamageList.empty()) {

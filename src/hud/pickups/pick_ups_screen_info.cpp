@@ -8,9 +8,9 @@ namespace game {
 
 RECORD(pickUpsScreenInfo::pickupScreenInfo, FIELDS(pickupText, hasIcon, pickupIcon, targetPosition));
 COMPONENT(pickUpsScreenInfo,
-          FIELDS(pickUpScreenInfoEnabled, originalText, originalTextRectTransform, (durationTimerPerText, "s", 0), verticalDistance,
-                 horizontalOffset, useIconsEnabled, originalIcon, iconHeight, verticalIconOffset, horizontalIconOffset,
-                 usedByAI),
+          FIELDS(pickUpScreenInfoEnabled, originalText, originalTextRectTransform, (durationTimerPerText, "s", 0),
+                 verticalDistance, horizontalOffset, useIconsEnabled, originalIcon, iconHeight, verticalIconOffset,
+                 horizontalIconOffset, usedByAI),
           STATE(textList, lastTexTime, originalTextRectTransformPosition, targetPosition, currentHeight));
 
 namespace {
@@ -58,8 +58,8 @@ void pickUpsScreenInfo::recieveInfo(const std::string& info, Asset<Texture> icon
     Widget& placed = widgetOf(picture);
     placed.setOffset(placed.offset() + Vec2{horizontalIconOffset, lift});
     picture->get<Image>()->setPicture(icon);
-    textList.add({.pickupText = line, .hasIcon = true, .pickupIcon = picture,
-                  .targetPosition = widgetOf(line).offset().y});
+    textList.add(
+        {.pickupText = line, .hasIcon = true, .pickupIcon = picture, .targetPosition = widgetOf(line).offset().y});
 }
 
 /// A copy of the template, as wide as its text needs, at the height of the next line.
@@ -69,7 +69,8 @@ Ref<SceneObject> pickUpsScreenInfo::addLine(const std::string& info, float iconR
     const int extra = static_cast<int>(info.size()) - charactersInWidth;
     if (extra > 0) placed.setSize(placed.size() + Vec2{extra * extraWidth, 0});
     const float width = placed.size().x;
-    placed.setOffset(Vec2{horizontalOffset - width / 2 - iconRoom, originalTextRectTransformPosition.y + currentHeight});
+    placed.setOffset(
+        Vec2{horizontalOffset - width / 2 - iconRoom, originalTextRectTransformPosition.y + currentHeight});
     line->get<Text>()->setText(info);
     lastTexTime = Clock::now();
     return line;

@@ -46,7 +46,8 @@ void scanElementInfo::removeELement() {
 }
 
 void scanElementInfo::readDataBase() const {
-    for (const elementInfo& entry : getList()) logInfo(std::to_string(entry.id) + " " + entry.info);
+    for (const elementInfo& entry : getList())
+        logInfo(std::to_string(entry.id) + " " + entry.info);
 }
 
 } // namespace game

@@ -41,7 +41,8 @@ void characterStateIconSystem::setCharacterStateIcon(const std::string& stateNam
 }
 
 void characterStateIconSystem::disableCharacterStateIcon() {
-    for (const characterStateInfo& state : characterStateInfoList) enableOrDisableCharacterIcon(state, false);
+    for (const characterStateInfo& state : characterStateInfoList)
+        enableOrDisableCharacterIcon(state, false);
     // Let go of the icon, or the next change of view would show it again.
     currentIconSceneObjectThirdPerson = {};
 }

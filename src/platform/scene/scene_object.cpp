@@ -52,6 +52,11 @@ bool deliverToAll(const List<Ref<SceneObject>>& objects, SceneObject& addressee,
 const Method sendMethod{"send", typeOf<std::string>, nullptr, [](Entity& target, Method::Pointer, const void* name) {
                             static_cast<SceneObject&>(target).send(*static_cast<const std::string*>(name));
                         }};
+/// For a template's widget that calls its owner, which it cannot name, somewhere above it.
+const Method sendUpMethod{"sendUp", typeOf<std::string>, nullptr,
+                          [](Entity& target, Method::Pointer, const void* name) {
+                              static_cast<SceneObject&>(target).sendUp(*static_cast<const std::string*>(name));
+                          }};
 const Method destroyMethod{"destroy", nullptr, nullptr,
                            [](Entity& target, Method::Pointer, const void*) { destroy(RefBase(&target)); }};
 
@@ -60,7 +65,7 @@ const Method destroyMethod{"destroy", nullptr, nullptr,
 RECORD(SceneObject,
        METHODS(setActive, setName, setTag, setParent, setSiblingIndex, setPosition, setEulerAngles, setLocalPosition,
                setLocalEulerAngles, setLocalScale),
-       detail::addMethods(listing, {sendMethod, destroyMethod}));
+       detail::addMethods(listing, {sendMethod, sendUpMethod, destroyMethod}));
 
 void SceneObject::setName(std::string name) { rekey(lifecycle().byName, *this, name_, std::move(name)); }
 

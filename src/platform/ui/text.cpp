@@ -17,9 +17,10 @@ COMPONENT(WorldText,
 
 namespace {
 
-/// The top left corner of the block when it is aligned in `rect`.
+/// The top left corner of the block when it is aligned in `rect`. Text that reads from the right starts there.
 Vec2 cornerOf(const TextLayout& layout, const Rect& rect, Anchor align) {
-    const Vec2 pivot = pivotOf(align);
+    Vec2 pivot = pivotOf(align);
+    if (layout.rightToLeft && pivot.x == 0) pivot.x = 1;
     return pointIn(rect, pivot) + Vec2{-layout.width * pivot.x, layout.height * (1 - pivot.y)};
 }
 

@@ -110,6 +110,27 @@ TEST_F(Drawings, TextIsInkedInsideItsRectangleOnly) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(Drawings, ALeftAlignedLineThatReadsFromTheRightStandsAtTheRight) {
+    openCanvas(R"({"name": "Back", "components": {"Image": {"color": "#000000"}}},
+        {"template": "ui/label", "name": "$name", "each": [{"name": "Arabic", "text": "المرحلة", "y": 100},
+                                                          {"name": "Latin", "text": "Stage", "y": -100}],
+         "with": {"text": "$text", "at": [0, "$y"], "fontSize": 60, "size": [800, 80], "align": "left",
+                  "color": "#ff0000"}})");
+    shoot();
+    // The labels span 240 to 1040 across; each line is far shorter than that.
+    const auto inkAt = [&](int y, int fromX, int toX) {
+        int ink = 0;
+        for (int row = y - 30; row < y + 30; ++row)
+            for (int x = fromX; x < toX; ++x)
+                ink += isRed(x, row);
+        return ink;
+    };
+    EXPECT_EQ(inkAt(460, 240, 640), 0) << "the Arabic line keeps to the right";
+    EXPECT_GT(inkAt(460, 640, 1040), 200);
+    EXPECT_GT(inkAt(260, 240, 640), 200) << "the Latin one to the left";
+    EXPECT_EQ(inkAt(260, 640, 1040), 0);
+}
+
 TEST_F(Drawings, TheWholeThemeLoadsAndTakesLittleOfTheDrawBudget) {
     openScene("theme");
     step();

@@ -126,13 +126,19 @@ TEST_F(Controls, ThePauseStopsTheWorldAndItsSettingsApplyAfterwards) {
 
 TEST_F(Controls, ThePlayerMenuOpensCyclesAndGivesWayToThePauseKey) {
     const Ref<SceneObject> controlModes = at(player + "Managers/Canvas/Control Modes");
-    const std::pair<const char*, bool> openAfter[] = {{"RightBracket", false}, {"Tab", true},  {"RightBracket", true},
-                                                      {"LeftBracket", true},   {"Tab", false}, {"Tab", true},
-                                                      {"Escape", false}};
-    for (const auto& [key, open] : openAfter) {
+    const Ref<SceneObject> missionLog = at(player + "Managers/Canvas/Mission Log");
+    const struct {
+        const char* key;
+        bool modesOpen;
+        bool logOpen;
+    } openAfter[] = {{"RightBracket", false, false}, {"Tab", true, false},   {"RightBracket", false, true},
+                     {"LeftBracket", true, false},   {"Tab", false, false},  {"Tab", true, false},
+                     {"Escape", false, false}};
+    for (const auto& [key, modesOpen, logOpen] : openAfter) {
         press(key);
-        EXPECT_EQ(controlModes->isActive(), open) << key;
-        EXPECT_EQ(Input::cursorLocked(), !open) << key;
+        EXPECT_EQ(controlModes->isActive(), modesOpen) << key;
+        EXPECT_EQ(missionLog->isActive(), logOpen) << key;
+        EXPECT_EQ(Input::cursorLocked(), !modesOpen && !logOpen) << key;
     }
     EXPECT_FALSE(paused());
     EXPECT_GT(yawOfMouseMove(), 1);

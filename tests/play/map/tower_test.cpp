@@ -1,3 +1,5 @@
+#include "devices/elevators/elevator_floors_panel.h"
+#include "devices/elevators/elevator_system.h"
 #include "map/map_creator.h"
 #include "map/tiles/map_tile_builder.h"
 #include "support/runner_bot.h"
@@ -86,6 +88,27 @@ TEST_F(Tower, ClimbingTheStairsShowsTheUpperFloorAndComingDownTheLowerOne) {
     runThrough({{-5.5f, 4, 35}, {-5.5f, 0, 21}});
     EXPECT_TRUE(floorShown("Tower", 0));
     EXPECT_FALSE(floorShown("Tower", 1));
+}
+
+TEST_F(Tower, RidingTheLiftUpShowsTheUpperFloor) {
+    const auto cabin = at("Devices/Lift/Cabin")->get<elevatorSystem>();
+    openTheDoor();
+    runThrough({{-10, 0, 23}, {-12.8f, 0, 24.8f}});
+    ASSERT_TRUE(aimAt(at("Devices/Lift/Floor 1/Call")->position() + Vec3{0, 1, 0}));
+    press("E");
+    stepSeconds(2);
+    runThrough({{-14.3f, 0, 24.8f}, {-14.3f, 0, 22}});
+    ASSERT_TRUE(cabin->inside);
+    press("E");
+    stepSeconds(1.5f);
+    const auto buttons = at("Devices/Lift/Cabin/Floor Panel")->get<elevatorFloorsPanel>()->floorButtonList;
+    ASSERT_EQ(buttons.size(), 2) << "the tower's two floors";
+    click(buttons[1]->position());
+    ASSERT_TRUE(stepUntil([&] { return cabin->moving; }));
+    ASSERT_TRUE(stepUntil([&] { return !cabin->moving; }, 20));
+    EXPECT_GT(hero->position().y, 3.5f);
+    EXPECT_TRUE(floorShown("Tower", 1));
+    EXPECT_FALSE(floorShown("Tower", 0));
 }
 
 } // namespace

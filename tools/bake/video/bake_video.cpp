@@ -1,6 +1,7 @@
 #include "core/recipe.h"
 #include "sound/mixer.h"
 #include "video/ogg_writer.h"
+#include "video/sound_track.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,23 +107,6 @@ Frame drawFrame(const Value& root, const std::vector<Shape>& shapes, float time)
     return frame;
 }
 
-/// The cues' sounds from a sound recipe, each laid in at its time, over the whole length.
-sound::Samples soundTrack(Recipe& recipe, float seconds) {
-    sound::Samples track;
-    if (!recipe.root().has("sound")) return track;
-    const Value sound = recipe.root()["sound"];
-    const sound::SoundBook book = sound::readSoundBook(recipe.read(sound.get<std::string>("book")));
-    track.resize(sound::framesIn(seconds));
-    for (const Value& cue : sound.items("cues")) {
-        cue.allowOnly({"sound", "at", "gain"});
-        const std::string name = cue.get<std::string>("sound");
-        if (!book.sounds.contains(name)) cue["sound"].fail("the book has no such sound");
-        track.mix(sound::renderSound(book, name, 0), sound::framesIn(cue.get<float>("at")), cue.get("gain", 1.0f));
-    }
-    track.resize(sound::framesIn(seconds));
-    return track;
-}
-
 void bakeVideo(Recipe& recipe) {
     const Value root = recipe.root();
     root.allowOnly({"kind", "size", "framesPerSecond", "seconds", "background", "shapes", "sound"});
@@ -145,5 +129,21 @@ void bakeVideo(Recipe& recipe) {
 const RecipeKind kind("video", bakeVideo);
 
 } // namespace
+
+sound::Samples soundTrack(Recipe& recipe, float seconds) {
+    sound::Samples track;
+    if (!recipe.root().has("sound")) return track;
+    const Value sound = recipe.root()["sound"];
+    const sound::SoundBook book = sound::readSoundBook(recipe.read(sound.get<std::string>("book")));
+    track.resize(sound::framesIn(seconds));
+    for (const Value& cue : sound.items("cues")) {
+        cue.allowOnly({"sound", "at", "gain"});
+        const std::string name = cue.get<std::string>("sound");
+        if (!book.sounds.contains(name)) cue["sound"].fail("the book has no such sound");
+        track.mix(sound::renderSound(book, name, 0), sound::framesIn(cue.get<float>("at")), cue.get("gain", 1.0f));
+    }
+    track.resize(sound::framesIn(seconds));
+    return track;
+}
 
 } // namespace bake::video

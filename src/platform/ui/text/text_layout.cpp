@@ -113,7 +113,11 @@ public:
     bool fits() const { return (width - slack) * size <= request->width && (height - slack) * size <= request->height; }
 
     TextLayout place() const {
-        TextLayout layout{.size = size, .width = width * size, .height = height * size, .lineCount = int(lines.size())};
+        TextLayout layout{.size = size,
+                          .width = width * size,
+                          .height = height * size,
+                          .lineCount = int(lines.size()),
+                          .rightToLeft = !lines.empty() && lines.front().paragraph->rightToLeft};
         float baseline = -(lineHeight + capitalHeight) / 2; // capitals stand in the middle of their line
         for (const Line& line : lines) {
             const bool rightToLeft = line.paragraph->rightToLeft;

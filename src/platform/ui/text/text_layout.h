@@ -35,6 +35,7 @@ struct TextLayout {
     float width = 0;
     float height = 0;
     int lineCount = 0;
+    bool rightToLeft = false; ///< Its first line reads so, and a block aligned left then stands at the right.
 };
 
 TextLayout layOutText(const TextRequest& request);

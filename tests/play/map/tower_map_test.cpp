@@ -1,0 +1,324 @@
+// The tower played through by input, with the map: walking under the minimap, the open map by mouse and keys, the
+// legend, marks, quick travel, the 3D view and the side-view zone.
+
+#include "devices/doors/door_system.h"
+#include "foundation/motor/player_controller.h"
+#include "map/map_creator.h"
+#include "map/map_object_information.h"
+#include "map/map_system.h"
+#include "platform/render/camera.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "support/play_test.h"
+
+namespace game {
+namespace {
+
+const std::string menu = "Players/Player 1/Managers/Canvas/Map Menu/Menu/";
+
+class TowerMap : public PlayTest {
+protected:
+    TowerMap() {
+        openScene("tower");
+        map = at("Players/Player 1/Managers")->get<mapSystem>();
+        character = at("Players/Player 1/Character");
+        stepSeconds(1);
+    }
+
+    Shared<mapSystem::mapObjectInfo> recordOf(const std::string& name) const {
+        for (const auto& record : map->mapObjects) {
+            if (record->name == name) return record;
+        }
+        return nullptr;
+    }
+    void openMap() {
+        press("F4");
+        stepSeconds(1.2f);
+    }
+    void click(Vec2 point) {
+        drive("mouse at {} {}", point.x, point.y);
+        drive("key Mouse0 down");
+        step();
+        drive("key Mouse0 up");
+        step();
+    }
+    std::string zone() const { return map->currentMapZoneText->text; }
+    /// Walks into both stations, which puts their beacons on the map: from a step west of the courtyard's, then from
+    /// a step south of the lookout's on the tower's upper floor.
+    void findStations() {
+        const auto walkInto = [&](Vec3 from, const char* key) {
+            character->setPosition(from);
+            step(5);
+            drive("key {} down", key);
+            stepSeconds(0.8f);
+            drive("key {} up", key);
+            step(10);
+        };
+        walkInto({-13, 0.1f, 8}, "A");
+        walkInto({-7, 4.1f, 31}, "W");
+        ASSERT_TRUE(recordOf("Courtyard Station"));
+        ASSERT_TRUE(recordOf("Lookout Station"));
+        character->setPosition({0, 0.1f, 4});
+        step(5);
+    }
+    /// Shows the station's floor on the open map and presses its icon.
+    void selectStation() {
+        tap(menu + "Building/Next");
+        tap(menu + "Floor/Up");
+        step(3);
+        click(recordOf("Lookout Station")->mapIcon->screenRect().center());
+        EXPECT_EQ(map->currentQuickTravelStation, at("Stations/Lookout Station"));
+    }
+
+    Ref<mapSystem> map;
+    Ref<SceneObject> character;
+};
+
+TEST_F(TowerMap, WalkingAndTurningTheMinimapFollowsFarIconsSitOnTheRimAndTheCompassSlides) {
+    EXPECT_EQ(zone(), "ANNEX - FLOOR-000");
+    const Vec3 rigStart = map->mapCamera->position();
+    const float north = map->north->offset().x;
+    drive("mouse by 600 0");
+    step(10);
+    drive("key W down");
+    stepSeconds(1.5f);
+    drive("key W up");
+    stepSeconds(1);
+    EXPECT_GT(distance(map->mapCamera->position(), rigStart), 2);
+    EXPECT_TRUE(isNear(map->mapCamera->position(), map->getCameraPosition(), 0.3f));
+    EXPECT_LT(map->north->offset().x, north - 20) << "turned right, north slides to the left";
+    // The cart lies beyond what the round minimap shows: its radius in metres at the closed zoom.
+    const float reach = map->zoomWhenClose * map->circleMapRadius / (map->mapWindow->size().y / 2);
+    const Vec3 feet = character->position();
+    ASSERT_GT(distance(Vec3{feet.x, 0, feet.z}, Vec3{-10, 0, 15}), reach);
+    const Ref<Widget> cart = recordOf("Supply Cart")->mapIcon;
+    EXPECT_NEAR(distance(cart->offset(), map->mapRender->offset()), map->circleMapRadius, 0.5f);
+}
+
+TEST_F(TowerMap, TheOpenMapPansByDragKeysAndWheelZoomsByButtonAndBarAndRecentres) {
+    openMap();
+    EXPECT_TRUE(map->mapOpened);
+    const Vec2 centre = map->mapRender->screenRect().center();
+    const Vec3 start = map->mapCamera->position();
+    drive("mouse at {} {}", centre.x, centre.y);
+    drive("key Mouse0 down");
+    for (int frame = 0; frame < 20; ++frame) {
+        drive("mouse by -4 0");
+        step();
+    }
+    drive("key Mouse0 up");
+    step();
+    EXPECT_GT(map->mapCamera->position().x, start.x + 2) << "dragging left shows what lies east";
+    drive("key S down");
+    step(20);
+    drive("key S up");
+    EXPECT_LT(map->mapCamera->position().z, start.z - 2);
+    const float size = map->mainMapCamera->orthographicSize;
+    drive("wheel -1");
+    step(3);
+    EXPECT_GT(map->mainMapCamera->orthographicSize, size);
+    drive("mouse at {} {}", 0, 0);
+    const Vec2 in = at(menu + "Zoom/In")->get<Widget>()->screenRect().center();
+    drive("mouse at {} {}", in.x, in.y);
+    drive("key Mouse0 down");
+    stepSeconds(1);
+    drive("key Mouse0 up");
+    step();
+    EXPECT_LT(map->mainMapCamera->orthographicSize, size);
+    // The bar zooms while its handle is held.
+    const Rect bar = at(menu + "Zoom/Bar")->get<Widget>()->screenRect();
+    drive("mouse at {} {}", bar.x + bar.width * map->zoomScrollbar->value(), bar.y + bar.height / 2);
+    drive("key Mouse0 down");
+    step();
+    drive("mouse at {} {}", bar.x + bar.width, bar.y + bar.height / 2);
+    stepSeconds(1.5f);
+    drive("key Mouse0 up");
+    step();
+    EXPECT_GT(map->mainMapCamera->orthographicSize, 0.6f * map->maxZoom) << "the bar writes a share of the largest";
+    tap(menu + "View/Recentre");
+    stepSeconds(1.5f);
+    EXPECT_LE(distance(map->mapCamera->position(), character->position() + Vec3::up * map->cameraOffset.y), 0.1f);
+}
+
+TEST_F(TowerMap, BrowsingTheTowersFloorsAndClosingShowsWhereThePlayerIs) {
+    openMap();
+    tap(menu + "Building/Next");
+    EXPECT_EQ(zone(), "TOWER - FLOOR-000");
+    EXPECT_TRUE(at("Map/Tower/Building Content")->isActiveSelf());
+    EXPECT_FALSE(at("Map/Annex/Building Content")->isActiveSelf());
+    tap(menu + "Floor/Up");
+    EXPECT_EQ(zone(), "TOWER - FLOOR-001");
+    EXPECT_TRUE(at("Map/Tower/Building Content/Floor-001")->isActiveSelf());
+    EXPECT_FALSE(at("Map/Tower/Building Content/Floor-000")->isActiveSelf());
+    press("F4");
+    EXPECT_EQ(zone(), "ANNEX - FLOOR-000");
+    EXPECT_TRUE(at("Map/Annex/Building Content")->isActiveSelf());
+}
+
+TEST_F(TowerMap, ADoorIconShowsItsNameAndTextTakesTheLockAndTheLegendHidesItsKind) {
+    const auto door = at("Devices/Tower Door")->get<doorSystem>();
+    door->lockDoor();
+    step(2);
+    EXPECT_EQ(recordOf("Tower Door")->typeName, "Locked Door");
+    openMap();
+    tap(menu + "Building/Next");
+    step(3);
+    click(recordOf("Tower Door")->mapIcon->screenRect().center());
+    EXPECT_EQ(map->mapObjectNameField->text, "Tower Door");
+    EXPECT_EQ(map->mapObjectInfoField->text, "The way into the tower.");
+    door->unlockDoor();
+    step(2);
+    EXPECT_EQ(recordOf("Tower Door")->typeName, "Unlocked Door");
+    tap(menu + "Legend Button");
+    const Ref<Slider> shown = at(menu + "Legend/Rows/Window/Content/Unlocked Door/Shown")->get<Slider>();
+    const Rect handle = shown->widget()->screenRect();
+    click({handle.x + 4, handle.y + handle.height / 2});
+    step(3);
+    EXPECT_EQ(shown->value(), 0);
+    EXPECT_FALSE(recordOf("Tower Door")->mapIcon->object->isActiveSelf());
+}
+
+TEST_F(TowerMap, AMarkShowsOnTheCompassAndIsSelectedAndRemoved) {
+    openMap();
+    drive("key W down");
+    step(30);
+    drive("key W up");
+    tap(menu + "Info/Mark");
+    ASSERT_EQ(map->markList.size(), 1);
+    const Ref<SceneObject> mark = map->markList[0]->mapObject;
+    const auto record = recordOf("Mark");
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(record->compassIcon);
+    press("F4");
+    stepSeconds(0.5f);
+    EXPECT_NEAR(record->compassIcon->iconRectTransform->offset().x, 0, 30) << "dropped ahead of the player";
+    openMap();
+    tap(menu + "View/Recentre");
+    stepSeconds(1);
+    click(record->mapIcon->screenRect().center());
+    EXPECT_EQ(map->currentMark, record);
+    tap(menu + "Info/Remove");
+    step();
+    EXPECT_FALSE(mark);
+    EXPECT_TRUE(map->markList.empty());
+}
+
+TEST_F(TowerMap, TheThreeDViewShowsTheBlocksAndTheFigureTurnsByDragAndClosesFlat) {
+    openMap();
+    tap(menu + "View/Deep");
+    stepSeconds(2);
+    EXPECT_FALSE(map->mapViewIn2dActive);
+    EXPECT_TRUE(at("Players/Player 1/Map Figure")->isActive());
+    const Vec2 look = map->currentLookAngle;
+    const Vec2 centre = map->mapRender->screenRect().center();
+    drive("mouse at {} {}", centre.x, centre.y);
+    drive("key Mouse0 down");
+    for (int frame = 0; frame < 10; ++frame) {
+        drive("mouse by 30 0");
+        step();
+    }
+    drive("key Mouse0 up");
+    step();
+    EXPECT_GT(map->currentLookAngle.x, look.x) << "dragging turns the view";
+    press("F4");
+    stepSeconds(1.2f);
+    EXPECT_TRUE(map->mapViewIn2dActive);
+    EXPECT_EQ(map->mainMapCamera->projection().at(3, 3), 1) << "the minimap is flat again";
+}
+
+TEST_F(TowerMap, EnteringTheSideViewZoneTurnsTheMinimapToASideView) {
+    character->setPosition({18, 0, 18});
+    step(5);
+    drive("mouse by 0 0");
+    drive("key W down");
+    stepSeconds(2);
+    drive("key W up");
+    step(5);
+    EXPECT_EQ(map->mapCameraMovementType, mapSystem::mapCameraMovement::YZ);
+    EXPECT_NEAR(map->cameraOffset.x, 38, 0.01f) << "the zone's view point";
+    EXPECT_NEAR(map->mainMapCameraTransform->eulerAngles().y, 270, 0.01f);
+}
+
+TEST_F(TowerMap, QuickTravelGoesToTheChosenStationAndTheMapClosesInItsBuilding) {
+    findStations();
+    openMap();
+    selectStation();
+    tap(menu + "Building/Previous");
+    tap(menu + "Info/Travel");
+    EXPECT_FALSE(map->mapOpened);
+    EXPECT_TRUE(isNear(character->position(), at("Stations/Lookout Station/Arrival")->position(), 0.6f));
+    EXPECT_EQ(zone(), "TOWER - FLOOR-001") << "the station's building, at the floor nearest the player";
+    EXPECT_FALSE(map->currentQuickTravelStation);
+}
+
+TEST_F(TowerMap, ADriverTravelsWithTheVehicleAndTheMapTakesTheStationsBuilding) {
+    findStations();
+    const Ref<SceneObject> vehicle = make(R"({"name": "Buggy", "position": [2, 0, 6]})");
+    openMap();
+    selectStation();
+    tap(menu + "Building/Previous");
+    // Driving uses a device, which keeps the map from closing: the travel comes by calls while driving.
+    const auto motor = character->get<playerController>();
+    motor->driving = motor->usingDevice = true;
+    motor->currentVehicle = vehicle;
+    map->activateQuickTravel();
+    EXPECT_TRUE(isNear(vehicle->position(), at("Stations/Lookout Station/Arrival")->position(), 0.6f))
+        << "the vehicle goes, not the player";
+    EXPECT_EQ(map->currentBuildingName, "Tower") << "the view takes the station's building itself";
+}
+
+TEST_F(TowerMap, APadOpensPansAndClosesTheFullMap) {
+    const auto downOnThePad = [&] {
+        drive("pad button 13 down");
+        step(3);
+        drive("pad button 13 up");
+        step();
+    };
+    downOnThePad();
+    ASSERT_TRUE(map->mapOpened);
+    stepSeconds(1.2f);
+    const Vec3 start = map->mapCamera->position();
+    drive("pad axis 0 1");
+    step(30);
+    drive("pad axis 0 0");
+    step();
+    EXPECT_GT(map->mapCamera->position().x, start.x + 2) << "the left stick pans";
+    downOnThePad();
+    EXPECT_FALSE(map->mapOpened);
+}
+
+TEST_F(TowerMap, AFingerOpensDragsZoomsAndSelectsOnTheFullMap) {
+    settings.touch = true;
+    relaunch();
+    openScene("tower");
+    map = at("Players/Player 1/Managers")->get<mapSystem>();
+    stepSeconds(1);
+    const auto touchAt = [&](Vec2 point, int frames) {
+        drive("touch 1 down {} {}", point.x, point.y);
+        step(frames);
+        drive("touch 1 up {} {}", point.x, point.y);
+        step();
+    };
+    touchAt(at("Players/Player 1/Managers/Canvas/Map/Map Button")->get<Widget>()->screenRect().center(), 1);
+    ASSERT_TRUE(map->mapOpened);
+    stepSeconds(1.2f);
+    const Vec2 centre = map->mapRender->screenRect().center();
+    const Vec3 start = map->mapCamera->position();
+    drive("touch 1 down {} {}", centre.x, centre.y);
+    step();
+    for (int frame = 1; frame <= 20; ++frame) {
+        drive("touch 1 move {} {}", centre.x, centre.y - 4 * frame);
+        step();
+    }
+    drive("touch 1 up {} {}", centre.x, centre.y - 80);
+    step();
+    EXPECT_GT(map->mapCamera->position().z, start.z + 2) << "dragging down the screen shows what lies north";
+    const float size = map->mainMapCamera->orthographicSize;
+    touchAt(at(menu + "Zoom/In")->get<Widget>()->screenRect().center(), 40);
+    EXPECT_LT(map->mainMapCamera->orthographicSize, size);
+    touchAt(recordOf("Supply Cart")->mapIcon->screenRect().center(), 1);
+    EXPECT_EQ(map->mapObjectNameField->text, "Supply Cart");
+}
+
+} // namespace
+} // namespace game
