@@ -22,7 +22,7 @@ protected:
         // his round, out of sight of the player by the box.
         at("Guards/Dock Guard/Character")->setPosition({26, 0, 22});
         guard->setPosition(at("Patrol Routes/Patrol_1/3")->position());
-        hero->setPosition({-4, 0, -20});
+        hero->setPosition({4, 0, -20});
         stepSeconds(1);
     }
     Ref<findObjectivesSystem> brain() const { return guard->get<findObjectivesSystem>(); }
