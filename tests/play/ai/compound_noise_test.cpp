@@ -50,6 +50,7 @@ TEST_F(CompoundNoise, AThrownBoxIsHeardWhereItLandsARingGrowsThereAndTheGuardWal
     ASSERT_TRUE(stepUntil([&] { return !rings->children().empty(); }, 3)) << "a ring where it lands";
     EXPECT_FALSE(box->get<noiseSystem>()->useNoise) << "once only";
     const Ref<SceneObject> ring = rings->children()[0];
+    const Vec3 heardAt = ring->position();
     EXPECT_GT(distance(ring->position(), held), 2) << "not where it was held";
     EXPECT_LT(distance(ring->position().withY(0), box->position().withY(0)), 1.5f);
     const float firstScale = ring->localScale().x;
@@ -62,7 +63,7 @@ TEST_F(CompoundNoise, AThrownBoxIsHeardWhereItLandsARingGrowsThereAndTheGuardWal
     const auto walk = guard->get<AINavMesh>();
     ASSERT_EQ(walk->currentTarget, brainOfGuard->emptyTargetPositionTransform) << "he heard it";
     const Vec3 spot = brainOfGuard->emptyTargetPositionTransform->position();
-    EXPECT_LT(distance(spot.withY(0), box->position().withY(0)), 1.5f) << "the ground under the box";
+    EXPECT_LT(distance(spot.withY(0), heardAt.withY(0)), 0.5f) << "the ground under the box where it struck";
     const float before = distance(guard->position(), spot);
     stepSeconds(3);
     EXPECT_LT(distance(guard->position(), spot), before - 2) << "he walks there";
