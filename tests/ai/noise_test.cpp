@@ -17,15 +17,15 @@ COMPONENT(noiseEventCounter, METHODS(count), CODE_ONLY(runs));
 namespace {
 
 /// The guard of `AIOnFloor`, deaf no more, with a ring service whose rings are counted, and an impact table of a
-/// silent and a loud surface.
+/// silent and a loud surface unless `withImpacts` is false.
 class Noises : public AIOnFloor {
 protected:
-    void openNoises(const std::string& more = "") {
+    void openNoises(const std::string& more = "", bool withImpacts = true) {
+        const std::string impacts = R"({"name": "Impacts", "components": {"decalManager": {"impactListInfo": [
+                  {"name": "Carpet", "useNoise": false}, {"name": "Tin", "useNoise": true}]}}}, )";
         open(R"({"name": "Rings", "components": {"noiseMeshSystem": {"noiseMeshTemplate": "Ring"}},
-                 "children": [{"name": "Ring", "active": false, "scale": [0.1, 0.1, 0.1]}]},
-                {"name": "Impacts", "components": {"decalManager": {"impactListInfo": [
-                  {"name": "Carpet", "useNoise": false}, {"name": "Tin", "useNoise": true}]}}},
-                {"name": "Counter", "components": {"noiseEventCounter": {}}})" +
+                 "children": [{"name": "Ring", "active": false, "scale": [0.1, 0.1, 0.1]}]}, )" +
+             (withImpacts ? impacts : "") + R"({"name": "Counter", "components": {"noiseEventCounter": {}}})" +
              (more.empty() ? "" : ", " + more));
         brain = guard->get<findObjectivesSystem>();
         counter = at("Counter")->get<noiseEventCounter>();
@@ -82,11 +82,13 @@ TEST_F(Noises, ANamedNoiseMakesEveryEnabledEntryOfItsNameAndSkipsDisabledOnes) {
 TEST_F(Noises, ABoxIsHeardWhereItsSurfaceMakesNoiseAndOnAPlainOne) {
     struct Case {
         const char* surface;
+        bool withImpacts;
         bool heard;
     };
-    for (const Case& c : {Case{"", true}, {"Tin", true}, {"Carpet", false}}) {
-        SCOPED_TRACE(c.surface);
-        openNoises();
+    // In a scene without a table of impacts no surface is silent.
+    for (const Case& c : {Case{"", true, true}, {"Tin", true, true}, {"Carpet", true, false}, {"Carpet", false, true}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.surface, c.withImpacts));
+        openNoises("", c.withImpacts);
         const auto box = dropBox(0.5f, c.surface);
         ASSERT_TRUE(stepUntil([&] { return box->impactObject != nullptr; }, 2));
         EXPECT_EQ(heard(), c.heard);

@@ -48,9 +48,10 @@ void noiseSystem::activateNoise() {
 }
 
 /// Its surface-bearing components are asked in turn, and the first whose surface makes noise says yes; an object with
-/// none of them is heard too.
+/// none of them is heard too, and so is any in a scene without a table of impacts, where no surface is silent.
 bool noiseSystem::impactMakesNoise() {
     fillFromScene(impactDecalManager);
+    if (!impactDecalManager) return true;
     bool asked = false;
     const auto makesNoise = [&](const auto& surfaceBearer) {
         if (!surfaceBearer) return false;

@@ -2,7 +2,7 @@
 
 namespace game {
 
-COMPONENT(noiseMeshSystem, FIELDS(noiseMeshTemplate, noiseMeshParentName));
+COMPONENT(noiseMeshSystem, FIELDS(noiseMeshTemplate, noiseMeshParentName), STATE(noiseMeshesParent));
 
 void noiseMeshSystem::onStart() {
     noiseMeshesParent = findObject(noiseMeshParentName);

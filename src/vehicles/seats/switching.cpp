@@ -220,11 +220,13 @@ void IKDrivingSystem::putDown(const Switch& change) {
     character->setPosition(change.nextPlayerPos);
 
     bool fallback = false;
+    // A rider without a gravity of his own, such as a computer's character, stands up in the regular one.
+    const bool regularGravity = !gravity || gravity->isUsingRegularGravity();
     const bool handsOverGravity =
-        vehicleGravityManager && vehicleGravityManager->changeDriverGravityWhenGetsOffActive();
+        gravity && vehicleGravityManager && vehicleGravityManager->changeDriverGravityWhenGetsOffActive();
     if (handsOverGravity)
         gravity->setNormal(change.normal);
-    else if (gravity->isUsingRegularGravity())
+    else if (regularGravity)
         character->setRotation(Quat::identity);
     else
         fallback = true;
@@ -236,7 +238,7 @@ void IKDrivingSystem::putDown(const Switch& change) {
         restoreDriverView(change);
 
     if (vehicleGravityManager && !handsOverGravity && !vehicleGravityManager->isUsingRegularGravity()) {
-        if (gravity->isUsingRegularGravity())
+        if (regularGravity)
             record.playerCameraSceneObject->setRotation(Quat::identity);
         else
             fallback = true;

@@ -11,6 +11,8 @@
 #include "foundation/motor/player_controller.h"
 #include "hud/state_icons/character_state_icon_system.h"
 #include "platform/render/renderer.h"
+#include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/seats/ik_driving_system.h"
 #include "support/play_test.h"
 
 namespace game {
@@ -167,6 +169,39 @@ TEST_F(Compound, TheAllyJoinsThePlayerAndTakesHisOrdersFromTheMenu) {
     tap("Players/Player 1/Managers/Canvas/Allies Button");
     step(2);
     EXPECT_FALSE(list->menuOpened);
+}
+
+TEST_F(Compound, TheAllyBoardsThePlayersCarBesideHimRidesAlongAndGetsOffWithHim) {
+    const auto ally = at("People/Ally/Character");
+    const auto brainOfAlly = ally->get<findObjectivesSystem>();
+    standAt(ally->position() + Vec3{-5, 0, 0}, 120);
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return brainOfAlly->partner == hero; }, 3));
+    drive("key W up");
+    // Set-up: the player stands by the car's door, facing it, and gets in by the use key.
+    const Ref<SceneObject> car = at("Car");
+    const Ref<SceneObject> body = car->find("Body");
+    const auto seats = car->get<IKDrivingSystem>();
+    hero->setPosition(body->pointToWorld({-2, 0, 0}));
+    step(2);
+    press("E");
+    ASSERT_TRUE(stepUntil([&] { return body->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 2));
+    ASSERT_TRUE(stepUntil([&] { return brainOfAlly->characterOnVehicle; }, 10)) << "he comes and gets in";
+    ASSERT_TRUE(stepUntil([&] { return seats->getPassengerSceneObjectList().contains(ally); }, 3));
+    EXPECT_TRUE(seats->isVehicleFull()) << "in the seat beside the driver";
+    stepSeconds(1);
+    drive("shot {}ally_aboard.png", testing::TempDir());
+    const Vec3 start = body->position();
+    drive("key W down");
+    stepSeconds(2);
+    drive("key W up");
+    EXPECT_GT(distance(body->position(), start), 3) << "the car drives off";
+    EXPECT_LT(distance(ally->position(), body->position()), 2) << "with him in it";
+    stepSeconds(2);
+    press("E");
+    ASSERT_TRUE(stepUntil([&] { return !brainOfAlly->characterOnVehicle; }, 3)) << "he gets off with the player";
+    ASSERT_TRUE(stepUntil([&] { return !seats->getPassengerSceneObjectList().contains(ally); }, 3));
+    EXPECT_EQ(Json(drive("stats"))["faults"], 0);
 }
 
 TEST_F(Compound, AGuardWalksHisRouteWaitingAtEachWaypoint) {

@@ -1,3 +1,5 @@
+#include "ai/navigation/ai_nav_mesh.h"
+#include "ai/patrols/ai_patrol_system.h"
 #include "damage/health/health.h"
 #include "hud/damage/damage_screen_system.h"
 #include "hud/player_damage_on_screen_info_system.h"
@@ -25,6 +27,9 @@ protected:
     }
     /// Six metres ahead of the player, his back to him.
     void turnGuardAway() {
+        // He stands still: his round would take him out of the shot.
+        guard->get<AIPatrolSystem>()->pauseOrPlayPatrol(true);
+        guard->get<AINavMesh>()->setPatrolState(false);
         guard->setPosition(hero->position() + hero->forward() * 6);
         guard->lookAt(guard->position() + hero->forward());
         step(2);
