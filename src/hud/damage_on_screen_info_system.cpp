@@ -18,7 +18,7 @@ int damageOnScreenInfoSystem::addNewTarget(Ref<Transform> newTarget) {
     record->target = newTarget;
     record->ID = id;
     targetInfoList.add(record);
-    for (const auto& manager : playerDamageOnScreenInfoSystemList) manager->addNewTarget(*record);
+    for (const auto& manager : players()) manager->addNewTarget(*record);
     ++currentID;
     return id;
 }
@@ -33,12 +33,12 @@ void damageOnScreenInfoSystem::setDamageInfo(int objectId, float amount, bool is
     // Every manager holds the targets in the hub's order, so the place here is the place there.
     const int index = targetInfoList.indexWhere([&](const auto& each) { return each->ID == objectId; });
     if (index < 0) return;
-    for (const auto& manager : playerDamageOnScreenInfoSystemList)
+    for (const auto& manager : players())
         manager->setDamageInfo(index, amount, isDamage, direction, healthAmount);
 }
 
 void damageOnScreenInfoSystem::removeElementFromList(int objectId) {
-    for (const auto& manager : playerDamageOnScreenInfoSystemList) manager->removeElementFromList(objectId);
+    for (const auto& manager : players()) manager->removeElementFromList(objectId);
     const auto record = targetInfoList.find([&](const auto& each) { return each->ID == objectId; });
     if (record) targetInfoList.remove(record);
 }
@@ -48,8 +48,13 @@ void damageOnScreenInfoSystem::removeElementFromObjectiveListCalledByPlayer(int 
     const auto record = targetInfoList.find([&](const auto& each) { return each->ID == objectId; });
     if (!record) return;
     targetInfoList.remove(record);
-    for (const auto& manager : playerDamageOnScreenInfoSystemList)
+    for (const auto& manager : players())
         if (manager->player != currentPlayer) manager->removeElementFromList(objectId);
+}
+
+const List<Ref<playerDamageOnScreenInfoSystem>>& damageOnScreenInfoSystem::players() {
+    playerDamageOnScreenInfoSystemList.removeWhere([](const auto& manager) { return !manager; });
+    return playerDamageOnScreenInfoSystemList;
 }
 
 } // namespace game

@@ -44,6 +44,10 @@ public:
     void setDamageInfo(int objectId, float amount, bool isDamage, Vec3 direction, float healthAmount);
     void removeElementFromList(int objectId);
     void removeElementFromObjectiveListCalledByPlayer(int objectId, Ref<SceneObject> currentPlayer);
+
+private:
+    /// The joined managers, once those of players removed from the scene are dropped.
+    const List<Ref<playerDamageOnScreenInfoSystem>>& players();
 };
 
 } // namespace game

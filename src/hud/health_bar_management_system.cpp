@@ -22,24 +22,24 @@ int healthBarManagementSystem::addNewTargetSlider(Ref<SceneObject> sliderOwner, 
     record->sliderOwner = sliderOwner;
     record->ID = id;
     healthSliderInfoList.add(record);
-    for (const auto& manager : playerHealthBarManagementSystemList)
+    for (const auto& manager : players())
         manager->addNewTargetSlider(sliderOwner, sliderTemplate, sliderOffset, healthAmount, ownerName, textColor,
                                     sliderColor, id);
     return id;
 }
 
 void healthBarManagementSystem::removeTargetSlider(int objectID) {
-    for (const auto& manager : playerHealthBarManagementSystemList) manager->removeTargetSlider(objectID);
+    for (const auto& manager : players()) manager->removeTargetSlider(objectID);
     const auto record = healthSliderInfoList.find([&](const auto& each) { return each->ID == objectID; });
     if (record) healthSliderInfoList.remove(record);
 }
 
 void healthBarManagementSystem::setSliderVisibleState(int objectID, bool state) {
-    for (const auto& manager : playerHealthBarManagementSystemList) manager->setSliderVisibleState(objectID, state);
+    for (const auto& manager : players()) manager->setSliderVisibleState(objectID, state);
 }
 
 void healthBarManagementSystem::setSliderVisibleStateForPlayer(int objectID, Ref<SceneObject> player, bool state) {
-    for (const auto& manager : playerHealthBarManagementSystemList)
+    for (const auto& manager : players())
         if (manager->getPlayerSceneObject() == player) manager->setSliderVisibleState(objectID, state);
 }
 
@@ -50,22 +50,22 @@ void healthBarManagementSystem::udpateSliderInfo(int objectID, const std::string
 
 void healthBarManagementSystem::setSliderInfo(int objectID, const std::string& newName, Color textColor,
                                               Color backgroundColor) {
-    for (const auto& manager : playerHealthBarManagementSystemList)
+    for (const auto& manager : players())
         manager->setSliderInfo(objectID, newName, textColor, backgroundColor);
 }
 
 void healthBarManagementSystem::updateSliderAmount(int objectID, float value) { setSliderAmount(objectID, value); }
 
 void healthBarManagementSystem::setSliderAmount(int objectID, float value) {
-    for (const auto& manager : playerHealthBarManagementSystemList) manager->setSliderAmount(objectID, value);
+    for (const auto& manager : players()) manager->setSliderAmount(objectID, value);
 }
 
 void healthBarManagementSystem::enableOrDisableHealhtBars(bool state) {
-    for (const auto& manager : playerHealthBarManagementSystemList) manager->enableOrDisableHealhtBars(state);
+    for (const auto& manager : players()) manager->enableOrDisableHealhtBars(state);
 }
 
 void healthBarManagementSystem::pauseOrResumeShowHealthSliders(bool state) {
-    for (const auto& manager : playerHealthBarManagementSystemList) manager->pauseOrResumeShowHealthSliders(state);
+    for (const auto& manager : players()) manager->pauseOrResumeShowHealthSliders(state);
 }
 
 void healthBarManagementSystem::removeElementFromObjectiveListCalledByPlayer(int objectId,
@@ -73,8 +73,13 @@ void healthBarManagementSystem::removeElementFromObjectiveListCalledByPlayer(int
     const auto record = healthSliderInfoList.find([&](const auto& each) { return each->ID == objectId; });
     if (!record) return; // Already gone: the other players have dropped theirs too.
     healthSliderInfoList.remove(record);
-    for (const auto& manager : playerHealthBarManagementSystemList)
+    for (const auto& manager : players())
         if (manager->getPlayerSceneObject() != currentPlayer) manager->removeTargetSlider(objectId);
+}
+
+const List<Ref<playerHealthBarManagementSystem>>& healthBarManagementSystem::players() {
+    playerHealthBarManagementSystemList.removeWhere([](const auto& manager) { return !manager; });
+    return playerHealthBarManagementSystemList;
 }
 
 } // namespace game

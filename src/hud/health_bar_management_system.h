@@ -87,6 +87,10 @@ public:
     }
     /// A manager saw the owner go: the hub drops its record, and every other player its bar.
     void removeElementFromObjectiveListCalledByPlayer(int objectId, Ref<SceneObject> currentPlayer);
+
+private:
+    /// The joined managers, once those of players removed from the scene are dropped.
+    const List<Ref<playerHealthBarManagementSystem>>& players();
 };
 
 } // namespace game

@@ -64,6 +64,21 @@ TEST_F(Trackers, BarsAreNumberedFromOneAndGoFromEveryPlayerWhicheverWayTheyAreRe
     EXPECT_EQ(barHub()->healthSliderInfoList.size(), 1);
 }
 
+// A player taken out of the scene leaves the others their bars and numbers; the hubs no longer call his managers.
+TEST_F(Trackers, APlayerWhoLeavesTheSceneLeavesTheOthersTheirBarsAndNumbers) {
+    const Ref<SceneObject> crate = owner(5);
+    destroy(at("Players/Player 1"));
+    step(2);
+    const int bar = addBar(crate);
+    EXPECT_TRUE(barOf(other, bar));
+    barHub()->setSliderAmount(bar, 20);
+    const int target = numberHub()->addNewTarget(crate);
+    numberHub()->setDamageInfo(target, 5, true, Vec3::forward, 20);
+    step(2);
+    EXPECT_EQ(barHub()->playerHealthBarManagementSystemList.size(), 1);
+    EXPECT_EQ(numberHub()->playerDamageOnScreenInfoSystemList.size(), 1);
+}
+
 TEST_F(Trackers, ABarShowsOnceItsOwnerWasInViewAndOnlyWithinRange) {
     const Ref<SceneObject> near = owner(9.9f), atRange = owner(10.1f), aside = owner(-5);
     bars->distanceToShowSlider = 10;
