@@ -98,5 +98,43 @@ TEST_F(Hacking, ALineTypesInItsTimeWithAScramblingLastCharacter) {
     EXPECT_EQ(status(), line);
 }
 
+TEST_F(Hacking, AWinIsNotUndoneByAnotherKeyOfItsFrameNorByLeavingAfterIt) {
+    const List<int> row = hack->order;
+    for (int index = 0; index + 1 < row.size(); ++index)
+        enter(row[index]);
+    // Down is never asked, and its key is tested after the others.
+    const int wrong = 3;
+    drive("key {} down", keyFor(row.last()));
+    drive("key {} down", keyFor(wrong));
+    step();
+    drive("key {} up", keyFor(row.last()));
+    drive("key {} up", keyFor(wrong));
+    step();
+    EXPECT_TRUE(hack->hacked);
+    hack->stopHacking();
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(failures, 0) << "neither the key after the winning one nor the leaving fail it";
+}
+
+TEST_F(Hacking, ANewLineTypesFromItsStartEvenWhenShorterThanWhereTheLastHadGot) {
+    hack->setHackText("A long line that is being typed");
+    stepSeconds(hack->typeTime * 0.8f);
+    ASSERT_GT(hack->j, 4);
+    hack->setHackText("Hi");
+    step();
+    EXPECT_EQ(status().size(), 1) << "only the scrambling character, not the whole line at once";
+}
+
+TEST_F(Hacking, APanelWithMoreIconsThanSlotsRefusesToStart) {
+    const auto other = make(R"({"template": "turrets/hack_panel", "position": [4, 0, 1]})")->get<hackTerminal>();
+    step();
+    other->icons.add(other->icons[0]);
+    other->activeHack();
+    EXPECT_FALSE(other->usingPanel);
+    other->icons.clear();
+    other->activeHack();
+    EXPECT_FALSE(other->usingPanel);
+}
+
 } // namespace
 } // namespace game

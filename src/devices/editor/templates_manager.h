@@ -28,7 +28,7 @@ public:
     /// The last match in list order; empty when none matches.
     std::string getTemplatePath(const std::string& templateType, const std::string& templateName) const;
     /// The editor places templates; the running game does nothing.
-    void placeTemplateInScene(int /*typeIndex*/, int /*templateIndex*/) {}
+    void placeTemplateInScene([[maybe_unused]] int typeIndex, [[maybe_unused]] int templateIndex) {}
     void updateComponent() {}
 };
 

@@ -1,5 +1,6 @@
 #include "devices/hacking/hack_terminal.h"
 
+#include "common/references.h"
 #include "common/wired_events.h"
 #include "devices/terminals/access_terminal.h"
 #include "foundation/devices/electronic_device.h"
@@ -63,6 +64,11 @@ void hackTerminal::onStart() {
 
 void hackTerminal::activeHack() {
     if (usingPanel || hacked) return;
+    if (icons.empty() || iconsImage.size() < icons.size()) {
+        logWarning(fmt::format("{}: hackTerminal needs an icon, and an image slot in hackHud for each of its {} icons.",
+                               object->path(), icons.size()));
+        return;
+    }
     content->setActive(true);
     moveHackTerminal(true);
     setCurrentPlayer();
@@ -188,7 +194,9 @@ void hackTerminal::fadeBackground() {
     if (backGround->color == hackedColor) changeColor = false;
 }
 
+/// Only an attempt that takes input is judged: a second key or the time-out in the frame of a win fail nothing.
 void hackTerminal::checkButton(int pressedButton) {
+    if (!checkHackState) return;
     if (!order.hasIndex(currentButtonIndex) || pressedButton != order[currentButtonIndex]) {
         incorretlyHacked();
         return;
@@ -225,7 +233,12 @@ Sequence hackTerminal::returnCamera(float delay) {
     cameraMovementManager->moveCamera(false);
 }
 
+/// Outside an attempt, after a win for one, there is nothing to fail: only the camera mover stops.
 void hackTerminal::stopHacking() {
+    if (!checkHackState) {
+        if (cameraMovementManager) cameraMovementManager->stopMovement();
+        return;
+    }
     setHackText("Hack failed!");
     raiseIfWired(incorrectlyHackedFunction);
     hackTextComplete = false;
@@ -264,15 +277,21 @@ Sequence hackTerminal::slide(Vec3 targetPosition, Quat targetRotation) {
     hackTerminalMoving = false;
 }
 
+/// A new line types from its start, whatever the last one had reached.
 void hackTerminal::setHackText(const std::string& text) {
     finalText = text;
+    j = 0;
     hackText->get<Text>()->setText("");
     typeRate = typeTime / static_cast<float>(text.size());
 }
 
 void hackTerminal::setTextContent(const std::string& textContent) { currentPasswordText->setText(textContent); }
 
-void hackTerminal::hasMoveCameraToDevice() { cameraMovementManager->hasSecondMoveCameraToDevice(); }
+/// Its device may ask before this panel has started.
+void hackTerminal::hasMoveCameraToDevice() {
+    fillFrom(object, cameraMovementManager);
+    cameraMovementManager->hasSecondMoveCameraToDevice();
+}
 
 void hackTerminal::setCurrentPlayer() {
     cameraMovementManager->setCurrentPlayer(electronicDeviceSceneObject->get<electronicDevice>()->getCurrentPlayer());

@@ -74,7 +74,7 @@ public:
     void loadCaptures();
     void addCaptureSlot(int index, const std::string& fileName);
     void destroyCaptureSlot(int index);
-    void changeButtonsColor(bool deleteEnabled, bool expandEnabled);
+    void changeButtonsColor(bool deleteEnabled, bool expand);
 
     void onStart() override;
 

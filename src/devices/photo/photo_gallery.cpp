@@ -72,11 +72,11 @@ void cameraCaptureSystem::getSaveButtonSelected(Ref<Button> button) {
     changeButtonsColor(found, found);
 }
 
-void cameraCaptureSystem::changeButtonsColor(bool deleteEnabled, bool expandEnabled) {
+void cameraCaptureSystem::changeButtonsColor(bool deleteEnabled, bool expand) {
     deleteButton->setColor(deleteEnabled ? originalColor : disableButtonsColor);
-    expandButton->setColor(expandEnabled ? originalColor : disableButtonsColor);
+    expandButton->setColor(expand ? originalColor : disableButtonsColor);
     canDelete = deleteEnabled;
-    canExpand = expandEnabled;
+    canExpand = expand;
 }
 
 void cameraCaptureSystem::expandCapture() {

@@ -1,6 +1,7 @@
 #include "devices/radio/songs_manager.h"
 
 #include "platform/audio/sound_clip.h"
+#include "platform/data/content.h"
 #include "platform/storage/files.h"
 
 namespace game {
@@ -17,13 +18,15 @@ std::string fileNameOf(const std::string& path) { return path.substr(path.rfind(
 
 void songsManager::onStart() { ReloadSounds(); }
 
-/// The running game is never the level editor, so the build's folder is the one.
+/// The running game is never the level editor, so the build's folder is the one: in the working folder, or else
+/// among the game's own files, where the songs that the build makes are.
 void songsManager::ReloadSounds() {
     absolutePath = absolutePathBuild;
     clips.clear();
     numberOfSongs = 0;
     songsLoaded = false;
-    if (!Files::exists(absolutePath)) return;
+    if (!Files::exists(absolutePath)) absolutePath = findContentFolder(absolutePathBuild).value_or("");
+    if (absolutePath.empty()) return;
     absolutePath += "/";
     List<std::string> songs = Files::list(absolutePath);
     songs.removeWhere([&](const std::string& path) { return !IsValidFileType(fileNameOf(path)); });

@@ -94,11 +94,13 @@ void accessTerminal::getCurrentUser() {
         if (const auto camera = controller->getPlayerCameraManager()) mainCamera = camera->getMainCamera();
 }
 
+/// The keyboard types only into the keypad in use: the digits are also the weapons' keys, and every other keypad of
+/// the scene would take them.
 void accessTerminal::onFrame() {
     if (!unlocked) {
         const bool paused = mainGameManager && mainGameManager->isGamePaused();
         if (usingDevice && !paused) scanFingers();
-        if (allowToUseKeyboard) typeFromKeyboard();
+        if (usingDevice && allowToUseKeyboard) typeFromKeyboard();
         if (!unlocked) return;
     }
     if (!changedColor) fadeToUnlocked();

@@ -68,10 +68,12 @@ void computerDevice::activateComputer() {
     if (usingDevice) lastTimeComputerActive = Clock::now();
 }
 
+/// As a keypad, the computer reads the keyboard only while in use.
 void computerDevice::onFrame() {
     if (!unlocked) {
         if (usingDevice && locked) scanFingers();
-        if (Clock::now() > lastTimeComputerActive + keyboardDelay && allowToUseKeyboard) typeFromKeyboard();
+        if (usingDevice && Clock::now() > lastTimeComputerActive + keyboardDelay && allowToUseKeyboard)
+            typeFromKeyboard();
         if (!unlocked) return;
     }
     if (!changedColor) {

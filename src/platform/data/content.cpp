@@ -45,14 +45,23 @@ void loadWithBases(const std::string& file, const Type& type, void* value, int d
 
 } // namespace
 
-std::optional<std::string> findContent(const std::string& file) {
-    const fs::path relative = fs::path(file).lexically_normal();
+namespace {
+
+/// The first of the searched folders in which `isThere` holds for the relative path.
+std::optional<std::string> findIn(const std::string& name, bool (*isThere)(const fs::path&, std::error_code&)) {
+    const fs::path relative = fs::path(name).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
     std::error_code error;
     for (const std::string& folder : searchedFolders())
-        if (fs::is_regular_file(folder / relative, error)) return folder / relative;
+        if (isThere(folder / relative, error)) return folder / relative;
     return std::nullopt;
 }
+
+} // namespace
+
+std::optional<std::string> findContent(const std::string& file) { return findIn(file, fs::is_regular_file); }
+
+std::optional<std::string> findContentFolder(const std::string& folder) { return findIn(folder, fs::is_directory); }
 
 std::string readContent(const std::string& file) {
     const std::string path = findContent(file).value_or("");

@@ -12,6 +12,8 @@ namespace platform {
 /// The full path of a file given from the content folder ("scenes/yard.json"), looked for in each content folder and
 /// then among the baked files. Nothing when it is missing or would lead out of those folders.
 std::optional<std::string> findContent(const std::string& file);
+/// The same for a folder, such as one of songs that the build made: "sounds/radio".
+std::optional<std::string> findContentFolder(const std::string& folder);
 /// The bytes of such a file.
 std::string readContent(const std::string& file);
 /// The files below `folder` with that ending, sorted and named as content names them: "ui/button".

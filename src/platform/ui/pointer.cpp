@@ -13,9 +13,9 @@ List<PointerHit> hitTest(Vec2 screenPoint) {
     List<PointerHit> hits = HitMap().hitsAt(screenPoint);
     if (const Ref<Camera> camera = Camera::main()) {
         const Ray ray = camera->screenToRay(screenPoint);
-        for (const RayHit& hit : Physics::castRayAll(ray.origin, ray.direction)) {
-            hits.add({.object = hit.object, .distance = hit.distance});
-        }
+        // A trigger is not seen: a zone around a guard or a device must not come between a finger and what it touches.
+        for (const RayHit& hit : Physics::castRayAll(ray.origin, ray.direction))
+            if (!hit.collider->isTrigger()) hits.add({.object = hit.object, .distance = hit.distance});
     }
     hits.sortBy([](const PointerHit& hit) { return hit.distance; });
     return hits;

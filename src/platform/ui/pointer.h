@@ -75,8 +75,8 @@ struct PointerHit {
     float distance = 0; ///< From the camera; 0 for a canvas that is not in the world.
 };
 
-/// All that is under a screen point, front to back: graphics that take hits, and colliders as the main camera sees
-/// them.
+/// All that is under a screen point, front to back: graphics that take hits, and solid colliders as the main camera
+/// sees them.
 List<PointerHit> hitTest(Vec2 screenPoint);
 /// Whether any graphic that takes hits is there.
 bool isOverWidget(Vec2 screenPoint);

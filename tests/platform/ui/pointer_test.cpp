@@ -148,7 +148,7 @@ TEST_F(Pointers, AWorldCanvasTakesTouchesAndClicksWhereverItRides) {
     EXPECT_EQ(eventsOn("2"), "down up click ");
 }
 
-TEST_F(Pointers, TheHitTestListsCanvasesAndCollidersFrontToBack) {
+TEST_F(Pointers, TheHitTestListsCanvasesAndSolidCollidersFrontToBack) {
     openObjects(R"([
         {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {}}},
         {"name": "Front", "components": {"Canvas": {"order": 1}, "Image": {}}},
@@ -158,6 +158,8 @@ TEST_F(Pointers, TheHitTestListsCanvasesAndCollidersFrontToBack) {
         {"name": "Sign", "position": [0, 0, 5], "rotation": [0, 40, 0], "scale": 0.01,
          "components": {"Canvas": {"mode": "world"}, "Widget": {"size": [200, 200]}, "Image": {}}},
         {"name": "Crate", "position": [0, 0, 3], "components": {"BoxCollider": {}}},
+        // A zone, such as a guard's sight, is not seen.
+        {"name": "Zone", "position": [0, 0, 4], "scale": 6, "components": {"BoxCollider": {"trigger": true}}},
         {"name": "Behind", "position": [0, 0, -5],
          "components": {"Canvas": {"mode": "world"}, "Widget": {"size": [200, 200]}, "Image": {}}}])");
     step();

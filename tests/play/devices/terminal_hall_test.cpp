@@ -1,0 +1,333 @@
+#include "camera/rig/player_camera.h"
+#include "devices/cameras/security_camera.h"
+#include "devices/flashlight/flashlight.h"
+#include "devices/hacking/hack_terminal.h"
+#include "devices/hiding/hide_character_fixed_place_system.h"
+#include "devices/photo/camera_perspective_system.h"
+#include "devices/radio/radio_system.h"
+#include "foundation/motor/player_controller.h"
+#include "platform/audio/sound_source.h"
+#include "platform/physics/collider.h"
+#include "weapons/firing/player_weapon_system.h"
+#include "devices/padlock/padlock_system.h"
+#include "devices/terminals/access_terminal.h"
+#include "devices/terminals/computer_device.h"
+#include "foundation/devices/electronic_device.h"
+#include "foundation/devices/using_devices_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/ui/text.h"
+#include "support/yard_player_test.h"
+
+namespace game {
+namespace {
+
+/// The vault's terminal hall, played by keys, mouse and touch.
+class TerminalHall : public YardPlayerTest {
+protected:
+    TerminalHall() { sceneName = "vault"; }
+    /// At that point of the hall, facing +z.
+    void startAt(Vec3 point, float secondsToSettle = 2) {
+        openStation("Terminal Hall", point, secondsToSettle);
+        player = at("Players/Player 1");
+        user = hero->get<usingDevicesSystem>();
+    }
+    /// Forward, to that z of the hall.
+    void walkTo(float z) {
+        drive("key W down");
+        EXPECT_TRUE(stepUntil([&] { return station->pointToLocal(hero->position()).z >= z; })) << z;
+        drive("key W up");
+        step(2);
+    }
+    void use() {
+        press("E");
+        stepSeconds(1.2f);
+    }
+    void clickKey(const Ref<SceneObject>& screen, const std::string& key) {
+        click(screen->find("**/" + key)->position());
+        step(2);
+    }
+    /// A finger, or the mouse standing in for one, from one point of the screen to another.
+    void swipe(Vec2 from, Vec2 by) {
+        drive("mouse at {} {}", from.x, from.y);
+        drive("key Mouse0 down");
+        step(2);
+        for (int part = 1; part <= 4; ++part) {
+            drive("mouse at {} {}", from.x + by.x * part / 4, from.y + by.y * part / 4);
+            step();
+        }
+        drive("key Mouse0 up");
+        step(2);
+    }
+    bool lampLit(const std::string& lamp) const { return station->find(lamp + "/On")->isActive(); }
+    Vec2 onScreen(const Ref<SceneObject>& part) const {
+        return eye->get<Camera>()->worldToScreen(part->position()).xy();
+    }
+    /// A finger on the touch screen, from one point to another.
+    void touchSwipe(Vec2 from, Vec2 by) {
+        drive("touch 1 down {} {}", from.x, from.y);
+        step(2);
+        for (int part = 1; part <= 4; ++part) {
+            drive("touch 1 move {} {}", from.x + by.x * part / 4, from.y + by.y * part / 4);
+            step();
+        }
+        drive("touch 1 up {} {}", from.x + by.x, from.y + by.y);
+        step(2);
+    }
+
+    Ref<SceneObject> player;
+    Ref<usingDevicesSystem> user;
+};
+
+TEST_F(TerminalHall, AWrongCodeThenTheRightOneOpensTheKeypadByMouseAndKeys) {
+    startAt({-8, 0, -9});
+    const auto keypad = station->find("Keypad");
+    const auto terminal = keypad->get<accessTerminal>();
+    const auto screen = keypad->find("Screen/Keys");
+    walkTo(-6.4f);
+    use();
+    ASSERT_TRUE(terminal->usingDevice);
+    for (const char* key : {"1", "2", "3", "4"})
+        clickKey(screen, key);
+    EXPECT_EQ(terminal->currectCode->text, "1234");
+    EXPECT_FALSE(terminal->unlocked);
+    EXPECT_FALSE(lampLit("Keypad Lamp"));
+    // The code is scene data: its first digit by mouse, the rest by the keyboard's digits.
+    clickKey(screen, terminal->code.substr(0, 1));
+    for (const char digit : terminal->code.substr(1))
+        press(std::string(1, digit));
+    step(2);
+    EXPECT_TRUE(terminal->unlocked);
+    EXPECT_TRUE(lampLit("Keypad Lamp"));
+    EXPECT_EQ(station->find("Hack Keypad")->get<accessTerminal>()->totalKeysPressed, 0)
+        << "the digits typed into the keypad in use only";
+    stepSeconds(terminal->waitDelayAfterUnlock + 1.5f);
+    EXPECT_FALSE(keypad->get<electronicDevice>()->usingDevice) << "the player is let go after the delay";
+}
+
+TEST_F(TerminalHall, TheSecondKeypadIsHackedByKeysAndSwipes) {
+    startAt({-5, 0, -9});
+    const auto keypad = station->find("Hack Keypad");
+    const auto terminal = keypad->get<accessTerminal>();
+    const auto hack = keypad->find("Hack Slot")->get<hackTerminal>();
+    walkTo(-6.4f);
+    use();
+    clickKey(keypad->find("Screen/Keys"), "Hack");
+    ASSERT_TRUE(hack->usingPanel);
+    stepSeconds(0.6f);
+    const List<int> row = hack->order;
+    // Left and right by keys, up by a swipe; down is never asked.
+    const Vec2 middle{640, 360};
+    for (const int direction : row) {
+        if (direction == 2)
+            swipe(middle, {0, 200});
+        else
+            press(std::array{"LeftArrow", "RightArrow", "UpArrow"}[direction]);
+        step();
+    }
+    EXPECT_TRUE(hack->hacked);
+    step(2);
+    EXPECT_TRUE(terminal->unlocked) << "the win types the code in";
+    EXPECT_TRUE(lampLit("Hack Lamp"));
+}
+
+TEST_F(TerminalHall, TheComputerRefusesAWrongPasswordAndOpensForItsOwn) {
+    startAt({-1, 0, -9});
+    const auto computer = station->find("Computer")->get<computerDevice>();
+    walkTo(-6.8f);
+    use();
+    ASSERT_TRUE(computer->usingDevice);
+    for (const char* key : {"V", "A", "U", "L", "T", "Alpha8", "Return"})
+        press(key);
+    EXPECT_EQ(computer->currentCode->text, "Password") << "a wrong password";
+    clickKey(station->find("Computer/Screen"), "v");
+    for (const char* key : {"A", "U", "L", "T", "Alpha9", "Return"})
+        press(key);
+    EXPECT_TRUE(computer->unlocked);
+    stepSeconds(1.5f);
+    EXPECT_TRUE(computer->computerUnlockedContent->isActiveSelf());
+    EXPECT_TRUE(lampLit("Computer Lamp"));
+}
+
+TEST_F(TerminalHall, ThePadlockTurnsBySwipesOfTouchAndMouseAndByDigitsUntilItOpens) {
+    startAt({4, 0, -9});
+    const auto lock = station->find("Padlock")->get<padlockSystem>();
+    walkTo(-6.4f);
+    use();
+    ASSERT_TRUE(lock->usingDevice);
+    const Ref<SceneObject> second = lock->wheels[1]->wheelTransform;
+    // Swiping down raises a dial by one, up lowers it.
+    touchSwipe(onScreen(second), {0, -120});
+
+    stepSeconds(0.3f);
+    EXPECT_EQ(lock->wheels[1]->currentNumber, 1);
+    swipe(onScreen(second), {0, -120});
+    stepSeconds(0.3f);
+    swipe(onScreen(second), {0, 120});
+    stepSeconds(0.3f);
+    EXPECT_EQ(lock->wheels[1]->currentNumber, 1) << "down then up";
+    // The code is scene data; the digit keys fill the dials from the first.
+    for (const char digit : lock->correctCode) {
+        press(std::string(1, digit));
+        stepSeconds(0.3f);
+    }
+    EXPECT_TRUE(lock->unlocked);
+    EXPECT_TRUE(lampLit("Padlock Lamp"));
+    stepSeconds(lock->waitDelayAfterUnlock + 1);
+    EXPECT_FALSE(lock->usingDevice);
+}
+
+TEST_F(TerminalHall, TheConsoleSteersAndZoomsItsCameraByKeysJoystickAndButton) {
+    startAt({-7.5f, 0, -2});
+    const auto camera = station->find("Cameras/North Camera")->get<securityCamera>();
+    const auto console = station->find("Camera Console");
+    walkTo(0.2f);
+    use();
+    ASSERT_TRUE(camera->activated);
+    EXPECT_TRUE(camera->cam->isEnabled());
+    const int frames = 20;
+    drive("key D down");
+    step(frames);
+    drive("key D up");
+    step();
+    // At most its sensitivity a frame, the keys' axis easing in.
+    EXPECT_GT(camera->lookAngle.x, frames * camera->sensitivity / 2);
+    EXPECT_LE(camera->lookAngle.x, frames * camera->sensitivity);
+    const float turned = camera->lookAngle.x;
+
+    const Vec2 stick = onScreen(console->find("**/Stick"));
+    drive("mouse at {} {}", stick.x, stick.y);
+    drive("key Mouse0 down");
+    step(2);
+    drive("mouse at {} {}", stick.x - 300, stick.y);
+    step(20);
+    EXPECT_LT(camera->lookAngle.x, turned - 10) << "dragged left, it turns left";
+    drive("key Mouse0 up");
+    step(2);
+    const float released = camera->lookAngle.x;
+    step(10);
+    EXPECT_EQ(camera->lookAngle.x, released) << "it stops when the stick is let go";
+
+    const Vec2 zoom = onScreen(console->find("Zoom In"));
+    drive("mouse at {} {}", zoom.x, zoom.y);
+    drive("key Mouse0 down");
+    stepSeconds(3);
+    EXPECT_NEAR(camera->cam->fieldOfView, camera->zoomLimit.x, 0.01f);
+    drive("key Mouse0 up");
+    step(2);
+    use();
+    EXPECT_FALSE(camera->cam->isEnabled());
+    EXPECT_EQ(camera->cam->fieldOfView, camera->originalFov);
+}
+
+TEST_F(TerminalHall, AGuardPassesTheLockerWithoutSeeingThePlayerWhoCannotHideOnceSeen) {
+    // The guard starts at the far end, walking away.
+    startAt({6.6f, 0, -1.5f}, 0.3f);
+    const auto locker = station->find("Locker")->get<hideCharacterFixedPlaceSystem>();
+    const auto motor = hero->get<playerController>();
+    const auto guard = station->find("Guard/Character");
+    use();
+    ASSERT_TRUE(locker->hidingCharacter);
+    EXPECT_FALSE(motor->isCharacterVisibleToAI());
+    EXPECT_FALSE(motor->getMainCollider()->isEnabled());
+    // Looking about turns the view within its limits.
+    drive("mouse by 400 0");
+    step(10);
+    EXPECT_GT(locker->currentLookAngle.x, 0);
+    EXPECT_LE(locker->currentLookAngle.x, locker->rangeAngleY.y);
+    const float passing = 2;
+    EXPECT_TRUE(stepUntil([&] { return distance(guard->position(), hero->position()) < passing; }, 40))
+        << "the guard walks by";
+    stepSeconds(2);
+    EXPECT_FALSE(locker->characterIsDetected);
+    use();
+    EXPECT_FALSE(locker->hidingCharacter);
+    EXPECT_TRUE(motor->isCharacterVisibleToAI());
+    EXPECT_TRUE(motor->getMainCollider()->isEnabled());
+    ASSERT_TRUE(stepUntil([&] { return locker->characterIsDetected; }, 40)) << "out in the open, he sees the player";
+    use();
+    EXPECT_FALSE(locker->hidingCharacter) << "a player who is seen cannot hide";
+}
+
+TEST_F(TerminalHall, TheRadioPlaysSkipsSeeksAndPauses) {
+    startAt({-3, 0, -2});
+    const auto radio = station->find("Radio")->get<radioSystem>();
+    walkTo(0.2f);
+    use();
+    ASSERT_TRUE(radio->radioActive);
+    ASSERT_EQ(radio->clips.size(), 2) << "the two songs that the build makes";
+    const auto clickOn = [&](const std::string& part) {
+        click(station->find("Radio/Panel/" + part)->position());
+        step(2);
+    };
+    clickOn("Buttons/Play");
+    EXPECT_TRUE(radio->playingSong);
+    EXPECT_TRUE(radio->source->isPlaying());
+    const std::string first = radio->currentSongNameText->text;
+    clickOn("Buttons/Next");
+    EXPECT_NE(radio->currentSongNameText->text, first);
+    const Ref<SceneObject> knobObject = station->find("Radio/Panel/Position/Rail/Knob");
+    const Vec2 knob = onScreen(knobObject);
+    // Half the rail along, to the middle of the song.
+    const Vec2 middle = eye->get<Camera>()->worldToScreen(knobObject->position() + knobObject->right() * 0.137f).xy();
+    drive("mouse at {} {}", knob.x, knob.y);
+    drive("key Mouse0 down");
+    step(2);
+    drive("mouse at {} {}", middle.x, middle.y);
+    step(2);
+    drive("key Mouse0 up");
+    step(3);
+    EXPECT_NEAR(radio->source->time(), radio->currentSongLength * 0.5f, radio->currentSongLength * 0.15f)
+        << "dragged to the middle of the bar";
+    clickOn("Buttons/Pause");
+    EXPECT_TRUE(radio->songPaused);
+    const float paused = radio->source->time();
+    stepSeconds(1);
+    EXPECT_NEAR(radio->source->time(), paused, 0.05f);
+    clickOn("Buttons/Play");
+    EXPECT_FALSE(radio->songPaused);
+    stepSeconds(0.5f);
+    EXPECT_GT(radio->source->time(), paused);
+    use();
+    EXPECT_FALSE(radio->playingSong) << "leaving switches it off";
+}
+
+TEST_F(TerminalHall, ThePhotoSpotBeepsQuickerAndHigherTowardItsRing) {
+    startAt({-3, 0, 2});
+    const auto spot = station->find("Photo Spot")->get<cameraPerspectiveSystem>();
+    walkTo(4);
+    ASSERT_TRUE(spot->playerInside);
+    stepSeconds(0.2f);
+    const float farPitch = spot->bipAudioSource->pitch;
+    const float farRate = spot->soundRate;
+    walkTo(4.7f);
+    stepSeconds(1.2f);
+    EXPECT_GT(spot->bipAudioSource->pitch, farPitch);
+    EXPECT_LT(spot->soundRate, farRate);
+}
+
+TEST_F(TerminalHall, TheFlashlightSpendsItsClipAtItsRateAndGoesOutWhenItIsEmpty) {
+    startAt({0, 0, -9}, 0.5f);
+    const auto light = player->getInChildren<flashlight>(Search::includeHidden);
+    const auto weapon = light->weaponManager;
+    // Every second two rounds of five: 3, 1, then 0, and out at the third use.
+    light->useEnergyRate = 1;
+    light->amountEnergyUsed = 2;
+    weapon->weaponSettings.clipSize = 5;
+    light->mainCameraTransform = eye;
+    light->setFlashlightState(true);
+    List<int> left;
+    for (int use = 0; use < 3; ++use) {
+        stepSeconds(light->useEnergyRate + 0.05f);
+        left.add(weapon->weaponSettings.clipSize);
+    }
+    EXPECT_EQ(left.items, (std::vector<int>{3, 1, 0}));
+    EXPECT_FALSE(light->isActivated);
+    EXPECT_TRUE(light->reloading);
+    EXPECT_FALSE(light->mainLight->isActiveSelf());
+    light->changeLightIntensity(true);
+    EXPECT_EQ(light->mainFlashlight->intensity, light->highIntensityAmount);
+}
+
+} // namespace
+} // namespace game
