@@ -66,6 +66,32 @@ TEST_F(CompoundHud, AShotGuardHasABarNumbersAndASurpriseOverHim) {
         << "a state shows over him";
 }
 
+TEST_F(CompoundHud, ACrateStackBetweenHidesABarUntilThePlayerStepsClear) {
+    const auto bars = managers->get<playerHealthBarManagementSystem>();
+    // The brawler, who waits where he stands, is set behind the stack of three crates by the east wall (1.8 m high,
+    // above the point a metre up his body from which the sight ray starts), and the player before it.
+    const Ref<SceneObject> brawler = at("People/Brawler/Character");
+    const Vec3 stack{8.4f, 0, -6};
+    hero->setPosition(stack - Vec3::forward * 6);
+    brawler->setPosition(stack + Vec3::forward * 4);
+    stepSeconds(1);
+    const auto barShown = [&] {
+        return bars->healthSliderInfoList.any(
+            [&](const auto& bar) { return bar->sliderOwner == brawler && bar->sliderSceneObject->isActive(); });
+    };
+    EXPECT_FALSE(barShown()) << "the crates stand between him and the view";
+    drive("shot {}bar_behind_crates.png", testing::TempDir());
+
+    hold("D", 1.5f);
+    stepSeconds(0.3f);
+    EXPECT_TRUE(barShown()) << "stepped aside, the view is clear";
+    drive("shot {}bar_in_the_clear.png", testing::TempDir());
+
+    hold("A", 1.5f);
+    stepSeconds(0.3f);
+    EXPECT_FALSE(barShown()) << "back behind the crates";
+}
+
 TEST_F(CompoundHud, ShotFromBehindTheViewTurnsRedAndPointsBackUntilTheShooterStops) {
     const auto screen = hero->get<damageScreenSystem>();
     // The guard stands behind the player and faces him.

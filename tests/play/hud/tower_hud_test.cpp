@@ -155,6 +155,8 @@ TEST_F(TowerHud, ThreePickupsLoseTheirIconsAndTheirLinesStackAndExpire) {
     step(2);
     EXPECT_EQ(icons->pickUpIconList.size(), 1);
     EXPECT_EQ(lines->textList.size(), 3);
+    for (const auto& line : lines->textList)
+        EXPECT_TRUE(line.hasIcon && line.pickupIcon->isActive()) << "each line shows the icon of its kind";
 
     stepSeconds(3 * lines->durationTimerPerText + 0.5f);
     EXPECT_TRUE(lines->textList.empty());
