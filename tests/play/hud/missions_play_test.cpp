@@ -41,7 +41,8 @@ protected:
     }
     /// Every widget that a press would reach lies wholly on the screen.
     void expectAllOnScreen(const std::string& where) {
-        for (const Json& widget : drive("widgets")["widgets"]) {
+        const Json answer = drive("widgets"); // Held here: a loop over a part of a temporary would outlive it.
+        for (const Json& widget : answer["widgets"]) {
             const float x = widget["x"], y = widget["y"], halfWidth = float(widget["width"]) / 2,
                         halfHeight = float(widget["height"]) / 2;
             EXPECT_TRUE(x - halfWidth >= -0.5f && x + halfWidth <= settings.screenWidth + 0.5f &&
