@@ -150,17 +150,8 @@ bool playerHealthBarManagementSystem::checkLockedCamera() {
 }
 
 void playerHealthBarManagementSystem::checkLineOfSightMask() {
-    // Switched only when the view changes, so a mask set by hand in between stays until then.
-    const bool firstPerson = playerControllerManager && playerControllerManager->isPlayerOnFirstPerson();
-    if (firstPerson && !layerForFirstPersonAssigned) {
-        currentLayer = layerForFirstPerson;
-        layerForFirstPersonAssigned = true;
-        layerForThirdPersonAssigned = false;
-    } else if (!firstPerson && !layerForThirdPersonAssigned) {
-        currentLayer = layer;
-        layerForThirdPersonAssigned = true;
-        layerForFirstPersonAssigned = false;
-    }
+    ViewSightMask{layer, layerForFirstPerson, currentLayer, layerForThirdPersonAssigned, layerForFirstPersonAssigned}
+        .follow(playerControllerManager && playerControllerManager->isPlayerOnFirstPerson());
 }
 
 bool playerHealthBarManagementSystem::placeBar(const Shared<healthSliderInfo>& shared) {

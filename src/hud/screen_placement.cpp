@@ -1,6 +1,7 @@
 #include "hud/screen_placement.h"
 
 #include "platform/render/camera.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/app.h"
 #include "platform/ui/widget.h"
 
@@ -22,6 +23,18 @@ void placeOnHud(Widget& widget, Vec3 projected, bool usingScreenSpaceCamera, Vec
         widget.setOffset(scaled(projected.xy(), mainCanvasSizeDelta) - halfMainCanvasSizeDelta);
     else
         widget.object->setPosition(projected);
+}
+
+void ViewSightMask::follow(bool firstPersonView) {
+    if (firstPersonView && !firstPersonAssigned) {
+        current = firstPerson;
+        firstPersonAssigned = true;
+        thirdPersonAssigned = false;
+    } else if (!firstPersonView && !thirdPersonAssigned) {
+        current = thirdPerson;
+        thirdPersonAssigned = true;
+        firstPersonAssigned = false;
+    }
 }
 
 } // namespace game

@@ -20,4 +20,16 @@ bool insideHud(Vec3 projected, bool usingScreenSpaceCamera);
 void placeOnHud(Widget& widget, Vec3 projected, bool usingScreenSpaceCamera, Vec2 mainCanvasSizeDelta,
                 Vec2 halfMainCanvasSizeDelta);
 
+/// A tracker's sight mask, one for each view. It is switched only when the view changes, so that a mask set by hand
+/// in between stays until then.
+struct ViewSightMask {
+    const LayerMask& thirdPerson;
+    const LayerMask& firstPerson;
+    LayerMask& current;
+    bool& thirdPersonAssigned;
+    bool& firstPersonAssigned;
+
+    void follow(bool firstPersonView);
+};
+
 } // namespace game

@@ -73,30 +73,25 @@ void doorSystem::changeDoorsStateByButton() {
         openDoors();
 }
 
-void doorSystem::openDoors() {
-    if (disableDoorOpenCloseAction || locked) return;
-    enter = true;
-    exit = false;
-    setDeviceStringActionState(true);
-    if (movementType == doorMovementType::animation)
-        playDoorAnimation(true);
-    else
-        aimLeavesOpened();
-    playSound(openSound);
-    if (useEventOnOpenAndClose && openEvent.wiredCount() > 0) openEvent();
-}
+void doorSystem::openDoors() { startMovement(true); }
 
-void doorSystem::closeDoors() {
+void doorSystem::closeDoors() { startMovement(false); }
+
+/// Opening and closing differ only in their direction, sound and event list.
+void doorSystem::startMovement(bool opening) {
     if (disableDoorOpenCloseAction || locked) return;
-    exit = true;
-    enter = false;
-    setDeviceStringActionState(false);
+    enter = opening;
+    exit = !opening;
+    setDeviceStringActionState(opening);
     if (movementType == doorMovementType::animation)
-        playDoorAnimation(false);
+        playDoorAnimation(opening);
+    else if (opening)
+        aimLeavesOpened();
     else
         aimLeavesClosed();
-    playSound(closeSound);
-    if (useEventOnOpenAndClose && closeEvent.wiredCount() > 0) closeEvent();
+    playSound(opening ? openSound : closeSound);
+    EventList& event = opening ? openEvent : closeEvent;
+    if (useEventOnOpenAndClose && event.wiredCount() > 0) event();
 }
 
 /// Every type closes by its timer, once it has stood opened for `timeToClose`.

@@ -127,6 +127,7 @@ public:
 private:
     LISTS_PRIVATE(doorSystem);
 
+    void startMovement(bool opening);
     // door_movement.cpp
     void placeOpenedAtOnce();
     void aimLeavesOpened();

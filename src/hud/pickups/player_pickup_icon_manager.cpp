@@ -104,18 +104,9 @@ void playerPickupIconManager::onStep() {
         if (!placeIcon(index)) return; // A vanished pickup ends the step.
 }
 
-/// Switched only when the view changes.
 void playerPickupIconManager::chooseSightMask() {
-    const bool firstPerson = playerControllerManager && playerControllerManager->isPlayerOnFirstPerson();
-    if (firstPerson && !layerForFirstPersonAssigned) {
-        currentLayer = layerForFirstPerson;
-        layerForFirstPersonAssigned = true;
-        layerForThirdPersonAssigned = false;
-    } else if (!firstPerson && !layerForThirdPersonAssigned) {
-        currentLayer = layer;
-        layerForThirdPersonAssigned = true;
-        layerForFirstPersonAssigned = false;
-    }
+    ViewSightMask{layer, layerForFirstPerson, currentLayer, layerForThirdPersonAssigned, layerForFirstPersonAssigned}
+        .follow(playerControllerManager && playerControllerManager->isPlayerOnFirstPerson());
 }
 
 bool playerPickupIconManager::placeIcon(int index) {
