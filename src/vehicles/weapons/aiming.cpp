@@ -206,7 +206,7 @@ void vehicleWeaponSystem::checkHomingTargets() {
     Ref<SceneObject> place = applyDamage::getPlaceToShootSceneObject(target);
     if (!place) place = target;
     if (!locatedEnemies.addOnce(place)) return;
-    shot::markLockedTarget(playerScreenObjectivesManager, place, weapon.locatedEnemyIconName);
+    shot::markLockedTarget(playerScreenObjectivesManager, place, weapon.locatedEnemyIconName, shot::LockTint::none);
 }
 
 } // namespace game
