@@ -76,7 +76,7 @@ void securityCameraControl::readFingers() {
             fingerBegan(currentTouch);
         } else if (currentTouch.isOver()) {
             fingerEnded();
-        } else if (touching) {
+        } else if (touching && currentTouch.isHeld()) {
             Vec2 drag = currentTouchPosition - beginTouchPosition;
             if (drag.length() > dragDistance) drag = drag.normalized();
             currentAxisValue = drag;
