@@ -155,20 +155,29 @@ TEST_F(TowerMap, BrowsingTheTowersFloorsAndClosingShowsWhereThePlayerIs) {
     EXPECT_TRUE(at("Map/Annex/Building Content")->isActiveSelf());
 }
 
+// The lever beside the tower's door locks it and, thrown back, unlocks it.
 TEST_F(TowerMap, ADoorIconShowsItsNameAndTextTakesTheLockAndTheLegendHidesItsKind) {
-    const auto door = at("Devices/Tower Door")->get<doorSystem>();
-    door->lockDoor();
-    step(2);
+    const auto throwTheLever = [&] {
+        character->setPosition({-12, 0.1f, 18.3f});
+        step(10);
+        press("E");
+        stepSeconds(0.5f);
+    };
+    throwTheLever();
     EXPECT_EQ(recordOf("Tower Door")->typeName, "Locked Door");
+    EXPECT_TRUE(at("Devices/Tower Door")->get<doorSystem>()->locked);
     openMap();
     tap(menu + "Building/Next");
     step(3);
     click(recordOf("Tower Door")->mapIcon->screenRect().center());
     EXPECT_EQ(map->mapObjectNameField->text, "Tower Door");
     EXPECT_EQ(map->mapObjectInfoField->text, "The way into the tower.");
-    door->unlockDoor();
-    step(2);
+    press("F4");
+    stepSeconds(1.2f);
+    throwTheLever();
     EXPECT_EQ(recordOf("Tower Door")->typeName, "Unlocked Door");
+    openMap();
+    tap(menu + "Building/Next");
     tap(menu + "Legend Button");
     const Ref<Slider> shown = at(menu + "Legend/Rows/Window/Content/Unlocked Door/Shown")->get<Slider>();
     const Rect handle = shown->widget()->screenRect();
