@@ -6,7 +6,9 @@
 #include "map/map_creator.h"
 #include "map/map_object_information.h"
 #include "map/map_system.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "support/play_test.h"
@@ -276,14 +278,17 @@ TEST_F(TowerMap, ADriverTravelsWithTheVehicleAndTheMapTakesTheStationsBuilding) 
     EXPECT_EQ(map->currentBuildingName, "Tower") << "the view takes the station's building itself";
 }
 
-TEST_F(TowerMap, APadOpensPansAndClosesTheFullMap) {
-    const auto downOnThePad = [&] {
-        drive("pad button 13 down");
-        step(3);
-        drive("pad button 13 up");
+// The d-pad opens the map and then walks its panel; the camera stick steers the pad's cursor, whose button holds the
+// zoom buttons down; B closes.
+TEST_F(TowerMap, APadOpensPansZoomsWalksThePanelAndCloses) {
+    const auto pressOnThePad = [&](int button, int frames) {
+        drive("pad button {} down", button);
+        step(frames);
+        drive("pad button {} up", button);
         step();
     };
-    downOnThePad();
+    const int dPadDown = 13, cursorButton = 2, back = 1;
+    pressOnThePad(dPadDown, 3);
     ASSERT_TRUE(map->mapOpened);
     stepSeconds(1.2f);
     const Vec3 start = map->mapCamera->position();
@@ -292,7 +297,30 @@ TEST_F(TowerMap, APadOpensPansAndClosesTheFullMap) {
     drive("pad axis 0 0");
     step();
     EXPECT_GT(map->mapCamera->position().x, start.x + 2) << "the left stick pans";
-    downOnThePad();
+
+    pressOnThePad(dPadDown, 3);
+    EXPECT_TRUE(map->mapOpened) << "the d-pad walks the open panel";
+    ASSERT_TRUE(Selection::current());
+    EXPECT_TRUE(Selection::current()->isInside(at(menu)));
+
+    const Rect zoomIn = at(menu + "Zoom/In")->get<Widget>()->screenRect();
+    for (int frame = 0; frame < 300 && !zoomIn.contains(Input::mousePosition()); ++frame) {
+        const Vec2 way = zoomIn.center() - Input::mousePosition();
+        drive("pad axis 2 {}", std::abs(way.x) > 8 ? std::copysign(1.0f, way.x) : 0.0f);
+        drive("pad axis 3 {}", std::abs(way.y) > 8 ? -std::copysign(1.0f, way.y) : 0.0f); // It grows downward.
+        step();
+    }
+    drive("pad axis 2 0");
+    drive("pad axis 3 0");
+    step(5);
+    ASSERT_TRUE(zoomIn.contains(Input::mousePosition())) << "the cursor reached the zoom button";
+    const float size = map->mainMapCamera->orthographicSize;
+    pressOnThePad(cursorButton, 60);
+    step(2);
+    EXPECT_LT(map->mainMapCamera->orthographicSize, size - 5) << "held for a second, it zooms in";
+    EXPECT_FALSE(map->zoomingIn) << "and letting go ends it";
+
+    pressOnThePad(back, 2);
     EXPECT_FALSE(map->mapOpened);
 }
 
