@@ -146,6 +146,8 @@ TEST_F(TowerMap, BrowsingTheTowersFloorsAndClosingShowsWhereThePlayerIs) {
     openMap();
     tap(menu + "Building/Next");
     EXPECT_EQ(zone(), "TOWER - FLOOR-000");
+    const Vec3 towerPlace = at("Map/Tower/Tower-Camera Position On Map Menu")->position();
+    EXPECT_TRUE(isNear(map->mapCamera->position(), towerPlace + Vec3::up * map->cameraOffset.y)) << "centred on it";
     EXPECT_TRUE(at("Map/Tower/Building Content")->isActiveSelf());
     EXPECT_FALSE(at("Map/Annex/Building Content")->isActiveSelf());
     tap(menu + "Floor/Up");
