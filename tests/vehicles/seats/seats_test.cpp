@@ -2,6 +2,7 @@
 #include "damage/health/health.h"
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "foundation/devices/using_devices_system.h"
+#include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "movement/ik/ik_system.h"
@@ -11,6 +12,7 @@
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/counting_controller.h"
 #include "vehicles/panels/vehicle_hud_info.h"
+#include "vehicles/panels/vehicle_interface.h"
 #include "vehicles/seats/ik_driving_system.h"
 
 namespace game {
@@ -84,6 +86,22 @@ TEST_F(Seats, APlayerTakesTheDriversSeatAndRides) {
     EXPECT_TRUE(hud->vehicleHUD->isActive()) << "the HUD swaps";
     EXPECT_FALSE(hud->playerHUD->isActive());
     EXPECT_EQ(hud->currentVehicleHUDManager, core);
+}
+
+// Hidden from the computer's characters, the driver is nobody to them; a held panel once took its look from nobody.
+TEST_F(Seats, ADriverHiddenFromTheComputersCharactersStillTurnsAHeldPanel) {
+    seats->hidePlayerFromNPCs = true;
+    use();
+    EXPECT_FALSE(core->getCurrentDriver());
+    const auto root = make(R"({"name": "Panel", "components": {"vehicleInterface": {"interfaceCanvas": "Canvas",
+        "useInterfacePanelInfoList": true, "interfacePanelParent": "Carrier",
+        "interfacePanelInfoList": [{"Name": "Card", "uiRectTransform": "Canvas/Card", "panelParent": "Canvas"}]}},
+        "children": [{"name": "Carrier"}, {"name": "Canvas", "children": [{"name": "Card"}]}]})");
+    const auto panel = root->get<vehicleInterface>();
+    panel->HUDManager = core;
+    step();
+    panel->checkInterfacePanelInfoPressed(root->find("Canvas/Card"));
+    EXPECT_EQ(panel->playerInput, character->get<playerInputManager>());
 }
 
 TEST_F(Seats, GettingOffPutsTheRiderOnTheGroundBesideTheClearExit) {
