@@ -1,30 +1,22 @@
 #include "common/angles.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/wheel_collider.h"
-#include "support/game_test.h"
 #include "vehicles/ai_driver/vehicle_ai_nav_mesh.h"
 #include "vehicles/car/car_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
-#include "vehicles/skids/skids_manager.h"
+#include "vehicles/wheeled_on_floor.h"
 
 namespace platform {
 namespace {
 
 using game::carController;
-using game::skidsManager;
 using game::vehicleAINavMesh;
 
-/// The garage's car on a bare floor, with the scene's skid marks.
-class Car : public GameTest {
+/// The garage's car on a bare floor.
+class Car : public WheeledOnFloor {
 protected:
     void SetUp() override {
-        openObjects(R"([
-          {"template": "yard/box", "name": "Floor", "position": [0, -0.5, 0], "scale": [200, 1, 200]},
-          {"name": "Skid Marks", "components": {"skidsManager": {"originalMesh": "Marks"}},
-           "children": [{"name": "Marks"}]},
-          {"template": "vehicles/car", "name": "Car"}
-        ])");
-        car = at("Car/Body")->get<carController>();
+        car = openOnFloor<carController>("vehicles/car", "Car");
         car->setNormal(Vec3::up);
         stepSeconds(1);
     }
@@ -63,8 +55,7 @@ TEST_F(Car, AHardStopFromSpeedLeavesTrailsOfSkidMarks) {
     body().setVelocity(car->object->forward() * 15);
     car->inputHoldOrReleaseBrake(true);
     step(20);
-    const Ref<skidsManager> marks = at("Skid Marks")->get<skidsManager>();
-    EXPECT_GT(marks->numMarks, 8);
+    EXPECT_GT(skidMarks(), 8);
     EXPECT_NE(wheel(3).lastSkidmark, -1) << "a locked rear wheel's trail goes on";
     stepSeconds(3);
     EXPECT_EQ(wheel(3).lastSkidmark, -1) << "at rest the trail is broken";
