@@ -138,7 +138,7 @@ void motorBikeController::jumpFromGround() {
 void motorBikeController::keepUpright() {
     const Vec3 spin = mainRigidbody->angularVelocity();
     const float ahead = spin.length() * degreesEachRadian * stabilityForce / stabilitySpeed;
-    predictedUp = spin == Vec3{} ? object->up() : Quat::angleAxis(ahead, spin) * object->up();
+    predictedUp = Quat::angleAxis(ahead, spin) * object->up(); // No spin turns it by nothing.
     torqueVector = cross(predictedUp, vCamera->object->up());
     torqueVector = object->forward() * object->directionToLocal(torqueVector).z;
     mainRigidbody->addTorque(torqueVector * (stabilitySpeed * stabilitySpeed));
