@@ -50,6 +50,27 @@ TEST_F(Car, BrakingLocksThePoweredWheelsButAWheelThatAlsoSteersTakesTheSteeringS
     EXPECT_FLOAT_EQ(collider(3).brakeTorque(), brake * 15) << "powered";
 }
 
+// The engine runs at the powered wheels' rate through the gear, within its bounds, and the motor gives nothing once
+// those wheels pass 6000 turns a minute.
+TEST_F(Car, TheEngineRateFollowsTheGearAndTheMotorStopsPastSixThousand) {
+    car->changeVehicleState();
+    struct Case {
+        float rearRPM;
+        int gear;
+        float rpm;
+        bool drives;
+    };
+    for (const Case& c : {Case{300, 0, 4000, true}, Case{300, 1, 2000, true}, Case{300, 3, 1000, true},
+                          Case{6000, 0, 6000, true}, Case{6001, 0, 6000, false}}) {
+        car->currentRearRPM = c.rearRPM;
+        car->currentGear = c.gear;
+        car->motorInput = 1;
+        car->onStep();
+        EXPECT_FLOAT_EQ(car->currentRPM, c.rpm) << c.rearRPM << " in gear " << c.gear;
+        EXPECT_EQ(collider(3).motorTorque() != 0, c.drives) << c.rearRPM;
+    }
+}
+
 TEST_F(Car, AHardStopFromSpeedLeavesTrailsOfSkidMarks) {
     car->changeVehicleState();
     body().setVelocity(car->object->forward() * 15);
