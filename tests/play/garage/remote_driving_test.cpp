@@ -40,7 +40,6 @@ TEST_F(RemoteDriving, TheCarIsDrivenFromOutsideByKeysAndLetGoWithE) {
     drive("key W down");
     stepSeconds(2);
     drive("key W up");
-    drive("shot /tmp/vreadC/remote_driving.png");
     EXPECT_GT(body->get<carController>()->currentSpeed, 20);
     EXPECT_LT(distance(hero->position(), standing), 0.5f) << "the driver is not in the car";
     EXPECT_GT(distance(body->position(), standing), 12);
