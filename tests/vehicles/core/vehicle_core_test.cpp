@@ -1,4 +1,5 @@
 #include "platform/physics/collider.h"
+#include "platform/physics/contact.h"
 #include "platform/render/renderer.h"
 #include "support/game_test.h"
 #include "vehicles/core/vehicle_damage_receiver.h"
@@ -125,6 +126,40 @@ TEST_F(VehicleCore, AKillIsNotHeldBackByDamageTheVehicleDidItself) {
     core->getFuel(50);
     EXPECT_EQ(core->healthAmount, 0) << "a wreck takes no gifts";
     EXPECT_EQ(core->boostAmount, 50);
+}
+
+TEST_F(VehicleCore, AHardKnockHurtsTheVehicleAndWhatItHitsAboveTheirThresholds) {
+    struct Case {
+        const char* name;
+        const char* coreFields;
+        float knock;     ///< m/s, the contact's relative speed.
+        float ownSpeed;  ///< m/s of the vehicle itself.
+        float ownHealth; ///< Of 100, after the knock.
+        float hitHealth; ///< Of the vehicle it hit, of 100.
+    };
+    const char* hurtBySpeed = R"(, "receiveDamageFromCollision": true, "minVelocityToDamageCollision": 10,
+                                   "useCurrentVelocityAsDamage": true, "damageMultiplierOnCollision": 0.5)";
+    for (const Case& row : std::vector<Case>{
+             {"at the thresholds nothing happens", hurtBySpeed, 10, 20, 100, 100},
+             {"its own damage is the knock's speed", hurtBySpeed, 15, 0, 85, 100},
+             {"or its set amount, scaled",
+              R"(, "receiveDamageFromCollision": true, "defaultDamageCollision": 8, "collisionDamageMultiplier": 2)",
+              15, 0, 84, 100},
+             {"what it hits, when it moves fast, takes the speed by the multiplier", hurtBySpeed, 30, 25, 70, 85}}) {
+        const auto core = makeVehicle(row.coreFields);
+        const auto other = makeVehicle();
+        core->mainRigidbody->setVelocity({0, 0, row.ownSpeed});
+        const Contact knock{.collider = other->object->get<Collider>(),
+                            .object = other->object,
+                            .ownCollider = core->object->get<Collider>(),
+                            .relativeVelocity = {0, 0, -row.knock},
+                            .points = {{.point = core->object->position() + Vec3{0, 0, 2}, .normal = {0, 0, -1}}}};
+        core->onContactEnter(knock);
+        EXPECT_EQ(core->healthAmount, row.ownHealth) << row.name;
+        EXPECT_EQ(other->healthAmount, row.hitHealth) << row.name;
+        destroyNow(core->object->parent());
+        destroyNow(other->object->parent());
+    }
 }
 
 TEST_F(VehicleCore, WeakSpots) {
