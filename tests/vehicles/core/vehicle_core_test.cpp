@@ -1,5 +1,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/contact.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/renderer.h"
 #include "support/game_test.h"
 #include "vehicles/core/vehicle_damage_receiver.h"
@@ -36,7 +37,8 @@ protected:
                  {"name": "Wheel", "position": [1, 0, 1.5],
                   "components": {"SphereCollider": {"radius": 0.4}, "vehicleDamageReceiver": {"damageMultiplier": 2}}},
                  {"name": "Pump", "components": {"SphereCollider": {"trigger": true}, "useInventoryObject": {}}},
-                 {"name": "Lamp", "position": [0, 1, 2], "components": {"MeshRenderer": {"mesh": "cube", "materials": [{}]}}}]}]})");
+                 {"name": "Lamp", "position": [0, 1, 2], "components": {"MeshRenderer": {"mesh": "cube", "materials": [{}]}}}]},
+              {"name": "Fire", "children": [{"name": "Flames", "components": {"ParticleEmitter": {"startSize": 1}}}]}]})");
         const auto core = root->find("Body")->get<vehicleHUDManager>();
         core->setVehicleParts();
         step();
@@ -126,6 +128,30 @@ TEST_F(VehicleCore, AKillIsNotHeldBackByDamageTheVehicleDidItself) {
     core->getFuel(50);
     EXPECT_EQ(core->healthAmount, 0) << "a wreck takes no gifts";
     EXPECT_EQ(core->boostAmount, 50);
+}
+
+TEST_F(VehicleCore, FireShowsAtOrBelowItsShareOfHealthAndGrowsWithEachHit) {
+    const auto core = makeVehicle(R"(, "damageParticles": "../Fire", "healthPercentageDamageParticles": 30)");
+    const auto flames = core->object->parent()->find("Fire/Flames")->get<ParticleEmitter>();
+    ASSERT_EQ(core->fireParticles.size(), 1) << "gathered by the authoring call";
+    const auto hit = [&](float amount) {
+        core->setDamage(amount, Vec3::forward, Vec3::zero, nullptr, createObject("Shot"), false, false);
+    };
+    hit(60);
+    EXPECT_FALSE(flames->object->isActive()) << "40 of 100 is above 30 %";
+
+    hit(10);
+    EXPECT_TRUE(flames->object->isActive() && flames->loop);
+    hit(10);
+    EXPECT_FLOAT_EQ(flames->startSize, 2) << "0.05 m for each hit point taken";
+    core->getHealth(5);
+    EXPECT_FLOAT_EQ(flames->startSize, 1.75f) << "and for each one healed";
+    core->getHealth(20);
+    EXPECT_FALSE(flames->loop) << "above the share again, it dies out";
+    EXPECT_FLOAT_EQ(flames->startSize, 1.75f);
+
+    core->destroyVehicle();
+    EXPECT_FALSE(flames->object->isActive());
 }
 
 TEST_F(VehicleCore, AHardKnockHurtsTheVehicleAndWhatItHitsAboveTheirThresholds) {
