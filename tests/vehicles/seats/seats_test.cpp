@@ -182,6 +182,31 @@ TEST_F(Seats, AThrowStopsTheVehicleOnceAndOnlyWhenItsDriverGoes) {
         << "without a ragdoll the body stays solid";
 }
 
+// The body IK reads the seats' vectors with x and z swapped. The motion tilt dies away once for each rider.
+TEST_F(Seats, TheVehiclesMotionAndKnocksReachEachRidersBody) {
+    use();
+    const auto other = spawn("player/player", {-3, 0, 0})->find("Character");
+    step();
+    seats->playerIsAlwaysDriver = false;
+    use(other);
+    const auto& driver = *seats->IKVehiclePassengersList[0];
+    const auto& back = *seats->IKVehiclePassengersList[1];
+
+    seats->addCollisionForceDirectionToPassengers = true;
+    seats->extraCollisionForceAmount = {2, 1, 1};
+    seats->setCollisionForceDirectionToPassengers({1, 2, 3});
+    EXPECT_EQ(driver.currentSeatShake, (Vec3{3, 2, 2}));
+    EXPECT_EQ(back.currentSeatShake, (Vec3{3, 2, 2}));
+
+    seats->addAngularDirectionToPassengers = true;
+    seats->vehicleStabilitySpeed = 6; // A tenth of what is left, each time, in a frame of 1/60 s.
+    seats->extraAngularDirectioAmount = {1, 2, 1};
+    seats->setNewAngularDirection({1, 1, 0});
+    step();
+    EXPECT_TRUE(isNear(driver.currentAngularDirection, {0, 1.8f, 0.9f}, 1e-4f));
+    EXPECT_TRUE(isNear(back.currentAngularDirection, {0, 1.62f, 0.81f}, 1e-4f));
+}
+
 TEST_F(Seats, AVanishedRiderOnlyFreesItsSeat) {
     use();
     destroyNow(character);
