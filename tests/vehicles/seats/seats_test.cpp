@@ -207,6 +207,33 @@ TEST_F(Seats, TheVehiclesMotionAndKnocksReachEachRidersBody) {
     EXPECT_TRUE(isNear(back.currentAngularDirection, {0, 1.62f, 0.81f}, 1e-4f));
 }
 
+TEST_F(Seats, TheCameraGlidesIntoTheRigUnlessTheLevelStartsInTheVehicle) {
+    use();
+    EXPECT_GT(camera->localPosition().length(), 0.01f) << "on its way, for half a second";
+    stepSeconds(0.5f);
+    EXPECT_LT(camera->localPosition().length(), 1e-3f);
+    use();
+    stepSeconds(1);
+
+    seats->startGameInThisVehicle = true;
+    seats->playerForVehicle = character;
+    seats->checkIfPlayerStartInVehicle = false; // As on the level's first frame.
+    step();
+    ASSERT_TRUE(core->isVehicleBeingDriven());
+    EXPECT_LT(camera->localPosition().length(), 1e-3f) << "in place at once";
+}
+
+TEST_F(Seats, TheCursorIsNotFreedWhileThePlayerMenuIsOpen) {
+    use();
+    const auto menu = at("Player/Managers")->get<menuPause>();
+    menu->playerMenuActive = true;
+    EXPECT_FALSE(seats->setUnlockCursorState(true));
+    EXPECT_FALSE(seats->cursorUnlocked);
+    menu->playerMenuActive = false;
+    EXPECT_TRUE(seats->setUnlockCursorState(true));
+    EXPECT_TRUE(seats->cursorUnlocked);
+}
+
 TEST_F(Seats, AVanishedRiderOnlyFreesItsSeat) {
     use();
     destroyNow(character);
