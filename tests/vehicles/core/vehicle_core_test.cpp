@@ -130,6 +130,23 @@ TEST_F(VehicleCore, AKillIsNotHeldBackByDamageTheVehicleDidItself) {
     EXPECT_EQ(core->boostAmount, 50);
 }
 
+TEST_F(VehicleCore, ASecondSelfDestructRequestCancelsTheCountdown) {
+    const auto core = makeVehicle(R"(, "selfDestructDelay": 1)");
+    core->activateSelfDestruction();
+    stepSeconds(0.5f);
+    core->activateSelfDestruction(); // Whatever canStopSelfDestruction says: it is not consulted.
+    EXPECT_FALSE(core->selfDestructionActivated);
+    stepSeconds(1);
+    EXPECT_FALSE(core->destroyed);
+
+    core->damageVehicle(10);
+    core->selfDestructDelay = 0;
+    core->activateSelfDestruction();
+    EXPECT_FALSE(core->destroyed) << "a wait of none still lasts a frame";
+    step();
+    EXPECT_TRUE(core->destroyed) << "and the damage it did itself does not hold the kill back";
+}
+
 TEST_F(VehicleCore, FireShowsAtOrBelowItsShareOfHealthAndGrowsWithEachHit) {
     const auto core = makeVehicle(R"(, "damageParticles": "../Fire", "healthPercentageDamageParticles": 30)");
     const auto flames = core->object->parent()->find("Fire/Flames")->get<ParticleEmitter>();
