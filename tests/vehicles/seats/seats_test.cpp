@@ -5,6 +5,7 @@
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
+#include "movement/gravity/character/gravity_system.h"
 #include "movement/ik/ik_system.h"
 #include "platform/physics/collider.h"
 #include "support/player_on_floor.h"
@@ -121,6 +122,27 @@ TEST_F(Seats, GettingOffPutsTheRiderOnTheGroundBesideTheClearExit) {
     const auto hud = at("Player/Managers")->get<menuPause>()->getHUDInfoManager();
     EXPECT_FALSE(hud->vehicleHUD->isActive());
     EXPECT_TRUE(hud->playerHUD->isActive());
+}
+
+TEST_F(Seats, UnderAGravityOfItsOwnTheRiderIsPutAtItsPreferredExitEvenWhenThatWasBlocked) {
+    use();
+    const Vec3 left = van->find("Body/Driver Seat/Exit Left")->position();
+    wall(left);
+    character->get<gravitySystem>()->setNormal(Vec3::right);
+    step(2);
+    core->setCurrentPassenger(character);
+    core->activateDevice();
+    EXPECT_TRUE(isNear(character->position(), left, 0.01f))
+        << "without the vehicle's hand-over of gravity, the ground below the clear side does not count";
+}
+
+TEST_F(Seats, TheDriverEventTellsOfAPlayerDriverGettingOnAndOff) {
+    List<Ref<SceneObject>> told;
+    seats->useEventOnDriverGetOn = true;
+    seats->eventOnDriverGetOn.subscribe(seats, [&](Ref<SceneObject> driver) { told.add(driver); });
+    use();
+    use();
+    EXPECT_EQ(told, (List<Ref<SceneObject>>{character, character}));
 }
 
 TEST_F(Seats, ARiderWhoseExitsAreBothBlockedStaysSeated) {
