@@ -456,7 +456,7 @@ public:
     void getEditorFloorList();
     void getEditorMapPartList();
     void assignMapWindowBorder();
-    void updateComponent() {}
+    void updateComponent() {} ///< An editor's refresh; nothing to refresh here.
 
     // Registered objects (view/registry.cpp).
 
@@ -563,7 +563,7 @@ private:
     void applyOpenInput();
 
     // Opening, closing and buildings.
-    bool canOpenOrClose() const;
+    bool canOpenOrClose(bool state) const;
     void handOverControl(bool state);
     void afterOpening();
     void afterClosing();

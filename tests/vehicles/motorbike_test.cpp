@@ -1,8 +1,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/wheel_collider.h"
-#include "support/game_test.h"
 #include "vehicles/motorbike/motor_bike_controller.h"
-#include "vehicles/skids/skids_manager.h"
+#include "vehicles/wheeled_on_floor.h"
 
 namespace platform {
 namespace {
@@ -10,16 +9,10 @@ namespace {
 using game::motorBikeController;
 
 /// The garage's motorbike on a bare floor.
-class Motorbike : public GameTest {
+class Motorbike : public WheeledOnFloor {
 protected:
     void SetUp() override {
-        openObjects(R"([
-          {"template": "yard/box", "name": "Floor", "position": [0, -0.5, 0], "scale": [200, 1, 200]},
-          {"name": "Skid Marks", "components": {"skidsManager": {"originalMesh": "Marks"}},
-           "children": [{"name": "Marks"}]},
-          {"template": "vehicles/motorbike", "name": "Bike"}
-        ])");
-        bike = at("Bike/Body")->get<motorBikeController>();
+        bike = openOnFloor<motorBikeController>("vehicles/motorbike", "Bike");
         bike->setNormal(Vec3::up);
         stepSeconds(0.5f);
     }
@@ -67,12 +60,12 @@ TEST_F(Motorbike, AFootWithNoSpeedToMoveSnapsToItsPlace) {
 }
 
 TEST_F(Motorbike, AWheelWithoutItsEffectStillSkids) {
-    bike->wheelsList[0].wheelParticleSystem = nullptr;
+    bike->wheelsList[0]->wheelParticleSystem = nullptr;
     bike->changeVehicleState();
     bike->mainRigidbody->setVelocity(bike->object->forward() * 12);
     bike->inputHoldOrReleaseBrake(true);
     stepSeconds(0.5f);
-    EXPECT_GT(at("Skid Marks")->get<game::skidsManager>()->numMarks, 0);
+    EXPECT_GT(skidMarks(), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "devices/elevators/elevator_floors_panel.h"
 #include "devices/elevators/elevator_system.h"
+#include "devices/travel/quick_travel_station_system.h"
 #include "map/map_creator.h"
 #include "map/map_system.h"
 #include "map/tiles/map_tile_builder.h"
@@ -68,6 +69,7 @@ TEST_F(Tower, TheCourtyardIsCurrentAtTheStartAndTheHiddenPartsAreNot) {
     EXPECT_FALSE(part("Tower", 0, 1).mapPartEnabled) << "the closed room";
     EXPECT_FALSE(part("Tower", 0, 1).mapTileRenderer->isActiveSelf());
     EXPECT_FALSE(part("Tower", 0, 2).mapPartEnabled) << "the west wing";
+    EXPECT_EQ(findAllComponents<quickTravelStationSystem>().size(), 2) << "one station in each building";
     EXPECT_EQ(drive("stats")["faults"], 0);
 }
 
@@ -141,6 +143,27 @@ TEST_F(Tower, TheClosedRoomShowsItsTileAndTheChestsIconOnceFoundAndThePlanShowsT
                 {13, 0, 30}});
     EXPECT_TRUE(part("Tower", 0, 2).mapPartEnabled) << "the west wing";
     EXPECT_TRUE(part("Tower", 0, 2).mapTileRenderer->isActiveSelf());
+    EXPECT_EQ(drive("stats")["warnings"], 0);
+}
+
+// The box at the tower's door hands the cart's map entry to the tower as the cart passes it.
+TEST_F(Tower, TheCartPushedThroughTheDoorTakesItsIconIntoTheTower) {
+    EXPECT_EQ(recordOf("Supply Cart")->buildingIndex, 0);
+    hero->setPosition({-10, 0.1f, 11}); // In line with the cart and the door, facing them.
+    step(20);
+    drive("key W down");
+    stepSeconds(2.5f);
+    drive("key W up");
+    step(10);
+    press("E");
+    stepSeconds(1);
+    drive("key W down");
+    stepSeconds(1.5f);
+    drive("key W up");
+    step(5);
+    EXPECT_GT(at("Devices/Cart")->position().z, 21) << "pushed through the door";
+    EXPECT_EQ(recordOf("Supply Cart")->buildingIndex, 1);
+    EXPECT_EQ(recordOf("Supply Cart")->floorIndex, 0);
     EXPECT_EQ(drive("stats")["warnings"], 0);
 }
 
