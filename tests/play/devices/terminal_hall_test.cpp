@@ -213,6 +213,30 @@ TEST_F(TerminalHall, ThePadlockTurnsBySwipesOfTouchAndMouseAndByDigitsUntilItOpe
     EXPECT_FALSE(lock->usingDevice);
 }
 
+TEST_F(TerminalHall, ThePadsStickTurnsThePadlocksDialsAndMovesBetweenThemUntilItOpens) {
+    startAt({4, 0, -9});
+    const auto lock = station->find("Padlock")->get<padlockSystem>();
+    walkTo(-6.4f);
+    use();
+    ASSERT_TRUE(lock->usingDevice);
+    // The driver plugs the pad in at its first use; up on the left stick turns the marked dial on, right moves on.
+    for (int dial = 0; dial < lock->wheels.size(); ++dial) {
+        const int digit = lock->correctCode[dial] - '0';
+        drive("pad axis 1 -1");
+        EXPECT_TRUE(stepUntil([&] { return lock->wheels[dial]->currentNumber == digit; }, 5)) << dial;
+        drive("pad axis 1 0");
+        stepSeconds(0.3f);
+        if (lock->unlocked) break;
+        drive("pad axis 0 1");
+        step(3);
+        drive("pad axis 0 0");
+        step(3);
+        EXPECT_EQ(lock->currentWheelIndex, dial + 1);
+    }
+    EXPECT_TRUE(lock->unlocked);
+    EXPECT_TRUE(lampLit("Padlock Lamp"));
+}
+
 TEST_F(TerminalHall, TheConsoleSteersAndZoomsItsCameraByKeysJoystickAndButton) {
     startAt({-7.5f, 0, -2});
     const auto camera = station->find("Cameras/North Camera")->get<securityCamera>();
