@@ -94,7 +94,7 @@ public:
     float verticalOffset = 0; ///< Height of its compass icon on the strip.
     Ref<screenObjectivesSystem> screenObjectivesManager; ///< Found in the scene when first needed.
 
-    // Registering (registration.cpp).
+    // Registering (map_object_information.cpp).
 
     /// On every map and, by its role, on the screen markers.
     void createMapIconInfo();

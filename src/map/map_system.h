@@ -563,7 +563,7 @@ private:
     void applyOpenInput();
 
     // Opening, closing and buildings.
-    bool canOpenOrClose() const;
+    bool canOpenOrClose(bool state) const;
     void handOverControl(bool state);
     void afterOpening();
     void afterClosing();

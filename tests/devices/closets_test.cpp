@@ -66,7 +66,7 @@ TEST_F(Closets, AUseDuringTheOpeningStartsItAgainFromWhereTheDrawerIs) {
     EXPECT_TRUE(closet->closetDoorList[0]->opened);
 }
 
-TEST_F(Closets, ADrawerThatMayNotOpenShowsItsCupButStaysAndOneAlreadyThereArrivesAtOnce) {
+TEST_F(Closets, ADrawerThatMayNotOpenShowsItsCupButStaysAndOneAlreadyThereOrWithoutSpeedArrivesAtOnce) {
     const auto locked = chest(R"(, "canBeOpened": false)");
     locked->changeDoorOpenCloseState(part(locked, "Upper"));
     stepSeconds(1);
@@ -80,6 +80,12 @@ TEST_F(Closets, ADrawerThatMayNotOpenShowsItsCupButStaysAndOneAlreadyThereArrive
     step();
     EXPECT_TRUE(still->closetDoorList[0]->opened) << "nothing to travel: no endless wait, no NaN";
     EXPECT_TRUE(isNear(part(still, "Upper")->position(), {0, 1, 0}));
+
+    const auto stalled = chest();
+    stalled->closetDoorList[0]->openSpeed = 0;
+    stalled->changeDoorOpenCloseState(part(stalled, "Upper"));
+    step();
+    EXPECT_TRUE(isNear(part(stalled, "Upper")->position(), {0, 1, travel})) << "no speed: there at once, not never";
 }
 
 TEST_F(Closets, AnObjectIsStoredOnceInAnOpenedDrawerThatThenCarriesIt) {

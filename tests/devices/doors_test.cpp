@@ -153,7 +153,9 @@ TEST_F(Doors, ASwingingLeafOpensAwayFromAUserOnTheForwardSide) {
         player->object->setPosition({0, 0, side});
         step();
         door->onTriggerEnter(player);
-        stepSeconds(1);
+        stepSeconds(0.25f);
+        EXPECT_NEAR(angleBetween(leaf->localRotation(), Quat()), 45, 4) << "10 degrees a second for each of the 18";
+        stepSeconds(0.75f);
         EXPECT_NEAR(leaf->localEulerAngles().y, side < 0 ? 90 : 270, 0.1f) << side;
         door->onTriggerExit(player);
         stepSeconds(1);

@@ -74,6 +74,25 @@ TEST_F(Pads, EachObjectGoesOncePerStayAndAnyExitEndsOnlyTheLastStay) {
     EXPECT_EQ(launcher->objectToImpulseList.size(), 1) << "without a body or an owner nothing is launched";
 }
 
+TEST_F(Pads, ALimbOfAServedCharacterNeitherListsNorThrowsIt) {
+    const auto launcher = pad(R"(, "useWithPlayer": true, "jumpForce": 4)");
+    const auto hero = make(R"({"tag": "Player", "components": {"health": {}, "RigidBody": {"useGravity": false},
+        "CapsuleCollider": {}}, "children": [{"name": "Arm", "components": {"characterDamageReceiver": {},
+        "BoxCollider": {}}}]})");
+    const auto arm = hero->find("Arm")->get<Collider>();
+    step();
+    launcher->onTriggerEnter(arm);
+    EXPECT_TRUE(launcher->objectToImpulseList.empty()) << "the arm does not stand for its character";
+    launcher->onTriggerEnter(hero->get<Collider>());
+    EXPECT_EQ(launcher->objectToImpulseList.items, (std::vector<Ref<SceneObject>>{hero}));
+    // The arm swings out and back while the character still stands there: its stay ends, and it is not sent again.
+    launcher->onTriggerExit(arm);
+    launcher->onTriggerEnter(arm);
+    step();
+    EXPECT_TRUE(launcher->objectToImpulseList.empty());
+    EXPECT_EQ(hero->get<RigidBody>()->velocity(), Vec3()) << "never thrown as a bare body";
+}
+
 class Teleports : public GameTest {
 protected:
     void SetUp() override {

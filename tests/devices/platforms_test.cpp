@@ -106,6 +106,10 @@ TEST_F(Platforms, AForceZonePushesItsBodiesByKindAndDropsThoseThatAreGone) {
     EXPECT_EQ(push->rigidbodyInfoList.size(), 1) << "a destroyed body is dropped, not pushed";
     push->removeObject(player);
     EXPECT_FALSE(push->objectsDetected);
+    push->addNewObject(player);
+    destroyNow(player);
+    step();
+    EXPECT_FALSE(push->objectsDetected) << "nor does a zone whose last body is gone";
 }
 
 TEST_F(Platforms, AFallenPlatformReturnsOnlyAfterLyingStill) {

@@ -100,5 +100,26 @@ TEST_F(Radio, PausingAndPlayingAgainGoesOnFromWhereTheSongWas) {
     EXPECT_TRUE(radio->source->isPlaying());
 }
 
+class RadioWithoutSongs : public GameTest {};
+
+TEST_F(RadioWithoutSongs, AMissingOrSonglessFolderGivesARadioThatSaysSoAndPlaysNothing) {
+    const std::string empty = Files::dataFolder() + "/Empty";
+    Files::write(empty + "/notes.txt", "no songs here");
+    for (const std::string& folder : {empty, Files::dataFolder() + "/Missing"}) {
+        openObjects(fmt::format(R"([{{"components": {{"songsManager": {{"absolutePathBuild": "{}"}}}}}},
+                                    {{"template": "hall/radio"}}])",
+                                folder));
+        step(2);
+        const auto radio = at("Radio")->get<radioSystem>();
+        radio->setRadioActiveState(true);
+        radio->setNextSong();
+        radio->playCurrentSong();
+        EXPECT_TRUE(radio->songsLoaded) << folder;
+        EXPECT_EQ(radio->currentSongNameText->text, "No songs") << folder;
+        EXPECT_FALSE(radio->playingSong) << folder;
+        EXPECT_TRUE(radio->songListElementParent->children().empty()) << folder;
+    }
+}
+
 } // namespace
 } // namespace game

@@ -1,6 +1,7 @@
 #include "hud/console/console_mode.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -78,6 +79,19 @@ TEST_F(Console, ALineRunsOnlyWhenItGivesWhatTheCommandTakes) {
         EXPECT_EQ(name, each.name) << each.line;
     }
     EXPECT_EQ(console->previousCommandList.size(), std::size(cases));
+}
+
+TEST_F(Console, ItsAnswersAreInTheChosenLanguageButWhatWasTypedIsNot) {
+    Translation::setLookup([](const std::string& text) -> std::string {
+        if (text == "Given") return "Donné";
+        if (text == "Unknown command") return "Commande inconnue";
+        return text == "hello" ? "bonjour" : text;
+    });
+    console->checkCurrentCommand("give ammo 3");
+    EXPECT_EQ(lastOutput(), "Donné");
+    console->checkCurrentCommand("hello");
+    EXPECT_EQ(lastOutput(), "Commande inconnue");
+    EXPECT_EQ(console->commandTextSceneObjectList[2]->get<Text>()->text, "> hello") << "the line as it was typed";
 }
 
 TEST_F(Console, TrueOrFalseMustBeSaidAndAPlainCommandMatchesOnlyWhole) {

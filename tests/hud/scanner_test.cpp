@@ -2,6 +2,7 @@
 #include "hud/scanner/scanner_system.h"
 #include "platform/storage/files.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -138,6 +139,20 @@ TEST_F(WeakSpots, EachZoomLengthensTheRayAgainAndLeavingItGivesTheFirstLengthBac
     EXPECT_FLOAT_EQ(visor->distanceToScan, 30);
     visor->checkScanDistance(false);
     EXPECT_FLOAT_EQ(visor->distanceToScan, 20);
+}
+
+TEST_F(WeakSpots, TheVisorSpeaksTheChosenLanguage) {
+    Translation::setLookup([](const std::string& text) { return "[" + text + "]"; });
+    guard->get<scanElementInfo>()->dataObject = {"GUARD", "Keeps watch.", true, 0};
+    step();
+    visor->reset();
+    EXPECT_EQ(visor->scanStatus->text, "[SCAN VISOR ACTIVE]");
+    visor->scannedObject = guard;
+    visor->setScannedObjectInfo();
+    visor->executeScanner();
+    EXPECT_EQ(visor->scanStatus->text, "[SCAN COMPLETED]");
+    EXPECT_EQ(visor->objectName->text, "[GUARD]");
+    EXPECT_EQ(visor->objectInfo->text, "[Keeps watch.]");
 }
 
 } // namespace

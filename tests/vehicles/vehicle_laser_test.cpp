@@ -42,6 +42,22 @@ TEST_F(VehicleLaser, TheBeamBurnsWhatTheCameraLooksAtEveryFrame) {
     EXPECT_FALSE(effectsShown());
 }
 
+TEST_F(VehicleLaser, TheBeamPassesThroughItsOwnVehicleAndWhoeverRidesInIt) {
+    openBeam();
+    // A trigger of the vehicle and a rider on it stand between the camera and the target.
+    const Ref<SceneObject> reach = make(R"({"name": "Reach", "components": {"SphereCollider": {"trigger": true,
+        "radius": 1}}})");
+    reach->setParent(car);
+    reach->setLocalPosition({0, 1.5f, 4});
+    const Ref<SceneObject> rider = make(R"({"name": "Rider", "components": {"BoxCollider": {}}})");
+    rider->setParent(car);
+    rider->setLocalPosition({0, 1.5f, 8});
+    beam->changeLaserState(true);
+    step(10);
+    EXPECT_NEAR(beam->laserPosition.z, 25.5f, 0.01f) << "the target's face, beyond its own vehicle";
+    EXPECT_NEAR(at("Target")->get<health>()->getCurrentHealthAmount(), 100 - 10 * beam->laserDamage, 0.01f);
+}
+
 TEST_F(VehicleLaser, ABeamThatMeetsNothingReachesAThousandMetresAlongTheView) {
     openBeam(false);
     beam->changeLaserState(true);

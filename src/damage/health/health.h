@@ -233,7 +233,6 @@ private:
     void reactToWound(float applied);
     void die(Vec3 fromDirection, Vec3 damagePos);
     void layScorchMark();
-    Sequence damageOverTime(float delay, float duration, float amount, float rate, bool toDeath);
     Sequence raiseExtraDeadFunctions();
 
     Ref<ParticleEmitter> damageEffect;

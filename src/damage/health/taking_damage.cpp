@@ -1,3 +1,4 @@
+#include "damage/health/damage_over_time.h"
 #include "damage/health/health.h"
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "foundation/motor/player_controller.h"
@@ -158,21 +159,10 @@ void health::damageSpot(int elementIndex, float damageAmount) {
 void health::setDamageTargetOverTimeState(float damageOverTimeDelay, float damageOverTimeDuration,
                                           float damageOverTimeAmount, float damageOverTimeRate,
                                           bool damageOverTimeToDeath) {
-    restart(damageOverTimeRoutine, damageOverTime(damageOverTimeDelay, damageOverTimeDuration, damageOverTimeAmount,
-                                                  damageOverTimeRate, damageOverTimeToDeath));
-}
-
-Sequence health::damageOverTime(float delay, float duration, float amount, float rate, bool toDeath) {
-    co_await seconds(delay);
-    const float start = Clock::now();
-    float lastTick = start;
-    while (Clock::now() < start + duration || (toDeath && !dead)) {
-        if (Clock::now() > lastTick + rate) {
-            lastTick = Clock::now();
-            takeConstantDamage(amount);
-        }
-        co_await nextFrame();
-    }
+    restart(damageOverTimeRoutine,
+            hurtOverTime(
+                damageOverTimeDelay, damageOverTimeDuration, damageOverTimeRate, damageOverTimeToDeath,
+                [this] { return !dead; }, [this, damageOverTimeAmount] { takeConstantDamage(damageOverTimeAmount); }));
 }
 
 } // namespace game

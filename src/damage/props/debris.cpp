@@ -8,6 +8,19 @@ namespace {
 
 constexpr float fadeSeconds = 5;
 
+void fitBox(Ref<Renderer> piece) {
+    if (const Ref<MeshRenderer> meshed = piece.as<MeshRenderer>()) {
+        if (!meshed->mesh) return;
+        const auto box = piece->object->add<BoxCollider>();
+        box->setCenter(meshed->mesh->bounds().center());
+        box->setSize(meshed->mesh->bounds().size());
+        return;
+    }
+    const Vec3 scale = piece->object->worldScale();
+    const Vec3 size = piece->bounds().size();
+    piece->object->add<BoxCollider>()->setSize({size.x / scale.x, size.y / scale.y, size.z / scale.z});
+}
+
 } // namespace
 
 List<Ref<MeshRenderer>> piecesOf(Ref<SceneObject> prop) {
@@ -16,19 +29,15 @@ List<Ref<MeshRenderer>> piecesOf(Ref<SceneObject> prop) {
     return pieces;
 }
 
-Ref<RigidBody> setLoose(Ref<MeshRenderer> piece) {
+Ref<RigidBody> setLoose(Ref<Renderer> piece) {
     const auto body = piece->object->getOrAdd<RigidBody>();
     body->setKinematic(false);
     body->setUseGravity(true);
-    if (!piece->object->get<Collider>() && piece->mesh) {
-        const auto box = piece->object->add<BoxCollider>();
-        box->setCenter(piece->mesh->bounds().center());
-        box->setSize(piece->mesh->bounds().size());
-    }
+    if (!piece->object->get<Collider>()) fitBox(piece);
     return body;
 }
 
-List<Asset<Material>> makeFadable(Ref<MeshRenderer> piece, Shader shader) {
+List<Asset<Material>> makeFadable(Ref<Renderer> piece, Shader shader) {
     const List<Asset<Material>> materials = piece->ownMaterials();
     for (const auto& material : materials)
         material->shader = shader == Shader::none ? Shader::seeThrough : shader;

@@ -35,16 +35,22 @@ void securityCameraControl::onDisable() { setSecurityCameraControlState(false); 
 
 void securityCameraControl::setSecurityCameraControlState(bool state) {
     controlEnabled = state;
-    if (state && deviceManager) {
-        currentPlayer = deviceManager->getCurrentPlayer();
-        if (currentPlayer) {
-            playercontrollerManager = currentPlayer->get<playerController>();
-            mainCamera = playercontrollerManager->getPlayerCameraManager()->getMainCamera();
-            playerInput = currentPlayer->get<playerInputManager>();
-        }
-    }
+    if (state && deviceManager) takeCurrentUser();
     getMainComponents();
     if (securityCameraManager) securityCameraManager->changeCameraState(controlEnabled);
+}
+
+/// Nothing of an earlier user is kept: without one, no ray is cast and no key is read.
+void securityCameraControl::takeCurrentUser() {
+    currentPlayer = deviceManager->getCurrentPlayer();
+    currentAxisValue = {};
+    playercontrollerManager = {};
+    mainCamera = {};
+    playerInput = {};
+    if (!currentPlayer) return;
+    playercontrollerManager = currentPlayer->get<playerController>();
+    mainCamera = playercontrollerManager->getPlayerCameraManager()->getMainCamera();
+    playerInput = currentPlayer->get<playerInputManager>();
 }
 
 void securityCameraControl::getMainComponents() {
@@ -53,9 +59,9 @@ void securityCameraControl::getMainComponents() {
     touchPlatform = touchJoystick::checkTouchPlatform();
 }
 
+/// Without a user at the console the camera is given no axes, and keeps its angles.
 void securityCameraControl::onFrame() {
-    // Without a user at the console there is no camera to cast from, nor keys to read.
-    if (controlEnabled && currentPlayer) {
+    if (controlEnabled) {
         readFingers();
         if (!touching && playerInput) {
             currentAxisValue = playerInput->getPlayerMovementAxis("keys");
@@ -76,7 +82,7 @@ void securityCameraControl::readFingers() {
             fingerBegan(currentTouch);
         } else if (currentTouch.isOver()) {
             fingerEnded();
-        } else if (touching) {
+        } else if (touching && currentTouch.isHeld()) {
             Vec2 drag = currentTouchPosition - beginTouchPosition;
             if (drag.length() > dragDistance) drag = drag.normalized();
             currentAxisValue = drag;

@@ -66,6 +66,7 @@ public:
     void onFrame() override;
 
 private:
+    void takeCurrentUser();
     void readFingers();
     void fingerBegan(const Touch& finger);
     void fingerEnded();

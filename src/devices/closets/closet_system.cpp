@@ -1,5 +1,6 @@
 #include "devices/closets/closet_system.h"
 
+#include "common/travel_time.h"
 #include "foundation/devices/device_string_action.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/events/simple_action_button.h"
@@ -65,11 +66,10 @@ Sequence closetSystem::moveDoor(Shared<closetDoorInfo> door) {
 }
 
 /// Along the arc between the two world positions taken as vectors, as drawers have always moved. A door already
-/// there arrives at once.
+/// there, or one without a speed, arrives at once.
 Sequence closetSystem::slide(Shared<closetDoorInfo> door, Vec3 target) {
     const Vec3 start = door->doorTransform->position();
-    const float gap = distance(start, target);
-    const float duration = gap > 0 ? gap / door->openSpeed : 0;
+    const float duration = travelSeconds(distance(start, target), door->openSpeed);
     co_await easeOver(duration, [&](float t) { door->doorTransform->setPosition(slerp(start, target, t)); });
 }
 

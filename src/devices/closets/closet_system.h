@@ -49,7 +49,7 @@ public:
     doorOpenType openType = doorOpenType::translate;
     bool useSounds = false;
     bool showGizmo = false;
-    float gizmoRadius = 0.1f;
+    float gizmoRadius = 0;
     float gizmoArrowLenght = 1;
     float gizmoArrowLineLenght = 2.5f;
     float gizmoArrowAngle = 20; ///< Degrees.

@@ -8,8 +8,8 @@ namespace game {
 /// axis, within its two yaw limits.
 class movableDoor : public Component {
 public:
-    float rotationSpeed = 5;  ///< Per second, of the turn toward the look's yaw.
-    Vec2 limitXAxis{90, 270}; ///< Degrees: x the top of the 0..180 side, y the bottom of the 180..360 side.
+    float rotationSpeed = 0; ///< Per second, of the turn toward the look's yaw.
+    Vec2 limitXAxis;         ///< Degrees: x the top of the 0..180 side, y the bottom of the 180..360 side.
 };
 
 } // namespace game

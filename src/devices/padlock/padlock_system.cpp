@@ -78,8 +78,8 @@ void padlockSystem::readFingers() {
         }
         if (finger.isOver())
             fingerEnded(finger);
-        else if (touching && !useSwipeToRotateWheels && currentWheelInfo)
-            // A held finger keeps turning the wheel, a step a finished turn.
+        else if (finger.isHeld() && touching && !useSwipeToRotateWheels && currentWheelInfo)
+            // A held finger keeps turning the wheel, a step a finished turn, from the frame after it came down.
             checkNumber(currentWheelInfo, -1);
     }
 }

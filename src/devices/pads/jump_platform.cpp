@@ -56,7 +56,9 @@ void jumpPlatform::onTriggerEnter(Ref<Collider> other) {
     if (!platformEnabled) return;
     if (servesCharacter(*other->object)) return launchCharacter(other->object);
     const Ref<SceneObject> launched = bodyToLaunch(other);
-    if (!launched || objectToImpulseList.contains(launched)) return;
+    // A limb of a character that the pad serves leaves the launch to the character's own collider: listed or thrown
+    // from here, the character would fly as a bare body, or again each time a limb passes the edge.
+    if (!launched || servesCharacter(*launched) || objectToImpulseList.contains(launched)) return;
     objectToImpulseList.add(launched);
     objectToImpulse = launched;
     currentGrabbedObject = launched->get<grabbedObjectState>();

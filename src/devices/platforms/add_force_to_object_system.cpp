@@ -8,10 +8,13 @@ COMPONENT(addForceToObjectSystem,
                  forceModeRegularObjects),
           STATE(rigidbodyInfoList, objectsDetected), METHODS(addNewObject, removeObject));
 
-/// Bodies that were destroyed meanwhile are dropped rather than pushed.
+/// Bodies that were destroyed meanwhile are dropped rather than pushed, as if they had been removed.
 void addForceToObjectSystem::onFrame() {
     rigidbodyInfoList.removeWhere([](const rigidbodyInfo& entry) { return !entry.mainRigidbody; });
-    if (rigidbodyInfoList.empty()) return;
+    if (rigidbodyInfoList.empty()) {
+        objectsDetected = false;
+        return;
+    }
     const Vec3 push = forceDirection->forward();
     for (const rigidbodyInfo& entry : rigidbodyInfoList) {
         if (entry.isPlayer)

@@ -1,5 +1,7 @@
 #include "devices/platforms/move_object_smoothly_system.h"
 
+#include "common/travel_time.h"
+
 namespace game {
 
 RECORD(moveObjectSmoothlySystem::objectPositionStateInfo,
@@ -38,8 +40,7 @@ void moveObjectSmoothlySystem::moveObjectToPosition(const std::string& positionN
 /// target, or has no speed, arrives at once.
 Sequence moveObjectSmoothlySystem::glideTo(Shared<objectPositionStateInfo> target) {
     const Vec3 goal = target->targetPosition;
-    const float gap = distance(object->localPosition(), goal);
-    const float duration = target->movementSpeed > 0 ? gap / target->movementSpeed : 0;
+    const float duration = travelSeconds(distance(object->localPosition(), goal), target->movementSpeed);
     if (duration <= 0) {
         object->setLocalPosition(goal);
         co_return;

@@ -71,7 +71,7 @@ public:
 
     bool showGizmo = false;
     Color gizmoLabelColor = Color::black;
-    float gizmoRadius = 0.1f;
+    float gizmoRadius = 0;
     bool useHandleForVertex = false;
     float handleRadius = 0;
     Color handleGizmoColor = Color::white;

@@ -22,6 +22,7 @@ namespace {
 
 /// A song counts as ended at this share of its length.
 constexpr float endOfSong = 0.99f;
+constexpr const char* noSongsText = "No songs";
 
 } // namespace
 
@@ -180,8 +181,10 @@ void radioSystem::setRandomSongIndex() {
     currentIndex = other >= currentIndex ? other + 1 : other;
 }
 
+/// A library without songs says so where a song's name would be.
 void radioSystem::getSongsList() {
     clips = mainSongsManager->getSongsList();
+    if (clips.empty() && currentSongNameText) currentSongNameText->setText(noSongsText);
     for (const Ref<SceneObject>& row : songRows)
         if (row) destroy(row);
     songRows.clear();

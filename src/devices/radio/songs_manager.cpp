@@ -26,13 +26,17 @@ void songsManager::ReloadSounds() {
     numberOfSongs = 0;
     songsLoaded = false;
     if (!Files::exists(absolutePath)) absolutePath = findContentFolder(absolutePathBuild).value_or("");
-    if (absolutePath.empty()) return;
-    absolutePath += "/";
-    List<std::string> songs = Files::list(absolutePath);
-    songs.removeWhere([&](const std::string& path) { return !IsValidFileType(fileNameOf(path)); });
+    List<std::string> songs;
+    if (!absolutePath.empty()) {
+        absolutePath += "/";
+        songs = Files::list(absolutePath);
+        songs.removeWhere([&](const std::string& path) { return !IsValidFileType(fileNameOf(path)); });
+    }
     numberOfSongs = songs.size();
     for (const std::string& path : songs)
         LoadFile(path);
+    // With nothing to load the library is complete at once, so that a radio can tell that it has no songs.
+    songFinished();
 }
 
 bool songsManager::IsValidFileType(const std::string& fileName) const {

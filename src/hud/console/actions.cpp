@@ -1,5 +1,6 @@
 #include "damage/health/health.h"
 #include "hud/console/console_mode.h"
+#include "platform/ui/text/translation.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace game {
 
 void consoleMode::showCommandList() {
     for (const commandInfo& command : List(commandInfoList))
-        createNewCommandText(command.Name + " -> " + command.description);
+        createNewCommandText(command.Name + " -> " + Translation::of(command.description));
 }
 
 /// Everyone but the player and friends.

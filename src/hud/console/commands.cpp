@@ -1,5 +1,6 @@
 #include "hud/console/console_mode.h"
 #include "hud/console/console_text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -71,7 +72,7 @@ bool consoleMode::checkCurrentCommand(const std::string& currentCommand) {
 
     const int index = matchingCommand(line);
     if (index < 0) {
-        createNewCommandText(incorrectCommandMessage);
+        createNewCommandText(Translation::of(incorrectCommandMessage));
         return false;
     }
     return runCommand(commandInfoList[index], line);
@@ -93,7 +94,7 @@ bool consoleMode::runCommand(commandInfo command, const std::string& line) {
     if (command.containsAmount) readAmount(read, line, command.containsName);
     if (command.containsBool) readBool(read, line);
     if (!read.right) {
-        createNewCommandText(command.incorrectParametersText);
+        createNewCommandText(Translation::of(command.incorrectParametersText));
         return false;
     }
     if (command.eventSendValues) {
@@ -104,7 +105,7 @@ bool consoleMode::runCommand(commandInfo command, const std::string& line) {
     } else if (command.eventToCall.wiredCount() > 0 || !command.eventToCall.empty()) {
         command.eventToCall();
     }
-    createNewCommandText(command.commandExecutedText);
+    createNewCommandText(Translation::of(command.commandExecutedText));
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 
+#include <limits>
+
 namespace game {
 
 RECORD(consoleMode::commandInfo,
@@ -57,6 +59,8 @@ void consoleMode::inputActivateConsoleMode() {
 void consoleMode::openOrCloseConsoleMode(bool state) {
     consoleOpened = state;
     consoleWindow->setActive(state);
+    // Over the rest of the HUD, which would otherwise show through it.
+    if (state) consoleWindow->setSiblingIndex(std::numeric_limits<int>::max());
     openedOnFrame = Clock::frame();
     pauseManager->showOrHideCursor(state);
     pauseManager->setHeadBobPausedState(state);

@@ -1,6 +1,7 @@
 #include "devices/editor/templates_manager.h"
 #include "hud/console/console_mode.h"
 #include "hud/console/console_text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ Ref<templatesManager> consoleMode::templates() {
 /// The line is the command word, the name and the count: "spawn crate 3".
 void consoleMode::spawnObject() {
     if (!templates()) {
-        createNewCommandText(unknownObject);
+        createNewCommandText(Translation::of(unknownObject));
         return;
     }
     std::string rest = console::withoutAll(previousTextWritten, "spawn");
@@ -47,7 +48,7 @@ void consoleMode::spawnObject() {
         }
     }
     if (!known) {
-        createNewCommandText(unknownObject);
+        createNewCommandText(Translation::of(unknownObject));
         return;
     }
     if (!found) return;

@@ -132,6 +132,8 @@ Sequence scannerSystem::changeFov() {
 }
 
 void scannerSystem::enableOrDisableScannerCameraComponents(bool state) {
+    // The visor sees what the player's camera sees, and not what that one leaves out, such as the map's own shapes.
+    if (state && mainCamera) scannerMainCamera->layers = mainCamera->layers;
     scannerMainCamera->setEnabled(state);
     scannerCameraUI->setActive(state);
     scannerHUD->setActive(state);

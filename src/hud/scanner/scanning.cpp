@@ -7,6 +7,7 @@
 #include "platform/scene/app.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "platform/ui/widget.h"
 
 namespace game {
@@ -92,7 +93,7 @@ void scannerSystem::executeScanner() {
         objectChecked();
         return;
     }
-    scanStatus->setText("SCANNING...");
+    scanStatus->setText(Translation::of("SCANNING..."));
     slider->setValue(slider->value() + Clock::frameTime() * scanSpeed);
     if (slider->value() < slider->maxValue) return;
     currentObjectToScan->scanObject();
@@ -101,14 +102,14 @@ void scannerSystem::executeScanner() {
 
 void scannerSystem::objectChecked() {
     slider->setValue(slider->maxValue);
-    objectInfo->setText(currentObjectToScan->dataObject.info);
-    objectName->setText(currentObjectToScan->dataObject.name);
-    scanStatus->setText("SCAN COMPLETED");
+    objectInfo->setText(Translation::of(currentObjectToScan->dataObject.info));
+    objectName->setText(Translation::of(currentObjectToScan->dataObject.name));
+    scanStatus->setText(Translation::of("SCAN COMPLETED"));
 }
 
 void scannerSystem::reset() {
     slider->setValue(0);
-    scanStatus->setText("SCAN VISOR ACTIVE");
+    scanStatus->setText(Translation::of("SCAN VISOR ACTIVE"));
     objectInfo->setText("...");
     objectName->setText("");
     scannedObject = {};

@@ -107,7 +107,7 @@ public:
     void setMapPartIndex(int index) { mapPartIndex = index; }
     void updateComponent() {}
 
-    // Laying out (authoring/vertex_tools.cpp, authoring/reveal_trigger_tools.cpp).
+    // Laying out (authoring/part_tools.cpp).
 
     /// After the vertex at `insertIndex`, or at the end when it is negative.
     void addNewVertex(int insertIndex);

@@ -22,14 +22,15 @@ void mapSystem::inputOpenOrCloseMapMenu() {
 
 void mapSystem::openOrCLoseMapFromTouch() { openOrCloseMap(!mapOpened); }
 
-bool mapSystem::canOpenOrClose() const {
-    if (!mapEnabled) return false;
+// Opening an open map again would take the building browsed on it for the one to go back to.
+bool mapSystem::canOpenOrClose(bool state) const {
+    if (!mapEnabled || state == mapOpened) return false;
     if (pauseManager->playerMenuActive && !mapOpened) return false; // Another menu is open.
     return !playerControllerManager->isUsingDevice() && !mainGameManager->gamePaused;
 }
 
 void mapSystem::openOrCloseMap(bool state) {
-    if (!canOpenOrClose()) return;
+    if (!canOpenOrClose(state)) return;
     mapOpened = state;
     assignMapWindowBorder();
     pauseManager->openOrClosePlayerMenu(state, mapMenu, useBlurUIPanel);

@@ -14,6 +14,8 @@ struct Touch {
     Vec2 delta;    ///< Since the last frame.
 
     bool isOver() const { return phase == TouchPhase::ended || phase == TouchPhase::canceled; }
+    /// Down since an earlier frame, moving or resting.
+    bool isHeld() const { return phase == TouchPhase::moved || phase == TouchPhase::stationary; }
 };
 
 enum class InputDevice { keyboardAndMouse, pad, touch };

@@ -249,7 +249,8 @@ void otherPowers::locateHomingTargets() {
         shot::lockOnTarget(mainCameraTransform, layerToDamage, object, currentPower->tagToLocate, playerCollider);
     if (!target || locatedEnemies.contains(target)) return;
     locatedEnemies.add(target);
-    shot::markLockedTarget(playerScreenObjectivesManager, target, currentPower->locatedEnemyIconName);
+    shot::markLockedTarget(playerScreenObjectivesManager, target, currentPower->locatedEnemyIconName,
+                           shot::LockTint::none);
 }
 
 void otherPowers::fireHomingProjectiles() {

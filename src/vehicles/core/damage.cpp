@@ -1,5 +1,6 @@
 // Damage: the projectile list, weak spots and damage over time.
 
+#include "damage/health/damage_over_time.h"
 #include "hud/damage_in_screen.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
@@ -72,38 +73,23 @@ float vehicleHUDManager::applyWeakSpot(float amount, int spotIndex) {
     return spot.killCharacterOnEmtpyHealthAmountOnSpot ? healthAmount : amount;
 }
 
-void vehicleHUDManager::damageVehicle(float amount) { hurtSelf(amount); }
+void vehicleHUDManager::damageVehicle(float amount) { hurtSelf(amount, false); }
 
-void vehicleHUDManager::hurtSelf(float amount) {
-    const Vec3 place = object->position() + object->up() * hitHeight;
-    setDamage(amount, object->forward(), place, object, object, false, false);
-}
+// As constant damage: a kill must not be held back because the body already hurt itself in a crash.
+void vehicleHUDManager::destroyVehicle() { hurtSelf(healthAmount, true); }
 
-void vehicleHUDManager::destroyVehicle() {
-    // As constant damage: a kill must not be held back because the body already hurt itself in a crash.
+void vehicleHUDManager::hurtSelf(float amount, bool damageConstant) {
     const Vec3 place = object->position() + object->up() * hitHeight;
-    setDamage(healthAmount, object->forward(), place, object, object, true, false);
+    setDamage(amount, object->forward(), place, object, object, damageConstant, false);
 }
 
 void vehicleHUDManager::setDamageTargetOverTimeState(float damageOverTimeDelay, float damageOverTimeDuration,
                                                      float damageOverTimeAmount, float damageOverTimeRate,
                                                      bool damageOverTimeToDeath) {
-    restart(damageOverTimeRoutine, damageOverTime(damageOverTimeDelay, damageOverTimeDuration, damageOverTimeAmount,
-                                                  damageOverTimeRate, damageOverTimeToDeath));
-}
-
-Sequence vehicleHUDManager::damageOverTime(float delay, float duration, float amount, float rate, bool toDeath) {
-    co_await seconds(delay);
-    const float start = Clock::now();
-    float lastTick = start;
-    while (Clock::now() < start + duration || (toDeath && !destroyed)) {
-        if (Clock::now() > lastTick + rate) {
-            lastTick = Clock::now();
-            const Vec3 place = object->position() + object->up() * hitHeight;
-            setDamage(amount, object->forward(), place, object, object, true, false);
-        }
-        co_await nextFrame();
-    }
+    restart(damageOverTimeRoutine,
+            hurtOverTime(
+                damageOverTimeDelay, damageOverTimeDuration, damageOverTimeRate, damageOverTimeToDeath,
+                [this] { return !destroyed; }, [this, damageOverTimeAmount] { hurtSelf(damageOverTimeAmount, true); }));
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 // Destruction: the blast, the debris that fades, and the removal of the wreck.
 
+#include "damage/props/debris.h"
 #include "foundation/motor/player_controller.h"
 #include "map/map_object_information.h"
 #include "platform/audio/sound_source.h"
@@ -15,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr float explosionLift = 3; ///< The upward modifier of the blast that scatters the debris.
-constexpr float fadeSeconds = 5;   ///< A piece of debris goes from opaque to gone.
 
 /// The main colliders of the passengers, whose bodies the debris must not push.
 List<Ref<Collider>> mainCollidersOf(const List<Ref<SceneObject>>& passengers) {
@@ -57,25 +57,14 @@ void vehicleHUDManager::destroyAt(Vec3 position) {
 
 void vehicleHUDManager::turnIntoDebris(Ref<Renderer> renderer, Vec3 position,
                                        const List<Ref<Collider>>& passengerColliders) {
-    for (const Asset<Material>& material : renderer->ownMaterials()) {
-        material->shader = destroyedMeshShader;
-        rendererParts.add(material);
-    }
-    const Ref<SceneObject> piece = renderer->object;
-    piece->setLayer(layerNamed("Ignore Raycast"));
-    const Ref<RigidBody> body = piece->getOrAdd<RigidBody>();
-    Ref<Collider> collider = piece->get<Collider>();
-    if (!collider) {
-        const Ref<BoxCollider> box = piece->add<BoxCollider>();
-        const Vec3 scale = piece->worldScale();
-        const Vec3 size = renderer->bounds().size();
-        box->setSize({size.x / scale.x, size.y / scale.y, size.z / scale.z});
-        collider = box;
-    }
-    body->addExplosionForce(vehicleExplosionForce, position, vehicleExplosionRadius, explosionLift,
-                            vehicleExplosionForceMode);
-    for (const Ref<Collider>& passenger : passengerColliders)
-        passenger->ignore(collider);
+    rendererParts.addAll(debris::makeFadable(renderer, destroyedMeshShader));
+    renderer->object->setLayer(layerNamed("Ignore Raycast"));
+    debris::setLoose(renderer)->addExplosionForce(vehicleExplosionForce, position, vehicleExplosionRadius,
+                                                  explosionLift, vehicleExplosionForceMode);
+    // A mesh renderer without a mesh is given no box.
+    if (const Ref<Collider> piece = renderer->object->get<Collider>())
+        for (const Ref<Collider>& passenger : passengerColliders)
+            passenger->ignore(piece);
 }
 
 void vehicleHUDManager::fadeDebris() {
@@ -83,12 +72,8 @@ void vehicleHUDManager::fadeDebris() {
         timeToFadePieces -= Clock::frameTime();
         if (timeToFadePieces > 0) return;
     }
-    bool faded = true;
-    for (const Asset<Material>& material : rendererParts) {
-        material->color.a -= Clock::frameTime() / fadeSeconds;
-        faded = faded && material->color.a <= 0;
-    }
-    if (!faded) return;
+    debris::fade(rendererParts);
+    if (!std::ranges::all_of(rendererParts.items, debris::hasFaded)) return;
     IKDrivingManager->destroyVehicle();
     vehicleDisabled = true;
 }

@@ -364,7 +364,7 @@ private:
     void setGasTankTriggerState(bool state);
     int closestWeakSpot(Vec3 position) const;
     float applyWeakSpot(float amount, int spotIndex);
-    void hurtSelf(float amount);
+    void hurtSelf(float amount, bool damageConstant);
     void destroyAt(Vec3 position);
     void turnIntoDebris(Ref<Renderer> renderer, Vec3 position, const List<Ref<Collider>>& passengerColliders);
     void fadeDebris();
@@ -372,7 +372,6 @@ private:
     void toggleDrivenState();
     Vec3 currentNormal() const;
     List<Ref<SceneObject>> passengers() const;
-    Sequence damageOverTime(float delay, float duration, float amount, float rate, bool toDeath);
     Sequence ignorePassengerCollidersForAWhile();
     Sequence selfDestructCountdown();
 };

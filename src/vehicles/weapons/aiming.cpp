@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/widget.h"
 #include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/weapons/past_own_vehicle.h"
 #include "weapons/firing/shot_steps.h"
 
 namespace game {
@@ -183,8 +184,8 @@ void vehicleWeaponSystem::checkAutoShootOnTag() {
     const vehicleWeapons& weapon = *currentWeapon;
     if (!weapon.autoShootOnTag) return;
     autoShootRayPosition = aimRayOrigin();
-    hit = Physics::castRay(autoShootRayPosition, projectileDirectionToLook, weapon.maxDistanceToRaycast,
-                           weapon.layerToAutoShoot);
+    hit = castPastOwnVehicle(autoShootRayPosition, projectileDirectionToLook, weapon.maxDistanceToRaycast,
+                             weapon.layerToAutoShoot, vehicle);
     if (!hit) return;
     const Ref<SceneObject> target = applyDamage::getCharacterOrVehicle(hit.object);
     const bool fire = target && target != vehicle
@@ -198,7 +199,7 @@ void vehicleWeaponSystem::checkHomingTargets() {
     const vehicleWeapons& weapon = *currentWeapon;
     if (!aimingHomingProjectile || locatedEnemies.size() >= weapon.projectilePosition.size()) return;
     homingProjectileRayPosition = aimRayOrigin();
-    hit = Physics::castRay(homingProjectileRayPosition, projectileDirectionToLook, infinity, layer);
+    hit = castPastOwnVehicle(homingProjectileRayPosition, projectileDirectionToLook, infinity, layer, vehicle);
     if (!hit) return;
     const Ref<SceneObject> target = applyDamage::getCharacterOrVehicle(hit.object);
     if (!target || target == vehicle || !weapon.tagToLocate.contains(target->tag())) return;
@@ -206,7 +207,7 @@ void vehicleWeaponSystem::checkHomingTargets() {
     Ref<SceneObject> place = applyDamage::getPlaceToShootSceneObject(target);
     if (!place) place = target;
     if (!locatedEnemies.addOnce(place)) return;
-    shot::markLockedTarget(playerScreenObjectivesManager, place, weapon.locatedEnemyIconName);
+    shot::markLockedTarget(playerScreenObjectivesManager, place, weapon.locatedEnemyIconName, shot::LockTint::none);
 }
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "platform/physics/rigid_body.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
+#include "vehicles/weapons/past_own_vehicle.h"
 #include "weapons/firing/projectile_system.h"
 #include "weapons/firing/shot_steps.h"
 
@@ -106,7 +107,7 @@ void vehicleWeaponSystem::fireFromMuzzle(Ref<Transform> muzzle, int muzzleIndex)
 }
 
 void vehicleWeaponSystem::aimProjectile(Ref<SceneObject> projectile) {
-    hit = Physics::castRay(currentMainCameraPosition, projectileDirectionToLook, infinity, layer);
+    hit = castPastOwnVehicle(currentMainCameraPosition, projectileDirectionToLook, infinity, layer, vehicle);
     if (hit && aimingCorrectly && !currentWeapon->fireWeaponForward && !hit.collider->isTrigger())
         projectile->lookAt(hit.point);
 }
@@ -161,7 +162,8 @@ void vehicleWeaponSystem::setSeekerProjectileInfo(Ref<SceneObject> projectile, R
 // Ray hits.
 
 bool vehicleWeaponSystem::ownCollider(Ref<Collider> collider) const {
-    return hudManager->checkIfDetectSurfaceBelongToVehicle(collider);
+    // Its trigger and its riders are the vehicle's too, though the core lists only its parts.
+    return hudManager->checkIfDetectSurfaceBelongToVehicle(collider) || collider->object->isInside(vehicle);
 }
 
 void vehicleWeaponSystem::shootRay(Ref<projectileSystem> projectile, Ref<Transform> muzzle, Vec3 spread) {
@@ -230,7 +232,7 @@ void vehicleWeaponSystem::loadLaunchedProjectile(Ref<SceneObject> projectile, Re
         barrel->setExplosionValues(weapon.explosionForce, weapon.explosionRadius);
     }
     if (weapon.useParableSpeed) {
-        hit = Physics::castRay(currentMainCameraPosition, projectileDirectionToLook, infinity, layer);
+        hit = castPastOwnVehicle(currentMainCameraPosition, projectileDirectionToLook, infinity, layer, vehicle);
         objectiveFound = static_cast<bool>(hit);
         if (hit) aimedZone = hit.point;
     }

@@ -1,10 +1,10 @@
 #include "vehicles/weapons/vehicle_laser.h"
 
 #include "damage/router/apply_damage.h"
-#include "platform/physics/physics.h"
 #include "platform/render/line_renderer.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/weapons/past_own_vehicle.h"
 
 namespace game {
 
@@ -46,7 +46,8 @@ void vehicleLaser::showEffects(bool state) {
 void vehicleLaser::onFrame() {
     if (!working) return;
     mainCameraTransform = vehicleCameraManager->getCurrentCameraTransform();
-    hit = Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(), infinity, layer);
+    // The beam passes through its own vehicle: it burns only what lies beyond.
+    hit = castPastOwnVehicle(mainCameraTransform->position(), mainCameraTransform->forward(), infinity, layer, vehicle);
     laserPosition = hit ? burn(hit) : shineIntoDistance();
     lRenderer->points = {object->position(), laserPosition};
     animateLaser();

@@ -122,8 +122,8 @@ Ref<SceneObject> seekerTarget(const List<std::string>& tags, Ref<Transform> muzz
     for (const std::string& tag : tags) {
         for (const auto& candidate : findAllWithTag(tag)) {
             if (applyDamage::checkIfDead(candidate) || !isOnScreen(camera, candidate->position())) continue;
-            const RayHit blocker = castLinePastShooter(muzzle->position(), candidate->position(), sightMask,
-                                                       shooterCollider);
+            const RayHit blocker =
+                castLinePastShooter(muzzle->position(), candidate->position(), sightMask, shooterCollider);
             if (blocker && !blocker.object->isInside(candidate)) continue;
             const float candidateDistance = distance(candidate->position(), weapon->position());
             if (candidateDistance < nearestDistance) {
@@ -147,11 +147,13 @@ Ref<SceneObject> lockOnTarget(Ref<Transform> camera, LayerMask mask, Ref<SceneOb
     return place ? place : target;
 }
 
-void markLockedTarget(Ref<playerScreenObjectivesSystem> markers, Ref<SceneObject> target, const std::string& iconName) {
+void markLockedTarget(Ref<playerScreenObjectivesSystem> markers, Ref<SceneObject> target, const std::string& iconName,
+                      LockTint tint) {
     // Shown off screen too, without a distance, a map icon or a close distance.
+    const bool keepColours = tint == LockTint::none;
     if (markers && !markers->objectAlreadyOnList(target))
         markers->addElementToPlayerList(target, false, false, 0, true, false, false, iconName, false, Color::white,
-                                        false, -1, 0, false);
+                                        keepColours, -1, 0, false);
 }
 
 void removeLockedTargetMarks(Ref<playerScreenObjectivesSystem> markers, const List<Ref<SceneObject>>& targets) {

@@ -64,7 +64,10 @@ Ref<SceneObject> lockOnTarget(Ref<Transform> camera, LayerMask mask, Ref<SceneOb
                               const List<std::string>& tags, Ref<Collider> shooterCollider = nullptr);
 
 /// A screen marker over a locked target for this player only, under the weapon's icon; nothing without markers.
-void markLockedTarget(Ref<playerScreenObjectivesSystem> markers, Ref<SceneObject> target, const std::string& iconName);
+/// A hand weapon's lock also tints the target in the icon's colour; powers and vehicles leave its colours alone.
+enum class LockTint { iconColour, none };
+void markLockedTarget(Ref<playerScreenObjectivesSystem> markers, Ref<SceneObject> target, const std::string& iconName,
+                      LockTint tint = LockTint::iconColour);
 /// Takes the markers of the locked targets away; the list is the caller's to clear.
 void removeLockedTargetMarks(Ref<playerScreenObjectivesSystem> markers, const List<Ref<SceneObject>>& targets);
 

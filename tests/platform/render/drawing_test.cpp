@@ -237,6 +237,31 @@ TEST_F(DrawingTest, StillMeshesShareOneCallAndMovingOnesAnother) {
     EXPECT_TRUE(shows({4, 4}, Color::black));
 }
 
+TEST_F(DrawingTest, AScreenCameraThatALaterOneWhollyPaintsOverCostsNoCalls) {
+    camera->shadows = false;
+    addCube({0, 0, 0}, Color::green);
+    draw();
+    const int alone = appWide<FrameCosts>().drawCalls;
+    ASSERT_GT(alone, 0);
+
+    const auto over = addCamera(R"(, "depth": 1, "shadows": false)");
+    const struct {
+        Camera::Clear clear;
+        Rect viewport;
+        int cameras; ///< Whose calls the frame pays.
+    } cases[] = {{Camera::Clear::color, {0, 0, 1, 1}, 1},
+                 {Camera::Clear::depth, {0, 0, 1, 1}, 2},
+                 {Camera::Clear::nothing, {0, 0, 1, 1}, 2},
+                 {Camera::Clear::color, {0, 0, 0.5f, 1}, 2}};
+    for (const auto& [clear, viewport, cameras] : cases) {
+        over->clear = clear;
+        over->viewport = viewport;
+        draw();
+        EXPECT_EQ(appWide<FrameCosts>().drawCalls, cameras * alone) << int(clear) << " " << viewport.width;
+        EXPECT_TRUE(shows({0, 0}, Color::green)) << int(clear) << " " << viewport.width;
+    }
+}
+
 TEST_F(DrawingTest, BonesCarryTheSkinIntoView) {
     const auto skin = make(R"({"position": [500, 0, 0], "children": [{"name": "Bone"}], "components":
         {"SkinnedRenderer": {"bones": [".", "Bone"], "materials": [{"shader": "unlit"}]}}})")

@@ -10,6 +10,7 @@
 #include "devices/travel/quick_travel_station_system.h"
 #include "foundation/motor/player_controller.h"
 #include "inventory/manager/inventory_manager.h"
+#include "map/map_system.h"
 #include "platform/physics/collider.h"
 #include "support/yard_player_test.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -237,6 +238,40 @@ TEST_F(DeviceHall, PadsAndPlatformsCarryThePlayerAndTheArchChangesTheView) {
     EXPECT_TRUE(walkTo(-2));
     stepSeconds(1);
     EXPECT_FALSE(hero->get<playerController>()->isPlayerOnFirstPerson()) << "the second arch gives the view back";
+}
+
+TEST_F(DeviceHall, TheMapsTravelButtonSendsThePlayerToABeaconFoundOnFoot) {
+    // Each beacon is found by walking into it, which puts its icon on the map.
+    openStation("Pads", {-9, 0, -12});
+    EXPECT_FALSE(walkTo(-9.5f, 2));
+    moveTo({2, 0, 5.5f});
+    EXPECT_FALSE(walkTo(8, 2));
+    const auto south = station->find("Beacon South")->get<quickTravelStationSystem>();
+    ASSERT_TRUE(south->stationActivated);
+    ASSERT_TRUE(station->find("Beacon North")->get<quickTravelStationSystem>()->stationActivated);
+
+    const auto map = at("Players/Player 1/Managers")->get<mapSystem>();
+    press("F4");
+    stepSeconds(1.2f);
+    ASSERT_TRUE(map->mapOpened);
+    const auto icon = [&](const std::string& name) -> Ref<Widget> {
+        for (const auto& record : map->mapObjects)
+            if (record->name == name) return record->mapIcon;
+        return nullptr;
+    };
+    ASSERT_TRUE(icon("South Beacon"));
+    const Vec2 point = icon("South Beacon")->screenRect().center();
+    drive("mouse at {} {}", point.x, point.y);
+    press("Mouse0");
+    step();
+    EXPECT_EQ(map->currentQuickTravelStation, south->object);
+    tap("Players/Player 1/Managers/Canvas/Map Menu/Menu/Info/Travel");
+    stepSeconds(0.5f);
+    EXPECT_FALSE(map->mapOpened);
+    // The arrival point stands over the pad's floor, so the player is placed just above the ground below it.
+    const Vec3 arrival = south->quickTravelTransform->position();
+    EXPECT_NEAR(distance(hero->position().withY(0), arrival.withY(0)), 0, 0.1f);
+    EXPECT_NEAR(hero->position().y, 0, 0.35f);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "hud/player_health_bar_management_system.h"
 #include "hud/state_icons/character_state_icon_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/range_player_test.h"
 
 namespace game {
@@ -60,6 +61,14 @@ TEST_F(CompoundHud, AShotGuardHasABarNumbersAndASurpriseOverHim) {
     const auto bars = managers->get<playerHealthBarManagementSystem>();
     EXPECT_TRUE(bars->healthSliderInfoList.any(
         [&](const auto& bar) { return bar->sliderOwner == guard && bar->sliderSceneObject->isActive(); }));
+    // Each bar names the kind of character that it hangs over, not the side that he is on.
+    const auto nameOver = [&](const std::string& path) {
+        const auto bar = bars->healthSliderInfoList.find(
+            [&](const auto& each) { return each->sliderOwner == at(path); });
+        return bar ? bar->sliderInfo->nameText->text : "no bar";
+    };
+    EXPECT_EQ(nameOver("Guards/Yard Guard/Character"), "Guard");
+    EXPECT_EQ(nameOver("People/Brawler/Character"), "Brawler");
     EXPECT_FALSE(managers->get<playerDamageOnScreenInfoSystem>()->targetInfoList.empty()) << "his numbers";
     const auto icons = guard->get<characterStateIconSystem>();
     EXPECT_TRUE(icons->currentIconSceneObjectThirdPerson && icons->currentIconSceneObjectThirdPerson->isActive())

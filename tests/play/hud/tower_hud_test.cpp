@@ -57,6 +57,8 @@ TEST_F(TowerHud, TheConsoleSpawnsCratesRecallsLinesKillsAndClosesByItsOwnKey) {
     const auto console = managers->get<consoleMode>();
     press("BackQuote");
     ASSERT_TRUE(console->consoleOpened);
+    const Ref<SceneObject> window = console->consoleWindow;
+    EXPECT_EQ(window->siblingIndex(), window->parent()->children().size() - 1) << "over the rest of the HUD";
     const Vec3 standing = hero->position();
     press("W", 20);
     EXPECT_LT(distance(hero->position(), standing), 0.05f) << "the player stands still";
@@ -98,6 +100,7 @@ TEST_F(TowerHud, TheVisorReadsTheDummyLabelsItsWeakSpotsAndKeepsItsEntry) {
     stepSeconds(0.5f);
     ASSERT_TRUE(visor->isScannerActivated());
     EXPECT_TRUE(visor->scannerMainCamera->isEnabled());
+    EXPECT_EQ(visor->scannerMainCamera->layers, eye->get<Camera>()->layers) << "nor the map's shapes, say";
     ASSERT_TRUE(aimAt(dummy->position() + Vec3::up * 1.2f));
     step(2);
     ASSERT_EQ(visor->scannedObject, dummy);

@@ -79,6 +79,8 @@ TEST_F(MapWorld, ABuildingBrowsedOnTheOpenMapIsDroppedOnClosingForTheOneThePlaye
     EXPECT_TRUE(isNear(map->mapCamera->position(), Vec3{80, map->cameraOffset.y, 10}));
     tap("Player/Managers/Canvas/Map Menu/Menu/Building/Next");
     EXPECT_EQ(map->currentBuildingIndex, 1) << "the last building is as far as it goes";
+    map->openOrCloseMap(true); // As the pad's open action does on the open map.
+    EXPECT_TRUE(map->mapOpened);
     press("F4");
     EXPECT_EQ(map->currentBuildingName, "Tower");
     EXPECT_EQ(zoneText(map), "TOWER - GROUND");

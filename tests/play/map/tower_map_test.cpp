@@ -6,7 +6,9 @@
 #include "map/map_creator.h"
 #include "map/map_object_information.h"
 #include "map/map_system.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "support/play_test.h"
@@ -144,6 +146,8 @@ TEST_F(TowerMap, BrowsingTheTowersFloorsAndClosingShowsWhereThePlayerIs) {
     openMap();
     tap(menu + "Building/Next");
     EXPECT_EQ(zone(), "TOWER - FLOOR-000");
+    const Vec3 towerPlace = at("Map/Tower/Tower-Camera Position On Map Menu")->position();
+    EXPECT_TRUE(isNear(map->mapCamera->position(), towerPlace + Vec3::up * map->cameraOffset.y)) << "centred on it";
     EXPECT_TRUE(at("Map/Tower/Building Content")->isActiveSelf());
     EXPECT_FALSE(at("Map/Annex/Building Content")->isActiveSelf());
     tap(menu + "Floor/Up");
@@ -155,20 +159,29 @@ TEST_F(TowerMap, BrowsingTheTowersFloorsAndClosingShowsWhereThePlayerIs) {
     EXPECT_TRUE(at("Map/Annex/Building Content")->isActiveSelf());
 }
 
+// The lever beside the tower's door locks it and, thrown back, unlocks it.
 TEST_F(TowerMap, ADoorIconShowsItsNameAndTextTakesTheLockAndTheLegendHidesItsKind) {
-    const auto door = at("Devices/Tower Door")->get<doorSystem>();
-    door->lockDoor();
-    step(2);
+    const auto throwTheLever = [&] {
+        character->setPosition({-12, 0.1f, 18.3f});
+        step(10);
+        press("E");
+        stepSeconds(0.5f);
+    };
+    throwTheLever();
     EXPECT_EQ(recordOf("Tower Door")->typeName, "Locked Door");
+    EXPECT_TRUE(at("Devices/Tower Door")->get<doorSystem>()->locked);
     openMap();
     tap(menu + "Building/Next");
     step(3);
     click(recordOf("Tower Door")->mapIcon->screenRect().center());
     EXPECT_EQ(map->mapObjectNameField->text, "Tower Door");
     EXPECT_EQ(map->mapObjectInfoField->text, "The way into the tower.");
-    door->unlockDoor();
-    step(2);
+    press("F4");
+    stepSeconds(1.2f);
+    throwTheLever();
     EXPECT_EQ(recordOf("Tower Door")->typeName, "Unlocked Door");
+    openMap();
+    tap(menu + "Building/Next");
     tap(menu + "Legend Button");
     const Ref<Slider> shown = at(menu + "Legend/Rows/Window/Content/Unlocked Door/Shown")->get<Slider>();
     const Rect handle = shown->widget()->screenRect();
@@ -267,14 +280,17 @@ TEST_F(TowerMap, ADriverTravelsWithTheVehicleAndTheMapTakesTheStationsBuilding) 
     EXPECT_EQ(map->currentBuildingName, "Tower") << "the view takes the station's building itself";
 }
 
-TEST_F(TowerMap, APadOpensPansAndClosesTheFullMap) {
-    const auto downOnThePad = [&] {
-        drive("pad button 13 down");
-        step(3);
-        drive("pad button 13 up");
+// The d-pad opens the map and then walks its panel; the camera stick steers the pad's cursor, whose button holds the
+// zoom buttons down; B closes.
+TEST_F(TowerMap, APadOpensPansZoomsWalksThePanelAndCloses) {
+    const auto pressOnThePad = [&](int button, int frames) {
+        drive("pad button {} down", button);
+        step(frames);
+        drive("pad button {} up", button);
         step();
     };
-    downOnThePad();
+    const int dPadDown = 13, cursorButton = 2, back = 1;
+    pressOnThePad(dPadDown, 3);
     ASSERT_TRUE(map->mapOpened);
     stepSeconds(1.2f);
     const Vec3 start = map->mapCamera->position();
@@ -283,7 +299,30 @@ TEST_F(TowerMap, APadOpensPansAndClosesTheFullMap) {
     drive("pad axis 0 0");
     step();
     EXPECT_GT(map->mapCamera->position().x, start.x + 2) << "the left stick pans";
-    downOnThePad();
+
+    pressOnThePad(dPadDown, 3);
+    EXPECT_TRUE(map->mapOpened) << "the d-pad walks the open panel";
+    ASSERT_TRUE(Selection::current());
+    EXPECT_TRUE(Selection::current()->isInside(at(menu)));
+
+    const Rect zoomIn = at(menu + "Zoom/In")->get<Widget>()->screenRect();
+    for (int frame = 0; frame < 300 && !zoomIn.contains(Input::mousePosition()); ++frame) {
+        const Vec2 way = zoomIn.center() - Input::mousePosition();
+        drive("pad axis 2 {}", std::abs(way.x) > 8 ? std::copysign(1.0f, way.x) : 0.0f);
+        drive("pad axis 3 {}", std::abs(way.y) > 8 ? -std::copysign(1.0f, way.y) : 0.0f); // It grows downward.
+        step();
+    }
+    drive("pad axis 2 0");
+    drive("pad axis 3 0");
+    step(5);
+    ASSERT_TRUE(zoomIn.contains(Input::mousePosition())) << "the cursor reached the zoom button";
+    const float size = map->mainMapCamera->orthographicSize;
+    pressOnThePad(cursorButton, 60);
+    step(2);
+    EXPECT_LT(map->mainMapCamera->orthographicSize, size - 5) << "held for a second, it zooms in";
+    EXPECT_FALSE(map->zoomingIn) << "and letting go ends it";
+
+    pressOnThePad(back, 2);
     EXPECT_FALSE(map->mapOpened);
 }
 

@@ -1,5 +1,6 @@
 #include "devices/elevators/elevator_floors_panel.h"
 #include "devices/elevators/elevator_system.h"
+#include "devices/travel/quick_travel_station_system.h"
 #include "map/map_creator.h"
 #include "map/map_system.h"
 #include "map/tiles/map_tile_builder.h"
@@ -68,6 +69,7 @@ TEST_F(Tower, TheCourtyardIsCurrentAtTheStartAndTheHiddenPartsAreNot) {
     EXPECT_FALSE(part("Tower", 0, 1).mapPartEnabled) << "the closed room";
     EXPECT_FALSE(part("Tower", 0, 1).mapTileRenderer->isActiveSelf());
     EXPECT_FALSE(part("Tower", 0, 2).mapPartEnabled) << "the west wing";
+    EXPECT_EQ(findAllComponents<quickTravelStationSystem>().size(), 2) << "one station in each building";
     EXPECT_EQ(drive("stats")["faults"], 0);
 }
 

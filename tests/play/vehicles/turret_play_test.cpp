@@ -1,7 +1,9 @@
 #include "camera/rig/player_camera.h"
 #include "damage/health/health.h"
 #include "damage/props/explosive_barrel.h"
+#include "hud/markers/player_screen_objectives_system.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "support/play_test.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
@@ -9,6 +11,7 @@
 #include "vehicles/weapons/vehicle_laser.h"
 #include "vehicles/weapons/vehicle_weapon_system.h"
 #include "weapons/firing/projectile_system.h"
+#include "weapons/firing/shot_steps.h"
 
 namespace game {
 namespace {
@@ -154,6 +157,22 @@ TEST_F(TurretPlay, AHeldHomingLockSendsAMissileAtTheDummyOnRelease) {
     EXPECT_TRUE(stepUntil([&] { return at("Lookout")->get<health>()->getCurrentHealthAmount() < 100; }, 4))
         << "the missile finds the dummy";
     keep("homing");
+}
+
+TEST_F(TurretPlay, AVehiclesLockMarksItsTargetWithoutTintingIt) {
+    // The board stands in for a target whose own renderer would take the marker's colour.
+    getIn();
+    const Ref<Renderer> board = at("Board")->get<Renderer>();
+    const Color before = board->materialAt(0).color;
+    shot::markLockedTarget(guns->playerScreenObjectivesManager, at("Board"), "Homing Located Enemy",
+                           shot::LockTint::none);
+    EXPECT_EQ(board->materialAt(0).color, before);
+    EXPECT_TRUE(guns->playerScreenObjectivesManager->objectAlreadyOnList(at("Board"))) << "the marker is there";
+
+    // A hand weapon's lock does tint it: the two differ only in that.
+    guns->playerScreenObjectivesManager->removeElementFromListByPlayer(at("Board"));
+    shot::markLockedTarget(guns->playerScreenObjectivesManager, at("Board"), "Homing Located Enemy");
+    EXPECT_NE(board->materialAt(0).color, before);
 }
 
 TEST_F(TurretPlay, TheLaserBurnsTheBoardEveryFrameWhileFireIsHeld) {

@@ -1,25 +1,12 @@
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "support/game_test.h"
-#include "vehicles/core/vehicle_controller.h"
 #include "vehicles/core/vehicle_damage_receiver.h"
 #include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/counting_controller.h"
 #include "vehicles/seats/ik_driving_system.h"
 
 namespace game {
-
-/// A controller that only counts what the core and the seats tell it.
-class countingController : public Component {
-public:
-    int stateChanges = 0;
-    bool disabled = false;
-
-    void changeVehicleState() { ++stateChanges; }
-    void disableVehicle() { disabled = true; }
-};
-
-COMPONENT(countingController, STATE(stateChanges, disabled), METHODS(changeVehicleState, disableVehicle));
-static_assert(drivesVehicle<countingController>);
 
 namespace {
 

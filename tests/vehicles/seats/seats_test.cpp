@@ -2,31 +2,20 @@
 #include "damage/health/health.h"
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "foundation/devices/using_devices_system.h"
+#include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "movement/ik/ik_system.h"
 #include "platform/physics/collider.h"
 #include "support/player_on_floor.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
-#include "vehicles/core/vehicle_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/counting_controller.h"
 #include "vehicles/panels/vehicle_hud_info.h"
+#include "vehicles/panels/vehicle_interface.h"
 #include "vehicles/seats/ik_driving_system.h"
 
 namespace game {
-
-/// A controller that only counts the driven state's changes and knows when it is switched off.
-class seatTestController : public Component {
-public:
-    int stateChanges = 0;
-    bool disabled = false;
-
-    void changeVehicleState() { ++stateChanges; }
-    void disableVehicle() { disabled = true; }
-};
-
-COMPONENT(seatTestController, STATE(stateChanges, disabled), METHODS(changeVehicleState, disableVehicle));
-static_assert(drivesVehicle<seatTestController>);
 
 namespace {
 
@@ -35,10 +24,7 @@ namespace {
 class Seats : public PlayerOnFloor {
 protected:
     Seats() {
-        writeContent("templates/van.json", R"({"name": "Van", "include": ["vehicles/core"],
-            "components": {"IKDrivingSystem": {"IKVehiclePassengersList": {"+": [{"Name": "Back",
-              "vehicleSeatInfo": {"seatTransform": "Body/Back Seat", "leftGetOffPosition": "Body/Back Seat/Exit Left",
-                                  "rightGetOffPosition": "Body/Back Seat/Exit Right", "getOffDistance": 2}}]}}},
+        writeContent("templates/van_frame.json", R"({"name": "Van", "include": ["vehicles/core"],
             "children": [
               {"name": "Camera Rig", "children": [{"name": "Pivot", "children": [{"name": "Camera"}]}],
                "components": {"vehicleCameraController": {"currentStateName": "Third Person", "vehicleCameraStates": [{"name": "Third Person",
@@ -48,8 +34,13 @@ protected:
                  {"template": "vehicles/common/seat", "name": "Back Seat", "position": [0, 0, -1]}],
                "components": {
                  "RigidBody": {"mass": 1500, "useGravity": false, "kinematic": true},
-                 "BoxCollider": {"size": [1.8, 1.2, 4]}, "seatTestController": {},
+                 "BoxCollider": {"size": [1.8, 1.2, 4]}, "countingController": {},
                  "vehicleHUDManager": {"healthAmount": 100, "changeVehicleStateEvent": [[".", "changeVehicleState"]]}}}]})");
+        // The seat behind is added over the frame: the fragment's list of one seat comes after the frame's own keys.
+        writeContent("templates/van.json", R"({"template": "van_frame",
+            "components": {"IKDrivingSystem": {"IKVehiclePassengersList": {"+": [{"Name": "Back",
+              "vehicleSeatInfo": {"seatTransform": "Body/Back Seat", "leftGetOffPosition": "Body/Back Seat/Exit Left",
+                                  "rightGetOffPosition": "Body/Back Seat/Exit Right", "getOffDistance": 2}}]}}}})");
         van = spawn("van", {4.5f, 0, 0});
         core = van->find("Body")->get<vehicleHUDManager>();
         seats = van->get<IKDrivingSystem>();
@@ -60,11 +51,12 @@ protected:
         rig->currentState.cameraTransform = van->find("Camera Rig/Pivot/Camera");
     }
 
-    Vec3 use() {
-        core->setCurrentPassenger(character);
+    Vec3 use(Ref<SceneObject> who = nullptr) {
+        if (!who) who = character;
+        core->setCurrentPassenger(who);
         core->activateDevice();
         step();
-        return character->position();
+        return who->position();
     }
 
     Ref<SceneObject> wall(Vec3 at) {
@@ -72,7 +64,7 @@ protected:
                     fmt::format("{}, {}, {}", at.x, at.y, at.z) + "]}");
     }
 
-    Ref<seatTestController> controller() const { return core->object->get<seatTestController>(); }
+    Ref<countingController> controller() const { return core->object->get<countingController>(); }
 
     Ref<SceneObject> van;
     Ref<vehicleHUDManager> core;
@@ -94,6 +86,22 @@ TEST_F(Seats, APlayerTakesTheDriversSeatAndRides) {
     EXPECT_TRUE(hud->vehicleHUD->isActive()) << "the HUD swaps";
     EXPECT_FALSE(hud->playerHUD->isActive());
     EXPECT_EQ(hud->currentVehicleHUDManager, core);
+}
+
+// Hidden from the computer's characters, the driver is nobody to them; a held panel once took its look from nobody.
+TEST_F(Seats, ADriverHiddenFromTheComputersCharactersStillTurnsAHeldPanel) {
+    seats->hidePlayerFromNPCs = true;
+    use();
+    EXPECT_FALSE(core->getCurrentDriver());
+    const auto root = make(R"({"name": "Panel", "components": {"vehicleInterface": {"interfaceCanvas": "Canvas",
+        "useInterfacePanelInfoList": true, "interfacePanelParent": "Carrier",
+        "interfacePanelInfoList": [{"Name": "Card", "uiRectTransform": "Canvas/Card", "panelParent": "Canvas"}]}},
+        "children": [{"name": "Carrier"}, {"name": "Canvas", "children": [{"name": "Card"}]}]})");
+    const auto panel = root->get<vehicleInterface>();
+    panel->HUDManager = core;
+    step();
+    panel->checkInterfacePanelInfoPressed(root->find("Canvas/Card"));
+    EXPECT_EQ(panel->playerInput, character->get<playerInputManager>());
 }
 
 TEST_F(Seats, GettingOffPutsTheRiderOnTheGroundBesideTheClearExit) {
@@ -146,18 +154,30 @@ TEST_F(Seats, EjectionThrowsEveryRiderOutAndStopsTheVehicle) {
     EXPECT_EQ(core->previousPassengerSceneObjectList, List<Ref<SceneObject>>{character});
 }
 
-TEST_F(Seats, AThrowSparesTheDrivenStateOfAVehicleWhoseDriverStays) {
+// Each thrown rider once set the driven state and fired the list, which toggles: a thrown passenger stopped a spared
+// driver's vehicle, and two thrown riders left an empty vehicle driving.
+TEST_F(Seats, AThrowStopsTheVehicleOnceAndOnlyWhenItsDriverGoes) {
     destroyNow(character->get<ragdollActivator>());
     use();
+    const auto other = spawn("player/player", {-3, 0, 0})->find("Character");
+    step();
+    seats->playerIsAlwaysDriver = false; // So that the second takes the back seat.
+    use(other);
+    ASSERT_EQ(seats->getPassengerSceneObjectList().size(), 2);
+    EXPECT_EQ(controller()->stateChanges, 1) << "a passenger leaves the driven state alone";
+
     seats->canBeDrivenRemotely = true; // The driver is spared, as a remote driver would be.
     core->launchCharacterOnVehicleCollision(Vec3::up, 30);
+    EXPECT_EQ(seats->getPassengerSceneObjectList(), List<Ref<SceneObject>>{character});
     EXPECT_TRUE(core->isVehicleBeingDriven());
     EXPECT_EQ(controller()->stateChanges, 1) << "nobody thrown held the driver's seat";
 
+    use(other);
     seats->canBeDrivenRemotely = false;
     core->launchCharacterOnVehicleCollision(Vec3::up, 30);
+    EXPECT_TRUE(seats->getPassengerSceneObjectList().empty()) << "none is skipped";
     EXPECT_FALSE(core->isVehicleBeingDriven());
-    EXPECT_EQ(controller()->stateChanges, 2);
+    EXPECT_EQ(controller()->stateChanges, 2) << "one change, one call";
     EXPECT_FALSE(character->get<playerController>()->getMainCollider()->isTrigger())
         << "without a ragdoll the body stays solid";
 }

@@ -56,6 +56,19 @@ Asset<Texture> readBack(const Sheet& sheet) {
     return picture;
 }
 
+/// Whether a screen camera that draws after the one at `index` paints over all of its picture: with a sky or a colour,
+/// on the whole screen. Drawing that one would cost its calls and show nothing.
+bool paintedOver(const List<Ref<Camera>>& cameras, int index) {
+    for (int later = index + 1; later < cameras.size(); ++later) {
+        const Camera& camera = *cameras[later];
+        const bool opaque = camera.clear == Camera::Clear::sky || camera.clear == Camera::Clear::color;
+        const Rect share = camera.viewport;
+        const bool whole = share.x <= 0 && share.y <= 0 && share.max().x >= 1 && share.max().y >= 1;
+        if (!camera.target && opaque && whole) return true;
+    }
+    return false;
+}
+
 float distanceOf(const FlatDrawing& drawing, const View& view) { return distance(drawing.toWorld.column(3), view.eye); }
 
 bool isSeen(const FlatDrawing& drawing, const View& view) {
@@ -80,11 +93,13 @@ const Sheet& Painter::drawFrame(const Quality& wanted) {
     const Surface& scene = shrinks ? fit(shrunkScene, size * quality.sceneScale, samples()) : whole;
 
     clearWhole(scene);
-    for (Ref<Camera> camera : Camera::all()) {
-        if (camera->target) {
-            if (camera->targetFits()) drawInto(*camera->target, *camera);
-        } else {
-            drawCamera(*camera, scene);
+    const List<Ref<Camera>> cameras = Camera::all();
+    for (int index = 0; index < cameras.size(); ++index) {
+        const Camera& camera = *cameras[index];
+        if (camera.target) {
+            if (camera.targetFits()) drawInto(*camera.target, camera);
+        } else if (!paintedOver(cameras, index)) {
+            drawCamera(camera, scene);
         }
     }
     if (shrinks) copy(scene.resolve(), whole.framebuffer, whole.width, whole.height);
