@@ -218,6 +218,7 @@ public:
     void removeTriggerToChangeFloorList(int buildingIndex, int floorIndex);
     void removeTriggerToChangeBuildingList(int buildingIndex);
     void removeTriggerToDynamicObjectList(int buildingIndex);
+    // Buttons that select a trigger in an editor; with none to select in, they do nothing.
     void selectChangeBuildingTrigger() {}
     void selectDynamicObjectsTrigger() {}
     void selectCurrentFloorTrigger() {}
@@ -245,7 +246,7 @@ public:
     void updateMapObjectInformationMapSystem();
     /// Copies the icon types of that binding's map.
     void setMapIconTypes(int bindingIndex);
-    void updateComponent() {}
+    void updateComponent() {} ///< An editor's refresh; nothing to refresh here.
 
     // The one-value forms of the tools above, for authoring calls.
 

@@ -136,7 +136,7 @@ public:
     void getFloorList();
     void getMapPartList();
     void getMapIconTypeList();
-    void updateComponent() {}
+    void updateComponent() {} ///< An editor's refresh; nothing to refresh here.
     void drawGizmos() const;
 
     void onStart() override;

@@ -456,7 +456,7 @@ public:
     void getEditorFloorList();
     void getEditorMapPartList();
     void assignMapWindowBorder();
-    void updateComponent() {}
+    void updateComponent() {} ///< An editor's refresh; nothing to refresh here.
 
     // Registered objects (view/registry.cpp).
 

@@ -43,7 +43,7 @@ public:
     /// Mirrors the model's buildings, floors and parts, none chosen.
     void searchBuildingList();
     void clearAllBuildingList() { buildingList.clear(); }
-    void updateComponent() {}
+    void updateComponent() {} ///< An editor's refresh; nothing to refresh here.
 
     void onStart() override;
 

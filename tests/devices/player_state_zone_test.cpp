@@ -1,3 +1,4 @@
+#include "camera/rig/player_camera.h"
 #include "devices/zones/change_player_state_on_trigger_system.h"
 #include "foundation/motor/player_controller.h"
 #include "support/player_on_floor.h"
@@ -34,6 +35,27 @@ TEST_F(PlayerStateZones, AZoneChangesOnlyWhatItsSwitchesSayAndThenMayHideItself)
     zone->setCurrentPlayer(make(R"({"name": "Not A Player"})"));
     zone->changePlayerState();
     EXPECT_EQ(events, 1) << "without a motor nothing happens";
+}
+
+TEST_F(PlayerStateZones, TheLookAtAPointIsOnOnlyForItsCallAndTurningItOffLeavesTheFeatureAsItWas) {
+    const auto look = [&](bool state) {
+        const auto zone = make(fmt::format(R"({{"position": [0, 1.5, 6], "components": {{
+            "changePlayerStateOnTriggerSystem": {{"setLookAtPointState": true, "lookAtPointState": {},
+            "pointToLook": "."}}}}}})",
+                                           state))
+                              ->get<changePlayerStateOnTriggerSystem>();
+        zone->setCurrentPlayer(character);
+        zone->changePlayerState();
+    };
+    const auto camera = character->get<playerController>()->getPlayerCameraManager();
+    step();
+    look(true);
+    EXPECT_TRUE(camera->lookingAtTarget);
+    EXPECT_FALSE(camera->lookAtTargetEnabled) << "switched on for the call only";
+    camera->setLookAtTargetEnabledState(true);
+    look(false);
+    EXPECT_FALSE(camera->lookingAtTarget);
+    EXPECT_TRUE(camera->lookAtTargetEnabled) << "left as it was";
 }
 
 } // namespace

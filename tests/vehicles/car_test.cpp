@@ -1,30 +1,22 @@
 #include "common/angles.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/wheel_collider.h"
-#include "support/game_test.h"
 #include "vehicles/ai_driver/vehicle_ai_nav_mesh.h"
 #include "vehicles/car/car_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
-#include "vehicles/skids/skids_manager.h"
+#include "vehicles/wheeled_on_floor.h"
 
 namespace platform {
 namespace {
 
 using game::carController;
-using game::skidsManager;
 using game::vehicleAINavMesh;
 
-/// The garage's car on a bare floor, with the scene's skid marks.
-class Car : public GameTest {
+/// The garage's car on a bare floor.
+class Car : public WheeledOnFloor {
 protected:
     void SetUp() override {
-        openObjects(R"([
-          {"template": "yard/box", "name": "Floor", "position": [0, -0.5, 0], "scale": [200, 1, 200]},
-          {"name": "Skid Marks", "components": {"skidsManager": {"originalMesh": "Marks"}},
-           "children": [{"name": "Marks"}]},
-          {"template": "vehicles/car", "name": "Car"}
-        ])");
-        car = at("Car/Body")->get<carController>();
+        car = openOnFloor<carController>("vehicles/car", "Car");
         car->setNormal(Vec3::up);
         stepSeconds(1);
     }
@@ -58,13 +50,33 @@ TEST_F(Car, BrakingLocksThePoweredWheelsButAWheelThatAlsoSteersTakesTheSteeringS
     EXPECT_FLOAT_EQ(collider(3).brakeTorque(), brake * 15) << "powered";
 }
 
+// The engine runs at the powered wheels' rate through the gear, within its bounds, and the motor gives nothing once
+// those wheels pass 6000 turns a minute.
+TEST_F(Car, TheEngineRateFollowsTheGearAndTheMotorStopsPastSixThousand) {
+    car->changeVehicleState();
+    struct Case {
+        float rearRPM;
+        int gear;
+        float rpm;
+        bool drives;
+    };
+    for (const Case& c : {Case{300, 0, 4000, true}, Case{300, 1, 2000, true}, Case{300, 3, 1000, true},
+                          Case{6000, 0, 6000, true}, Case{6001, 0, 6000, false}}) {
+        car->currentRearRPM = c.rearRPM;
+        car->currentGear = c.gear;
+        car->motorInput = 1;
+        car->onStep();
+        EXPECT_FLOAT_EQ(car->currentRPM, c.rpm) << c.rearRPM << " in gear " << c.gear;
+        EXPECT_EQ(collider(3).motorTorque() != 0, c.drives) << c.rearRPM;
+    }
+}
+
 TEST_F(Car, AHardStopFromSpeedLeavesTrailsOfSkidMarks) {
     car->changeVehicleState();
     body().setVelocity(car->object->forward() * 15);
     car->inputHoldOrReleaseBrake(true);
     step(20);
-    const Ref<skidsManager> marks = at("Skid Marks")->get<skidsManager>();
-    EXPECT_GT(marks->numMarks, 8);
+    EXPECT_GT(skidMarks(), 8);
     EXPECT_NE(wheel(3).lastSkidmark, -1) << "a locked rear wheel's trail goes on";
     stepSeconds(3);
     EXPECT_EQ(wheel(3).lastSkidmark, -1) << "at rest the trail is broken";

@@ -1,8 +1,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/wheel_collider.h"
-#include "support/game_test.h"
 #include "vehicles/motorbike/motor_bike_controller.h"
-#include "vehicles/skids/skids_manager.h"
+#include "vehicles/wheeled_on_floor.h"
 
 namespace platform {
 namespace {
@@ -10,16 +9,10 @@ namespace {
 using game::motorBikeController;
 
 /// The garage's motorbike on a bare floor.
-class Motorbike : public GameTest {
+class Motorbike : public WheeledOnFloor {
 protected:
     void SetUp() override {
-        openObjects(R"([
-          {"template": "yard/box", "name": "Floor", "position": [0, -0.5, 0], "scale": [200, 1, 200]},
-          {"name": "Skid Marks", "components": {"skidsManager": {"originalMesh": "Marks"}},
-           "children": [{"name": "Marks"}]},
-          {"template": "vehicles/motorbike", "name": "Bike"}
-        ])");
-        bike = at("Bike/Body")->get<motorBikeController>();
+        bike = openOnFloor<motorBikeController>("vehicles/motorbike", "Bike");
         bike->setNormal(Vec3::up);
         stepSeconds(0.5f);
     }
@@ -66,13 +59,32 @@ TEST_F(Motorbike, AFootWithNoSpeedToMoveSnapsToItsPlace) {
     EXPECT_FALSE(bike->adjustFeetRoutine.isRunning());
 }
 
+// Braking holds the front wheel with five times the brake and the rear with twenty-five; with neither brake nor
+// throttle both hold with a twenty-fifth, rider or not, and throttle either way lets them go.
+TEST_F(Motorbike, ItsBrakesFollowTheBrakeAndTheThrottle) {
+    struct Case {
+        bool braking;
+        float motorInput;
+        float front, rear; ///< Of `brake`.
+    };
+    const float brake = bike->settings.brake;
+    for (const Case& c : {Case{true, 0, 5, 25}, Case{true, 1, 5, 25}, Case{false, 0, 0.04f, 0.04f},
+                          Case{false, 0.05f, 0.04f, 0.04f}, Case{false, 0.5f, 0, 0}, Case{false, -0.5f, 0, 0}}) {
+        bike->braking = c.braking;
+        bike->motorInput = c.motorInput;
+        bike->onStep();
+        EXPECT_FLOAT_EQ(bike->frontWheel->wheelCollider->brakeTorque(), c.front * brake) << c.braking << c.motorInput;
+        EXPECT_FLOAT_EQ(bike->rearWheel->wheelCollider->brakeTorque(), c.rear * brake) << c.braking << c.motorInput;
+    }
+}
+
 TEST_F(Motorbike, AWheelWithoutItsEffectStillSkids) {
-    bike->wheelsList[0].wheelParticleSystem = nullptr;
+    bike->wheelsList[0]->wheelParticleSystem = nullptr;
     bike->changeVehicleState();
     bike->mainRigidbody->setVelocity(bike->object->forward() * 12);
     bike->inputHoldOrReleaseBrake(true);
     stepSeconds(0.5f);
-    EXPECT_GT(at("Skid Marks")->get<game::skidsManager>()->numMarks, 0);
+    EXPECT_GT(skidMarks(), 0);
 }
 
 } // namespace

@@ -35,6 +35,8 @@ TEST_F(VehicleLaser, TheBeamBurnsWhatTheCameraLooksAtEveryFrame) {
     EXPECT_NEAR(at("Target")->get<health>()->getCurrentHealthAmount(), 100 - 60 * beam->laserDamage, 0.01f);
     EXPECT_TRUE(effectsShown());
     EXPECT_NEAR(beam->laserPosition.z, 25.5f, 0.01f) << "the target's face";
+    EXPECT_TRUE(isNear(at("Emitter/Sparks")->position(), beam->laserPosition, 0.01f)) << "the sparks fly there";
+    EXPECT_TRUE(isNear(at("Emitter/Sparks")->forward(), Vec3::back, 0.01f)) << "along the face's normal";
     const float fromCamera = 25.5f - camera->getCurrentCameraTransform()->position().z;
     EXPECT_NEAR(beam->laserDistance, fromCamera, 0.01f) << "measured from the camera";
 

@@ -105,7 +105,7 @@ public:
     void setMapPartBuildingIndex(int index) { mapPartBuildingIndex = index; }
     void setMapPartFlooorIndex(int index) { mapPartFloorIndex = index; }
     void setMapPartIndex(int index) { mapPartIndex = index; }
-    void updateComponent() {}
+    void updateComponent() {} ///< An editor's refresh; nothing to refresh here.
 
     // Laying out (authoring/part_tools.cpp).
 
@@ -118,7 +118,7 @@ public:
     void addEventTriggerToActive();
     void removeEventTrigger(int triggerIndex);
     void removeAllEventTriggers();
-    void addMapPartTextMesh() {}
+    void addMapPartTextMesh() {} ///< Labels are laid out as children by hand; the button adds none.
     void removeTextMesh(int labelIndex);
     void removeAllTextMesh();
     /// Stores the number text and renames the part after it.

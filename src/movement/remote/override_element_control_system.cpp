@@ -55,7 +55,10 @@ void overrideElementControlSystem::onFrame() {
         startFunctionCalled = true;
     }
     if (controllingVehicle) {
-        if (currentVehicleHUDManager->vehicleIsDestroyed()) stopCurrentOverrideControl();
+        if (currentVehicleHUDManager->vehicleIsDestroyed())
+            stopCurrentOverrideControl();
+        else if (usingOverride && !playerControllerManager->isDrivingRemotely())
+            letGoOfLeftVehicle();
     } else if (followingTargetPosition) {
         placePlayer(currentCharacter->position());
     }
@@ -180,6 +183,14 @@ void overrideElementControlSystem::leaveVehicle() {
     checkCharacterMesh(false);
     usingOverride = controllingVehicle = playerComponentsPaused = followingTargetPosition = false;
     checkEventsOnStateChange(false);
+}
+
+// The remote driver got off through the use of the vehicle, which put the camera back: the player is freed and the
+// control ends, or it would stay paused and refuse to take anything again.
+void overrideElementControlSystem::letGoOfLeftVehicle() {
+    pauseOrPlayPlayerComponents(false);
+    checkCharacterMesh(false);
+    stopOverride();
 }
 
 // The player meanwhile.

@@ -128,6 +128,7 @@ private:
     Ref<SceneObject> permitted(Ref<SceneObject> candidate) const;
     void takeVehicle();
     void leaveVehicle();
+    void letGoOfLeftVehicle();
     void placePlayer(Vec3 position);
     bool playerTravelsAlong() const { return hidePlayerWhileControlling && reapearCloseToControllerObject; }
 

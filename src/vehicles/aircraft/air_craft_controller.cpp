@@ -118,9 +118,10 @@ void airCraftController::turnOnOrOff(bool state, bool previouslyTurnedOn) {
 }
 
 void airCraftController::setTurnOffState(bool previouslyTurnedOn) {
-    // Switched off in the wait before take-off, it stays on the ground.
+    // Switched off in the wait before take-off, it stays on the ground, its gear let down again.
     if (takeOff && placing.isRunning()) {
         placing.stop();
+        landingPose();
         vehicleGravityManager->pauseDownForce(false);
     }
     setTurnOffStateSound(previouslyTurnedOn);

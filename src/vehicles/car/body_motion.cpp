@@ -18,8 +18,7 @@ const WheelContact noContact{};
 void carController::placeWheel(Wheels& wheel) {
     const WheelCollider& collider = *wheel.wheelCollider;
     Transform& mesh = *wheel.wheelMesh;
-    wheel.suspensionSpringPos = wheeled::placeWheelMesh(collider, mesh, settings.layer, object->localScale().y, hit);
-    wheel.rotationValue += collider.turnsPerMinute() * 6 * Clock::frameTime();
+    wheeled::rollWheelMesh(wheel, settings.layer, object->localScale().y, hit);
     // A divider below 1 would divide by zero, or turn the drift around.
     const float assistance = driftAngle / std::max(settings.steeringAssistanceDivider, 1);
     if (wheel.powered) mesh.setRotation(wheeled::wheelMeshRotation(collider, wheel.rotationValue, 0));

@@ -10,16 +10,10 @@
 
 namespace game {
 
-RECORD(carController::Wheels,
-       FIELDS(Name, wheelCollider, wheelMesh, mudGuard, suspension, steerable, powered, leftSide, rightSide,
-              wheelParticleSystem, reverseSteer),
-       STATE(mudGuardOriginalRotation, mudGuardOffset, suspensionOffset, (suspensionSpringPos, "m"),
-             (rotationValue, "degrees"), wheelSlipAmountSideways, wheelSlipAmountForward, lastSkidmark));
-RECORD(carController::Gears, FIELDS(Name, engineTorqueCurve, gearSpeed, gearShiftingClip));
-RECORD(carController::OtherCarParts,
-       FIELDS(SteeringWheel, COM, wheelSlipTemplate, chassis, engineStartClip, engineClip, engineEndClip, skidClip,
-              crashClips, hornClip, normalExhaust, heavyExhaust, engineStartAudio, engineAudio, skidAudio, crashAudio,
-              gearShiftingSound, hornAudio, boostParticles));
+RECORD(carController::Wheels, BASE(wheeledWheel), FIELDS(steerable, powered, leftSide, rightSide, reverseSteer),
+       STATE(mudGuardOriginalRotation, mudGuardOffset, suspensionOffset));
+RECORD(carController::Gears, BASE(wheeledGear));
+RECORD(carController::OtherCarParts, BASE(wheeledParts), FIELDS(SteeringWheel));
 RECORD(carController::carSettings,
        FIELDS(layer, (engineTorque, "N m"), (maxRPM, "rpm", 0), (minRPM, "rpm", 0), (steerAngleLimit, "degrees"),
               (highSpeedSteerAngle, "degrees"), highSpeedSteerAngleAtSpeed, (driftAngleLimit, "degrees"),
@@ -123,7 +117,7 @@ void carController::usingBoosting() { vehicleSteps::showBoost(*this); }
 // Contacts.
 
 void carController::onContactEnter(const Contact& contact) {
-    if (wheeled::isHardKnock(contact, collisionForceLimit))
+    if (isHardKnock(contact, collisionForceLimit))
         wheeled::playCrash(*otherCarParts.crashAudio, otherCarParts.crashClips);
     onContactStay(contact);
 }

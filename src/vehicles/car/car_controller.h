@@ -2,6 +2,7 @@
 
 #include "platform/physics/ray_hit.h"
 #include "vehicles/ai_driver/vehicle_ai_nav_mesh.h"
+#include "vehicles/driving/wheeled_parts.h"
 
 namespace platform {
 class ParticleEmitter;
@@ -29,57 +30,23 @@ class vehicleHUDManager;
 class carController : public Component {
 public:
     /// One wheel.
-    struct Wheels {
-        std::string Name;
-        Ref<WheelCollider> wheelCollider;
-        Ref<SceneObject> wheelMesh;
-        Ref<SceneObject> mudGuard;   ///< Optional; it follows the wheel, and turns with it when steered.
-        Ref<SceneObject> suspension; ///< Optional; it follows the wheel.
+    struct Wheels : wheeledWheel {
         bool steerable = false;
         bool powered = false;
         bool leftSide = false; ///< Sides count for the anti-roll bar, the tilt of the wheel and the drift.
         bool rightSide = false;
-        Ref<ParticleEmitter> wheelParticleSystem; ///< Optional smoke or dust while it slips.
         bool reverseSteer = false;
 
         // What the car keeps of it.
         Quat mudGuardOriginalRotation; ///< Local, at rest.
         Vec3 mudGuardOffset;           ///< From the wheel mesh, in the parent's space.
         Vec3 suspensionOffset;
-        float suspensionSpringPos = 0; ///< Metres below the wheel's centre, negative.
-        float rotationValue = 0;       ///< Degrees that the mesh has spun.
-        float wheelSlipAmountSideways = 0;
-        float wheelSlipAmountForward = 0;
-        int lastSkidmark = -1; ///< -1 while its trail is broken.
     };
 
-    struct Gears {
-        std::string Name;
-        Curve engineTorqueCurve; ///< Torque factor by speed value, with `useCurves`.
-        float gearSpeed = 0;     ///< Speed value at which it shifts up; below the gear before's, it shifts down.
-        Asset<SoundClip> gearShiftingClip;
-    };
+    struct Gears : wheeledGear {};
 
-    struct OtherCarParts {
+    struct OtherCarParts : wheeledParts {
         Ref<Transform> SteeringWheel; ///< Optional.
-        Ref<Transform> COM;           ///< Marks the centre of mass; a child of the car.
-        Ref<SceneObject> wheelSlipTemplate;
-        Ref<SceneObject> chassis; ///< What leans.
-        Asset<SoundClip> engineStartClip;
-        Asset<SoundClip> engineClip;
-        Asset<SoundClip> engineEndClip;
-        Asset<SoundClip> skidClip;
-        List<Asset<SoundClip>> crashClips;
-        Asset<SoundClip> hornClip;
-        List<Ref<ParticleEmitter>> normalExhaust; ///< While the engine idles or the car is slow.
-        List<Ref<ParticleEmitter>> heavyExhaust;  ///< Under throttle at speed.
-        Ref<SoundSource> engineStartAudio;
-        Ref<SoundSource> engineAudio;
-        Ref<SoundSource> skidAudio;
-        Ref<SoundSource> crashAudio;
-        Ref<SoundSource> gearShiftingSound;
-        Ref<SoundSource> hornAudio;
-        Ref<SceneObject> boostParticles; ///< Optional; holds the boost effects.
     };
 
     struct carSettings {

@@ -45,7 +45,7 @@ void carController::readDriverInput() {
         verticalAxis = axisValues.y;
         pushWhileHoldingJump();
     }
-    if (usingBoost) vehicleSteps::keepBoosting(*this);
+    spendBoostOf(*this);
     hudManager->getSpeed(currentSpeed, settings.maxForwardSpeed);
     IKDrivingManager->setNewAngularDirection({horizontalAxis, 0, verticalAxis});
 }

@@ -160,13 +160,8 @@ void carController::holdWhenParked() {
 
 void carController::leaveSkidMarks() {
     const Vec3 velocity = mainRigidbody->velocity();
-    for (Wheels& wheel : wheelsList) {
-        const WheelContact& contact = wheel.wheelCollider->contact();
-        wheel.wheelSlipAmountSideways = std::abs(contact.sidewaysSlip);
-        wheel.wheelSlipAmountForward = std::abs(contact.forwardSlip);
-        wheel.lastSkidmark = wheeled::markSkid(skidMarksManager, contact, velocity, wheel.lastSkidmark);
-        if (wheel.wheelParticleSystem) wheeled::playWhile(*wheel.wheelParticleSystem, wheeled::slips(contact));
-    }
+    for (Wheels& wheel : wheelsList)
+        wheeled::trackSlips(wheel, skidMarksManager, velocity);
 }
 
 } // namespace game

@@ -11,6 +11,8 @@
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/driving/wheel_steps.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
+#include "vehicles/hover/driving_steps.h"
+#include "vehicles/hover/ride_effects.h"
 
 namespace game::vehicleSteps {
 
@@ -44,27 +46,14 @@ void switchEngine(Controller& vehicle) {
 }
 
 /// The engine's and the skid's loops, silent, and the start at 0.7; `play` starts all three.
-template <class Parts>
-void setEngineSounds(const Parts& parts, bool loop, bool play) {
-    using wheeled::setAudioState, wheeled::soundDistance;
-    setAudioState(parts.engineAudio, soundDistance, 0, parts.engineClip, loop, play, false);
-    setAudioState(parts.skidAudio, soundDistance, 0, parts.skidClip, loop, play, false);
-    setAudioState(parts.engineStartAudio, soundDistance, 0.7f, parts.engineStartClip, false, play, false);
-}
-
+void setEngineSounds(const wheeledParts& parts, bool loop, bool play);
 /// The loop stops and the engine's last breath plays once.
-template <class Parts>
-void playEngineEnd(const Parts& parts) {
-    using wheeled::setAudioState, wheeled::soundDistance;
-    setAudioState(parts.engineAudio, soundDistance, 0, parts.engineClip, false, false, true);
-    setAudioState(parts.engineAudio, soundDistance, 1, parts.engineEndClip, false, true, false);
-}
+void playEngineEnd(const wheeledParts& parts);
 
-/// A wheel without an effect of its own has nothing to stop.
 template <class Controller>
 void stopEffects(const Controller& vehicle) {
     for (const auto& wheel : vehicle.wheelsList)
-        if (wheel.wheelParticleSystem) wheel.wheelParticleSystem->stop();
+        wheeled::stopSlipEffect(wheel);
     for (const Ref<ParticleEmitter>& exhaust : vehicle.otherCarParts.normalExhaust)
         exhaust->stop();
     for (const Ref<ParticleEmitter>& exhaust : vehicle.otherCarParts.heavyExhaust)
@@ -73,15 +62,7 @@ void stopEffects(const Controller& vehicle) {
 
 template <class Controller>
 void showBoost(Controller& vehicle) {
-    if (vehicle.otherCarParts.boostParticles)
-        wheeled::showBoostParticles(vehicle.boostingParticles, vehicle.usingBoost);
-}
-
-template <class Controller>
-void endBoost(Controller& vehicle) {
-    vehicle.usingBoost = false;
-    vehicle.vCamera->usingBoost(false, "Boost");
-    vehicle.usingBoosting();
+    if (vehicle.otherCarParts.boostParticles) showBoostParticles(vehicle.boostingParticles, vehicle.usingBoost);
 }
 
 /// Turning off: the engine's end sound when it ran, every input back to rest, and the boost ended.
@@ -93,34 +74,18 @@ void turnOff(Controller& vehicle, bool previouslyTurnedOn) {
     vehicle.boostInput = 1;
     vehicle.horizontalAxis = 0;
     vehicle.verticalAxis = 0;
-    if (vehicle.usingBoost) endBoost(vehicle);
+    if (vehicle.usingBoost) endBoostOf(vehicle);
 }
 
 /// Held, boost starts where the vehicle allows it; released, it ends.
 template <class Controller>
 void holdOrReleaseTurbo(Controller& vehicle, bool holding) {
     if (!holding) {
-        endBoost(vehicle);
-        vehicle.boostInput = 1;
+        endBoostOf(vehicle);
     } else if (vehicle.settings.canUseBoost) {
         vehicle.usingBoost = true;
         vehicle.vCamera->usingBoost(true, "Boost");
     }
-}
-
-/// The vehicle core grants boost while there is some and the vehicle moves; a refusal ends it, and the camera's boost
-/// view too unless the gravity power holds it.
-template <class Controller>
-void keepBoosting(Controller& vehicle) {
-    if (vehicle.hudManager->useBoost(vehicle.moving)) {
-        vehicle.boostInput = vehicle.settings.maxBoostMultiplier;
-        vehicle.usingBoosting();
-        return;
-    }
-    vehicle.usingBoost = false;
-    if (!vehicle.vehicleGravityControlManager->isGravityPowerActive()) vehicle.vCamera->usingBoost(false, "Boost");
-    vehicle.usingBoosting();
-    vehicle.boostInput = 1;
 }
 
 /// The steering axis, smoothed or raw, or, with none, from where the camera looks.

@@ -9,17 +9,6 @@
 
 namespace game::wheeled {
 
-void setAudioState(const Ref<SoundSource>& source, float distance, float volume, const Asset<SoundClip>& clip,
-                   bool loop, bool play, bool stop) {
-    source->minDistance = distance;
-    source->volume = volume;
-    source->clip = clip;
-    source->loop = loop;
-    source->spatialBlend = 1;
-    if (play) source->play();
-    if (stop) source->stop();
-}
-
 void followEngine(SoundSource& engine, float throttle, float rpm, float minRPM, float maxRPM, float seconds) {
     engine.volume = lerp(engine.volume, clamp(throttle, 0.35f, 0.85f), 5 * seconds);
     const float revs = (rpm - minRPM / 1.5f) / (maxRPM + minRPM);
@@ -33,18 +22,6 @@ List<Ref<ParticleEmitter>> collectBoostParticles(const Ref<SceneObject>& holder)
     for (const Ref<ParticleEmitter>& effect : found)
         effect->object->setActive(false);
     return found;
-}
-
-void showBoostParticles(const List<Ref<ParticleEmitter>>& particles, bool boosting) {
-    for (const Ref<ParticleEmitter>& effect : particles) {
-        if (!boosting) {
-            effect->loop = false;
-        } else if (!effect->isPlaying()) {
-            effect->object->setActive(true);
-            effect->play();
-            effect->loop = true;
-        }
-    }
 }
 
 void playWhile(ParticleEmitter& effect, bool on) {
@@ -64,11 +41,29 @@ bool slips(const WheelContact& contact) {
     return std::abs(contact.sidewaysSlip) > 0.25f || std::abs(contact.forwardSlip) > 0.5f;
 }
 
+namespace {
+
 int markSkid(const Ref<skidsManager>& marks, const WheelContact& contact, Vec3 velocity, int lastIndex) {
     if (!marks || !slips(contact) || velocity.length() <= 1) return -1;
     // Ahead of the contact by two steps' travel, so that the trail keeps up with the wheel as it is drawn.
     const float intensity = std::abs(contact.sidewaysSlip) * 0.5f + std::abs(contact.forwardSlip) / 2.5f;
     return marks->AddSkidMark(contact.point + velocity * (2 * Clock::stepTime()), contact.normal, intensity, lastIndex);
+}
+
+} // namespace
+
+const WheelContact& trackSlips(wheeledWheel& wheel, const Ref<skidsManager>& marks, Vec3 velocity) {
+    const WheelContact& contact = wheel.wheelCollider->contact();
+    wheel.wheelSlipAmountSideways = std::abs(contact.sidewaysSlip);
+    wheel.wheelSlipAmountForward = std::abs(contact.forwardSlip);
+    wheel.lastSkidmark = markSkid(marks, contact, velocity, wheel.lastSkidmark);
+    if (wheel.wheelParticleSystem) playWhile(*wheel.wheelParticleSystem, slips(contact));
+    return contact;
+}
+
+// A wheel without an effect of its own has nothing to stop.
+void stopSlipEffect(const wheeledWheel& wheel) {
+    if (wheel.wheelParticleSystem) wheel.wheelParticleSystem->stop();
 }
 
 float skidVolume(float volume, const WheelContact& driven, const WheelContact& steered, Vec3 velocity, float seconds) {
@@ -79,26 +74,25 @@ float skidVolume(float volume, const WheelContact& driven, const WheelContact& s
     return volume - seconds;
 }
 
-float placeWheelMesh(const WheelCollider& wheel, Transform& mesh, LayerMask layer, float scaleY, RayHit& hit) {
-    const Transform& holder = *wheel.object;
-    const Vec3 centre = holder.pointToWorld(wheel.center);
-    hit = Physics::castRay(centre, -holder.up(), (wheel.suspensionTravel + wheel.radius) * scaleY, layer);
+void rollWheelMesh(wheeledWheel& wheel, LayerMask layer, float scaleY, RayHit& hit) {
+    const WheelCollider& collider = *wheel.wheelCollider;
+    const Transform& holder = *collider.object;
+    Transform& mesh = *wheel.wheelMesh;
+    const Vec3 centre = holder.pointToWorld(collider.center);
+    hit = Physics::castRay(centre, -holder.up(), (collider.suspensionTravel + collider.radius) * scaleY, layer);
     if (hit) {
-        mesh.setPosition(hit.point + holder.up() * (wheel.radius * scaleY));
-        return -(hit.distance - wheel.radius);
+        mesh.setPosition(hit.point + holder.up() * (collider.radius * scaleY));
+        wheel.suspensionSpringPos = -(hit.distance - collider.radius);
+    } else {
+        mesh.setPosition(centre - holder.up() * (collider.suspensionTravel * scaleY));
+        wheel.suspensionSpringPos = -collider.suspensionTravel;
     }
-    mesh.setPosition(centre - holder.up() * (wheel.suspensionTravel * scaleY));
-    return -wheel.suspensionTravel;
+    wheel.rotationValue += collider.turnsPerMinute() * 6 * Clock::frameTime(); // Turns a minute into degrees.
 }
 
 Quat wheelMeshRotation(const WheelCollider& wheel, float spin, float steer) {
     const Quat turned = wheel.object->rotation();
     return turned * Quat::euler(spin, steer, turned.z);
-}
-
-bool isHardKnock(const Contact& contact, float speedLimit) {
-    return !contact.points.empty() && contact.object->tag() != "Player" &&
-           contact.relativeVelocity.length() > speedLimit;
 }
 
 void playCrash(SoundSource& source, const List<Asset<SoundClip>>& clips) {

@@ -105,19 +105,9 @@ void flyingController::setAudioState(Ref<SoundSource> source, float distance, fl
 
 // The driver's inputs.
 
-void flyingController::inputHoldOrReleaseTurbo(bool held) {
-    if (!canDrive() || !isTurnedOn) return;
-    if (!held) {
-        endBoostOf(*this);
-        return;
-    }
-    usingBoost = true;
-    vCamera->usingBoost(true, "Boost");
-}
+void flyingController::inputHoldOrReleaseTurbo(bool held) { holdOrReleaseTurboOf(*this, held); }
 
-void flyingController::inputSetTurnOnState() {
-    if (canDrive() && hudManager->canSetTurnOnState && hudManager->hasFuel()) turnOnOrOff(!isTurnedOn, isTurnedOn);
-}
+void flyingController::inputSetTurnOnState() { turnOnOrOffWithFuelOf(*this); }
 
 void flyingController::inputHorn() {
     if (driving) playHorn(otherCarParts);

@@ -32,6 +32,36 @@ void endBoostOf(Vehicle& vehicle) {
     vehicle.boostInput = 1;
 }
 
+/// The hovercraft's and the flyer's turbo: held, it boosts whether or not the settings allow boost; released, it ends.
+template <class Vehicle>
+void holdOrReleaseTurboOf(Vehicle& vehicle, bool held) {
+    if (!vehicle.driving || vehicle.usingGravityControl || !vehicle.isTurnedOn) return;
+    if (!held) return endBoostOf(vehicle);
+    vehicle.usingBoost = true;
+    vehicle.vCamera->usingBoost(true, "Boost");
+}
+
+/// The hovercraft's and the flyer's engine switch, which needs fuel left.
+template <class Vehicle>
+void turnOnOrOffWithFuelOf(Vehicle& vehicle) {
+    if (vehicle.driving && !vehicle.usingGravityControl && vehicle.hudManager->canSetTurnOnState &&
+        vehicle.hudManager->hasFuel())
+        vehicle.turnOnOrOff(!vehicle.isTurnedOn, vehicle.isTurnedOn);
+}
+
+/// Each main engine brakes while the brake is held, and pushes otherwise.
+template <class Vehicle>
+void propelWithMainEnginesOf(Vehicle& vehicle, const hoverPropulsion& tuning) {
+    for (auto& engine : vehicle.hoverEngineList) {
+        if (!engine.mainEngine) continue;
+        if (vehicle.braking)
+            brakeWithMainEngine(*vehicle.mainRigidbody);
+        else
+            propelWithMainEngine(engine, *vehicle.mainRigidbody, vehicle.normal, vehicle.motorInput, vehicle.boostInput,
+                                 tuning);
+    }
+}
+
 /// While boost is held, the vehicle core pays for it or ends it. The gravity power keeps its own view while it flies.
 template <class Vehicle>
 void spendBoostOf(Vehicle& vehicle) {

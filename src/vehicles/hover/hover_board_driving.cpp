@@ -87,16 +87,7 @@ void hoverBoardController::hover() {
         if (!engine.mainEngine) liftWithHoverEngine(engine, *mainRigidbody, normal, settings.layer);
 }
 
-void hoverBoardController::propel() {
-    const hoverPropulsion tuning = propulsion();
-    for (hoverEngineSettings& engine : hoverEngineList) {
-        if (!engine.mainEngine) continue;
-        if (braking)
-            brakeWithMainEngine(*mainRigidbody);
-        else
-            propelWithMainEngine(engine, *mainRigidbody, normal, motorInput, boostInput, tuning);
-    }
-}
+void hoverBoardController::propel() { propelWithMainEnginesOf(*this, propulsion()); }
 
 hoverPropulsion hoverBoardController::propulsion() const {
     return {settings.layer,
@@ -112,10 +103,6 @@ hoverPropulsion hoverBoardController::propulsion() const {
             settings.inAirMovementMultiplier};
 }
 
-void hoverBoardController::checkGround() {
-    anyOnGround = false;
-    for (hoverEngineSettings& engine : hoverEngineList)
-        if (engineTouchesGround(engine, settings.layer)) anyOnGround = true;
-}
+void hoverBoardController::checkGround() { anyOnGround = anyEngineOnGround(hoverEngineList, settings.layer); }
 
 } // namespace game

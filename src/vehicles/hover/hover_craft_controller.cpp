@@ -119,19 +119,9 @@ void hoverCraftController::inputJump() {
     mainRigidbody->addForce(normal * mainRigidbody->mass() * settings.jumpPower, ForceMode::impulse);
 }
 
-void hoverCraftController::inputHoldOrReleaseTurbo(bool held) {
-    if (!canDrive() || !isTurnedOn) return;
-    if (!held) {
-        endBoostOf(*this);
-        return;
-    }
-    usingBoost = true;
-    vCamera->usingBoost(true, "Boost");
-}
+void hoverCraftController::inputHoldOrReleaseTurbo(bool held) { holdOrReleaseTurboOf(*this, held); }
 
-void hoverCraftController::inputSetTurnOnState() {
-    if (canDrive() && hudManager->canSetTurnOnState && hudManager->hasFuel()) turnOnOrOff(!isTurnedOn, isTurnedOn);
-}
+void hoverCraftController::inputSetTurnOnState() { turnOnOrOffWithFuelOf(*this); }
 
 void hoverCraftController::inputHoldOrReleaseBrake(bool held) {
     if (canDrive()) braking = held;

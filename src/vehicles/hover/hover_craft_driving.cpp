@@ -58,9 +58,7 @@ void hoverCraftController::onStep() {
         propelOrBrake();
     }
     runExhausts(otherCarParts, isTurnedOn, currentSpeed, motorInput);
-    anyOnGround = false;
-    for (hoverEngineSettings& engine : hoverEngineList)
-        if (engineTouchesGround(engine, settings.layer)) anyOnGround = true;
+    anyOnGround = anyEngineOnGround(hoverEngineList, settings.layer);
 }
 
 /// Each main engine levels the craft: the pitch against the gravity up without a factor, the roll with one, halved
@@ -89,13 +87,7 @@ void hoverCraftController::propelOrBrake() {
                                  verticalReduction,
                                  extraRigidbodyForce.z,
                                  settings.inAirMovementMultiplier};
-    for (hoverEngineSettings& engine : hoverEngineList) {
-        if (!engine.mainEngine) continue;
-        if (braking)
-            brakeWithMainEngine(*mainRigidbody);
-        else
-            propelWithMainEngine(engine, *mainRigidbody, normal, motorInput, boostInput, tuning);
-    }
+    propelWithMainEnginesOf(*this, tuning);
 }
 
 } // namespace game

@@ -73,6 +73,14 @@ void applyExtraDrag(RigidBody& body, Vec3 extraRigidbodyForce);
 void steerWithTorque(RigidBody& body, float horizontalAxis, const hoverSteering& tuning);
 /// Whether the engine's ray along its own down meets the ground; it keeps the hit.
 bool engineTouchesGround(hoverEngine& engine, LayerMask layer);
+/// Whether any of the engines touches the ground; every one keeps its hit.
+template <class Engine>
+bool anyEngineOnGround(List<Engine>& engines, LayerMask layer) {
+    bool any = false;
+    for (hoverEngine& engine : engines)
+        if (engineTouchesGround(engine, layer)) any = true;
+    return any;
+}
 
 // Every frame.
 

@@ -37,10 +37,14 @@ void showBoostParticles(const List<Ref<ParticleEmitter>>& particles, bool boosti
     }
 }
 
+bool isHardKnock(const Contact& contact, float speedLimit) {
+    return !contact.points.empty() && !contact.object->hasTag("Player") &&
+           contact.relativeVelocity.length() > speedLimit;
+}
+
 void playCrashSound(const Contact& contact, int collisionForceLimit, const List<Asset<SoundClip>>& clips,
                     Ref<SoundSource> crashAudio) {
-    if (contact.points.empty() || contact.object->hasTag("Player")) return;
-    if (contact.relativeVelocity.length() <= static_cast<float>(collisionForceLimit) || clips.empty()) return;
+    if (!isHardKnock(contact, static_cast<float>(collisionForceLimit)) || clips.empty()) return;
     const Asset<SoundClip> clip = clips[Random().index(0, clips.size())];
     setVehicleAudio(crashAudio, vehicleSoundDistance, 1, clip, false, true, false);
 }

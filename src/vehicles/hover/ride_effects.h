@@ -12,7 +12,7 @@ struct Contact;
 
 namespace game {
 
-// What the hover board, the hovercraft, the flyer and the aircraft do alike with their sounds, effects and flips.
+// What the vehicles do alike with their sounds, boost effects, crashes and flips.
 
 /// Metres within which a vehicle's sounds play at full volume.
 inline constexpr float vehicleSoundDistance = 5;
@@ -25,6 +25,8 @@ void setVehicleAudio(Ref<SoundSource> source, float minDistance, float volume, A
 /// runs out.
 void showBoostParticles(const List<Ref<ParticleEmitter>>& particles, bool boosting);
 
+/// A contact with at least one point, with anything but the player, faster than `speedLimit` m/s.
+bool isHardKnock(const Contact& contact, float speedLimit);
 /// A hard contact with anything but the player plays one of the clips, chosen at random; none with an empty list.
 void playCrashSound(const Contact& contact, int collisionForceLimit, const List<Asset<SoundClip>>& clips,
                     Ref<SoundSource> crashAudio);

@@ -9,15 +9,9 @@
 namespace game {
 
 ENUM(motorBikeController::wheelType, front, rear);
-RECORD(motorBikeController::Wheels,
-       FIELDS(Name, wheelCollider, wheelMesh, mudGuard, suspension, wheelSide, wheelParticleSystem),
-       STATE((suspensionSpringPos, "m"), (rotationValue, "degrees"), wheelSlipAmountSideways, wheelSlipAmountForward,
-             lastSkidmark));
-RECORD(motorBikeController::Gears, FIELDS(Name, engineTorqueCurve, gearSpeed, gearShiftingClip));
-RECORD(motorBikeController::OtherCarParts,
-       FIELDS(steeringHandlebar, COM, wheelSlipTemplate, chassis, engineStartClip, engineClip, engineEndClip, skidClip,
-              crashClips, hornClip, normalExhaust, heavyExhaust, engineStartAudio, engineAudio, skidAudio, crashAudio,
-              gearShiftingSound, hornAudio, boostParticles));
+RECORD(motorBikeController::Wheels, BASE(wheeledWheel), FIELDS(wheelSide));
+RECORD(motorBikeController::Gears, BASE(wheeledGear));
+RECORD(motorBikeController::OtherCarParts, BASE(wheeledParts), FIELDS(steeringHandlebar));
 RECORD(motorBikeController::motorBikeSettings,
        FIELDS(layer, (engineTorque, "N m"), (maxRPM, "rpm", 0), (minRPM, "rpm", 0), (steerInputSpeed, "1/s", 0),
               (steerAngleLimit, "degrees"), (highSpeedSteerAngle, "degrees"), highSpeedSteerAngleAtSpeed,
@@ -53,8 +47,8 @@ static_assert(drivesVehicle<motorBikeController>);
 void motorBikeController::onStart() {
     fillFrom(object, mainRigidbody, hudManager, actionManager, vehicleGravityControlManager);
     fillFromScene(skidMarksManager);
-    for (const Wheels& wheel : wheelsList)
-        (wheel.wheelSide == wheelType::front ? frontWheel : rearWheel) = wheel;
+    for (const Shared<Wheels>& wheel : wheelsList)
+        (wheel->wheelSide == wheelType::front ? frontWheel : rearWheel) = wheel;
     vehicleSteps::setEngineSounds(otherCarParts, true, false);
     mainRigidbody->setCenterOfMass(scaled(otherCarParts.COM->localPosition(), object->localScale()));
     mainRigidbody->maxAngularVelocity = 2;
@@ -112,9 +106,7 @@ void motorBikeController::setEngineOnOrOffState() { vehicleSteps::switchEngine(*
 
 void motorBikeController::setTurnOnState() { vehicleSteps::setEngineSounds(otherCarParts, true, true); }
 
-void motorBikeController::setTurnOffState(bool previouslyTurnedOn) {
-    vehicleSteps::turnOff(*this, previouslyTurnedOn);
-}
+void motorBikeController::setTurnOffState(bool previouslyTurnedOn) { vehicleSteps::turnOff(*this, previouslyTurnedOn); }
 
 void motorBikeController::pressHorn() { vehicleSteps::pressHorn(*this); }
 
@@ -155,7 +147,7 @@ void motorBikeController::inputHoldOrReleaseBrake(bool holding) {
 }
 
 void motorBikeController::onContactEnter(const Contact& contact) {
-    if (wheeled::isHardKnock(contact, collisionForceLimit))
+    if (isHardKnock(contact, collisionForceLimit))
         wheeled::playCrash(*otherCarParts.crashAudio, otherCarParts.crashClips);
 }
 

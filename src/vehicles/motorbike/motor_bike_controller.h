@@ -3,6 +3,7 @@
 #include "game.h"
 #include "platform/physics/ray_hit.h"
 #include "platform/physics/wheel_collider.h"
+#include "vehicles/driving/wheeled_parts.h"
 
 namespace platform {
 class ClipPlayer;
@@ -29,50 +30,14 @@ class motorBikeController : public Component {
 public:
     enum class wheelType { front, rear };
 
-    struct Wheels {
-        std::string Name;
-        Ref<WheelCollider> wheelCollider;
-        Ref<SceneObject> wheelMesh;
-        Ref<SceneObject> mudGuard;   ///< Optional; it goes where the wheel goes.
-        Ref<SceneObject> suspension; ///< Optional; it points at the wheel.
+    struct Wheels : wheeledWheel {
         wheelType wheelSide = wheelType::front;
-        Ref<ParticleEmitter> wheelParticleSystem; ///< Smoke or dust while it slips.
-
-        // What the bike keeps of it.
-        float suspensionSpringPos = 0;
-        float rotationValue = 0; ///< Degrees that the mesh has spun.
-        float wheelSlipAmountSideways = 0;
-        float wheelSlipAmountForward = 0;
-        int lastSkidmark = -1; ///< -1 while its trail is broken.
     };
 
-    struct Gears {
-        std::string Name;
-        Curve engineTorqueCurve; ///< Torque factor by speed value, with `useCurves`.
-        float gearSpeed = 0;     ///< Speed value at which it shifts up; below the gear before's, it shifts down.
-        Asset<SoundClip> gearShiftingClip;
-    };
+    struct Gears : wheeledGear {};
 
-    struct OtherCarParts {
+    struct OtherCarParts : wheeledParts {
         Ref<Transform> steeringHandlebar; ///< Turns with the front wheel.
-        Ref<Transform> COM;               ///< Marks the centre of mass.
-        Ref<SceneObject> wheelSlipTemplate;
-        Ref<SceneObject> chassis; ///< What leans.
-        Asset<SoundClip> engineStartClip;
-        Asset<SoundClip> engineClip;
-        Asset<SoundClip> engineEndClip;
-        Asset<SoundClip> skidClip;
-        List<Asset<SoundClip>> crashClips;
-        Asset<SoundClip> hornClip;
-        List<Ref<ParticleEmitter>> normalExhaust;
-        List<Ref<ParticleEmitter>> heavyExhaust;
-        Ref<SoundSource> engineStartAudio;
-        Ref<SoundSource> engineAudio;
-        Ref<SoundSource> skidAudio;
-        Ref<SoundSource> crashAudio;
-        Ref<SoundSource> gearShiftingSound;
-        Ref<SoundSource> hornAudio;
-        Ref<SceneObject> boostParticles; ///< Optional; holds the boost effects.
     };
 
     struct motorBikeSettings {
@@ -99,8 +64,8 @@ public:
         bool useCurves = false;
     };
 
-    List<Wheels> wheelsList; ///< A front and a rear one.
-    List<Gears> gearsList;   ///< Lowest first; at least one.
+    List<Shared<Wheels>> wheelsList; ///< A front and a rear one.
+    List<Gears> gearsList;           ///< Lowest first; at least one.
     OtherCarParts otherCarParts;
     motorBikeSettings settings;
     float stabilitySpeed = 220; ///< Gain of the upright torque, squared; also divides its prediction.
@@ -167,8 +132,8 @@ public:
     float horizontalAxis = 0;
     float verticalAxis = 0;
     float originalJumpPower = 0;
-    Wheels frontWheel; ///< Copies of the last front and rear wheel of the list, taken at the start.
-    Wheels rearWheel;
+    Shared<Wheels> frontWheel; ///< The last front and the last rear wheel of the list, found at the start.
+    Shared<Wheels> rearWheel;
     RayHit hit;
     Vec3 normal; ///< The bike's up, as its gravity has it.
     Vec2 axisValues;

@@ -24,7 +24,7 @@ void motorBikeController::onStep() {
     levelInAir();
     steer();
     currentRPM =
-        clamp((std::abs(frontWheel.wheelCollider->turnsPerMinute() + rearWheel.wheelCollider->turnsPerMinute()) *
+        clamp((std::abs(frontWheel->wheelCollider->turnsPerMinute() + rearWheel->wheelCollider->turnsPerMinute()) *
                    settings.gearShiftRate +
                settings.minRPM) /
                   (currentGear + 1),
@@ -53,7 +53,7 @@ void motorBikeController::steer() {
     steerInput = lerp(steerInput, horizontalAxis, Clock::stepTime() * settings.steerInputSpeed);
     settings.steerAngleLimit =
         lerp(defSteerAngle, settings.highSpeedSteerAngle, currentSpeed / settings.highSpeedSteerAngleAtSpeed);
-    frontWheel.wheelCollider->setSteerAngle(settings.steerAngleLimit * steerInput);
+    frontWheel->wheelCollider->setSteerAngle(settings.steerAngleLimit * steerInput);
 }
 
 void motorBikeController::playEngineSound() {
@@ -66,7 +66,7 @@ void motorBikeController::playEngineSound() {
 
 // During a gear change the rear wheel keeps the torque it had.
 void motorBikeController::applyMotorTorque() {
-    WheelCollider& rear = *rearWheel.wheelCollider;
+    WheelCollider& rear = *rearWheel->wheelCollider;
     if (currentSpeed > settings.maxForwardSpeed || usingGravityControl) {
         rear.setMotorTorque(0);
     } else if (!reversing && !changingGear) {
@@ -81,10 +81,10 @@ void motorBikeController::applyMotorTorque() {
 }
 
 void motorBikeController::applyBrakes() {
-    for (const Wheels& wheel : wheelsList) {
-        WheelCollider& collider = *wheel.wheelCollider;
+    for (const Shared<Wheels>& wheel : wheelsList) {
+        WheelCollider& collider = *wheel->wheelCollider;
         if (braking)
-            collider.setBrakeTorque(wheel.wheelSide == wheelType::front ? settings.brake * 5 : settings.brake * 25);
+            collider.setBrakeTorque(wheel->wheelSide == wheelType::front ? settings.brake * 5 : settings.brake * 25);
         else if (std::abs(motorInput) <= 0.05f && !changingGear)
             collider.setBrakeTorque(settings.brake / 25);
         else
@@ -93,8 +93,8 @@ void motorBikeController::applyBrakes() {
 }
 
 void motorBikeController::playSkidSound() {
-    wheelGroundHitFront = frontWheel.wheelCollider->contact();
-    wheelGroundHitRear = rearWheel.wheelCollider->contact();
+    wheelGroundHitFront = frontWheel->wheelCollider->contact();
+    wheelGroundHitRear = rearWheel->wheelCollider->contact();
     SoundSource& skid = *otherCarParts.skidAudio;
     skid.volume = wheeled::skidVolume(skid.volume, wheelGroundHitFront, wheelGroundHitRear, mainRigidbody->velocity(),
                                       Clock::stepTime());
@@ -104,14 +104,9 @@ void motorBikeController::readWheels() {
     const Vec3 velocity = mainRigidbody->velocity();
     totalWheelsOnAir = 0;
     anyOnGround = true;
-    for (Wheels& wheel : wheelsList) {
-        wheelGroundHit = wheel.wheelCollider->contact();
-        wheel.wheelSlipAmountSideways = std::abs(wheelGroundHit.sidewaysSlip);
-        wheel.wheelSlipAmountForward = std::abs(wheelGroundHit.forwardSlip);
-        wheel.lastSkidmark = wheeled::markSkid(skidMarksManager, wheelGroundHit, velocity, wheel.lastSkidmark);
-        // A wheel without an effect of its own only leaves its marks.
-        if (wheel.wheelParticleSystem) wheeled::playWhile(*wheel.wheelParticleSystem, wheeled::slips(wheelGroundHit));
-        if (!wheel.wheelCollider->touchesGround()) ++totalWheelsOnAir;
+    for (const Shared<Wheels>& wheel : wheelsList) {
+        wheelGroundHit = wheeled::trackSlips(*wheel, skidMarksManager, velocity);
+        if (!wheel->wheelCollider->touchesGround()) ++totalWheelsOnAir;
     }
 }
 
@@ -143,7 +138,7 @@ void motorBikeController::jumpFromGround() {
 void motorBikeController::keepUpright() {
     const Vec3 spin = mainRigidbody->angularVelocity();
     const float ahead = spin.length() * degreesEachRadian * stabilityForce / stabilitySpeed;
-    predictedUp = spin == Vec3{} ? object->up() : Quat::angleAxis(ahead, spin) * object->up();
+    predictedUp = Quat::angleAxis(ahead, spin) * object->up(); // No spin turns it by nothing.
     torqueVector = cross(predictedUp, vCamera->object->up());
     torqueVector = object->forward() * object->directionToLocal(torqueVector).z;
     mainRigidbody->addTorque(torqueVector * (stabilitySpeed * stabilitySpeed));

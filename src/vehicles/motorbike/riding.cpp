@@ -15,8 +15,8 @@ void motorBikeController::onFrame() {
     readDriverInput();
     vehicleSteps::takeThrottle(*this);
     if (!changingGear && !usingGravityControl) chooseGear();
-    for (Wheels& wheel : wheelsList)
-        placeWheel(wheel);
+    for (const Shared<Wheels>& wheel : wheelsList)
+        placeWheel(*wheel);
     leanChassis();
 }
 
@@ -28,7 +28,7 @@ void motorBikeController::readDriverInput() {
     }
     vehicleSteps::readSteering(*this);
     if (isTurnedOn) verticalAxis = axisValues.y;
-    if (usingBoost) vehicleSteps::keepBoosting(*this);
+    spendBoostOf(*this);
     hudManager->getSpeed(currentSpeed, settings.maxForwardSpeed);
     IKDrivingManager->setNewAngularDirection({horizontalAxis, 0, verticalAxis});
 }
@@ -36,7 +36,7 @@ void motorBikeController::readDriverInput() {
 // First gear stays engaged at a standstill: only from the second gear up does a slow bike drop to the first.
 void motorBikeController::chooseGear() {
     if (currentGear + 1 < gearsList.size() && currentSpeed >= gearsList[currentGear].gearSpeed &&
-        rearWheel.wheelCollider->turnsPerMinute() >= 0)
+        rearWheel->wheelCollider->turnsPerMinute() >= 0)
         startGearChange(currentGear + 1);
     if (currentGear >= 1 && currentSpeed < gearsList[currentGear - 1].gearSpeed) startGearChange(currentGear - 1);
     if (currentSpeed < 5 && currentGear > 1) startGearChange(0);
@@ -49,7 +49,7 @@ void motorBikeController::placeWheel(Wheels& wheel) {
     const WheelCollider& collider = *wheel.wheelCollider;
     ColliderCenterPoint = currentWheelTransform->pointToWorld(collider.center);
     Transform& mesh = *wheel.wheelMesh;
-    wheel.suspensionSpringPos = wheeled::placeWheelMesh(collider, mesh, settings.layer, object->localScale().y, hit);
+    wheeled::rollWheelMesh(wheel, settings.layer, object->localScale().y, hit);
 
     const Quat turned = currentWheelTransform->rotation();
     if (wheel.wheelSide == wheelType::front)
@@ -59,7 +59,6 @@ void motorBikeController::placeWheel(Wheels& wheel) {
         newRotation = Quat::look(wheel.suspension->position() - mesh.position(), wheel.suspension->up());
         wheel.suspension->setRotation(newRotation);
     }
-    wheel.rotationValue += collider.turnsPerMinute() * 6 * Clock::frameTime();
     mesh.setRotation(wheeled::wheelMeshRotation(collider, wheel.rotationValue, collider.steerAngle()));
 }
 

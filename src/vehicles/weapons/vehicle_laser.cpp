@@ -60,7 +60,8 @@ Vec3 vehicleLaser::burn(const RayHit& target) {
     laserDistance = target.distance;
     showEffects(true);
     hitParticles->setPose(target.point + (object->position() - target.point) * effectLift, Quat::identity);
-    hitSparks->setRotation(Quat::look(target.normal, object->up()));
+    // The sparks fly where the beam burns, whichever object they hang from.
+    hitSparks->setPose(target.point, Quat::look(target.normal, object->up()));
     return target.point;
 }
 

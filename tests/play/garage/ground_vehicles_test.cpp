@@ -160,8 +160,8 @@ TEST_F(GroundVehicles, ABikeRiddenHardIntoTheBarrierThrowsItsRider) {
     EXPECT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << "nobody left on it";
 }
 
-// K throws the driver out and starts the countdown; turned round to watch, the player sees the blast drawn where the car
-// stood, and keeps its camera after the wreck has faded.
+// K throws the driver out and starts the countdown; turned round to watch, the player sees the blast drawn where the
+// car stood, and keeps its camera after the wreck has faded.
 TEST_F(GroundVehicles, ASelfDestructingCarBlowsUpInView) {
     getIn("Car");
     const Ref<vehicleHUDManager> core = body->get<vehicleHUDManager>();
@@ -171,12 +171,17 @@ TEST_F(GroundVehicles, ASelfDestructingCarBlowsUpInView) {
     hero->setPosition(body->position() - body->forward() * 9);
     step(5);
     ASSERT_TRUE(aimAt(body->position() + Vec3{0, 1, 0}));
+    ASSERT_FALSE(core->vehicleRendererList.empty()) << "the authoring call lists the parts that become debris";
+    const Ref<SceneObject> piece = core->vehicleRendererList[0]->object;
+    const Vec3 before = piece->position();
     ASSERT_TRUE(stepUntil([&] { return core->destroyed; }, core->selfDestructDelay));
     step(3);
     const Ref<SceneObject> blast = body->find("Vehicle Blast(Clone)");
     ASSERT_TRUE(blast);
     EXPECT_TRUE(blast->get<ParticleEmitter>()->isVisible()) << "the fireball is in view";
     step(10);
+    EXPECT_GT(distance(piece->position(), before), 0.5f) << "the wreck flies apart";
+    EXPECT_LT(distance(piece->position(), before), 5) << "and stays in view";
     // KEEP_GARAGE_PICTURES=FOLDER keeps the blast, to look at.
     if (const char* folder = std::getenv("KEEP_GARAGE_PICTURES")) drive("shot {}/blast.png", folder);
     stepSeconds(core->timeToFadePieces + 5.5f);

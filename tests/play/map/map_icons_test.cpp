@@ -43,6 +43,39 @@ TEST_F(MapWorld, IconsShowOnlyInTheirBuildingAndOnTheirFloorAndNotWhenZoomedFarO
     EXPECT_TRUE(map->playerMapIcon->object->isActiveSelf()) << "the player's own arrow stays";
 }
 
+// Floor numbers here: the tower's ground 0 at height 0 and upper 1 at 4; the hall's only floor 5.
+TEST_F(MapWorld, ARegistrationTakesItsFloorByItsRoleOrByHeightAndTheFirstOfEqualFloorsWins) {
+    registered("Reached", "Chest", {0, 0, 6},
+               R"("disableWhenPlayerHasReached": true, "calculateFloorAtStart": true, "floorIndex": 1, "ID": 7,
+                  "belongToMapPart": true, "mapPartIndex": 3)");
+    registered("Halfway", "Chest", {0, 2, 6}, R"("calculateFloorAtStart": true, "floorIndex": 1)");
+    const Ref<SceneObject> bare = make(R"({"name": "Bare", "position": [0, 3.9, 6]})");
+    at("Map Creator")->get<mapCreator>()->addMapObject(false, false, false, bare, "Chest", 9, -1, 0, 0, 0, 0, 0, 0,
+                                                       false, false, false, nullptr);
+    const auto reached = recordOf("Reached");
+    EXPECT_EQ(reached->ID, -1) << "the reached-marker role has no number";
+    EXPECT_EQ(reached->mapPartIndex, -1);
+    EXPECT_EQ(reached->floorNumber, 1) << "its configured floor, though it lies on the ground";
+    EXPECT_EQ(recordOf("Halfway")->floorNumber, 0) << "as near the one floor as the other: the first";
+    EXPECT_EQ(recordOf("Bare")->floorNumber, 1) << "without a map object, always by height";
+}
+
+TEST_F(MapWorld, AnElevatorsIconTakesTheFloorAtItsHeightOnlyOnAnEnabledMapAndInTheBuildingShown) {
+    const Ref<mapObjectInformation> cabin = registered("Cabin", "Chest", {0, 0, 6});
+    const Ref<mapObjectInformation> hallChest = registered("Hall Chest", "Chest", {42, 0, 2}, R"("buildingIndex": 1)");
+    step();
+    EXPECT_EQ(recordOf("Hall Chest")->floorNumber, 5);
+    cabin->object->setPosition({0, 4, 6});
+    cabin->changeMapObjectIconFloorByPosition();
+    EXPECT_EQ(recordOf("Cabin")->floorNumber, 1);
+    hallChest->changeMapObjectIconFloorByPosition();
+    EXPECT_EQ(recordOf("Hall Chest")->floorNumber, 0) << "the floors searched are the tower's, which the map shows";
+    map->mapEnabled = false;
+    cabin->object->setPosition({0, 0, 6});
+    cabin->changeMapObjectIconFloorByPosition();
+    EXPECT_EQ(recordOf("Cabin")->floorNumber, 1) << "a disabled map keeps it";
+}
+
 TEST_F(MapWorld, RegisteringAgainChangesOnlyTheIconAndSwitchesItOn) {
     const Ref<mapObjectInformation> chest = registered("Chest", "Locked Chest", {2, 0, 2}, R"("ID": 7)");
     const Shared<mapSystem::mapObjectInfo> record = recordOf("Chest");

@@ -280,9 +280,9 @@ TEST_F(TowerMap, ADriverTravelsWithTheVehicleAndTheMapTakesTheStationsBuilding) 
     EXPECT_EQ(map->currentBuildingName, "Tower") << "the view takes the station's building itself";
 }
 
-// The d-pad opens the map and then walks its panel; the camera stick steers the pad's cursor, whose button holds the
-// zoom buttons down; B closes.
-TEST_F(TowerMap, APadOpensPansZoomsWalksThePanelAndCloses) {
+// The d-pad opens the map and then walks its panel; the left stick pans until the map's cursor selects an icon; the
+// camera stick steers the pad's pointer, whose button holds the zoom buttons down; B closes.
+TEST_F(TowerMap, APadOpensPansSelectsWalksThePanelZoomsAndCloses) {
     const auto pressOnThePad = [&](int button, int frames) {
         drive("pad button {} down", button);
         step(frames);
@@ -299,6 +299,19 @@ TEST_F(TowerMap, APadOpensPansZoomsWalksThePanelAndCloses) {
     drive("pad axis 0 0");
     step();
     EXPECT_GT(map->mapCamera->position().x, start.x + 2) << "the left stick pans";
+    // Steered over the cart, the map's cursor at the window's centre selects it.
+    const Ref<Widget> cart = recordOf("Supply Cart")->mapIcon;
+    const auto toCart = [&] { return cart->object->position() - map->mapCursorRectTransform->object->position(); };
+    for (int frame = 0; frame < 300 && map->mapObjectNameField->text.empty(); ++frame) {
+        const Vec3 way = toCart();
+        drive("pad axis 0 {}", std::abs(way.x) > 4 ? std::copysign(1.0f, way.x) : 0.0f);
+        drive("pad axis 1 {}", std::abs(way.y) > 4 ? -std::copysign(1.0f, way.y) : 0.0f);
+        step();
+    }
+    drive("pad axis 0 0");
+    drive("pad axis 1 0");
+    step();
+    EXPECT_EQ(map->mapObjectNameField->text, "Supply Cart");
 
     pressOnThePad(dPadDown, 3);
     EXPECT_TRUE(map->mapOpened) << "the d-pad walks the open panel";

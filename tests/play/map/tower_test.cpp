@@ -146,6 +146,27 @@ TEST_F(Tower, TheClosedRoomShowsItsTileAndTheChestsIconOnceFoundAndThePlanShowsT
     EXPECT_EQ(drive("stats")["warnings"], 0);
 }
 
+// The box at the tower's door hands the cart's map entry to the tower as the cart passes it.
+TEST_F(Tower, TheCartPushedThroughTheDoorTakesItsIconIntoTheTower) {
+    EXPECT_EQ(recordOf("Supply Cart")->buildingIndex, 0);
+    hero->setPosition({-10, 0.1f, 11}); // In line with the cart and the door, facing them.
+    step(20);
+    drive("key W down");
+    stepSeconds(2.5f);
+    drive("key W up");
+    step(10);
+    press("E");
+    stepSeconds(1);
+    drive("key W down");
+    stepSeconds(1.5f);
+    drive("key W up");
+    step(5);
+    EXPECT_GT(at("Devices/Cart")->position().z, 21) << "pushed through the door";
+    EXPECT_EQ(recordOf("Supply Cart")->buildingIndex, 1);
+    EXPECT_EQ(recordOf("Supply Cart")->floorIndex, 0);
+    EXPECT_EQ(drive("stats")["warnings"], 0);
+}
+
 TEST_F(Tower, TheZoneTextAndTheIconsFollowThePlayerIntoTheOtherBuildingUpTheRampAndDown) {
     EXPECT_EQ(zone(), "ANNEX - FLOOR-000");
     openTheDoor();

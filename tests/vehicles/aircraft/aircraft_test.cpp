@@ -1,3 +1,4 @@
+#include "platform/animation/clip_player.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/particle_emitter.h"
 #include "support/game_test.h"
@@ -21,10 +22,11 @@ protected:
               "vehicleParts": {"wings": "Wings", "landingGear": "Gear", "rightJoystick": "Wings",
                                "leftJoystick": "Gear", "COM": ".", "engineStartAudio": ".", "engineAudio": ".",
                                "windAudio": ".", "crashAudio": ".", "exhausts": "Exhausts", "landMark": "Mark"},
-              "settings": {"layer": ["Default"], "waitTimeToTakeOff": 1, "distanceToLand": 5},
+              "settings": {"layer": ["Default"], "waitTimeToTakeOff": 1, "distanceToLand": 5,
+                           "landingGearAnimation": "gear_retract"},
               "mainRigidbody": ".", "vehicleGravityManager": "."}},
             "children": [{"name": "Wings", "components": {"ClipPlayer": {}}},
-                         {"name": "Gear", "components": {"ClipPlayer": {}}},
+                         {"name": "Gear", "components": {"ClipPlayer": {"clips": ["aircraft/gear_retract"]}}},
                          {"name": "Exhausts", "children": [{"name": "Jet", "components": {
                            "ParticleEmitter": {"playOnEnable": false, "startSpeed": 4}}}]},
                          {"name": "Mark", "children": [{"name": "Ring"}]}]})");
@@ -57,10 +59,13 @@ TEST_F(Aircraft, TurnedOffDuringTheWaitItNeverStartsItsEngines) {
     gravity().OnGround = true;
     controller->landingOrTakeOffAirCraft();
     step(10);
+    const Ref<ClipPlayer> gear = plane->find("Gear")->get<ClipPlayer>();
+    ASSERT_EQ(gear->speed("gear_retract"), 1) << "the gear folds away as it rises";
     controller->turnOnOrOff(false, true);
     stepSeconds(controller->settings.waitTimeToTakeOff + 0.5f);
     EXPECT_FALSE(controller->enginesOn || controller->takeOff);
     EXPECT_TRUE(gravity().useGravity);
+    EXPECT_EQ(gear->speed("gear_retract"), -1) << "and comes down again for the ground";
 }
 
 TEST_F(Aircraft, LandingWithoutTheLandingTurnOrCuttingTheEnginesAloftGivesGravityBack) {
