@@ -173,22 +173,25 @@ TEST_F(Compound, TheBrawlerChasesThePlayerRoundTheCratesAndOverTheGapAndStrikesH
                                      gapEdge,
                                      farSide};
     std::size_t leg = 0;
-    bool jumped = false;
+    bool jumped = false, spaceHeld = false;
     runner.afterFrame = [&] {
         watchTheCrates();
         if (leg + 1 < route.size() && distance(hero->position().withY(0), route[leg].withY(0)) < 0.6f) ++leg;
-        if (!jumped && leg == route.size() - 1) {
-            drive("key Space down");
-            jumped = true;
-        } else if (jumped) {
+        // Space for one frame, at the gap's edge.
+        if (spaceHeld) {
             drive("key Space up");
+            spaceHeld = false;
+        } else if (!jumped && leg == route.size() - 1) {
+            drive("key Space down");
+            spaceHeld = jumped = true;
         }
     };
     const auto toGo = [&] { return (route[leg] - hero->position()).withY(0); };
     ASSERT_TRUE(runner.moveUntil(
         toGo, [&] { return leg == route.size() - 1 && toGo().length() < 0.4f; }, 20));
     ASSERT_GT(hero->position().y, 1) << "the player is on the east deck";
-    const auto across = [&](Vec3 at) {
+    // From the west deck's edge to a little into the east deck, within the decks' width.
+    const auto overTheGap = [&](Vec3 at) {
         return at.x > gapEdge.x && at.x < farSide.x - 3 && std::abs(at.z - gapEdge.z) < 2.5f;
     };
     float lowestOverTheGap = infinity;
@@ -196,7 +199,7 @@ TEST_F(Compound, TheBrawlerChasesThePlayerRoundTheCratesAndOverTheGapAndStrikesH
     ASSERT_TRUE(stepUntil(
         [&] {
             watchTheCrates();
-            if (across(brawler->position())) lowestOverTheGap = std::min(lowestOverTheGap, brawler->position().y);
+            if (overTheGap(brawler->position())) lowestOverTheGap = std::min(lowestOverTheGap, brawler->position().y);
             return life->healthAmount < before;
         },
         20))
