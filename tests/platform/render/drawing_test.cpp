@@ -388,6 +388,30 @@ TEST_F(DrawingTest, FlatBatchesJoinOnlyPastWhatTheyDoNotOverlap) {
     EXPECT_TRUE(shows({3, -4.5f}, Color::green));
 }
 
+TEST_F(DrawingTest, SignsInTheWorldShareACallUntilASeeThroughMeshComesBetween) {
+    camera->shadows = false;
+    const auto addSign = [&](Vec3 at, Color color) {
+        FlatDrawing& sign = addDrawing();
+        sign.space = FlatSpace::world;
+        sign.toWorld = Mat4::fromPose(at, {});
+        addRect(sign, {-1, -1, 2, 2}, color);
+    };
+    addSign({-3, 0, 7}, Color::red);
+    addSign({-2, 0, 3}, Color::green); // Nearer, and over the red one.
+    addSign({3, 0, 3}, Color::blue);
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().drawCalls, 1);
+    EXPECT_TRUE(shows({-3.5f, 0}, Color::red));
+    EXPECT_TRUE(shows({-2, 0}, Color::green));
+    EXPECT_TRUE(shows({3, 0}, Color::blue));
+
+    addCube({-3, 0, 5}, {1, 1, 1, 0.5f}, Shader::sprite);
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().drawCalls, 3) << "the far sign, the glass, then the near ones";
+    EXPECT_GT(colorAt({-3.5f, 0}).g, 0.2f) << "the glass is over the far sign";
+    EXPECT_TRUE(shows({-2, 0}, Color::green));
+}
+
 TEST_F(DrawingTest, ABlurPanelSoftensOnlyWhatIsBehindIt) {
     addCube({-5, 0, 0}, Color::white)->object->setLocalScale({10, 10, 1});
     addRect(addDrawing(), {0, 50, 100, 50}, Color::clear, {.blur = 10});
