@@ -290,6 +290,22 @@ TEST_F(DrawingTest, ThingsOutOfViewCastShadowsThatLampsRelieve) {
     EXPECT_GT(colorAt({0, 3}).r, shade + 0.15f);
 }
 
+TEST_F(DrawingTest, WhatLiesBeyondTheSunsBoxCastsNoShadowAndCostsNothing) {
+    make(R"({"components": {"Sky": {"lightHeading": 0, "lightHeight": 45}}})");
+    addCube({0, 0, 1}, Color::gray, Shader::lit)->object->setLocalScale({10, 10, 2});
+    draw();
+    const int backdrop = appWide<FrameCosts>().triangles;
+    // Both are out of view, and their shadows would fall across it.
+    const Vec3 toSun = Quat::euler(-45, 0, 0) * Vec3::forward;
+    addCube(toSun * 20, Color::gray, Shader::lit);
+    draw();
+    const int oneCaster = appWide<FrameCosts>().triangles - backdrop;
+    EXPECT_GT(oneCaster, 0);
+    addCube(toSun * 120, Color::gray, Shader::lit); // The shadow map would cut it away.
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().triangles, backdrop + oneCaster);
+}
+
 TEST_F(DrawingTest, EachShaderHasItsEffect) {
     addCube({0, 0, 5}, Color::blue)->object->setLocalScale({10, 10, 1});
     addCube({-3, 3, 0}, Color::red, Shader::additive);
