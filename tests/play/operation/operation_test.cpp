@@ -15,7 +15,9 @@ namespace {
 class Operation : public PlayTest {
 protected:
     Operation() {
+        const auto start = std::chrono::steady_clock::now();
         openScene("operation");
+        loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         bot.emplace(*world);
     }
 
@@ -28,9 +30,22 @@ protected:
             if (steps[index].Name == name) return index + 1;
         return -1;
     }
-    void picture(const std::string& name) { drive("shot {}operation_{}.png", testing::TempDir(), name); }
+    /// Draws the frame for a look at it, and holds it to the budget of a frame on a mid-range phone.
+    void picture(const std::string& name) {
+        drive("shot {}operation_{}.png", testing::TempDir(), name);
+        const Json stats = drive("stats");
+        EXPECT_LE(stats["drawCalls"].get<int>(), maxDrawCalls) << name;
+        EXPECT_LE(stats["triangles"].get<int>(), maxTriangles) << name;
+        mostDrawCalls = std::max(mostDrawCalls, stats["drawCalls"].get<int>());
+        mostTriangles = std::max(mostTriangles, stats["triangles"].get<int>());
+    }
+    static constexpr int maxDrawCalls = 150;
+    static constexpr int maxTriangles = 100'000;
+    int mostDrawCalls = 0;
+    int mostTriangles = 0;
 
     std::optional<OperationBot> bot;
+    double loadMs = 0;
 };
 
 TEST_F(Operation, ByKeysAndMouseTheBotIsBriefedGetsInFreesTheScoutSavesAndDrivesOutWithHim) {
@@ -121,6 +136,8 @@ TEST_F(Operation, ByKeysAndMouseTheBotIsBriefedGetsInFreesTheScoutSavesAndDrives
     stepSeconds(2);
     picture("closing");
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+    fmt::print("loaded in {:.0f} ms; at most {} draw calls and {} triangles in a picture\n", loadMs, mostDrawCalls,
+               mostTriangles);
 }
 
 } // namespace
