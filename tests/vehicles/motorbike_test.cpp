@@ -59,6 +59,25 @@ TEST_F(Motorbike, AFootWithNoSpeedToMoveSnapsToItsPlace) {
     EXPECT_FALSE(bike->adjustFeetRoutine.isRunning());
 }
 
+// Braking holds the front wheel with five times the brake and the rear with twenty-five; with neither brake nor
+// throttle both hold with a twenty-fifth, rider or not, and throttle either way lets them go.
+TEST_F(Motorbike, ItsBrakesFollowTheBrakeAndTheThrottle) {
+    struct Case {
+        bool braking;
+        float motorInput;
+        float front, rear; ///< Of `brake`.
+    };
+    const float brake = bike->settings.brake;
+    for (const Case& c : {Case{true, 0, 5, 25}, Case{true, 1, 5, 25}, Case{false, 0, 0.04f, 0.04f},
+                          Case{false, 0.05f, 0.04f, 0.04f}, Case{false, 0.5f, 0, 0}, Case{false, -0.5f, 0, 0}}) {
+        bike->braking = c.braking;
+        bike->motorInput = c.motorInput;
+        bike->onStep();
+        EXPECT_FLOAT_EQ(bike->frontWheel->wheelCollider->brakeTorque(), c.front * brake) << c.braking << c.motorInput;
+        EXPECT_FLOAT_EQ(bike->rearWheel->wheelCollider->brakeTorque(), c.rear * brake) << c.braking << c.motorInput;
+    }
+}
+
 TEST_F(Motorbike, AWheelWithoutItsEffectStillSkids) {
     bike->wheelsList[0]->wheelParticleSystem = nullptr;
     bike->changeVehicleState();

@@ -132,8 +132,12 @@ Sequence scannerSystem::changeFov() {
 }
 
 void scannerSystem::enableOrDisableScannerCameraComponents(bool state) {
-    // The visor sees what the player's camera sees, and not what that one leaves out, such as the map's own shapes.
-    if (state && mainCamera) scannerMainCamera->layers = mainCamera->layers;
+    // The visor sees what the player's camera sees, on the same part of the screen (one half of it, when two play),
+    // and not what that one leaves out, such as the map's own shapes.
+    if (state && mainCamera) {
+        scannerMainCamera->layers = mainCamera->layers;
+        scannerMainCamera->viewport = mainCamera->viewport;
+    }
     scannerMainCamera->setEnabled(state);
     scannerCameraUI->setActive(state);
     scannerHUD->setActive(state);

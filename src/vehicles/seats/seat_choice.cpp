@@ -56,7 +56,9 @@ bool IKDrivingSystem::alwaysDrives(Ref<SceneObject> character) const {
 }
 
 int IKDrivingSystem::chooseSeat(Ref<SceneObject> character) const {
-    if (getDriverPosition || alwaysDrives(character)) {
+    // Asked first, so that a character without a controller is reported whatever seat it is given.
+    const bool alwaysDriver = alwaysDrives(character);
+    if (getDriverPosition || alwaysDriver) {
         const int driverSeat = IKVehiclePassengersList.indexWhere(
             [](const Shared<IKDrivingInformation>& seat) { return seat->vehicleSeatInfo.isDriverSeat; });
         // The driver's seat is never given twice.

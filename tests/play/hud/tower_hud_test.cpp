@@ -92,6 +92,31 @@ TEST_F(TowerHud, TheConsoleSpawnsCratesRecallsLinesKillsAndClosesByItsOwnKey) {
     EXPECT_GT(distance(hero->position(), standing), 0.3f) << "the player walks again";
 }
 
+// Held, delete takes a character at once, then one when the hold reaches startDeletingTimeAmount and one every
+// deletingTextRate after that, until it is let go.
+TEST_F(TowerHud, AHeldBackspaceDeletesOnceThenAfterAPauseAtItsRate) {
+    const auto console = managers->get<consoleMode>();
+    press("BackQuote");
+    type("abcdefgh");
+    ASSERT_EQ(console->currentTextWritten, "abcdefgh");
+    const float pause = console->startDeletingTimeAmount, rate = console->deletingTextRate;
+    drive("key Backspace down");
+    step();
+    const struct {
+        float held; ///< s since the press
+        int left;
+    } cases[] = {{pause - 0.05f, 7}, {pause + 0.05f, 6}, {pause + rate + 0.05f, 5}, {pause + 2 * rate + 0.05f, 4}};
+    float held = 0;
+    for (const auto& each : cases) {
+        stepSeconds(each.held - held);
+        held = each.held;
+        EXPECT_EQ(console->currentTextWritten.size(), each.left) << each.held << " s";
+    }
+    drive("key Backspace up");
+    stepSeconds(2 * rate);
+    EXPECT_EQ(console->currentTextWritten, "abcd") << "letting go ends it";
+}
+
 TEST_F(TowerHud, TheVisorReadsTheDummyLabelsItsWeakSpotsAndKeepsItsEntry) {
     const auto visor = hero->get<scannerSystem>();
     const Ref<SceneObject> dummy = stations->find("Scan Range/Scan Dummy");

@@ -1,4 +1,6 @@
 #include "platform/physics/collider.h"
+#include "platform/physics/contact.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/renderer.h"
 #include "support/game_test.h"
 #include "vehicles/core/vehicle_damage_receiver.h"
@@ -35,7 +37,8 @@ protected:
                  {"name": "Wheel", "position": [1, 0, 1.5],
                   "components": {"SphereCollider": {"radius": 0.4}, "vehicleDamageReceiver": {"damageMultiplier": 2}}},
                  {"name": "Pump", "components": {"SphereCollider": {"trigger": true}, "useInventoryObject": {}}},
-                 {"name": "Lamp", "position": [0, 1, 2], "components": {"MeshRenderer": {"mesh": "cube", "materials": [{}]}}}]}]})");
+                 {"name": "Lamp", "position": [0, 1, 2], "components": {"MeshRenderer": {"mesh": "cube", "materials": [{}]}}}]},
+              {"name": "Fire", "children": [{"name": "Flames", "components": {"ParticleEmitter": {"startSize": 1}}}]}]})");
         const auto core = root->find("Body")->get<vehicleHUDManager>();
         core->setVehicleParts();
         step();
@@ -125,6 +128,81 @@ TEST_F(VehicleCore, AKillIsNotHeldBackByDamageTheVehicleDidItself) {
     core->getFuel(50);
     EXPECT_EQ(core->healthAmount, 0) << "a wreck takes no gifts";
     EXPECT_EQ(core->boostAmount, 50);
+}
+
+TEST_F(VehicleCore, ASecondSelfDestructRequestCancelsTheCountdown) {
+    const auto core = makeVehicle(R"(, "selfDestructDelay": 1)");
+    core->activateSelfDestruction();
+    stepSeconds(0.5f);
+    core->activateSelfDestruction(); // Whatever canStopSelfDestruction says: it is not consulted.
+    EXPECT_FALSE(core->selfDestructionActivated);
+    stepSeconds(1);
+    EXPECT_FALSE(core->destroyed);
+
+    core->damageVehicle(10);
+    core->selfDestructDelay = 0;
+    core->activateSelfDestruction();
+    EXPECT_FALSE(core->destroyed) << "a wait of none still lasts a frame";
+    step();
+    EXPECT_TRUE(core->destroyed) << "and the damage it did itself does not hold the kill back";
+}
+
+TEST_F(VehicleCore, FireShowsAtOrBelowItsShareOfHealthAndGrowsWithEachHit) {
+    const auto core = makeVehicle(R"(, "damageParticles": "../Fire", "healthPercentageDamageParticles": 30)");
+    const auto flames = core->object->parent()->find("Fire/Flames")->get<ParticleEmitter>();
+    ASSERT_EQ(core->fireParticles.size(), 1) << "gathered by the authoring call";
+    const auto hit = [&](float amount) {
+        core->setDamage(amount, Vec3::forward, Vec3::zero, nullptr, createObject("Shot"), false, false);
+    };
+    hit(60);
+    EXPECT_FALSE(flames->object->isActive()) << "40 of 100 is above 30 %";
+
+    hit(10);
+    EXPECT_TRUE(flames->object->isActive() && flames->loop);
+    hit(10);
+    EXPECT_FLOAT_EQ(flames->startSize, 2) << "0.05 m for each hit point taken";
+    core->getHealth(5);
+    EXPECT_FLOAT_EQ(flames->startSize, 1.75f) << "and for each one healed";
+    core->getHealth(20);
+    EXPECT_FALSE(flames->loop) << "above the share again, it dies out";
+    EXPECT_FLOAT_EQ(flames->startSize, 1.75f);
+
+    core->destroyVehicle();
+    EXPECT_FALSE(flames->object->isActive());
+}
+
+TEST_F(VehicleCore, AHardKnockHurtsTheVehicleAndWhatItHitsAboveTheirThresholds) {
+    struct Case {
+        const char* name;
+        const char* coreFields;
+        float knock;     ///< m/s, the contact's relative speed.
+        float ownSpeed;  ///< m/s of the vehicle itself.
+        float ownHealth; ///< Of 100, after the knock.
+        float hitHealth; ///< Of the vehicle it hit, of 100.
+    };
+    const char* hurtBySpeed = R"(, "receiveDamageFromCollision": true, "minVelocityToDamageCollision": 10,
+                                   "useCurrentVelocityAsDamage": true, "damageMultiplierOnCollision": 0.5)";
+    for (const Case& row : std::vector<Case>{
+             {"at the thresholds nothing happens", hurtBySpeed, 10, 20, 100, 100},
+             {"its own damage is the knock's speed", hurtBySpeed, 15, 0, 85, 100},
+             {"or its set amount, scaled",
+              R"(, "receiveDamageFromCollision": true, "defaultDamageCollision": 8, "collisionDamageMultiplier": 2)",
+              15, 0, 84, 100},
+             {"what it hits, when it moves fast, takes the speed by the multiplier", hurtBySpeed, 30, 25, 70, 85}}) {
+        const auto core = makeVehicle(row.coreFields);
+        const auto other = makeVehicle();
+        core->mainRigidbody->setVelocity({0, 0, row.ownSpeed});
+        const Contact knock{.collider = other->object->get<Collider>(),
+                            .object = other->object,
+                            .ownCollider = core->object->get<Collider>(),
+                            .relativeVelocity = {0, 0, -row.knock},
+                            .points = {{.point = core->object->position() + Vec3{0, 0, 2}, .normal = {0, 0, -1}}}};
+        core->onContactEnter(knock);
+        EXPECT_EQ(core->healthAmount, row.ownHealth) << row.name;
+        EXPECT_EQ(other->healthAmount, row.hitHealth) << row.name;
+        destroyNow(core->object->parent());
+        destroyNow(other->object->parent());
+    }
 }
 
 TEST_F(VehicleCore, WeakSpots) {

@@ -52,6 +52,28 @@ TEST_F(Rail, CarriesTheBoardFromTheNearestWaypointToTwoMetresPastTheLastAndPushe
     EXPECT_NEAR(forwardSpeed(), rail->forceAtEnd, 0.5f) << "an impulse of forceAtEnd per kilogram";
 }
 
+// Each frame the multiplier goes a twelfth of the way (dt x 5) toward 2 with forward input, 0.1 with backward.
+TEST_F(Rail, TheRidersInputTakesTheSpeedTowardTwiceOrATenthAndTheRailKeepsIt) {
+    controller->setEnabled(false); // Its own frame would read the input, which nobody gives here.
+    rail->modifyMovementSpeedEnabled = true;
+    controller->verticalAxis = 1;
+    enter();
+    const float once = 1 + (2 - 1) / 12.0f;
+    EXPECT_NEAR(rail->speedMultiplier, once, 1e-4f) << "the first frame of travel runs at once";
+    EXPECT_NEAR(rail->currentMovementSpeed, once * rail->movementSpeed, 1e-3f);
+
+    controller->verticalAxis = -1;
+    step();
+    const float back = once + (0.1f - once) / 12;
+    EXPECT_NEAR(rail->speedMultiplier, back, 1e-4f);
+
+    rail->modifyMovementSpeedEnabled = false;
+    step(5);
+    EXPECT_NEAR(rail->speedMultiplier, back, 1e-4f) << "kept while it may not change";
+    ASSERT_TRUE(stepUntil([&] { return !rail->inside; }));
+    EXPECT_NEAR(rail->speedMultiplier, back, 1e-4f) << "and from one ride to the next";
+}
+
 TEST_F(Rail, ABoardAlreadyPastTheLastWaypointIsReleasedAtOnceWithThePush) {
     board->setPosition({0, 1, 16});
     enter();

@@ -5,6 +5,7 @@
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
+#include "movement/gravity/character/gravity_system.h"
 #include "movement/ik/ik_system.h"
 #include "platform/physics/collider.h"
 #include "support/player_on_floor.h"
@@ -123,6 +124,27 @@ TEST_F(Seats, GettingOffPutsTheRiderOnTheGroundBesideTheClearExit) {
     EXPECT_TRUE(hud->playerHUD->isActive());
 }
 
+TEST_F(Seats, UnderAGravityOfItsOwnTheRiderIsPutAtItsPreferredExitEvenWhenThatWasBlocked) {
+    use();
+    const Vec3 left = van->find("Body/Driver Seat/Exit Left")->position();
+    wall(left);
+    character->get<gravitySystem>()->setNormal(Vec3::right);
+    step(2);
+    core->setCurrentPassenger(character);
+    core->activateDevice();
+    EXPECT_TRUE(isNear(character->position(), left, 0.01f))
+        << "without the vehicle's hand-over of gravity, the ground below the clear side does not count";
+}
+
+TEST_F(Seats, TheDriverEventTellsOfAPlayerDriverGettingOnAndOff) {
+    List<Ref<SceneObject>> told;
+    seats->useEventOnDriverGetOn = true;
+    seats->eventOnDriverGetOn.subscribe(seats, [&](Ref<SceneObject> driver) { told.add(driver); });
+    use();
+    use();
+    EXPECT_EQ(told, (List<Ref<SceneObject>>{character, character}));
+}
+
 TEST_F(Seats, ARiderWhoseExitsAreBothBlockedStaysSeated) {
     use();
     wall(van->find("Body/Driver Seat/Exit Left")->position());
@@ -180,6 +202,58 @@ TEST_F(Seats, AThrowStopsTheVehicleOnceAndOnlyWhenItsDriverGoes) {
     EXPECT_EQ(controller()->stateChanges, 2) << "one change, one call";
     EXPECT_FALSE(character->get<playerController>()->getMainCollider()->isTrigger())
         << "without a ragdoll the body stays solid";
+}
+
+// The body IK reads the seats' vectors with x and z swapped. The motion tilt dies away once for each rider.
+TEST_F(Seats, TheVehiclesMotionAndKnocksReachEachRidersBody) {
+    use();
+    const auto other = spawn("player/player", {-3, 0, 0})->find("Character");
+    step();
+    seats->playerIsAlwaysDriver = false;
+    use(other);
+    const auto& driver = *seats->IKVehiclePassengersList[0];
+    const auto& back = *seats->IKVehiclePassengersList[1];
+
+    seats->addCollisionForceDirectionToPassengers = true;
+    seats->extraCollisionForceAmount = {2, 1, 1};
+    seats->setCollisionForceDirectionToPassengers({1, 2, 3});
+    EXPECT_EQ(driver.currentSeatShake, (Vec3{3, 2, 2}));
+    EXPECT_EQ(back.currentSeatShake, (Vec3{3, 2, 2}));
+
+    seats->addAngularDirectionToPassengers = true;
+    seats->vehicleStabilitySpeed = 6; // A tenth of what is left, each time, in a frame of 1/60 s.
+    seats->extraAngularDirectioAmount = {1, 2, 1};
+    seats->setNewAngularDirection({1, 1, 0});
+    step();
+    EXPECT_TRUE(isNear(driver.currentAngularDirection, {0, 1.8f, 0.9f}, 1e-4f));
+    EXPECT_TRUE(isNear(back.currentAngularDirection, {0, 1.62f, 0.81f}, 1e-4f));
+}
+
+TEST_F(Seats, TheCameraGlidesIntoTheRigUnlessTheLevelStartsInTheVehicle) {
+    use();
+    EXPECT_GT(camera->localPosition().length(), 0.01f) << "on its way, for half a second";
+    stepSeconds(0.5f);
+    EXPECT_LT(camera->localPosition().length(), 1e-3f);
+    use();
+    stepSeconds(1);
+
+    seats->startGameInThisVehicle = true;
+    seats->playerForVehicle = character;
+    seats->checkIfPlayerStartInVehicle = false; // As on the level's first frame.
+    step();
+    ASSERT_TRUE(core->isVehicleBeingDriven());
+    EXPECT_LT(camera->localPosition().length(), 1e-3f) << "in place at once";
+}
+
+TEST_F(Seats, TheCursorIsNotFreedWhileThePlayerMenuIsOpen) {
+    use();
+    const auto menu = at("Player/Managers")->get<menuPause>();
+    menu->playerMenuActive = true;
+    EXPECT_FALSE(seats->setUnlockCursorState(true));
+    EXPECT_FALSE(seats->cursorUnlocked);
+    menu->playerMenuActive = false;
+    EXPECT_TRUE(seats->setUnlockCursorState(true));
+    EXPECT_TRUE(seats->cursorUnlocked);
 }
 
 TEST_F(Seats, AVanishedRiderOnlyFreesItsSeat) {
