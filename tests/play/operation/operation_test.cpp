@@ -30,6 +30,35 @@ protected:
             if (steps[index].Name == name) return index + 1;
         return -1;
     }
+    /// From the start to inside the fence: the opening cut-in, the briefing, the handler's pistol and the gate.
+    void getIn() {
+        const Vec3 pistol = at("Yard/Pistol Pickup")->position();
+        const auto opening = at("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
+        ASSERT_TRUE(stepUntil([&] { return opening->playerComponentsPaused; }, 1)) << "the opening cut-in runs at once";
+        ASSERT_TRUE(bot->waitForPlay()) << "and gives the camera back";
+        picture("start");
+
+        ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
+        ASSERT_TRUE(bot->hearTheBriefing()) << "the handler's last line starts the mission";
+        picture("briefing");
+        stepSeconds(1);
+        ASSERT_TRUE(bot->walkTo(pistol, 0.8f));
+        bot->press("E");
+        stepSeconds(1);
+        bot->press("Alpha1");
+        step(10);
+        if (!bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon()) bot->press("Alpha1");
+        stepSeconds(1);
+        EXPECT_TRUE(bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon())
+            << "the pistol by the crates is taken up by E, and drawn by its number";
+
+        picture("pistol");
+        ASSERT_TRUE(bot->walkTo({0, 0, -28}, 1));
+        ASSERT_TRUE(bot->walkTo(at("Yard/Way In")->position(), 1));
+        step(10);
+        EXPECT_EQ(stepsDone(), stepNumber("Inside"));
+    }
+
     /// Draws the frame for a look at it, and holds it to the budget of a frame on a mid-range phone.
     void picture(const std::string& name) {
         drive("shot {}operation_{}.png", testing::TempDir(), name);
@@ -49,32 +78,8 @@ protected:
 };
 
 TEST_F(Operation, ByKeysAndMouseTheBotIsBriefedGetsInFreesTheScoutSavesAndDrivesOutWithHim) {
-    const Vec3 pistol = at("Yard/Pistol Pickup")->position();
-    const auto opening = at("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
-    ASSERT_TRUE(stepUntil([&] { return opening->playerComponentsPaused; }, 1)) << "the opening cut-in runs at once";
-    ASSERT_TRUE(bot->waitForPlay()) << "and gives the camera back";
-    picture("start");
-
-    const bool reached = bot->walkTo(at("Briefing/Handler")->position(), 1.6f);
-    ASSERT_TRUE(reached) << "at " << bot->hero->position().x << " " << bot->hero->position().z;
-    ASSERT_TRUE(bot->hearTheBriefing()) << "the handler's last line starts the mission";
-    picture("briefing");
-    stepSeconds(1);
-    ASSERT_TRUE(bot->walkTo(pistol, 0.8f));
-    bot->press("E");
-    stepSeconds(1);
-    bot->press("Alpha1");
-    step(10);
-    if (!bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon()) bot->press("Alpha1");
-    stepSeconds(1);
-    EXPECT_TRUE(bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon())
-        << "the pistol by the crates is taken up by E, and drawn by its number";
-
-    picture("pistol");
-    ASSERT_TRUE(bot->walkTo({0, 0, -28}, 1));
-    ASSERT_TRUE(bot->walkTo(at("Yard/Way In")->position(), 1));
-    step(10);
-    EXPECT_EQ(stepsDone(), stepNumber("Inside"));
+    getIn();
+    if (HasFatalFailure()) return;
 
     // The quiet way: up the west side, to the note by the warehouse.
     ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f));
@@ -138,6 +143,20 @@ TEST_F(Operation, ByKeysAndMouseTheBotIsBriefedGetsInFreesTheScoutSavesAndDrives
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
     fmt::print("loaded in {:.0f} ms; at most {} draw calls and {} triangles in a picture\n", loadMs, mostDrawCalls,
                mostTriangles);
+}
+
+TEST_F(Operation, TheKeypadIsHackedByTheArrowsInsteadOfReadingTheNote) {
+    getIn();
+    if (HasFatalFailure()) return;
+    const auto terminal = at("Strongroom/Keypad")->get<accessTerminal>();
+    ASSERT_TRUE(bot->walkTo({-12, 0, -8}, 1.5f)) << "up the west side";
+    ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
+    ASSERT_TRUE(terminal->usingDevice);
+    ASSERT_TRUE(bot->hackKeypad("Strongroom/Keypad"));
+    step(2);
+    EXPECT_TRUE(terminal->unlocked) << "the win types the code in";
+    EXPECT_EQ(stepsDone(), stepNumber("Code"));
+    picture("hacked");
 }
 
 } // namespace
