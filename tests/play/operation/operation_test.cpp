@@ -2,6 +2,7 @@
 
 #include "devices/terminals/access_terminal.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
+#include "hud/markers/screen_objectives_system.h"
 #include "hud/missions/objective_event_system.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
@@ -23,6 +24,13 @@ protected:
 
     /// How many of the mission's steps are done, in order.
     int stepsDone() const { return bot->mission->currentSubObjectiveIndex; }
+    /// The objects that the screen's markers stand over.
+    std::set<std::string> marked() const {
+        std::set<std::string> names;
+        for (const auto& entry : findComponent<screenObjectivesSystem>()->objectiveList)
+            names.insert(entry->mapObject->name());
+        return names;
+    }
     /// The step of that name, as the mission lists it.
     int stepNumber(const std::string& name) const {
         const auto& steps = bot->mission->objectiveInfoList;
@@ -40,6 +48,7 @@ protected:
 
         ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
         ASSERT_TRUE(bot->hearTheBriefing()) << "the handler's last line starts the mission";
+        EXPECT_EQ(marked(), std::set<std::string>{"Gate Marker"}) << "only the step at hand is marked";
         picture("briefing");
         stepSeconds(1);
         ASSERT_TRUE(bot->walkTo(pistol, 0.8f));
@@ -93,6 +102,7 @@ TEST_F(Operation, ByKeysAndMouseTheBotIsBriefedGetsInFreesTheScoutSavesAndDrives
     step(2);
     EXPECT_TRUE(terminal->unlocked);
     EXPECT_EQ(stepsDone(), stepNumber("Code"));
+    EXPECT_EQ(marked(), std::set<std::string>{"Chest"}) << "the keypad's marker goes, the chest's comes";
     picture("keypad");
 
     // In at the door, which opens as the player comes near, to the chest and the key it lays out.
@@ -120,6 +130,7 @@ TEST_F(Operation, ByKeysAndMouseTheBotIsBriefedGetsInFreesTheScoutSavesAndDrives
 
     ASSERT_TRUE(bot->saveAtTheConsole("Strongroom/Save Station"));
     EXPECT_EQ(stepsDone(), stepNumber("Save"));
+    EXPECT_EQ(marked(), std::set<std::string>{"Body"}) << "the car, until the player reaches it";
 
     const Ref<SceneObject> car = at("Yard/Car");
     const Ref<SceneObject> body = car->find("Body");
