@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace bench {
@@ -32,7 +33,9 @@ void stepFrames(FreshApp& app, int frames) {
         app.step();
 }
 
+/// Of what is in use: memory freed earlier, by this scene or one before it, is first handed back.
 double residentMegabytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
