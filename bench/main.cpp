@@ -76,20 +76,26 @@ void reportPlanners() {
 void reportPatrols() {
     fmt::print(
         "Guards on patrol in the compound, with factions, navigation and the motor, for one second of game time\n");
-    const double empty = patrolCost(0);
-    const double few = patrolCost(25) - empty, some = patrolCost(100) - empty, many = patrolCost(200) - empty;
+    const std::vector<double> costs = patrolCosts({0, 25, 100, 200}, Routes::compound);
+    const double empty = costs[0], few = costs[1] - empty, some = costs[2] - empty, many = costs[3] - empty;
     const double parts = patrolPartsCost(100);
     show("the compound without guards", empty, "ms");
+    show("25 guards, beyond that", few, "ms");
     show("100 guards, beyond that", some, "ms");
+    show("200 guards, beyond that", many, "ms");
     show("bare Bullet and Detour's crowd, 100 of each", parts, "ms");
     showAtMost("100 guards against bare Bullet and Detour's crowd", some / parts, "x", 3);
     showAtMost("cost of one guard among 200 against one among 25", (many / 200) / (few / 25), "x", 1.3);
+    const std::vector<double> apart = patrolCosts({0, 25, 200}, Routes::ownLoops);
+    const double fewApart = apart[1] - apart[0], manyApart = apart[2] - apart[0];
+    show("the same, each guard on a loop of his own", (manyApart / 200) / (fewApart / 25), "x");
     constexpr int alerted = 30;
     fmt::print("A full alert of {} guards, each chasing the player, without drawing\n", alerted);
     const AlertCost alert = alertCost(alerted);
     show("guards who have him spotted", alert.spotting, "");
-    showAtMost("mean frame of the cheapest second", alert.meanFrameMs, "ms", 8);
-    show("worst frame", alert.worstFrameMs, "ms");
+    show("guards who fired at him", alert.firing, "");
+    show("mean frame", alert.meanFrameMs, "ms");
+    showAtMost("worst frame", alert.worstFrameMs, "ms", 8);
 }
 
 void reportWheels() {
