@@ -54,6 +54,14 @@ void faceYaw(FreshApp& app, Driver& driver, float yaw) {
     stepFrames(app, framesPerSecond / 2); // The camera comes to rest behind the character.
 }
 
+/// An opening cut-in has the camera to itself until it is over.
+void awaitPlayersView(FreshApp& app) {
+    for (int frame = 0; !eye(); ++frame) {
+        if (frame == 60 * framesPerSecond) throw std::runtime_error("the player's camera never came back");
+        app.step();
+    }
+}
+
 } // namespace
 
 ShowcaseSpeed measureShowcaseSpeed(const Showcase& showcase) {
@@ -113,6 +121,7 @@ ShowcaseDrawing measureShowcaseDrawing(const Showcase& showcase, const std::stri
     draw("the start");
     std::vector<Viewpoint> places{{"the start", hero()->position().x, hero()->position().y, hero()->position().z}};
     places.insert(places.end(), showcase.viewpoints.begin(), showcase.viewpoints.end());
+    awaitPlayersView(app);
     for (const Viewpoint& place : places) {
         hero()->setPosition({place.x, place.y, place.z});
         stepFrames(app, framesPerSecond);
