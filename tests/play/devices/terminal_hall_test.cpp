@@ -373,6 +373,12 @@ TEST_F(TerminalHall, ThePhoneFollowsTheBeepsToItsPhotoWhichTheGalleryEnlargesAnd
     drawFromBag("Phone");
     const auto phone = player->getInChildren<smartphoneDevice>(Search::includeHidden);
     ASSERT_TRUE(phone->isActivated) << "drawn, its screen and camera are on";
+    // In first person it is drawn by the weapons' camera alone: a second view would show its screen twice.
+    const int held = phone->smartphoneScreenCanvas->layer();
+    List<Ref<Camera>> viewers = Camera::all();
+    viewers.removeWhere([&](Ref<Camera> camera) { return camera->target || !camera->layers.contains(held); });
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_EQ(viewers[0]->object->name(), "Weapons Camera");
     // Into the spot, where the beep rises, then onto its ring.
     walkTo(4);
     ASSERT_TRUE(spot->playerInside);
