@@ -67,6 +67,14 @@ protected:
     Vec2 onScreen(const Ref<SceneObject>& part) const {
         return eye->get<Camera>()->worldToScreen(part->position()).xy();
     }
+    /// The middle of a widget in the world as the eye sees it: its rectangle's corners carried into the world.
+    Vec2 drawnMiddle(const Ref<SceneObject>& part) const {
+        const Rect own = part->get<Widget>()->rect();
+        Vec2 sum;
+        for (const Vec2 corner : {Vec2::zero, Vec2::right, Vec2::up, Vec2::one})
+            sum = sum + eye->get<Camera>()->worldToScreen(part->pointToWorld(Vec3::from(pointIn(own, corner)))).xy();
+        return sum / 4;
+    }
     /// A finger on the touch screen, from one point to another.
     void touchSwipe(Vec2 from, Vec2 by) {
         drive("touch 1 down {} {}", from.x, from.y);
@@ -408,7 +416,10 @@ TEST_F(TerminalHall, ThePhoneFollowsTheBeepsToItsPhotoWhichTheGalleryEnlargesAnd
     const std::string thumbnail = screen + "Photos/Window/Content/" + gallery->captureList[0]->slotSceneObject->name();
     tap(thumbnail);
     step(2);
-    tap(screen + "Enlarge");
+    // By the mouse, where the button is drawn; its own position is its pivot, on its bottom edge.
+    const Vec2 enlarge = drawnMiddle(at(screen + "Enlarge"));
+    drive("mouse at {} {}", enlarge.x, enlarge.y);
+    press("Mouse0");
     step(2);
     EXPECT_TRUE(gallery->expandedCaptureMenu->isActiveSelf());
     tap(screen + "Enlarged/Close");
