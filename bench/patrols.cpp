@@ -96,15 +96,33 @@ List<Vec3> wayPointsOf(const AIWayPointPatrol& path) {
     return points;
 }
 
-double patrolOnce(int guards) {
+/// A route of three waypoints round a point, as an author lays one out: a loop of a few metres.
+Ref<AIWayPointPatrol> loopRound(Vec3 middle) {
+    constexpr float radius = 1.3f; // metres
+    const Ref<SceneObject> routes = createObject("Loop Route");
+    const Ref<AIWayPointPatrol> path = routes->add<AIWayPointPatrol>();
+    path->waitTimeBetweenPoints = 2;
+    AIWayPointPatrol::patrolElementInfo loop{.name = "Loop", .patrolTransform = createObject("Loop", routes)};
+    for (int i = 0; i < 3; ++i) {
+        const float angle = i * 2 * std::numbers::pi_v<float> / 3;
+        const Ref<SceneObject> point = createObject(std::to_string(i + 1), loop.patrolTransform);
+        point->setPosition(middle + Vec3{std::cos(angle), 0.1f, std::sin(angle)} * radius);
+        loop.wayPoints.add(point);
+    }
+    path->patrolList.add(loop);
+    return path;
+}
+
+double patrolOnce(int guards, Routes routes) {
     FreshApp app;
     openEmptyCompound(app);
     // Nobody to fight: the guards only walk their rounds.
     destroyNow(findObject("Players"));
-    const Ref<AIWayPointPatrol> path = findComponent<AIWayPointPatrol>();
+    const Ref<AIWayPointPatrol> compoundRoutes = findComponent<AIWayPointPatrol>();
     for (const Vec3 start : startsIn(guards)) {
         const Ref<SceneObject> guard = clone(loadTemplate("ai/guard"), start, Quat::identity);
-        guard->find("Character")->get<AIPatrolSystem>()->patrolPath = path;
+        guard->find("Character")->get<AIPatrolSystem>()->patrolPath =
+            routes == Routes::compound ? compoundRoutes : loopRound(start);
     }
     const double cost = meanSecond([&](int) {
         for (int frame = 0; frame < framesPerSecond; ++frame)
@@ -162,11 +180,11 @@ AlertCost alertOnce(int guards) {
 
 } // namespace
 
-std::vector<double> patrolCosts(const std::vector<int>& guards) {
+std::vector<double> patrolCosts(const std::vector<int>& guards, Routes routes) {
     std::vector<double> least(guards.size(), std::numeric_limits<double>::max());
     for (int run = 0; run < runsMeasured; ++run)
         for (std::size_t i = 0; i < guards.size(); ++i)
-            least[i] = std::min(least[i], patrolOnce(guards[i]));
+            least[i] = std::min(least[i], patrolOnce(guards[i], routes));
     return least;
 }
 

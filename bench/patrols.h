@@ -7,10 +7,16 @@
 
 namespace bench {
 
+/// The routes that the guards walk.
+enum class Routes {
+    compound, ///< The compound's two, where many guards queue in touching rows.
+    ownLoops, ///< A small loop of his own round where each starts, so that their number does not crowd them.
+};
+
 /// The compound with each of those numbers of guards on patrol, in whole frames of the game: the mean second of the
 /// same ten, in the cheapest of the runs. The numbers take turns, so that a busy spell of the machine falls on all
 /// alike.
-std::vector<double> patrolCosts(const std::vector<int>& guards);
+std::vector<double> patrolCosts(const std::vector<int>& guards, Routes routes);
 /// Bare Bullet with as many capsules and eight rays each, and Detour's crowd with as many agents on the compound's
 /// mesh, sent round the same waypoints.
 double patrolPartsCost(int guards);
