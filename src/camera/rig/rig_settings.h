@@ -4,6 +4,7 @@
 // names that scenes spell, and each record is listed in the .cpp of its concern. Angles are in degrees.
 
 #include "camera/rig/camera_state_info.h"
+#include "camera/rig/smooth_rotation_settings.h"
 #include "game.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -90,22 +91,13 @@ struct RigSettings {
     float movementLerpSpeed = 5;            ///< Of pivot and camera toward their offsets, per second.
 };
 
-/// Turning by input and on its own. turning.cpp.
-struct TurnSettings {
+/// Turning by input and on its own, eased as its base says. turning.cpp.
+struct TurnSettings : SmoothRotationSettings {
     // Degrees per unit of camera input.
     float firstPersonVerticalRotationSpeed = 5;
     float firstPersonHorizontalRotationSpeed = 5;
     float thirdPersonVerticalRotationSpeed = 5;
     float thirdPersonHorizontalRotationSpeed = 5;
-
-    bool useSmoothCameraRotation = false; ///< With the view's own flag, the pivot and rig ease toward the angles.
-    bool useSmoothCameraRotationThirdPerson = false;
-    // Interpolation factors per second.
-    float smoothCameraRotationSpeedVerticalThirdPerson = 10;
-    float smoothCameraRotationSpeedHorizontalThirdPerson = 10;
-    bool useSmoothCameraRotationFirstPerson = false;
-    float smoothCameraRotationSpeedVerticalFirstPerson = 10;
-    float smoothCameraRotationSpeedHorizontalFirstPerson = 10;
 
     // These need smooth rotation.
     bool resetCameraRotationAfterTime = false; ///< Left alone, it swings back behind the player.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/rig/smooth_rotation_settings.h"
 #include "foundation/feedback/external_shake_info.h"
 #include "game.h"
 
@@ -22,8 +23,8 @@ class vehicleWeaponSystem;
 /// The camera rig of one vehicle. It follows the vehicle, and while a player drives, the player's main camera hangs
 /// from the current state's camera: the rig turns by the look input or follows the vehicle's heading, keeps the view
 /// within the state's limits, pulls the camera in before obstacles, cycles its states, zooms, moves back while boosting
-/// and starts the shakes of its shake component.
-class vehicleCameraController : public Component {
+/// and starts the shakes of its shake component. Its eased turn is set as the player's camera's is.
+class vehicleCameraController : public Component, public SmoothRotationSettings {
 public:
     /// One view: a pivot under the rig with the camera on the pivot's backward axis.
     struct vehicleCameraStateInfo {
@@ -89,13 +90,6 @@ public:
     float rotationDamping = 3; ///< Follow rate of fixed states.
     bool zoomEnabled = false;
     bool smoothTransitionsInNewCameraFov = false;
-    bool useSmoothCameraRotation = false;
-    bool useSmoothCameraRotationThirdPerson = false;
-    float smoothCameraRotationSpeedVerticalThirdPerson = 10;
-    float smoothCameraRotationSpeedHorizontalThirdPerson = 10;
-    bool useSmoothCameraRotationFirstPerson = false;
-    float smoothCameraRotationSpeedVerticalFirstPerson = 10;
-    float smoothCameraRotationSpeedHorizontalFirstPerson = 10;
     bool showCameraDirectionGizmo = false;
     float gizmoArrowLenght = 1;
     float gizmoArrowLineLenght = 2.5f;

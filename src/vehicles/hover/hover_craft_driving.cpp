@@ -62,13 +62,14 @@ void hoverCraftController::onStep() {
 }
 
 /// Each main engine levels the craft: the pitch against the gravity up without a factor, the roll with one, halved
-/// in the air.
+/// in the air. Both torques turn it back toward level: a nose raised by the pitch angle is pushed down by as many
+/// newton metres.
 void hoverCraftController::level() {
     const Vec3 gravityUp = normal.normalized();
     const float pitch = asinDegrees(dot(object->forward(), gravityUp));
     const float roll = asinDegrees(dot(object->right(), gravityUp));
     const float rollTorque = -roll * rollCompensationTorque * (anyOnGround ? 1 : 0.5f);
-    mainRigidbody->addLocalTorque({-pitch, 0, rollTorque});
+    mainRigidbody->addLocalTorque({pitch, 0, rollTorque});
 }
 
 void hoverCraftController::propelOrBrake() {

@@ -337,7 +337,6 @@ private:
     void autoReload();
     Sequence waitToReload(float amount);
     void playWeaponSoundEffect(bool hasAmmo);
-    void playOutOfAmmo();
 
     // Effects (effects.cpp).
     void changeWeaponLaserState(bool state);

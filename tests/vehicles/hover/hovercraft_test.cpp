@@ -55,6 +55,22 @@ protected:
         step();
     }
 
+    /// The craft's spin, in its own axes, one physics step after it was set at rest at `tilt` with one main engine.
+    Vec3 spinAfterAStep(Vec3 tilt) {
+        if (controller->hoverEngineList.empty()) {
+            hoverCraftController::hoverEngineSettings engine;
+            engine.mainEngine = true;
+            engine.engineTransform = craft;
+            controller->hoverEngineList.add(engine);
+        }
+        const auto body = craft->get<RigidBody>();
+        craft->setRotation(Quat::euler(tilt));
+        body->setVelocity(Vec3::zero);
+        body->setAngularVelocity(Vec3::zero);
+        step();
+        return craft->directionToLocal(body->angularVelocity());
+    }
+
     bool burning(const char* exhaust) const { return craft->find(exhaust)->get<ParticleEmitter>()->isEmitting(); }
 
     Ref<SceneObject> craft;
@@ -92,6 +108,21 @@ TEST_F(HoverCraft, SteeringAtAStandstillMovesOnlyTheRightLeverAndTurningOffLetsI
     stepSeconds(1);
     EXPECT_NEAR(controller->rightInput, 0, 1e-3f);
     EXPECT_TRUE(isNear(craft->find("Right")->localRotation() * Vec3::forward, Vec3::forward, 1e-2f));
+}
+
+TEST_F(HoverCraft, EachMainEngineLevelsThePitchWithoutAFactorAndTheRollWithOne) {
+    // No steering and no roll into turns, so that only the levelling turns it.
+    controller->rollOnTurnsTorque = 0;
+    // Nose down, it pitches back up; right side up, it rolls back.
+    const float pitched = spinAfterAStep({10, 0, 0}).x;
+    EXPECT_LT(pitched, 0) << "back toward level";
+    controller->pitchCompensationTorque = 1000;
+    EXPECT_NEAR(spinAfterAStep({10, 0, 0}).x, pitched, std::abs(pitched) * 1e-3f) << "the pitch has no factor";
+
+    const float rolled = spinAfterAStep({0, 0, 10}).z;
+    EXPECT_LT(rolled, 0) << "back toward level";
+    controller->rollCompensationTorque *= 2;
+    EXPECT_NEAR(spinAfterAStep({0, 0, 10}).z, 2 * rolled, std::abs(rolled) * 1e-3f) << "the roll has its factor";
 }
 
 } // namespace
