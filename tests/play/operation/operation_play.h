@@ -1,0 +1,53 @@
+#pragma once
+
+#include "operation_bot.h"
+
+#include "hud/missions/objective_event_system.h"
+
+#include "support/play_test.h"
+
+namespace game {
+
+/// The operation from a fresh data folder, played by keys and mouse.
+class Operation : public PlayTest {
+protected:
+    Operation() {
+        const auto start = std::chrono::steady_clock::now();
+        openScene("operation");
+        loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        bot.emplace(*world);
+    }
+
+    /// How many of the mission's steps are done, in order.
+    int stepsDone() const { return bot->mission->currentSubObjectiveIndex; }
+    /// The step of that name, as the mission lists it.
+    int stepNumber(const std::string& name) const {
+        const auto& steps = bot->mission->objectiveInfoList;
+        for (int index = 0; index < steps.size(); ++index)
+            if (steps[index].Name == name) return index + 1;
+        return -1;
+    }
+    /// Draws the frame for a look at it, and holds it to the budget of a frame on a mid-range phone.
+    void picture(const std::string& name) {
+        drive("shot {}operation_{}.png", testing::TempDir(), name);
+        const Json stats = drive("stats");
+        EXPECT_LE(stats["drawCalls"].get<int>(), maxDrawCalls) << name;
+        EXPECT_LE(stats["triangles"].get<int>(), maxTriangles) << name;
+        mostDrawCalls = std::max(mostDrawCalls, stats["drawCalls"].get<int>());
+        mostTriangles = std::max(mostTriangles, stats["triangles"].get<int>());
+    }
+    static constexpr int maxDrawCalls = 150;
+    static constexpr int maxTriangles = 100'000;
+    int mostDrawCalls = 0;
+    int mostTriangles = 0;
+
+    /// From the start through the briefing, the way in, the code, the key and the vault, to the save at its console.
+    void playToTheSave();
+    /// From the vault out to the car, with the scout beside the player, and out through the gate to the closing cut-in.
+    void driveOut();
+
+    std::optional<OperationBot> bot;
+    double loadMs = 0;
+};
+
+} // namespace game
