@@ -9,6 +9,7 @@ namespace {
 // Quitting at the save and starting again from the same data folder: the title page's Continue opens the operation
 // where the save was made, with what the player carried.
 TEST_F(Operation, ContinueAfterQuittingAtTheSaveOpensTheOperationAtTheVaultsConsoleWithThePistol) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
     ASSERT_NO_FATAL_FAILURE(playToTheSave());
     const int weaponsAtTheSave = bot->hero->get<playerWeaponsManager>()->getNumberOfWeaponsAvailable();
 

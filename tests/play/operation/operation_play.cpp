@@ -8,16 +8,16 @@
 
 namespace game {
 
-void Operation::playToTheSave() {
+void Operation::getIn() {
     const Vec3 pistol = at("Yard/Pistol Pickup")->position();
     const auto opening = at("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
     ASSERT_TRUE(stepUntil([&] { return opening->playerComponentsPaused; }, 1)) << "the opening cut-in runs at once";
     ASSERT_TRUE(bot->waitForPlay()) << "and gives the camera back";
     picture("start");
 
-    const bool reached = bot->walkTo(at("Briefing/Handler")->position(), 1.6f);
-    ASSERT_TRUE(reached) << "at " << bot->hero->position().x << " " << bot->hero->position().z;
+    ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
     ASSERT_TRUE(bot->hearTheBriefing()) << "the handler's last line starts the mission";
+    EXPECT_EQ(marked(), std::set<std::string>{"Gate Marker"}) << "only the step at hand is marked";
     picture("briefing");
     stepSeconds(1);
     ASSERT_TRUE(bot->walkTo(pistol, 0.8f));
@@ -35,7 +35,9 @@ void Operation::playToTheSave() {
     ASSERT_TRUE(bot->walkTo(at("Yard/Way In")->position(), 1));
     step(10);
     EXPECT_EQ(stepsDone(), stepNumber("Inside"));
+}
 
+void Operation::playToTheSave() {
     // The quiet way: up the west side, to the note by the warehouse.
     ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f));
     ASSERT_TRUE(bot->useDevice("Yard/Note", 1.2f));
@@ -48,6 +50,7 @@ void Operation::playToTheSave() {
     step(2);
     EXPECT_TRUE(terminal->unlocked);
     EXPECT_EQ(stepsDone(), stepNumber("Code"));
+    EXPECT_EQ(marked(), std::set<std::string>{"Chest"}) << "the keypad's marker goes, the chest's comes";
     picture("keypad");
 
     // In at the door, which opens as the player comes near, to the chest and the key it lays out.
@@ -75,6 +78,7 @@ void Operation::playToTheSave() {
 
     ASSERT_TRUE(bot->saveAtTheConsole("Strongroom/Save Station"));
     EXPECT_EQ(stepsDone(), stepNumber("Save"));
+    EXPECT_EQ(marked(), std::set<std::string>{"Body"}) << "the car, until the player reaches it";
 }
 
 void Operation::driveOut() {

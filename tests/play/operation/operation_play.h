@@ -2,8 +2,8 @@
 
 #include "operation_bot.h"
 
+#include "hud/markers/screen_objectives_system.h"
 #include "hud/missions/objective_event_system.h"
-
 #include "support/play_test.h"
 
 namespace game {
@@ -20,6 +20,13 @@ protected:
 
     /// How many of the mission's steps are done, in order.
     int stepsDone() const { return bot->mission->currentSubObjectiveIndex; }
+    /// The objects that the screen's markers stand over.
+    std::set<std::string> marked() const {
+        std::set<std::string> names;
+        for (const auto& entry : findComponent<screenObjectivesSystem>()->objectiveList)
+            names.insert(entry->mapObject->name());
+        return names;
+    }
     /// The step of that name, as the mission lists it.
     int stepNumber(const std::string& name) const {
         const auto& steps = bot->mission->objectiveInfoList;
@@ -41,9 +48,11 @@ protected:
     int mostDrawCalls = 0;
     int mostTriangles = 0;
 
-    /// From the start through the briefing, the way in, the code, the key and the vault, to the save at its console.
+    /// From the start to inside the fence: the opening cut-in, the briefing, the handler's pistol and the gate.
+    void getIn();
+    /// On from inside the fence: the note's code at the keypad, the chest's key, the vault, and the save at its console.
     void playToTheSave();
-    /// From the vault out to the car, with the scout beside the player, and out through the gate to the closing cut-in.
+    /// From the vault to the car, with the scout beside the player, and out through the gate to the closing cut-in.
     void driveOut();
 
     std::optional<OperationBot> bot;
