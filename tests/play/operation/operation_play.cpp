@@ -21,14 +21,18 @@ void Operation::getIn() {
     picture("briefing");
     stepSeconds(1);
     ASSERT_TRUE(bot->walkTo(pistol, 0.8f));
-    bot->press("E");
+    bot->use();
     stepSeconds(1);
-    bot->press("Alpha1");
-    step(10);
-    if (!bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon()) bot->press("Alpha1");
-    stepSeconds(1);
-    EXPECT_TRUE(bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon())
-        << "the pistol by the crates is taken up by E, and drawn by its number";
+    if (device == InputDevice::keyboardAndMouse) {
+        bot->press("Alpha1");
+        step(10);
+        if (!bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon()) bot->press("Alpha1");
+        stepSeconds(1);
+        EXPECT_TRUE(bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon())
+            << "the pistol by the crates is taken up by E, and drawn by its number";
+    } else {
+        EXPECT_EQ(bot->hero->get<playerWeaponsManager>()->getNumberOfWeaponsAvailable(), 1) << "the pistol is taken up";
+    }
 
     picture("pistol");
     ASSERT_TRUE(bot->walkTo({0, 0, -28}, 1));
@@ -86,7 +90,7 @@ void Operation::driveOut() {
     const Ref<SceneObject> body = car->find("Body");
     ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0, 0, -8}), 1));
     ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
-    bot->press("E");
+    bot->use();
     ASSERT_TRUE(stepUntil([&] { return body->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 2));
     const auto scout = at("Strongroom/Scout/Character");
     ASSERT_TRUE(stepUntil([&] { return car->get<IKDrivingSystem>()->getPassengerSceneObjectList().contains(scout); }, 15))

@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// The operation from a fresh data folder, played by keys and mouse.
+/// The operation from a fresh data folder, played by keys and mouse unless a test chooses another device.
 class Operation : public PlayTest {
 protected:
     Operation() {
@@ -16,6 +16,12 @@ protected:
         openScene("operation");
         loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         bot.emplace(*world);
+    }
+
+    /// Plays on with that device alone from here on.
+    void playBy(InputDevice chosen) {
+        device = chosen;
+        bot.emplace(*world, device);
     }
 
     /// How many of the mission's steps are done, in order.
@@ -55,6 +61,7 @@ protected:
     /// From the vault to the car, with the scout beside the player, and out through the gate to the closing cut-in.
     void driveOut();
 
+    InputDevice device = InputDevice::keyboardAndMouse;
     std::optional<OperationBot> bot;
     double loadMs = 0;
 };
