@@ -6,7 +6,7 @@
 
 namespace game {
 
-COMPONENT(sceneTitleCard, FIELDS(card, (openDelay, "s", 0), (showSeconds, "s", 0), pauseManager),
+COMPONENT(sceneTitleCard, FIELDS(card, keysLine, (openDelay, "s", 0), (showSeconds, "s", 0), pauseManager),
           STATE(cardShown, cardOpen), METHODS(closeCard));
 
 void sceneTitleCard::onStart() {
@@ -22,6 +22,7 @@ Sequence sceneTitleCard::showOnce() {
         co_await nextFrame();
     cardShown = true;
     cardOpen = true;
+    if (keysLine) keysLine->setActive(!pauseManager || !pauseManager->isUsingTouchControls());
     card->setActive(true);
     const float closesAt = Clock::realNow() + showSeconds;
     // The press that comes with the card's own frame was meant for the game.

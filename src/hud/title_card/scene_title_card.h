@@ -13,14 +13,15 @@ class sceneTitleCard : public Component {
 public:
     // Settings.
 
-    Ref<SceneObject> card;   ///< The panel that is shown; hidden at start.
-    float openDelay = 1;     ///< s of real time between the scene's start and the card
-    float showSeconds = 8;   ///< s of real time that it stays at most
+    Ref<SceneObject> card;     ///< The panel that is shown; hidden at start.
+    Ref<SceneObject> keysLine; ///< Hidden while touch controls are in use, which have no keys.
+    float openDelay = 1;       ///< s of real time between the scene's start and the card
+    float showSeconds = 8;     ///< s of real time that it stays at most
     Ref<menuPause> pauseManager; ///< The first player's; found when not set.
 
     // State.
 
-    bool cardShown = false;  ///< It has come in this visit.
+    bool cardShown = false; ///< It has come in this visit.
     bool cardOpen = false;
 
     void closeCard();

@@ -99,13 +99,14 @@ TEST_F(Showcases, EachCardNamesTheBoundKeysInEveryLanguageAndGoesAtAPress) {
         EXPECT_FALSE(cardShows());
         stepPastDelay();
         ASSERT_TRUE(cardShows());
-        for (const std::string label : {"Title", "Text", "Hint"})
+        EXPECT_TRUE(at("Title Card/Card/Keys")->isActive());
+        for (const std::string label : {"Title", "Shows", "Keys", "Hint"})
             EXPECT_TRUE(translated.contains(cardText(label))) << label << ": " << cardText(label);
 
         for (const std::string& action : showcase.actions) {
             const std::string word = cardWordFor(boundKey(action));
             const std::regex named("\\b" + word + "\\b", std::regex::icase);
-            EXPECT_TRUE(std::regex_search(cardText("Text"), named)) << action << " is on " << word;
+            EXPECT_TRUE(std::regex_search(cardText("Keys"), named)) << action << " is on " << word;
         }
 
         for (const std::string& command : showcase.dismissal) {
@@ -116,6 +117,20 @@ TEST_F(Showcases, EachCardNamesTheBoundKeysInEveryLanguageAndGoesAtAPress) {
         stepSeconds(titleCard()->showSeconds);
         EXPECT_FALSE(cardShows()) << "it came back";
     }
+}
+
+TEST_F(Showcases, UnderTouchControlsACardNamesNoKeysAndGoesAtATouch) {
+    settings.touch = true;
+    relaunch();
+    openScene("garage");
+    stepPastDelay();
+    ASSERT_TRUE(cardShows());
+    EXPECT_FALSE(at("Title Card/Card/Keys")->isActive());
+    drive("touch 1 down 640 360");
+    step();
+    drive("touch 1 up 640 360");
+    step();
+    EXPECT_FALSE(cardShows());
 }
 
 TEST_F(Showcases, ACardGoesByItselfAndComesAgainOnTheNextVisit) {
