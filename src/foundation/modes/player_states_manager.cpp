@@ -22,6 +22,7 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "powers/controller/other_powers.h"
 #include "powers/grab/grab_objects.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
@@ -93,7 +94,7 @@ void playerStatesManager::setNextPlayerMode() {
         if (i != currentStateIndex)
             playersMode[i].deactivatePlayerModeEvent();
         else if (currentPlayerModeText)
-            currentPlayerModeText->setText(playersMode[i].nameMode);
+            currentPlayerModeText->setText(Translation::of(playersMode[i].nameMode));
     }
     playersMode[currentStateIndex].activatePlayerModeEvent();
 }

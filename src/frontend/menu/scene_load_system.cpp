@@ -6,6 +6,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -33,9 +34,11 @@ void sceneLoadSystem::addSlot(int index, Shared<sceneInfo> scene) {
     slot->setParent(sceneSlotsParent);
     slot->setLocalScale(Vec3::one);
     const sceneSlotInfo& widgets = slot->get<sceneSlot>()->sceneSlotInfo;
-    // Entries that are left out keep their number, so the numbers may have gaps.
-    widgets.sceneNameText->setText(addSceneNumberToName ? fmt::format("{} - {}", index + 1, scene->Name) : scene->Name);
-    widgets.sceneDescriptionText->setText(scene->sceneDescription);
+    // Entries that are left out keep their number, so the numbers may have gaps. The record keeps the name as written,
+    // for finding the scene; the entry shows it in the chosen language.
+    const std::string name = Translation::of(scene->Name);
+    widgets.sceneNameText->setText(addSceneNumberToName ? fmt::format("{} - {}", index + 1, name) : name);
+    widgets.sceneDescriptionText->setText(Translation::of(scene->sceneDescription));
     widgets.sceneDescriptionText->fontSize = float(scene->fontSize);
     widgets.sceneImage->setTexture(scene->sceneImage);
     scene->sceneButton = widgets.sceneButton;
