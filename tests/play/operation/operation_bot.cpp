@@ -57,7 +57,24 @@ bool OperationBot::waitForPlay() {
 
 bool OperationBot::walkTo(Vec3 place, float near, float maxSeconds) {
     const auto arrived = [&] { return distance(hero->position().withY(0), place.withY(0)) < near; };
+    if (device == InputDevice::pad) return pushStickUntil(place, arrived, maxSeconds);
     return walker.moveUntil([&] { return (place - hero->position()).withY(0).normalized(); }, arrived, maxSeconds);
+}
+
+// The camera stick turns the view too slowly to circle in on a near place, so the left stick points at it from
+// where the view looks, as a player on a pad steps sideways to a pickup.
+bool OperationBot::pushStickUntil(Vec3 place, const std::function<bool()>& arrived, float maxSeconds) {
+    for (int frame = 0; frame < maxSeconds * framesPerSecond && !arrived(); ++frame) {
+        const Transform& eye = *Camera::main()->object;
+        const Vec3 way = (place - hero->position()).withY(0).normalized();
+        driver.execute(fmt::format("pad axis 0 {}", dot(way, eye.right().withY(0).normalized())));
+        driver.execute(fmt::format("pad axis 1 {}", -dot(way, eye.forward().withY(0).normalized())));
+        driver.step(1);
+    }
+    driver.execute("pad axis 0 0");
+    driver.execute("pad axis 1 0");
+    driver.step(1);
+    return arrived();
 }
 
 bool OperationBot::useDevice(const std::string& path, float near) {

@@ -45,6 +45,8 @@ public:
     Driver driver;
 
 private:
+    bool pushStickUntil(Vec3 place, const std::function<bool()>& arrived, float maxSeconds);
+
     InputDevice device;
     RunnerBot walker;
     MenuBot menus;
