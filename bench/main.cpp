@@ -7,6 +7,7 @@
 #include "patrols.h"
 #include "planners.h"
 #include "projectiles.h"
+#include "showcase.h"
 #include "wheels.h"
 
 #include <CLI/CLI.hpp>
@@ -75,20 +76,26 @@ void reportPlanners() {
 void reportPatrols() {
     fmt::print(
         "Guards on patrol in the compound, with factions, navigation and the motor, for one second of game time\n");
-    const double empty = patrolCost(0);
-    const double few = patrolCost(25) - empty, some = patrolCost(100) - empty, many = patrolCost(200) - empty;
+    const std::vector<double> costs = patrolCosts({0, 25, 100, 200}, Routes::compound);
+    const double empty = costs[0], few = costs[1] - empty, some = costs[2] - empty, many = costs[3] - empty;
     const double parts = patrolPartsCost(100);
     show("the compound without guards", empty, "ms");
+    show("25 guards, beyond that", few, "ms");
     show("100 guards, beyond that", some, "ms");
+    show("200 guards, beyond that", many, "ms");
     show("bare Bullet and Detour's crowd, 100 of each", parts, "ms");
     showAtMost("100 guards against bare Bullet and Detour's crowd", some / parts, "x", 3);
     showAtMost("cost of one guard among 200 against one among 25", (many / 200) / (few / 25), "x", 1.3);
+    const std::vector<double> apart = patrolCosts({0, 25, 200}, Routes::ownLoops);
+    const double fewApart = apart[1] - apart[0], manyApart = apart[2] - apart[0];
+    show("the same, each guard on a loop of his own", (manyApart / 200) / (fewApart / 25), "x");
     constexpr int alerted = 30;
     fmt::print("A full alert of {} guards, each chasing the player, without drawing\n", alerted);
     const AlertCost alert = alertCost(alerted);
     show("guards who have him spotted", alert.spotting, "");
-    showAtMost("mean frame of the cheapest second", alert.meanFrameMs, "ms", 8);
-    show("worst frame", alert.worstFrameMs, "ms");
+    show("guards who fired at him", alert.firing, "");
+    show("mean frame", alert.meanFrameMs, "ms");
+    showAtMost("worst frame", alert.worstFrameMs, "ms", 8);
 }
 
 void reportWheels() {
@@ -143,15 +150,43 @@ void reportDrawing() {
     }
 }
 
+void reportShowcases(const std::string& onlyScene, const std::string& shotsDir) {
+    std::vector<Showcase> chosen;
+    std::ranges::copy_if(showcases(), std::back_inserter(chosen),
+                         [&](const Showcase& showcase) { return onlyScene.empty() || showcase.scene == onlyScene; });
+    if (chosen.empty()) throw std::invalid_argument(fmt::format("\"{}\" is no showcase scene", onlyScene));
+    // All without drawing first: drawing keeps the renderer and its pictures in memory, and the load then sends them.
+    for (const Showcase& showcase : chosen) {
+        fmt::print("The {}, walked through without drawing\n", showcase.scene);
+        const ShowcaseSpeed speed = measureShowcaseSpeed(showcase);
+        show("metres walked", speed.walkedMetres, "m");
+        showAtMost("load", speed.loadMs, "ms", 500);
+        showAtLeast("against real time", speed.speed, "x", 50);
+        showAtMost(fmt::format("worst frame ({})", speed.worstFrame), speed.worstFrameMs, "ms", 8);
+        showAtMost("resident memory after the walk", speed.residentMb, "MB", 200);
+    }
+    for (const Showcase& showcase : chosen) {
+        fmt::print("The {}, the fullest of its drawn views\n", showcase.scene);
+        const ShowcaseDrawing most = measureShowcaseDrawing(showcase, shotsDir);
+        showAtMost(fmt::format("draw calls ({})", most.fullestCalls), most.drawCalls, "", 150);
+        showAtMost(fmt::format("triangles ({})", most.fullestTriangles), most.triangles, "", 100'000);
+    }
+}
+
 } // namespace
 } // namespace bench
 
 int main(int argc, char** argv) {
     std::string only;
+    std::string onlyScene;
+    std::string shotsDir;
     CLI::App parser("Measures the game's speed, memory and drawing load.");
     parser.add_option("only", only, "One group of figures")
         ->check(CLI::IsMember(
-            {"levels", "crowd", "planners", "patrols", "wheels", "garage", "weapons", "range_firefight", "drawing"}));
+            {"levels", "crowd", "planners", "patrols", "wheels", "garage", "weapons", "range_firefight", "drawing",
+             "scenes"}));
+    parser.add_option("--scene", onlyScene, "Only this one of the showcase scenes");
+    parser.add_option("--shots", shotsDir, "A folder in which to keep each scene's fullest view as a picture");
     CLI11_PARSE(parser, argc, argv);
 
     try {
@@ -165,6 +200,7 @@ int main(int argc, char** argv) {
         if (only.empty() || only == "weapons") bench::reportWeapons();
         if (only.empty() || only == "range_firefight") bench::reportFirefight();
         if (only.empty() || only == "drawing") bench::reportDrawing();
+        if (only.empty() || only == "scenes") bench::reportShowcases(onlyScene, shotsDir);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -4,15 +4,19 @@
 #include "ai/factions/character_faction_manager.h"
 #include "ai/patrols/ai_patrol_system.h"
 #include "ai/patrols/ai_way_point_patrol.h"
-#include "damage/health/health.h"
 #include "crowd.h"
+#include "damage/health/health.h"
 #include "fresh_app.h"
 #include "planners.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "stopwatch.h"
+#include "weapons/firing/player_weapon_system.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <stdexcept>
 
 namespace bench {
@@ -37,15 +41,26 @@ std::vector<Vec3> freeGroundEvery(float spacing) {
     return points;
 }
 
-/// Rows from the south-west, by the player at the gate, 2.4 m apart: where an alert finds every guard near him.
-std::vector<Vec3> rowsByTheGate(int count) {
-    constexpr float spacing = 2.4f;
+/// Whether nothing of the scenery stands between eyes at `at` and the chest of someone at `target`.
+bool seesClearly(Vec3 at, Vec3 target) {
+    const Vec3 eyes = at + Vec3::up * 1.6f, chest = target + Vec3::up * 1.4f;
+    return !Physics::castRay(eyes, chest - eyes, distance(eyes, chest), LayerMask::named({"Default", "Environment"}));
+}
+
+/// Guards to the north of a point, facing it, each on a bearing of his own from it, so that nobody stands in another's
+/// line of sight to it: where an alert finds every guard near the player. Neighbours by bearing stand at different
+/// distances, so that they do not stand shoulder to shoulder; a bearing that the scenery blocks is left out.
+std::vector<Vec3> bearingsFacing(Vec3 middle, int count) {
+    constexpr float distances[] = {6, 9, 12};  // metres: within sight, and within reach of the guards' pistols
+    constexpr float fanFrom = 10, fanTo = 170; // degrees from the east, clear of the walls by the gate
+    const int bearings = count * 6 / 5;
     std::vector<Vec3> starts;
-    for (int i = 0; static_cast<int>(starts.size()) < count; ++i) {
-        const Vec3 at{yardWest + (i % 22) * spacing, 0, yardSouth + (i / 22) * spacing};
-        if (at.z > 2) throw std::runtime_error("the yard is full");
-        if (isFreeGround(at)) starts.push_back(at);
+    for (int i = 0; i < bearings && static_cast<int>(starts.size()) < count; ++i) {
+        const float bearing = (fanFrom + (fanTo - fanFrom) * (i + 0.5f) / bearings) * degreesToRadians;
+        const Vec3 at = middle + Vec3{std::cos(bearing), 0, std::sin(bearing)} * distances[i % std::size(distances)];
+        if (isFreeGround(at) && seesClearly(at, middle)) starts.push_back(at);
     }
+    if (static_cast<int>(starts.size()) < count) throw std::runtime_error("the ground before the player is taken");
     return starts;
 }
 
@@ -81,19 +96,35 @@ List<Vec3> wayPointsOf(const AIWayPointPatrol& path) {
     return points;
 }
 
-} // namespace
+/// A route of three waypoints round a point, as an author lays one out: a loop of a few metres.
+Ref<AIWayPointPatrol> loopRound(Vec3 middle) {
+    constexpr float radius = 1.3f; // metres
+    const Ref<SceneObject> routes = createObject("Loop Route");
+    const Ref<AIWayPointPatrol> path = routes->add<AIWayPointPatrol>();
+    path->waitTimeBetweenPoints = 2;
+    AIWayPointPatrol::patrolElementInfo loop{.name = "Loop", .patrolTransform = createObject("Loop", routes)};
+    for (int i = 0; i < 3; ++i) {
+        const float angle = i * 2 * std::numbers::pi_v<float> / 3;
+        const Ref<SceneObject> point = createObject(std::to_string(i + 1), loop.patrolTransform);
+        point->setPosition(middle + Vec3{std::cos(angle), 0.1f, std::sin(angle)} * radius);
+        loop.wayPoints.add(point);
+    }
+    path->patrolList.add(loop);
+    return path;
+}
 
-double patrolCost(int guards) {
+double patrolOnce(int guards, Routes routes) {
     FreshApp app;
     openEmptyCompound(app);
     // Nobody to fight: the guards only walk their rounds.
     destroyNow(findObject("Players"));
-    const Ref<AIWayPointPatrol> path = findComponent<AIWayPointPatrol>();
+    const Ref<AIWayPointPatrol> compoundRoutes = findComponent<AIWayPointPatrol>();
     for (const Vec3 start : startsIn(guards)) {
         const Ref<SceneObject> guard = clone(loadTemplate("ai/guard"), start, Quat::identity);
-        guard->find("Character")->get<AIPatrolSystem>()->patrolPath = path;
+        guard->find("Character")->get<AIPatrolSystem>()->patrolPath =
+            routes == Routes::compound ? compoundRoutes : loopRound(start);
     }
-    const double cost = cheapestSecond([&](int) {
+    const double cost = meanSecond([&](int) {
         for (int frame = 0; frame < framesPerSecond; ++frame)
             app.step();
     });
@@ -103,7 +134,13 @@ double patrolCost(int guards) {
     return cost;
 }
 
-AlertCost alertCost(int guards) {
+/// Rounds in the guard's weapon and in reserve.
+int roundsOf(const findObjectivesSystem& guard) {
+    const Ref<playerWeaponSystem> weapon = guard.weaponsManager->getCurrentWeaponSystem();
+    return weapon ? weapon->weaponSettings.clipSize + weapon->weaponSettings.remainAmmo : 0;
+}
+
+AlertCost alertOnce(int guards) {
     FreshApp app;
     openEmptyCompound(app);
     const Ref<AIWayPointPatrol> path = findComponent<AIWayPointPatrol>();
@@ -111,8 +148,9 @@ AlertCost alertCost(int guards) {
     // He stands the fire throughout, so that every guard goes on shooting.
     player->get<health>()->invincible = true;
     List<Ref<findObjectivesSystem>> brains;
-    for (const Vec3 start : rowsByTheGate(guards)) {
-        const Ref<SceneObject> guard = clone(loadTemplate("ai/guard"), start, Quat::identity);
+    for (const Vec3 start : bearingsFacing(player->position(), guards)) {
+        const Quat facing = Quat::look(player->position() - start, Vec3::up);
+        const Ref<SceneObject> guard = clone(loadTemplate("ai/guard"), start, facing);
         guard->find("Character")->get<AIPatrolSystem>()->patrolPath = path;
         brains.add(guard->find("Character")->get<findObjectivesSystem>());
     }
@@ -120,19 +158,44 @@ AlertCost alertCost(int guards) {
     // The alarm: each guard is told of the player as by his faction, and notices him from wherever he looks.
     for (const Ref<findObjectivesSystem>& brain : brains)
         brain->enemyAlert(player);
+    std::vector<int> roundsAtFirst;
+    for (const Ref<findObjectivesSystem>& brain : brains)
+        roundsAtFirst.push_back(roundsOf(*brain));
     AlertCost cost;
-    const double cheapest = cheapestSecond([&](int) {
+    const auto playSecond = [&](int) {
         for (int frame = 0; frame < framesPerSecond; ++frame) {
             Stopwatch watch;
             app.step();
             cost.worstFrameMs = std::max(cost.worstFrameMs, watch.lap());
         }
-    });
+    };
+    cost.meanFrameMs = meanSecond(playSecond) / framesPerSecond;
     app.requireNoFault();
-    cost.meanFrameMs = cheapest / framesPerSecond;
-    for (const Ref<findObjectivesSystem>& brain : brains)
-        cost.spotting += brain->onSpotted ? 1 : 0;
+    for (int i = 0; i < guards; ++i) {
+        cost.spotting += brains[i]->onSpotted ? 1 : 0;
+        cost.firing += roundsOf(*brains[i]) < roundsAtFirst[i] ? 1 : 0;
+    }
     return cost;
+}
+
+} // namespace
+
+std::vector<double> patrolCosts(const std::vector<int>& guards, Routes routes) {
+    std::vector<double> least(guards.size(), std::numeric_limits<double>::max());
+    for (int run = 0; run < runsMeasured; ++run)
+        for (std::size_t i = 0; i < guards.size(); ++i)
+            least[i] = std::min(least[i], patrolOnce(guards[i], routes));
+    return least;
+}
+
+AlertCost alertCost(int guards) {
+    AlertCost least = alertOnce(guards);
+    for (int run = 1; run < runsMeasured; ++run) {
+        const AlertCost next = alertOnce(guards);
+        least.meanFrameMs = std::min(least.meanFrameMs, next.meanFrameMs);
+        least.worstFrameMs = std::min(least.worstFrameMs, next.worstFrameMs);
+    }
+    return least;
 }
 
 double patrolPartsCost(int guards) {

@@ -3,19 +3,31 @@
 // Guards who walk the compound's patrol routes, against the parts that they are made of. Each function gives the
 // milliseconds that one second of game time takes.
 
+#include <vector>
+
 namespace bench {
 
-/// The compound with that many guards on patrol, in whole frames of the game.
-double patrolCost(int guards);
+/// The routes that the guards walk.
+enum class Routes {
+    compound, ///< The compound's two, where many guards queue in touching rows.
+    ownLoops, ///< A small loop of his own round where each starts, so that their number does not crowd them.
+};
+
+/// The compound with each of those numbers of guards on patrol, in whole frames of the game: the mean second of the
+/// same ten, in the cheapest of the runs. The numbers take turns, so that a busy spell of the machine falls on all
+/// alike.
+std::vector<double> patrolCosts(const std::vector<int>& guards, Routes routes);
 /// Bare Bullet with as many capsules and eight rays each, and Detour's crowd with as many agents on the compound's
 /// mesh, sent round the same waypoints.
 double patrolPartsCost(int guards);
 
-/// Frames of a full alert: every guard has spotted the player and chases him, without drawing.
+/// Frames of a full alert: every guard has spotted the player and chases him, without drawing. The frames are those of
+/// the cheapest of the runs.
 struct AlertCost {
-    double meanFrameMs = 0;  ///< Of the cheapest second.
-    double worstFrameMs = 0; ///< Of the whole run.
+    double meanFrameMs = 0;  ///< Of ten seconds.
+    double worstFrameMs = 0; ///< Of those seconds and the one before them.
     int spotting = 0;        ///< Guards who had the player spotted at the end, so that a quiet yard shows.
+    int firing = 0;          ///< Guards who fired at him.
 };
 
 AlertCost alertCost(int guards);

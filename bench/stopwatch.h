@@ -27,17 +27,33 @@ private:
     double start = now();
 };
 
+/// Seconds that a figure is measured over, after the first.
+inline constexpr int secondsMeasured = 10;
+
 /// The cheapest of some seconds: whatever else runs on the machine can only add to them.
 inline double cheapestSecond(const std::function<void(int second)>& play) {
-    constexpr int seconds = 10;
     play(0); // Everyone lands and gets up to speed.
     double least = std::numeric_limits<double>::max();
-    for (int second = 1; second <= seconds; ++second) {
+    for (int second = 1; second <= secondsMeasured; ++second) {
         Stopwatch watch;
         play(second);
         least = std::min(least, watch.lap());
     }
     return least;
 }
+
+/// The mean of the same seconds, for work that changes from second to second, as people who walk and stop do: the
+/// cheapest second would pick the moment when most of them stand still.
+inline double meanSecond(const std::function<void(int second)>& play) {
+    play(0);
+    Stopwatch watch;
+    for (int second = 1; second <= secondsMeasured; ++second)
+        play(second);
+    return watch.lap() / secondsMeasured;
+}
+
+/// Runs of the same game, each made anew, of which the cheapest counts: the game is the same each time, and whatever
+/// else runs on the machine can only add to it.
+inline constexpr int runsMeasured = 3;
 
 } // namespace bench

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "platform/ui/widget.h"
 
 namespace game {
@@ -81,7 +82,7 @@ void playerHealthBarManagementSystem::setSliderInfo(int objectID, const std::str
     const auto bar = barWithID(objectID);
     if (!bar || !bar->sliderInfo) return;
     if (const Ref<Text> name = bar->sliderInfo->nameText) {
-        name->setText(newName);
+        name->setText(Translation::of(newName)); // The record keeps the name as written; the bar shows it translated.
         name->setColor(textColor);
     }
     if (const Ref<Image> background = bar->sliderInfo->sliderBackground) background->setColor(backgroundColor);

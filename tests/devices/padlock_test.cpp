@@ -43,6 +43,17 @@ TEST_F(Padlock, AWheelWrapsAtBothEndsAndNextLowersIt) {
     EXPECT_NEAR(printedAt, 0, 0.01f);
 }
 
+TEST_F(Padlock, AWheelTurnsByWholeDegreesANumberAndStopsOnItsNumber) {
+    // 360 divided in whole numbers: 10 numbers give 36 degrees, 7 give 51.
+    for (const auto& [numbers, degrees] : {std::pair{10, 36}, std::pair{7, 51}}) {
+        open("1111", numbers);
+        EXPECT_EQ(lock->anglePerWheel, degrees) << numbers;
+        lock->checkNumberByKeyboard(3);
+        settle();
+        EXPECT_NEAR(lock->wheels[0]->wheelTransform->localEulerAngles().z, 360 - 3 * degrees, 0.01f) << numbers;
+    }
+}
+
 TEST_F(Padlock, DigitsFillTheWheelsInTurnAndARefusedOneStillMovesOn) {
     open("501", 6);
     lock->wheels.removeAt(3);

@@ -1,5 +1,6 @@
 #include "devices/photo/camera_capture_system.h"
 #include "devices/photo/camera_perspective_system.h"
+#include "devices/photo/smartphone_device.h"
 #include "platform/audio/sound_source.h"
 #include "platform/render/camera.h"
 #include "platform/storage/files.h"
@@ -74,6 +75,32 @@ TEST_F(Photos, AFolderNameThatLeadsOutOfTheDataFolderIsNotUsed) {
         gallery->captureFolderName = name;
         EXPECT_EQ(gallery->getDataPath(), Files::dataFolder() + "/Captures/") << name;
     }
+}
+
+TEST_F(Photos, ThePhoneZoomSwingsBetweenItsLimitsUntilAPhotoStopsIt) {
+    const auto phone = make(R"({"name": "Phone", "children": [{"name": "Camera", "components": {"Camera": {}}},
+        {"name": "Screen"}], "components": {"smartphoneDevice": {
+        "smartphoneCamera": "Camera", "smartphoneScreenCanvas": "Screen", "smartphoneMainCamera": "Camera",
+        "canMakePhotos": true, "storeCapturesEnabled": false,
+        "canUseZoom": true, "maxZoomAmout": 70, "minZoomAmount": 20, "zoomSpeed": 30}}})")
+                           ->get<smartphoneDevice>();
+    phone->turnOn();
+    phone->changeZoom();
+    float narrowest = 180;
+    float widest = 0;
+    // Two swings from 60 degrees: down to 20, up to 70 and back, at 30 degrees a second.
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        step();
+        narrowest = std::min(narrowest, phone->smartphoneMainCamera->fieldOfView);
+        widest = std::max(widest, phone->smartphoneMainCamera->fieldOfView);
+    }
+    const float frameStep = 30.0f / 60;
+    EXPECT_NEAR(narrowest, 20, frameStep);
+    EXPECT_NEAR(widest, 70, frameStep);
+    phone->takePhoto();
+    const float stopped = phone->smartphoneMainCamera->fieldOfView;
+    step(30);
+    EXPECT_EQ(phone->smartphoneMainCamera->fieldOfView, stopped) << "a photo stops the zoom where it is";
 }
 
 /// A photo spot ten metres long whose ring is at the origin and whose subject is 5 m ahead.

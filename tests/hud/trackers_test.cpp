@@ -5,6 +5,7 @@
 #include "hud/player_health_bar_management_system.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "platform/ui/widget.h"
 #include "support/game_test.h"
 
@@ -98,6 +99,32 @@ TEST_F(Trackers, ABarShowsOnceItsOwnerWasInViewAndOnlyWithinRange) {
     EXPECT_FALSE(bars->healtSlidersParent->isActiveSelf());
     bars->pauseOrResumeShowHealthSliders(false);
     EXPECT_TRUE(barOf(bars, nearID)->sliderSceneObject->isActive()) << "each bar as it was";
+}
+
+TEST_F(Trackers, ABarNamesItsOwnerInTheChosenLanguage) {
+    Translation::setLookup([](const std::string& text) { return "[" + text + "]"; });
+    const int id = addBar(owner(5));
+    EXPECT_EQ(barOf(bars, id)->sliderInfo->nameText->text, "[Crate]");
+    EXPECT_EQ(barOf(other, id)->sliderInfo->nameText->text, "[Crate]");
+    barHub()->setSliderInfo(id, "Friendly Turret", Color::white, Color::green);
+    EXPECT_EQ(barOf(bars, id)->sliderInfo->nameText->text, "[Friendly Turret]");
+}
+
+// Whether or not a character is tagged as an enemy, his bar names his kind.
+TEST_F(Trackers, EveryKindOfCharacterNamesHisBar) {
+    const std::pair<const char*, const char*> kinds[] = {
+        {"ai/guard", "Guard"}, {"ai/brawler", "Brawler"}, {"ai/civilian", "Civilian"},
+        {"ai/worker", "Worker"}, {"ai/ally", "Scout Ren"}};
+    make(R"({"template": "ai/factions"})");
+    for (const auto& [kind, name] : kinds) {
+        const Ref<SceneObject> character = make(fmt::format(R"({{"template": "{}", "position": [0, 0, 8]}})", kind));
+        step(2);
+        const Ref<SceneObject> body = character->find("Character");
+        const auto bar = bars->healthSliderInfoList.find([&](const auto& each) { return each->sliderOwner == body; });
+        ASSERT_TRUE(bar) << kind;
+        EXPECT_EQ(bar->sliderInfo->nameText->text, name) << kind;
+        destroy(character);
+    }
 }
 
 TEST_F(Trackers, NumbersReadWholeFromOneAndToATenthBelow) {

@@ -3,6 +3,7 @@
 #include "inventory/pickups/pick_up_manager.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "platform/physics/collider.h"
+#include "powers/modules/powers_and_abilities_system.h"
 #include "support/player_on_floor.h"
 
 namespace game {
@@ -76,6 +77,24 @@ TEST_F(Pickups, OnlyTheFindersItIsMeantForTakeIt) {
     EXPECT_FALSE(offer->checkIfCanBePicked());
     offer->usableByAnything = true;
     EXPECT_TRUE(offer->checkIfCanBePicked());
+}
+
+TEST_F(Pickups, APowerPickupSwitchesAPowerOnForACharacterAndNothingForAVehicle) {
+    // The pickup's own powers system is what a vehicle's check finds.
+    const auto offer = make(R"({"template": "pickups/power", "children": [{"name": "Powers",
+        "components": {"powersAndAbilitiesSystem": {"powerInfoList": [{"Name": "Shield"}]}}}]})")
+                           ->get<pickUpObject>();
+    const auto own = offer->object->getInChildren<powersAndAbilitiesSystem>();
+    int switchedOn = 0;
+    own->powerInfoList[0]->eventToEnable.subscribe(own, [&] { ++switchedOn; });
+    step();
+    offer->vehicle = make(R"({"name": "Car"})");
+    offer->setFinderType(false, true, false);
+    ASSERT_TRUE(offer->checkIfCanBePicked());
+    offer->pickObject();
+    step();
+    EXPECT_FALSE(offer) << "taken";
+    EXPECT_EQ(switchedOn, 0);
 }
 
 class Registry : public GameTest {

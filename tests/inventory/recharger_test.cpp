@@ -61,5 +61,17 @@ TEST_F(Recharger, LeavingStopsTheRefillAndComingBackLackingOffersItAgain) {
     EXPECT_TRUE(offered());
 }
 
+TEST_F(Recharger, APlayerWhoLeavesWithoutStartingItCanStartItOnComingBack) {
+    powers->removeEnergy(30);
+    stepSeconds(0.2f);
+    ASSERT_TRUE(offered());
+    character->setPosition({0, 0, 10});
+    stepSeconds(0.3f);
+    character->setPosition({0, 0, 0});
+    stepSeconds(0.3f);
+    station->healPlayer();
+    EXPECT_TRUE(station->healing) << "the station was never full";
+}
+
 } // namespace
 } // namespace game

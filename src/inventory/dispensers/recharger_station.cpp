@@ -30,10 +30,12 @@ void rechargerStation::onTriggerEnter(Ref<Collider> other) {
     inside = true;
 }
 
+/// Only a refill under way stops, and marks the station full: one that was merely offered is still offered on the
+/// way back, and must start.
 void rechargerStation::onTriggerExit(Ref<Collider> other) {
     if (!other->object->hasTag("Player")) return;
     inside = false;
-    stopHealing();
+    if (healing) stopHealing();
 }
 
 void rechargerStation::healPlayer() {

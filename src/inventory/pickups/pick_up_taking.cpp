@@ -69,7 +69,9 @@ void pickUpObject::pickObject() {
         report("Attachment " + tertiaryString + " Picked");
         break;
     case pickUpType::power:
-        powersAndAbilitiesManager->enableGeneralPower(secondaryString);
+        // Only a character has powers to switch on: a vehicle's check found the pickup's own system, and takes
+        // nothing but the sound.
+        if (finderIsPlayer || finderIsCharacter) powersAndAbilitiesManager->enableGeneralPower(secondaryString);
         if (finderIsPlayer) showRecieveInfo(secondaryString + " Activated");
         playPickupSound();
         break;

@@ -1,5 +1,7 @@
 #include "platform/render/flat_drawing.h"
 
+#include "platform/render/mesh.h"
+
 namespace platform {
 namespace {
 
@@ -26,6 +28,19 @@ void FlatDrawing::add(const FlatPaint& paint, std::span<const FlatVertex> triang
     Batch& batch = met != painted.rend() && met->paint == paint ? *met : painted.emplace_back(Batch{paint, {}, bounds});
     batch.vertices.insert(batch.vertices.end(), triangles.begin(), triangles.end());
     batch.bounds = batch.bounds.including(bounds);
+}
+
+void FlatDrawing::append(const FlatDrawing& other, const Mat4& place) {
+    for (const Batch& from : other.painted) {
+        const Bounds bounds = transformed(from.bounds, place);
+        if (painted.empty() || painted.back().paint != from.paint) painted.push_back({from.paint, {}, bounds});
+        Batch& batch = painted.back();
+        for (FlatVertex vertex : from.vertices) {
+            vertex.position = place.transformPoint(vertex.position);
+            batch.vertices.push_back(vertex);
+        }
+        batch.bounds = batch.bounds.including(bounds.min).including(bounds.max);
+    }
 }
 
 bool addFlatSource(FlatSource source) {

@@ -52,6 +52,9 @@ public:
     /// Takes three vertices for each triangle. Add a whole widget or text in one call: it joins an earlier batch of the
     /// same paint when nothing painted in between overlaps it.
     void add(const FlatPaint& paint, std::span<const FlatVertex> triangles);
+    /// Takes another drawing's triangles, placed by `place` into this one's space, to be painted after all that this
+    /// holds: in one batch with the last where the paint is the same.
+    void append(const FlatDrawing& other, const Mat4& place);
 
     const std::vector<Batch>& batches() const { return painted; }
 

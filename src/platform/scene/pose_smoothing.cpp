@@ -24,8 +24,10 @@ void PoseSmoothing::endStep() {
 }
 
 void PoseSmoothing::setLeader(Ref<SceneObject> follower, Ref<SceneObject> leader) {
-    followers.removeWhere([&](const Follower& entry) { return entry.object == follower; });
-    if (leader) followers.add({follower, leader});
+    if (leader)
+        followers[follower->id()] = {follower, leader};
+    else
+        followers.erase(follower->id());
 }
 
 void PoseSmoothing::cut(Ref<SceneObject> root) {
@@ -33,8 +35,8 @@ void PoseSmoothing::cut(Ref<SceneObject> root) {
 }
 
 void PoseSmoothing::showDrawnPoses() {
-    followers.removeWhere([](const Follower& entry) { return !entry.object || !entry.leader; });
-    for (Follower& follower : followers)
+    std::erase_if(followers, [](const auto& entry) { return !entry.second.object || !entry.second.leader; });
+    for (auto& [id, follower] : followers)
         follower.trueOffset = follower.object->position() - follower.leader->position();
 
     const float back = 1 - time.stepFraction();
@@ -44,7 +46,7 @@ void PoseSmoothing::showDrawnPoses() {
                  lerp(Quat::identity, move.rotation, back) * move.object->localRotation_);
     }
 
-    for (const Follower& follower : followers) {
+    for (const auto& [id, follower] : followers) {
         SceneObject& object = *follower.object;
         if (object.isInside(follower.leader)) continue;
         // From the true offset, so that a parent which carries both is not counted twice.

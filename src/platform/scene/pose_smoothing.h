@@ -4,6 +4,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/timeline.h"
 
+#include <map>
 #include <vector>
 
 namespace platform {
@@ -45,7 +46,8 @@ private:
     const Timeline& time = appWide<Timeline>();
     std::vector<Move> moves;
     std::vector<Move> truePoses;
-    List<Follower> followers;
+    /// By the follower's id: each camera names its leader every frame, and each is found at once among many.
+    std::map<int, Follower> followers;
 };
 
 } // namespace platform

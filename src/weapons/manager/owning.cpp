@@ -49,6 +49,18 @@ void releaseHands(Ref<IKWeaponSystem> weapon) {
     weapon->setIKWeight(0, 0);
 }
 
+/// The list is set at every load, so a parent found by default is only noted: the warning is kept for a rig in
+/// which none was found, where the weapon has nothing to hang from unless its own settings name a bone.
+void reportWeaponParent(const std::string& weaponName, Ref<Transform> parentBone) {
+    if (parentBone) {
+        logChange("{} Assigned by default, change it in the player weapon system inspector", parentBone->name());
+        return;
+    }
+    logChange("Warning: Assign weapon parent into PlayerWeaponSystem inspector of the weapon: {}", weaponName);
+    logChange("Parent not assigned or assigned by using Human Bones configuration. Check it in the player weapon "
+              "system inspector if there is any issue");
+}
+
 } // namespace
 
 // Pockets: of the weapons listed in one sub-pocket, the character owns one at a time.
@@ -671,13 +683,7 @@ void playerWeaponsManager::setWeaponList() {
         weapon->setHandTransform(rightHandTransform, leftHandTransform);
         firing->setWeaponParent(parentBone, animator);
         weapon->setWeaponSystemManager();
-        logChange("Warning: Assign weapon parent into PlayerWeaponSystem inspector of the weapon: {}",
-                  weapon->getWeaponSystemName());
-        if (parentBone)
-            logChange("{} Assigned by default, change it in the player weapon system inspector", parentBone->name());
-        else
-            logChange("Parent not assigned or assigned by using Human Bones configuration. Check it in the player "
-                      "weapon system inspector if there is any issue");
+        reportWeaponParent(weapon->getWeaponSystemName(), parentBone);
         if (Ref<launchTrayectory> arc = weapon->object->getInChildren<launchTrayectory>()) {
             arc->character = object;
             arc->characterCamera = cameraController;

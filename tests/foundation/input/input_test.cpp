@@ -5,11 +5,15 @@
 #include "foundation/scene/game_manager.h"
 #include "foundation/touch/edit_control_position.h"
 #include "foundation/touch/touch_joystick.h"
+#include "map/map_system.h"
 #include "platform/audio/audio.h"
+#include "platform/data/content.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/record_file.h"
 #include "support/play_test.h"
 #include "weapons/time_bullet.h"
+
+#include <regex>
 
 namespace game {
 namespace {
@@ -133,6 +137,37 @@ TEST_F(PlayerInput, AnOlderBindingsFileKeepsThePlayersKeysAndTakesTheRestFromThe
     EXPECT_EQ(input()->getButtonKey("Vanished"), "");
     for (int action = 0; action < scene[weapons].axes.size(); ++action)
         catalogue()->checkPlayerInputButtonFromMultiAxesList(weapons, action, buttonType::getKey, 1, false, true);
+    EXPECT_FALSE(warned("has changed or has been removed"));
+}
+
+TEST_F(PlayerInput, AnUpdateAddsTheNewActionsDefaultsToTheBindingsThatThePlayerSavedBeforeIt) {
+    // The game as it was before the pad's d-pad opened the map, whose player lists that action every frame.
+    const std::string catalogueFile = "fragments/managers/actions.json";
+    const std::string current = readContent(catalogueFile);
+    const std::regex openMap(R"(,\s*\{"Name": "Open Map"[^}]*\})");
+    ASSERT_TRUE(std::regex_search(current, openMap));
+    writeContent(catalogueFile, std::regex_replace(current, openMap, ""));
+    openScene("tower");
+    step();
+    ASSERT_EQ(catalogue()->getAxesListIndexByName("Menus"), 6);
+    ASSERT_FALSE(catalogue()->multiAxesList[6].axes.any([](const auto& action) { return action.Name == "Open Map"; }));
+    ASSERT_TRUE(catalogue()->changeKeyValue("J", 0, 0));
+    catalogue()->saveButtonsInputToSaveFile();
+
+    writeContent(catalogueFile, current);
+    relaunch();
+    openScene("tower");
+    step(10);
+    const inputManager::Axes& added = catalogue()->multiAxesList[6].axes.last();
+    EXPECT_EQ(added.Name, "Open Map");
+    EXPECT_EQ(added.joystickButton, inputManager::joystickButtons::BottomDPadY);
+    EXPECT_EQ(catalogue()->getButtonKey("Jump"), "J");
+    const int dPadDown = 13;
+    drive("pad button {} down", dPadDown);
+    step(3);
+    drive("pad button {} up", dPadDown);
+    step();
+    EXPECT_TRUE(at("Players/Player 1/Managers")->get<mapSystem>()->mapOpened);
     EXPECT_FALSE(warned("has changed or has been removed"));
 }
 

@@ -54,12 +54,20 @@ TEST_F(QueryTest, SeesWhatWasChangedInThisFrame) {
 TEST_F(QueryTest, ACastForOneLayerFindsABodyOnlyWhileItIsOnThatLayer) {
     const Ref<SceneObject> crate = make(R"({"position": [3, 0, 0], "components": {"BoxCollider": {}, "RigidBody": {}}})");
     const LayerMask enemies = LayerMask::named({"Enemy"});
-    const auto cast = [&] { return Physics::castRay({3, 5, 0}, Vec3::down, 10, enemies); };
-    EXPECT_FALSE(cast());
+    const auto cast = [&](float x) { return Physics::castRay({x, 5, 0}, Vec3::down, 10, enemies); };
+    EXPECT_FALSE(cast(3));
     crate->setLayer(layerNamed("Enemy"));
-    EXPECT_EQ(cast().object, crate);
+    EXPECT_EQ(cast(3).object, crate);
+    // On its new layer it is still followed as it moves, and forgotten when it goes.
+    crate->setPosition({40, 0, 0});
+    physicsSteps(1);
+    EXPECT_FALSE(cast(3));
+    EXPECT_EQ(cast(40).object, crate);
     crate->setLayer(defaultLayer);
-    EXPECT_FALSE(cast());
+    EXPECT_FALSE(cast(40));
+    crate->setLayer(layerNamed("Enemy"));
+    destroyNow(crate);
+    EXPECT_FALSE(cast(40));
 }
 
 TEST_F(QueryTest, RaysMeetACapsuleAtItsShaftAndCaps) {

@@ -290,6 +290,22 @@ TEST_F(DrawingTest, ThingsOutOfViewCastShadowsThatLampsRelieve) {
     EXPECT_GT(colorAt({0, 3}).r, shade + 0.15f);
 }
 
+TEST_F(DrawingTest, WhatLiesBeyondTheSunsBoxCastsNoShadowAndCostsNothing) {
+    make(R"({"components": {"Sky": {"lightHeading": 0, "lightHeight": 45}}})");
+    addCube({0, 0, 1}, Color::gray, Shader::lit)->object->setLocalScale({10, 10, 2});
+    draw();
+    const int backdrop = appWide<FrameCosts>().triangles;
+    // Both are out of view, and their shadows would fall across it.
+    const Vec3 toSun = Quat::euler(-45, 0, 0) * Vec3::forward;
+    addCube(toSun * 20, Color::gray, Shader::lit);
+    draw();
+    const int oneCaster = appWide<FrameCosts>().triangles - backdrop;
+    EXPECT_GT(oneCaster, 0);
+    addCube(toSun * 120, Color::gray, Shader::lit); // The shadow map would cut it away.
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().triangles, backdrop + oneCaster);
+}
+
 TEST_F(DrawingTest, EachShaderHasItsEffect) {
     addCube({0, 0, 5}, Color::blue)->object->setLocalScale({10, 10, 1});
     addCube({-3, 3, 0}, Color::red, Shader::additive);
@@ -386,6 +402,30 @@ TEST_F(DrawingTest, FlatBatchesJoinOnlyPastWhatTheyDoNotOverlap) {
     draw();
     EXPECT_TRUE(shows({-4.5f, -4.5f}, Color::blue));
     EXPECT_TRUE(shows({3, -4.5f}, Color::green));
+}
+
+TEST_F(DrawingTest, SignsInTheWorldShareACallUntilASeeThroughMeshComesBetween) {
+    camera->shadows = false;
+    const auto addSign = [&](Vec3 at, Color color) {
+        FlatDrawing& sign = addDrawing();
+        sign.space = FlatSpace::world;
+        sign.toWorld = Mat4::fromPose(at, {});
+        addRect(sign, {-1, -1, 2, 2}, color);
+    };
+    addSign({-3, 0, 7}, Color::red);
+    addSign({-2, 0, 3}, Color::green); // Nearer, and over the red one.
+    addSign({3, 0, 3}, Color::blue);
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().drawCalls, 1);
+    EXPECT_TRUE(shows({-3.5f, 0}, Color::red));
+    EXPECT_TRUE(shows({-2, 0}, Color::green));
+    EXPECT_TRUE(shows({3, 0}, Color::blue));
+
+    addCube({-3, 0, 5}, {1, 1, 1, 0.5f}, Shader::sprite);
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().drawCalls, 3) << "the far sign, the glass, then the near ones";
+    EXPECT_GT(colorAt({-3.5f, 0}).g, 0.2f) << "the glass is over the far sign";
+    EXPECT_TRUE(shows({-2, 0}, Color::green));
 }
 
 TEST_F(DrawingTest, ABlurPanelSoftensOnlyWhatIsBehindIt) {

@@ -235,6 +235,31 @@ TEST_F(LifecycleTest, WhatMovesInStepsIsDrawnAtAnEvenPaceWithItsFollower) {
     }
 }
 
+TEST_F(LifecycleTest, AFollowerIsDrawnWithTheLeaderLastNamedAndWithNoneOnceItIsTakenAway) {
+    const auto first = make(R"({"name": "A", "components": {"BusyProbe": {}}})");
+    const auto second = make(R"({"name": "B", "components": {"BusyProbe": {}}})");
+    const auto rig = createObject("Rig");
+    rig->setSmoothingLeader(first);
+    rig->setSmoothingLeader(second);
+    step(2);
+    second->get<Probe>()->reactions["step"] = [&] { second->moveBy(Vec3::right); };
+    step();
+    const Vec3 secondsTruePosition = second->position();
+    rig->setPosition(secondsTruePosition);
+    {
+        const DrawnPoses drawn;
+        ASSERT_LT(second->position().x, secondsTruePosition.x - 0.1f);
+        EXPECT_EQ(rig->position(), second->position()) << "with the second, not the first, which stood still";
+    }
+    rig->setSmoothingLeader(nullptr);
+    second->get<Probe>()->reactions["step"] = [&] { second->moveBy(Vec3::right); };
+    step();
+    rig->setPosition(second->position());
+    const Vec3 truePosition = rig->position();
+    const DrawnPoses drawn;
+    EXPECT_EQ(rig->position(), truePosition);
+}
+
 TEST_F(LifecycleTest, ACarriedFollowerIsDrawnWithItsLeaderAndACutIsNotSmoothed) {
     const auto lift = make(R"({"name": "A", "components": {"BusyProbe": {}}})");
     const auto rider = createObject("Rider", lift), rig = createObject("Rig", lift);

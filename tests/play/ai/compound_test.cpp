@@ -7,13 +7,14 @@
 #include "ai/vision/field_of_view_mesh_system.h"
 #include "damage/combat/close_combat_system.h"
 #include "damage/health/health.h"
-#include "weapons/manager/player_weapons_manager.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/state_icons/character_state_icon_system.h"
 #include "platform/render/renderer.h"
+#include "support/play_test.h"
+#include "support/runner_bot.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
-#include "support/play_test.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 namespace {
@@ -106,6 +107,107 @@ TEST_F(Compound, TheBrawlerWhoSpotsThePlayerClosesInAndLandsABlow) {
     EXPECT_TRUE(struck);
     const float blow = full - life->healthAmount;
     EXPECT_TRUE(blow == fists->defaultArmHitDamage || blow == fists->defaultLegHitDamage) << blow;
+    EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+}
+
+TEST_F(Compound, TheBrawlerChasesThePlayerRoundTheCratesAndOverTheGapAndStrikesHim) {
+    // Set-up: only the brawler takes part; he waits west of the stacked crates, and the player stands beyond them.
+    for (const char* other : {"Guards/Yard Guard/Character", "Guards/Dock Guard/Character"})
+        at(other)->setPosition({26, 0, 22});
+    at("Turret Stations")->setActive(false);
+    const auto brawler = at("People/Brawler/Character");
+    const auto brain = brawler->get<findObjectivesSystem>();
+    const auto fists = brawler->get<closeCombatSystem>();
+    const auto life = hero->get<health>();
+    brawler->setPosition({3, 0, -6});
+    brawler->lookAt({12, 0, -6});
+    standAt({11, 0, -3.5f}, 0);
+    hero->lookAt(brawler->position());
+    step(2);
+    ASSERT_TRUE(stepUntil([&] { return brain->onSpotted; }, 3)) << "he sees the player over the crates' corner";
+
+    // The player steps behind the stack, which stands on the brawler's straight way to him.
+    List<Ref<SceneObject>> crates;
+    std::vector<Vec3> placed;
+    for (const Ref<SceneObject>& crate : at("Crates")->children())
+        if (distance(crate->position().withY(0), Vec3{8.5f, 0, -6}) < 1) {
+            crates.add(crate);
+            placed.push_back(crate->position());
+        }
+    ASSERT_EQ(crates.size(), 3);
+    RunnerBot runner(*world);
+    const auto runTo = [&](Vec3 place, float reach) {
+        const auto way = [&] { return (place - hero->position()).withY(0); };
+        return runner.moveUntil(way, [&] { return way().length() < reach; });
+    };
+    float nearestToACrate = infinity;
+    const auto watchTheCrates = [&] {
+        for (const Vec3 crate : placed)
+            nearestToACrate = std::min(nearestToACrate, distance(brawler->position().withY(0), crate.withY(0)));
+    };
+    runner.afterFrame = watchTheCrates;
+    ASSERT_TRUE(runTo({12, 0, -6}, 0.4f));
+    const float full = life->healthAmount;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            watchTheCrates();
+            return life->healthAmount < full;
+        },
+        10))
+        << "he comes round the crates and strikes";
+    const float blow = full - life->healthAmount;
+    EXPECT_TRUE(blow == fists->defaultArmHitDamage || blow == fists->defaultLegHitDamage) << blow;
+    stepSeconds(1);
+    ASSERT_TRUE(brain->onSpotted) << "his own blows do not make him lose the player in front of him";
+    EXPECT_GT(nearestToACrate, 0.45f + 0.3f) << "he steers round them rather than into them";
+    for (int i = 0; i < crates.size(); ++i)
+        EXPECT_LT(distance(crates[i]->position(), placed[i]), 0.05f) << "nobody shoved the crates";
+
+    // Then off to the dock, by the south side of the crates: up the ramp, across the west deck, a running jump over
+    // the gap, and a wait beyond it.
+    const Vec3 gapEdge = at("Loading Dock/Gap")->position() + Vec3{-0.6f, 0, 0};
+    const Vec3 farSide = at("Loading Dock/East Deck")->position() + Vec3{1.5f, 0.6f, 0};
+    const std::vector<Vec3> route = {{10, 0, -10},
+                                     at("Loading Dock/Ramp")->position() + Vec3{0, -0.6f, -2.5f},
+                                     at("Loading Dock/West Deck")->position() + Vec3{0, 0.6f, -1},
+                                     gapEdge,
+                                     farSide};
+    std::size_t leg = 0;
+    bool jumped = false, spaceHeld = false;
+    runner.afterFrame = [&] {
+        watchTheCrates();
+        if (leg + 1 < route.size() && distance(hero->position().withY(0), route[leg].withY(0)) < 0.6f) ++leg;
+        // Space for one frame, at the gap's edge.
+        if (spaceHeld) {
+            drive("key Space up");
+            spaceHeld = false;
+        } else if (!jumped && leg == route.size() - 1) {
+            drive("key Space down");
+            spaceHeld = jumped = true;
+        }
+    };
+    const auto toGo = [&] { return (route[leg] - hero->position()).withY(0); };
+    ASSERT_TRUE(runner.moveUntil(
+        toGo, [&] { return leg == route.size() - 1 && toGo().length() < 0.4f; }, 20));
+    ASSERT_GT(hero->position().y, 1) << "the player is on the east deck";
+    // From the west deck's edge to a little into the east deck, within the decks' width.
+    const auto overTheGap = [&](Vec3 at) {
+        return at.x > gapEdge.x && at.x < farSide.x - 3 && std::abs(at.z - gapEdge.z) < 2.5f;
+    };
+    float lowestOverTheGap = infinity;
+    const float before = life->healthAmount;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            watchTheCrates();
+            if (overTheGap(brawler->position())) lowestOverTheGap = std::min(lowestOverTheGap, brawler->position().y);
+            return life->healthAmount < before;
+        },
+        20))
+        << "he follows and strikes again";
+    EXPECT_LT(distance(brawler->position(), hero->position()), brain->minDistanceToMelee + 0.5f) << "by his hand";
+    ASSERT_NE(lowestOverTheGap, infinity) << "he comes by the gap, not round by the back ramp";
+    EXPECT_GT(lowestOverTheGap, 0.8f) << "he jumps it rather than going down into it";
+    EXPECT_GT(brawler->position().y, 1);
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
 }
 

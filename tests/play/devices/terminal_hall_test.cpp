@@ -3,9 +3,13 @@
 #include "devices/flashlight/flashlight.h"
 #include "devices/hacking/hack_terminal.h"
 #include "devices/hiding/hide_character_fixed_place_system.h"
+#include "devices/photo/camera_capture_system.h"
 #include "devices/photo/camera_perspective_system.h"
+#include "devices/photo/smartphone_device.h"
 #include "devices/radio/radio_system.h"
 #include "foundation/motor/player_controller.h"
+#include "inventory/manager/inventory_manager.h"
+#include "platform/storage/files.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
 #include "weapons/firing/player_weapon_system.h"
@@ -75,6 +79,33 @@ protected:
         step(2);
     }
 
+    /// From the bag by its Equip button, then drawn in first person.
+    void drawFromBag(const std::string& name) {
+        const std::string menu = "Players/Player 1/Managers/Canvas/Inventory";
+        const auto bag = hero->get<inventoryManager>();
+        press("I");
+        step(10);
+        const int slot = bag->inventoryList.indexWhere([&](const auto& held) { return held->Name == name; });
+        ASSERT_GE(slot, 0) << name << " is in the bag";
+        tap(fmt::format("{}/Panel/Slots/Window/Content/Inventory Object-{}", menu, slot + 1));
+        step(5);
+        tap(menu + "/Panel/Actions/Equip");
+        step(20);
+        press("I");
+        step(20);
+        press("V");
+        stepSeconds(1);
+        press("H");
+        stepSeconds(1.5f);
+    }
+    /// Along the view's right, to that x of the hall.
+    void strafeTo(float x) {
+        drive("key D down");
+        EXPECT_TRUE(stepUntil([&] { return station->pointToLocal(hero->position()).x >= x; })) << x;
+        drive("key D up");
+        step(2);
+    }
+
     Ref<SceneObject> player;
     Ref<usingDevicesSystem> user;
 };
@@ -135,8 +166,13 @@ TEST_F(TerminalHall, TheComputerRefusesAWrongPasswordAndOpensForItsOwn) {
     startAt({-1, 0, -9});
     const auto computer = station->find("Computer")->get<computerDevice>();
     walkTo(-6.8f);
-    use();
+    const std::string placeholder = computer->currentCode->text;
+    press("E");
     ASSERT_TRUE(computer->usingDevice);
+    step(int(0.3f * 60) - 4);
+    press("V");
+    EXPECT_EQ(computer->currentCode->text, placeholder) << "no key is typed in the first 0.3 s";
+    stepSeconds(1.2f);
     for (const char* key : {"V", "A", "U", "L", "T", "Alpha8", "Return"})
         press(key);
     EXPECT_EQ(computer->currentCode->text, "Password") << "a wrong password";
@@ -175,6 +211,30 @@ TEST_F(TerminalHall, ThePadlockTurnsBySwipesOfTouchAndMouseAndByDigitsUntilItOpe
     EXPECT_TRUE(lampLit("Padlock Lamp"));
     stepSeconds(lock->waitDelayAfterUnlock + 1);
     EXPECT_FALSE(lock->usingDevice);
+}
+
+TEST_F(TerminalHall, ThePadsStickTurnsThePadlocksDialsAndMovesBetweenThemUntilItOpens) {
+    startAt({4, 0, -9});
+    const auto lock = station->find("Padlock")->get<padlockSystem>();
+    walkTo(-6.4f);
+    use();
+    ASSERT_TRUE(lock->usingDevice);
+    // The driver plugs the pad in at its first use; up on the left stick turns the marked dial on, right moves on.
+    for (int dial = 0; dial < lock->wheels.size(); ++dial) {
+        const int digit = lock->correctCode[dial] - '0';
+        drive("pad axis 1 -1");
+        EXPECT_TRUE(stepUntil([&] { return lock->wheels[dial]->currentNumber == digit; }, 5)) << dial;
+        drive("pad axis 1 0");
+        stepSeconds(0.3f);
+        if (lock->unlocked) break;
+        drive("pad axis 0 1");
+        step(3);
+        drive("pad axis 0 0");
+        step(3);
+        EXPECT_EQ(lock->currentWheelIndex, dial + 1);
+    }
+    EXPECT_TRUE(lock->unlocked);
+    EXPECT_TRUE(lampLit("Padlock Lamp"));
 }
 
 TEST_F(TerminalHall, TheConsoleSteersAndZoomsItsCameraByKeysJoystickAndButton) {
@@ -304,6 +364,84 @@ TEST_F(TerminalHall, ThePhotoSpotBeepsQuickerAndHigherTowardItsRing) {
     stepSeconds(1.2f);
     EXPECT_GT(spot->bipAudioSource->pitch, farPitch);
     EXPECT_LT(spot->soundRate, farRate);
+}
+
+TEST_F(TerminalHall, ThePhoneFollowsTheBeepsToItsPhotoWhichTheGalleryEnlargesAndDeletes) {
+    startAt({-3, 0, 2});
+    const auto spot = station->find("Photo Spot")->get<cameraPerspectiveSystem>();
+    const auto gallery = station->find("Gallery Kiosk/Gallery")->get<cameraCaptureSystem>();
+    drawFromBag("Phone");
+    const auto phone = player->getInChildren<smartphoneDevice>(Search::includeHidden);
+    ASSERT_TRUE(phone->isActivated) << "drawn, its screen and camera are on";
+    // Into the spot, where the beep rises, then onto its ring.
+    walkTo(4);
+    ASSERT_TRUE(spot->playerInside);
+    stepSeconds(0.2f);
+    const float farPitch = spot->bipAudioSource->pitch;
+    walkTo(station->pointToLocal(spot->positionToStay->position()).z);
+    stepSeconds(1.2f);
+    EXPECT_GT(spot->bipAudioSource->pitch, farPitch);
+    ASSERT_TRUE(aimAt(spot->positionToLook->position()));
+    press("Mouse0");
+    step(5);
+    EXPECT_TRUE(spot->captureTakenCorrectly);
+    EXPECT_TRUE(spot->objectToActiveList[0]->isActiveSelf()) << "its reward shows";
+    gallery->checkSettings();
+    ASSERT_EQ(Files::listByAge(gallery->currentSaveDataPath, ".png").size(), 1);
+
+    // The phone put away, to the kiosk beside the spot, and its gallery.
+    press("H");
+    stepSeconds(1);
+    strafeTo(station->pointToLocal(gallery->object->position()).x);
+    walkTo(station->pointToLocal(gallery->object->position()).z - 1.2f);
+    use();
+    ASSERT_TRUE(gallery->galleryOpened);
+    ASSERT_EQ(gallery->captureList.size(), 1);
+    // Pressed where they show, as the mouse would.
+    const std::string screen = "Stations/Terminal Hall/Gallery Kiosk/Gallery/";
+    const std::string thumbnail = screen + "Photos/Window/Content/" + gallery->captureList[0]->slotSceneObject->name();
+    tap(thumbnail);
+    step(2);
+    tap(screen + "Enlarge");
+    step(2);
+    EXPECT_TRUE(gallery->expandedCaptureMenu->isActiveSelf());
+    tap(screen + "Enlarged/Close");
+    step(2);
+    EXPECT_FALSE(gallery->expandedCaptureMenu->isActiveSelf());
+    tap(screen + "Delete");
+    step(2);
+    EXPECT_EQ(gallery->captureList.size(), 1) << "enlarging used the choice up";
+    tap(thumbnail);
+    step(2);
+    tap(screen + "Delete");
+    step(2);
+    EXPECT_TRUE(gallery->captureList.empty());
+    EXPECT_TRUE(Files::listByAge(gallery->currentSaveDataPath, ".png").empty()) << "its file is gone";
+}
+
+// Away from the hall's guard, who would bring the player down before the clip is spent.
+TEST_F(TerminalHall, TheFlashlightDrawnFromTheBagGoesOutWhenItsClipIsSpent) {
+    openStation("Inventory Room", {0, 0, -9}, 0.5f);
+    player = at("Players/Player 1");
+    drawFromBag("Flashlight");
+    const auto light = player->getInChildren<flashlight>(Search::includeHidden);
+    const auto weapon = light->weaponManager;
+    ASSERT_TRUE(light->isActivated) << "drawing it lights it";
+    EXPECT_TRUE(light->mainLight->isActive());
+    // A use every useEnergyRate seconds, the first at once, until the clip is empty.
+    const float firstUse = light->lastTimeUsed;
+    const int left = weapon->weaponSettings.clipSize;
+    ASSERT_LT(left, weapon->weaponSettings.ammoPerClip) << "the first use came as it was drawn";
+    const int usesLeft = (left + light->amountEnergyUsed - 1) / light->amountEnergyUsed;
+    ASSERT_TRUE(stepUntil([&] { return !light->isActivated; }, light->useEnergyRate * float(usesLeft + 1)));
+    EXPECT_EQ(weapon->weaponSettings.clipSize, 0);
+    EXPECT_NEAR(light->lastTimeUsed - firstUse, light->useEnergyRate * float(usesLeft), 0.1f)
+        << "out at the use that empties the clip";
+    EXPECT_FALSE(light->isActivated);
+    EXPECT_TRUE(light->reloading);
+    EXPECT_FALSE(light->mainLight->isActive());
+    press("R");
+    EXPECT_TRUE(stepUntil([&] { return light->isActivated; }, 5)) << "back on once the clip is full again";
 }
 
 TEST_F(TerminalHall, TheFlashlightSpendsItsClipAtItsRateAndGoesOutWhenItIsEmpty) {

@@ -6,8 +6,10 @@
 #include "hud/scanner/scanner_system.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "support/runner_bot.h"
 #include "support/yard_player_test.h"
 
@@ -90,6 +92,28 @@ TEST_F(TowerHud, TheConsoleSpawnsCratesRecallsLinesKillsAndClosesByItsOwnKey) {
     EXPECT_FALSE(console->consoleWindow->isActiveSelf());
     press("W", 20);
     EXPECT_GT(distance(hero->position(), standing), 0.3f) << "the player walks again";
+}
+
+// However far the output has scrolled, the window shows its lines whole: none is half under its edge.
+TEST_F(TowerHud, TheConsoleShowsItsLinesWholeAsItScrolls) {
+    const auto console = managers->get<consoleMode>();
+    press("BackQuote");
+    const Rect window = console->commandListScrollRect->object->get<Widget>()->screenRect();
+    const float edge = 0.5f; // px, for rounding
+    for (int entered = 1; entered <= 3; ++entered) {
+        type("help");
+        press("Return");
+        step(2);
+        int shown = 0;
+        for (const Ref<SceneObject>& line : console->commandTextParent->children()) {
+            const Rect at = line->get<Widget>()->screenRect();
+            const bool inside = at.y >= window.y - edge && at.max().y <= window.max().y + edge;
+            const bool outside = at.max().y <= window.y + edge || at.y >= window.max().y - edge;
+            EXPECT_TRUE(inside || outside) << line->get<Text>()->text << " after " << entered;
+            shown += inside;
+        }
+        EXPECT_GE(shown, std::min(console->numberOfLines + 1, 9)) << "the newest lines and the input line";
+    }
 }
 
 // Held, delete takes a character at once, then one when the hold reaches startDeletingTimeAmount and one every

@@ -19,32 +19,33 @@ void rebuildIfWorn(btDbvt& tree, int& changes, float patience) {
 
 } // namespace
 
-void BroadPhase::Tree::count(int layer, int change) {
-    onLayer[layer] += change;
-    const std::uint32_t bit = 1u << layer;
-    layers = onLayer[layer] > 0 ? layers | bit : layers & ~bit;
-}
-
-void BroadPhase::insert(Fixture& fixture) {
-    Tree& tree = treeOf(fixture);
+void BroadPhase::Kind::insert(Fixture& fixture) {
+    Tree& tree = onLayer[fixture.layer];
     fixture.leaf = tree.dbvt.insert(grown(fixture.bounds, 2 * contactReach, {0, 0, 0}), &fixture);
-    tree.count(fixture.layer, 1);
-    ++(fixture.body ? bodyChanges : sceneryChanges);
+    ++tree.changes;
+    layers |= 1u << fixture.layer;
 }
 
-void BroadPhase::remove(Fixture& fixture) {
-    Tree& tree = treeOf(fixture);
-    tree.dbvt.remove(fixture.leaf);
-    tree.count(fixture.layer, -1);
+void BroadPhase::Kind::remove(Fixture& fixture) {
+    btDbvt& tree = onLayer[fixture.layer].dbvt;
+    tree.remove(fixture.leaf);
     fixture.leaf = nullptr;
+    if (tree.m_leaves == 0) layers &= ~(1u << fixture.layer);
 }
+
+void BroadPhase::insert(Fixture& fixture) { kindOf(fixture).insert(fixture); }
+
+void BroadPhase::remove(Fixture& fixture) { kindOf(fixture).remove(fixture); }
 
 void BroadPhase::setLayer(Fixture& fixture, int layer) {
-    if (fixture.isPlaced()) {
-        treeOf(fixture).count(fixture.layer, -1);
-        treeOf(fixture).count(layer, 1);
+    if (!fixture.isPlaced()) {
+        fixture.layer = layer;
+        return;
     }
+    // The leaf moves to the new layer's tree, with bounds as tight as a new one's.
+    remove(fixture);
     fixture.layer = layer;
+    insert(fixture);
 }
 
 bool BroadPhase::cover(Fixture& fixture, const btVector3& motion) {
@@ -52,14 +53,19 @@ bool BroadPhase::cover(Fixture& fixture, const btVector3& motion) {
     constexpr float stepsAhead = 4;
     if (fixture.leaf->volume.Contain(grown(fixture.bounds, contactReach, motion))) return false;
     Box loose = grown(fixture.bounds, slack, motion * stepsAhead);
-    treeOf(fixture).dbvt.update(fixture.leaf, loose);
-    if (fixture.body) ++bodyChanges;
+    Tree& tree = kindOf(fixture).onLayer[fixture.layer];
+    tree.dbvt.update(fixture.leaf, loose);
+    // Scenery seldom moves, and its trees are rebuilt for what is added.
+    if (fixture.body) ++tree.changes;
     return true;
 }
 
 void BroadPhase::tidy() {
-    rebuildIfWorn(scenery.dbvt, sceneryChanges, 0.25f);
-    rebuildIfWorn(bodies.dbvt, bodyChanges, 20);
+    for (Kind* kind : {&scenery, &bodies})
+        for (std::uint32_t left = kind->layers; left != 0; left &= left - 1) {
+            Tree& tree = kind->onLayer[std::countr_zero(left)];
+            rebuildIfWorn(tree.dbvt, tree.changes, kind->patience);
+        }
 }
 
 } // namespace platform::simulation

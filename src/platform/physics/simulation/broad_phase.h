@@ -3,6 +3,7 @@
 #include "platform/physics/simulation/fixture.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace platform::simulation {
@@ -19,8 +20,8 @@ public:
     /// Moves a fixture, placed or not, to another layer.
     void setLayer(Fixture& fixture, int layer);
 
-    // The visits pass over a tree that holds no fixture on the `layers`, by bit, which most casts of bodies' rays
-    // among many moving bodies gain by.
+    // The visits pass over every layer that is not among the `layers`, by bit: each layer has trees of its own, so
+    // that a cast among many large triggers of another layer, as a crowd's sight is, never walks their bounds.
 
     /// Visits the fixtures near a region.
     template <class Visit>
@@ -58,19 +59,30 @@ public:
     }
 
 private:
-    /// A tree, and how many of its fixtures are on each layer.
+    static constexpr int layerCount = 32;
+
+    /// A tree, and how many changes it has seen since it was last rebuilt.
     struct Tree {
         btDbvt dbvt;
-        std::array<int, 32> onLayer{};
-        std::uint32_t layers = 0; ///< The bits of those that hold any.
+        int changes = 0;
+    };
 
-        void count(int layer, int change);
+    /// Fixtures of one kind, a tree for each layer.
+    struct Kind {
+        std::array<Tree, layerCount> onLayer;
+        std::uint32_t layers = 0; ///< The bits of the layers whose trees hold any.
+        float patience;           ///< Changes for each leaf that a tree takes before it is rebuilt.
+
+        explicit Kind(float patience) : patience(patience) {}
+        void insert(Fixture& fixture);
+        void remove(Fixture& fixture);
     };
 
     template <class Test, class Visit>
     void walk(const Test& test, Visit& visit, std::uint32_t layers) const {
-        for (const Tree* tree : {&scenery, &bodies})
-            if (tree->dbvt.m_root && (tree->layers & layers)) walk(*tree->dbvt.m_root, test, visit);
+        for (const Kind* kind : {&scenery, &bodies})
+            for (std::uint32_t left = kind->layers & layers; left != 0; left &= left - 1)
+                walk(*kind->onLayer[std::countr_zero(left)].dbvt.m_root, test, visit);
     }
 
     template <class Test, class Visit>
@@ -81,12 +93,10 @@ private:
         walk(*node.childs[1], test, visit);
     }
 
-    Tree& treeOf(const Fixture& fixture) { return fixture.body ? bodies : scenery; }
+    Kind& kindOf(const Fixture& fixture) { return fixture.body ? bodies : scenery; }
 
-    Tree scenery;
-    Tree bodies;
-    int sceneryChanges = 0;
-    int bodyChanges = 0;
+    Kind scenery{0.25f};
+    Kind bodies{20};
 };
 
 } // namespace platform::simulation

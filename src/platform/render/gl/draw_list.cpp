@@ -11,9 +11,11 @@ constexpr float smallestCaster = 0.025f;
 
 constexpr float longestShadow = 150; // Metres.
 
+/// The shadow map holds only what lies within the sun's box: beyond its near side, toward the sun, a caster is cut
+/// away when it is drawn, however far into the box its shadow would reach.
 bool shadowShows(const Bounds& bounds, const View& view, const View& sun) {
     const Vec3 fall = sun.rotation * Vec3::forward * longestShadow;
-    return view.apparentSize(bounds) > smallestCaster && sun.seesSwept(bounds, fall) && view.seesSwept(bounds, fall);
+    return view.apparentSize(bounds) > smallestCaster && sun.sees(bounds) && view.seesSwept(bounds, fall);
 }
 
 /// Warns of it. A ribbon of fewer than two points is empty by right, but an empty mesh was most likely built wrong.

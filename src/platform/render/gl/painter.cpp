@@ -78,6 +78,16 @@ bool isSeen(const FlatDrawing& drawing, const View& view) {
            });
 }
 
+FlatDrawing inWorld() {
+    FlatDrawing drawing;
+    drawing.space = FlatSpace::world;
+    return drawing;
+}
+
+bool blurs(const FlatDrawing& drawing) {
+    return std::ranges::any_of(drawing.batches(), [](const FlatDrawing::Batch& batch) { return batch.paint.blur > 0; });
+}
+
 } // namespace
 
 Painter& painter() { return appWide<Painter>(); }
@@ -201,7 +211,8 @@ void Painter::drawSky() {
     countDraw(3);
 }
 
-/// Meshes and the world's flat drawings in one order, from back to front.
+/// Meshes and the world's flat drawings in one order, from back to front. Drawings with no mesh between them are
+/// painted together in world space, so that a yard of signs and labels does not cost a call for each.
 void Painter::drawSeeThrough(const DrawList& list, const View& view, unsigned lighting, const Surface& surface) {
     std::vector<const FlatDrawing*> seen;
     for (const FlatDrawing& drawing : flats)
@@ -211,12 +222,22 @@ void Painter::drawSeeThrough(const DrawList& list, const View& view, unsigned li
     };
     std::ranges::stable_sort(seen, {}, turnOf);
 
+    FlatDrawing run = inWorld();
+    const auto paintRun = [&] {
+        if (!run.batches().empty()) flatPainter.draw(run, view.worldToClip, surface);
+        run = inWorld();
+    };
     auto next = list.seeThrough.begin();
     for (const FlatDrawing* drawing : seen) {
         const auto nearer = std::ranges::upper_bound(next, list.seeThrough.end(), turnOf(drawing), {}, &DrawItem::turn);
+        // A blur is taken of what lies behind it, so it cannot wait for the drawings after it.
+        if (nearer != next || drawing->throughWalls != run.throughWalls || blurs(*drawing)) paintRun();
         meshPainter.drawInOrder({std::exchange(next, nearer), nearer}, lighting);
-        flatPainter.draw(*drawing, view.worldToClip * drawing->toWorld, surface);
+        run.throughWalls = drawing->throughWalls;
+        run.append(*drawing, drawing->toWorld);
+        if (blurs(*drawing)) paintRun();
     }
+    paintRun();
     meshPainter.drawInOrder({next, list.seeThrough.end()}, lighting);
 }
 

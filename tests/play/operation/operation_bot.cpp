@@ -1,0 +1,112 @@
+#include "operation_bot.h"
+
+#include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
+#include "hud/dialog/dialog_system.h"
+#include "hud/missions/objective_event_system.h"
+
+namespace game {
+
+namespace {
+
+constexpr int framesPerSecond = 60;
+
+} // namespace
+
+OperationBot::OperationBot(World& world)
+    : driver(world), walker(world) {
+    hero = walker.runner;
+    mission = findObject("Mission")->get<objectiveEventSystem>();
+}
+
+bool OperationBot::tap(const std::string& path) {
+    return driver.execute(fmt::format("tap \"{}\"", path))["ok"].get<bool>();
+}
+
+void OperationBot::press(const std::string& key) {
+    driver.execute(fmt::format("key {} down", key));
+    driver.step(3);
+    driver.execute(fmt::format("key {} up", key));
+    driver.step(1);
+}
+
+bool OperationBot::waitForPlay() {
+    const auto opening = findObject("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
+    bool started = false;
+    for (int frame = 0; frame < 30 * framesPerSecond; ++frame) {
+        driver.step(1);
+        started = started || opening->playerComponentsPaused;
+        if (started && !opening->playerComponentsPaused && !opening->cameraDetached) return true;
+    }
+    return false;
+}
+
+bool OperationBot::walkTo(Vec3 place, float near, float maxSeconds) {
+    const auto arrived = [&] { return distance(hero->position().withY(0), place.withY(0)) < near; };
+    return walker.moveUntil([&] { return (place - hero->position()).withY(0).normalized(); }, arrived, maxSeconds);
+}
+
+bool OperationBot::useDevice(const std::string& path, float near) {
+    const Ref<SceneObject> device = findObject(path);
+    if (!walkTo(device->position(), near)) {
+        fmt::print("stuck at {} {} for {} {}\n", hero->position().x, hero->position().z, device->position().x, device->position().z);
+        return false;
+    }
+    driver.step(10);
+    press("E");
+    driver.step(10);
+    return true;
+}
+
+bool OperationBot::hearTheBriefing() {
+    const auto dialog = hero->parent()->get<dialogSystem>();
+    if (!useDevice("Briefing/Handler", 1.6f)) return false;
+    for (int line = 0; line < 6 && dialog->dialogActive && !mission->objectiveInProcess; ++line) {
+        if (!tap(dialog->nextLineButton->path())) return false;
+        driver.step(20);
+    }
+    // The last line shows the close button.
+    if (!tap(dialog->closeDialogButton->path())) return false;
+    driver.step(20);
+    return mission->objectiveInProcess && !dialog->dialogActive;
+}
+
+bool OperationBot::saveAtTheConsole(const std::string& station) {
+    if (!useDevice(station, 1.6f)) return false;
+    driver.step(30);
+    const std::string menu = findObject(station)->path() + "/Save Canvas/Save Menu/";
+    if (!tap(menu + "Slots/Window/Content/Save Slot")) return false;
+    driver.step(2);
+    if (!tap(menu + "Actions/Save")) return false;
+    driver.step(2);
+    press("E");
+    driver.step(framesPerSecond);
+    return true;
+}
+
+bool OperationBot::driveTo(Ref<SceneObject> body, Vec3 place, float near, float maxSeconds) {
+    // Turn toward the place when it lies more than a few degrees off the nose.
+    constexpr float straightAhead = 4;
+    const auto holdKey = [&](const std::string& key, bool down) {
+        driver.execute(fmt::format("key {} {}", key, down ? "down" : "up"));
+    };
+    holdKey("W", true);
+    bool arrived = false;
+    for (int frame = 0; frame < maxSeconds * framesPerSecond && !arrived; ++frame) {
+        const Vec3 way = (place - body->position()).withY(0);
+        const float turn = signedAngle(body->forward().withY(0), way, Vec3::up);
+        holdKey("D", turn > straightAhead);
+        holdKey("A", turn < -straightAhead);
+        driver.step(1);
+        arrived = way.length() < near;
+    }
+    for (const char* key : {"W", "A", "D"})
+        holdKey(key, false);
+    return arrived;
+}
+
+void OperationBot::typeCode(const std::string& code) {
+    for (const char digit : code)
+        press(std::string(1, digit));
+}
+
+} // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/runner_bot.h"
+
+namespace game {
+
+class objectiveEventSystem;
+
+/// Plays the operation as a person would: it reads the scene's places and codes, but acts only through the keyboard
+/// and the mouse. Each step gives up, and answers false, when it takes too long, so that a test says which failed.
+class OperationBot {
+public:
+    explicit OperationBot(World& world);
+
+    /// Waits for the opening cut-in to give the camera back.
+    [[nodiscard]] bool waitForPlay();
+    /// Walks to within `near` metres of `place`, on the ground.
+    [[nodiscard]] bool walkTo(Vec3 place, float near = 1, float maxSeconds = 30);
+    /// Walks to the device at that path and uses it.
+    [[nodiscard]] bool useDevice(const std::string& path, float near = 1);
+    /// Talks to the handler and goes through his lines by the dialog's next button until the mission starts, then closes it.
+    [[nodiscard]] bool hearTheBriefing();
+    /// Saves into the console's first slot by pointer, and leaves the console.
+    [[nodiscard]] bool saveAtTheConsole(const std::string& station);
+    /// Drives the car being driven to within `near` metres of `place`, steering by A and D.
+    [[nodiscard]] bool driveTo(Ref<SceneObject> body, Vec3 place, float near, float maxSeconds = 20);
+    /// Types the keypad's code into the keypad in use.
+    void typeCode(const std::string& code);
+    /// Presses the widget at that path, as a click would; false when it is hidden or covered.
+    [[nodiscard]] bool tap(const std::string& path);
+    /// Holds a key for a few frames.
+    void press(const std::string& key);
+
+    Ref<SceneObject> hero;
+    Ref<objectiveEventSystem> mission;
+    Driver driver;
+
+private:
+    RunnerBot walker;
+};
+
+} // namespace game

@@ -1,0 +1,174 @@
+#include "foundation/input/input_manager.h"
+#include "foundation/menu/menu_pause.h"
+#include "hud/title_card/scene_title_card.h"
+#include "platform/data/content.h"
+#include "platform/storage/xml.h"
+#include "platform/ui/text.h"
+#include "support/play_test.h"
+
+#include <regex>
+#include <set>
+
+namespace game {
+namespace {
+
+/// How a card writes a key of the catalogue; the others go by their names.
+std::string cardWordFor(const std::string& keyName) {
+    if (keyName == "LeftShift") return "Shift";
+    if (keyName == "Mouse0") return "left click";
+    if (keyName == "Mouse1") return "right click";
+    return keyName;
+}
+
+/// A showcase scene, the actions that its card names, and the press that sends the card away.
+struct Showcase {
+    std::string scene;
+    std::vector<std::string> actions;
+    std::vector<std::string> dismissal; ///< Driver commands, one a frame.
+};
+
+const std::vector<Showcase> showcases = {
+    {"yard", {"Jump", "Run", "Crouch", "Activate Device"}, {"key W down", "key W up"}},
+    {"range",
+     {"Fire", "Aim Weapon", "Reload", "Weapons Wheel", "Edit Attachments", "Change Mode"},
+     {"pad button 0 down", "pad button 0 up"}},
+    {"garage",
+     {"Activate Device", "Vehicle Turbo", "Vehicle Brake", "Vehicle Jump", "Vehicle Camera"},
+     {"touch 1 down 300 200", "touch 1 up 300 200"}},
+    {"compound", {"Crouch", "Fire", "Aim Weapon", "Map"}, {"key Mouse0 down", "key Mouse0 up"}},
+    {"vault", {"Activate Device", "Player Menu", "Map"}, {"pad button 3 down", "pad button 3 up"}},
+    {"tower", {"Map", "Next Floor", "Previous Floor", "Objective Log", "Activate Device"}, {"key E down", "key E up"}},
+};
+
+/// The key that the catalogue binds to the first action of that name, whatever device is in use.
+std::string boundKey(const std::string& actionName) {
+    for (const inputManager::multiAxes& group : findComponent<inputManager>()->multiAxesList)
+        for (const inputManager::Axes& action : group.axes)
+            if (action.Name == actionName) return keyName(action.key);
+    return "";
+}
+
+std::set<std::string> englishKeys() {
+    std::set<std::string> keys;
+    for (const XmlElement& entry : parseXml(readContent("languages/english.xml")).root.children)
+        keys.insert(entry.attribute("key").value());
+    return keys;
+}
+
+class Showcases : public PlayTest {
+protected:
+    Ref<sceneTitleCard> titleCard() { return at("Title Card")->get<sceneTitleCard>(); }
+    bool cardShows() { return at("Title Card/Card")->isActive(); }
+    std::string cardText(const std::string& label) { return at("Title Card/Card/" + label)->get<Text>()->text; }
+    Ref<menuPause> pauseMenu() { return at("Players/Player 1/Managers")->get<menuPause>(); }
+    void stepPastDelay() { stepSeconds(titleCard()->openDelay + 0.1f); }
+};
+
+TEST_F(Showcases, EachOpensWithNoWarning) {
+    for (const Showcase& showcase : showcases) {
+        SCOPED_TRACE(showcase.scene);
+        testing::internal::CaptureStderr();
+        openScene(showcase.scene);
+        step(120);
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::regex warningLine("^(Warning|WARNING).*$", std::regex::multiline);
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(log, found, warningLine)) << found.str();
+        EXPECT_TRUE(world->troubles().warningTexts.empty()) << world->troubles().warningTexts.front();
+    }
+}
+
+TEST_F(Showcases, EachIsListedAtTheSceneTerminal) {
+    openScene("yard");
+    const std::string list = drive("find sceneLoadSystem")["objects"][0]["fields"]["sceneInfoList"].dump();
+    for (const Showcase& showcase : showcases) {
+        std::string name = showcase.scene;
+        name[0] = static_cast<char>(std::toupper(name[0]));
+        EXPECT_NE(list.find("\"" + name + "\""), std::string::npos) << name;
+    }
+}
+
+/// Every card names keys that the catalogue binds to the actions it says they do, in words that every language
+/// has, and goes at the first press of any device.
+TEST_F(Showcases, EachCardNamesTheBoundKeysInEveryLanguageAndGoesAtAPress) {
+    const std::set<std::string> translated = englishKeys();
+    for (const Showcase& showcase : showcases) {
+        SCOPED_TRACE(showcase.scene);
+        openScene(showcase.scene);
+        step();
+        EXPECT_FALSE(cardShows());
+        stepPastDelay();
+        ASSERT_TRUE(cardShows());
+        EXPECT_TRUE(at("Title Card/Card/Keys")->isActive());
+        for (const std::string label : {"Title", "Shows", "Keys", "Hint"})
+            EXPECT_TRUE(translated.contains(cardText(label))) << label << ": " << cardText(label);
+
+        for (const std::string& action : showcase.actions) {
+            const std::string word = cardWordFor(boundKey(action));
+            const std::regex named("\\b" + word + "\\b", std::regex::icase);
+            EXPECT_TRUE(std::regex_search(cardText("Keys"), named)) << action << " is on " << word;
+        }
+
+        for (const std::string& command : showcase.dismissal) {
+            driveLine(command);
+            step();
+        }
+        EXPECT_FALSE(cardShows());
+        stepSeconds(titleCard()->showSeconds);
+        EXPECT_FALSE(cardShows()) << "it came back";
+    }
+}
+
+TEST_F(Showcases, UnderTouchControlsACardNamesNoKeysAndGoesAtATouch) {
+    settings.touch = true;
+    relaunch();
+    openScene("garage");
+    stepPastDelay();
+    ASSERT_TRUE(cardShows());
+    EXPECT_FALSE(at("Title Card/Card/Keys")->isActive());
+    drive("touch 1 down 640 360");
+    step();
+    drive("touch 1 up 640 360");
+    step();
+    EXPECT_FALSE(cardShows());
+}
+
+TEST_F(Showcases, ACardGoesByItselfAndComesAgainOnTheNextVisit) {
+    openScene("tower");
+    stepPastDelay();
+    ASSERT_TRUE(cardShows());
+    stepSeconds(titleCard()->showSeconds - 0.5f);
+    EXPECT_TRUE(cardShows());
+    stepSeconds(0.6f);
+    EXPECT_FALSE(cardShows());
+
+    openScene("tower");
+    step();
+    stepPastDelay();
+    EXPECT_TRUE(cardShows());
+}
+
+TEST_F(Showcases, ACardWaitsForAnOpenMenuAndGoesWhenOneOpens) {
+    openScene("yard");
+    step();
+    press("Escape");
+    ASSERT_TRUE(pauseMenu()->gamePaused);
+    stepPastDelay();
+    stepSeconds(2);
+    EXPECT_FALSE(cardShows()) << "over the pause menu";
+    press("Escape");
+    ASSERT_FALSE(pauseMenu()->gamePaused);
+    step();
+    EXPECT_TRUE(cardShows());
+
+    // A menu that comes with no press of the player's, as a tutorial's does.
+    pauseMenu()->usingSubMenuState(true);
+    step();
+    EXPECT_FALSE(cardShows()) << "over another menu";
+    pauseMenu()->usingSubMenuState(false);
+    stepSeconds(1);
+    EXPECT_FALSE(cardShows()) << "twice in a visit";
+}
+
+} // namespace
+} // namespace game
