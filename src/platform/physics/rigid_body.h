@@ -106,6 +106,8 @@ private:
     void readPose();
     /// Takes over what was changed since the last step. True if the object was moved.
     bool followObject();
+    /// Whether the object was moved since its pose was last read; notes a move that its parent made.
+    bool takeMove();
     void applyForces(Vec3 gravity, float seconds);
     void writePose();
     void rememberPose();
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<simulation::Body> simulated;
     bool massStale = true;
     bool moved = false;
+    bool movedBeforeStep = false; ///< A move taken when the mass was refreshed between steps.
     /// The object's pose when it and the simulated body last agreed.
     Vec3 knownPosition;
     Vec3 knownLocalPosition;

@@ -60,6 +60,8 @@ void RigidBody::refreshMass() {
             return pose.invXform(middleOf(fixture));
         }));
     }
+    // A move read here, between steps, is still the step's to take: a parent may have carried the body.
+    movedBeforeStep |= takeMove();
     readPose();
     if (!simulated->dynamic) return;
 
@@ -92,10 +94,16 @@ bool RigidBody::isKnownPose(Vec3 position, Quat rotation) const {
     return isIdentical(position, knownPosition) && isIdentical(rotation, knownRotation);
 }
 
-bool RigidBody::followObject() {
+bool RigidBody::takeMove() {
     const bool teleported = std::exchange(moved, false) && !isKnownPose(object->position(), object->rotation());
     if (const Ref<SceneObject> parent = object->parent(); parent && teleported)
-        simulated->alreadyCarried = parent->pointToWorld(knownLocalPosition) != knownPosition;
+        simulated->alreadyCarried |= parent->pointToWorld(knownLocalPosition) != knownPosition;
+    return teleported;
+}
+
+bool RigidBody::followObject() {
+    const bool teleported = takeMove() || movedBeforeStep;
+    movedBeforeStep = false;
     if (massStale)
         refreshMass();
     else if (teleported)

@@ -167,7 +167,10 @@ bool WheelCollider::press(float seconds) {
     const btVector3 normal = hit.gap.normal;
     const btVector3 up = toBullet(-down);
     now.ground = hit.fixture->isDynamic() ? hit.fixture->body : nullptr;
-    now.groundVelocity = now.ground ? Vec3() : fromBullet(motionOf(*hit.fixture, point, seconds));
+    // A body that its parent has already moved with the ground in this step must not be pushed along once more by
+    // that ground's motion: it stands on it as on still ground.
+    const bool carriedAlong = now.ground || chassis.alreadyCarried;
+    now.groundVelocity = carriedAlong ? Vec3() : fromBullet(motionOf(*hit.fixture, point, seconds));
     const auto shareAlong = [&](const btVector3& direction) {
         const float own = chassis.bullet.computeImpulseDenominator(point, direction);
         return own + (now.ground ? now.ground->bullet.computeImpulseDenominator(point, direction) : 0);

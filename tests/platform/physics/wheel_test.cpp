@@ -207,6 +207,30 @@ TEST_F(WheelTest, ASleepingCarWakesWhenItsGroundMovesAndIsCarriedWithIt) {
     EXPECT_LT(std::abs(rider.wheels[0]->contact().forwardSlip), 0.01f);
 }
 
+// As a car's controller does, the rider sets and reads its centre of mass between the carrier's move and the step.
+TEST_F(WheelTest, ACarThatIsAChildOfItsMovingGroundIsCarriedOnlyOnce) {
+    ground();
+    const Ref<BoxCollider> platform = box("Platform", {0, 0.5f, 0}, {10, 1, 10});
+    const Vehicle rider = car({0, 1.5f, 0});
+    rider.brake(parkingBrake);
+    physicsSteps(100);
+    // The platform has no body: it is moved as an object, and the car hangs from a parent that moves with it.
+    const Ref<SceneObject> carrier = createObject("Carrier");
+    platform->object->setParent(carrier);
+    rider.body->object->setParent(carrier);
+    const Vec3 carrierVelocity{2, 0, 1};
+    feelerOn(platform)->eachStep = [&] {
+        carrier->moveBy(carrierVelocity * Clock::stepTime());
+        rider.body->setCenterOfMass({0, 0.2f, 0});
+        EXPECT_EQ(rider.body->centerOfMass(), Vec3(0, 0.2f, 0));
+    };
+    const Vec3 onPlatform = rider.body->object->position() - platform->object->position();
+    physicsSteps(200);
+    EXPECT_TRUE(isNear(rider.body->object->position() - platform->object->position(), onPlatform, 0.05f))
+        << "it neither slides back nor runs ahead on its ground";
+    EXPECT_LT(rider.body->velocity().length(), 0.05f) << "its own velocity stays that of a parked car";
+}
+
 TEST_F(WheelTest, ABodyUnderTheWheelsTakesTheirPushBack) {
     const Ref<BoxCollider> raft = box("Raft", {0, -0.5f, 0}, {40, 1, 40});
     const Ref<RigidBody> floating = bodyOn(raft);

@@ -116,7 +116,7 @@ TEST_F(GravityStation, UnderTheGlobeTheCarLandsOnItsWheelsAndDrivesRoundIt) {
     EXPECT_GT(dot(gravity->currentNormal, out().normalized()), 0.95f) << "its gravity pulls it to the centre";
 }
 
-TEST_F(GravityStation, TheCarDrivesOntoThePlatformAndTheDeckTakesItAsItsRider) {
+TEST_F(GravityStation, TheCarDrivesOntoThePlatformAndRidesIt) {
     getIn();
     // The deck shuttles by its clip; the car creeps onto it and is parked there on its brake.
     const Ref<SceneObject> shuttle = at("Stations/Gravity/Platform/Shuttle");
@@ -127,9 +127,17 @@ TEST_F(GravityStation, TheCarDrivesOntoThePlatformAndTheDeckTakesItAsItsRider) {
     };
     ASSERT_TRUE(steerTowards([&] { return deck->position(); }, onDeck, 20, 12)) << "driven onto the deck";
     drive("key C down");
-    EXPECT_TRUE(stepUntil([&] { return body->parent() == shuttle; }, 2)) << "the deck's parent takes it as its rider";
-    EXPECT_EQ(gravity->currentObjectBelowVehicle, deck);
+    ASSERT_TRUE(stepUntil([&] { return body->parent() == shuttle; }, 2)) << "the deck's parent takes it as its rider";
+    stepSeconds(1);
     keep("on_the_platform");
+    const Vec3 onIt = deck->pointToLocal(body->position());
+    const Vec3 shuttleBefore = shuttle->position();
+    stepSeconds(3);
+    keep("riding");
+    EXPECT_GT(distance(shuttle->position(), shuttleBefore), 2) << "the shuttle moved meanwhile";
+    EXPECT_TRUE(isNear(scaled(deck->pointToLocal(body->position()) - onIt, deck->localScale()), Vec3::zero, 0.2f))
+        << "and the car stayed where it was parked on the deck";
+    EXPECT_EQ(body->parent(), shuttle);
     drive("key C up");
 }
 
