@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace bench {
@@ -32,7 +33,9 @@ void stepFrames(FreshApp& app, int frames) {
         app.step();
 }
 
+/// Of what is in use: memory freed earlier, by this scene or one before it, is first handed back.
 double residentMegabytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
@@ -49,6 +52,14 @@ void faceYaw(FreshApp& app, Driver& driver, float yaw) {
         app.step();
     }
     stepFrames(app, framesPerSecond / 2); // The camera comes to rest behind the character.
+}
+
+/// An opening cut-in has the camera to itself until it is over.
+void awaitPlayersView(FreshApp& app) {
+    for (int frame = 0; !eye(); ++frame) {
+        if (frame == 60 * framesPerSecond) throw std::runtime_error("the player's camera never came back");
+        app.step();
+    }
 }
 
 } // namespace
@@ -110,6 +121,7 @@ ShowcaseDrawing measureShowcaseDrawing(const Showcase& showcase, const std::stri
     draw("the start");
     std::vector<Viewpoint> places{{"the start", hero()->position().x, hero()->position().y, hero()->position().z}};
     places.insert(places.end(), showcase.viewpoints.begin(), showcase.viewpoints.end());
+    awaitPlayersView(app);
     for (const Viewpoint& place : places) {
         hero()->setPosition({place.x, place.y, place.z});
         stepFrames(app, framesPerSecond);

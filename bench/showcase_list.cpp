@@ -17,6 +17,8 @@ const std::vector<Showcase>& showcases() {
           {"past the puzzle hall, over every hall", 30, 0, 70},
           {"the middle of the halls", 0, 0, 34}}},
         {"tower", {{"by the annex", -30, 0, 10}, {"the grounds' south edge", 0, 0, -20}}},
+        {"operation",
+         {{"the west yard", -28, 0, -8}, {"inside the gate", 0, 0, -22}, {"before the strongroom", 0, 0, 6}}},
     };
     return all;
 }

@@ -8,6 +8,7 @@
 #include "inventory/manager/inventory_manager.h"
 #include "map/map_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/placement.h"
 #include "vehicles/panels/vehicle_hud_info.h"
 #include "weapons/manager/player_weapons_manager.h"
 
@@ -32,6 +33,8 @@ void menuPause::setIngameMenuOpenedState(const std::string& ingameMenuName, bool
 
 void menuPause::openOrClosePlayerMenu(bool state, Ref<Transform> blurUIParent, bool useBlurUIPanel) {
     playerMenuActive = state;
+    // An open menu covers the HUD's buttons, those of other menus too, which would otherwise show through its panel.
+    if (state) bringToFront(blurUIParent);
     playerControllerManager->setLastTimeMoved();
     if (useBlurUIPanelOnPlayerMenu) changeBlurUIPanelValue(state, blurUIParent, useBlurUIPanel);
 }

@@ -40,4 +40,12 @@ List<Ref<Canvas>> canvasesInOrder() {
     return canvases;
 }
 
+void bringToFront(Ref<SceneObject> object) {
+    const auto isCanvas = [](Ref<SceneObject> candidate) { return candidate && candidate->get<Canvas>(); };
+    if (!object || isCanvas(object)) return;
+    while (object->parent() && !isCanvas(object->parent()))
+        object = object->parent();
+    if (object->parent()) object->setSiblingIndex(object->parent()->children().size() - 1);
+}
+
 } // namespace platform

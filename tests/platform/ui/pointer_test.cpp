@@ -1,5 +1,7 @@
 #include "widget_test.h"
 
+#include "platform/ui/placement.h"
+
 namespace platform {
 
 COMPONENT(PressSpy);
@@ -59,6 +61,28 @@ TEST_F(Pointers, AnInvisibleImageBlocksUntilItStopsTakingHits) {
                                                             "width": 280, "height": 68}])"));
     tap("Canvas/Button");
     EXPECT_EQ(eventsOf("Button"), "down up click ");
+}
+
+TEST_F(Pointers, AMenuBroughtToTheFrontCoversTheOtherButtonsButKeepsItsOwnOrder) {
+    // Each menu a group with its button beneath its panel; the panels cover the whole canvas.
+    openCanvas(R"({"template": "ui/group", "name": "Log", "children": [
+                    {"template": "ui/button", "name": "Open", "with": {"anchor": "topLeft"}},
+                    {"name": "Panel", "active": false, "components": {"Widget": {"anchor": "fill"}, "Image": {}}}]},
+                  {"template": "ui/group", "name": "Bag", "children": [
+                    {"template": "ui/button", "name": "Open", "with": {"anchor": "topRight"}}]})");
+    const auto reachable = [&] {
+        const Json widgets = drive("widgets")["widgets"];
+        std::string paths;
+        for (const Json& widget : widgets) paths += widget["path"].get<std::string>() + " ";
+        return paths;
+    };
+    EXPECT_EQ(reachable(), "Canvas/Log/Open Canvas/Bag/Open ");
+    at("Canvas/Log/Panel")->setActive(true);
+    EXPECT_EQ(reachable(), "Canvas/Bag/Open ") << "the later group shows through";
+    bringToFront(at("Canvas/Log/Panel"));
+    step();
+    EXPECT_EQ(reachable(), "");
+    EXPECT_EQ(at("Canvas/Log/Panel")->siblingIndex(), 1) << "over its own button, as it was laid out";
 }
 
 TEST_F(Pointers, AButtonMayDestroyItsOwnCanvasWhenPressed) {

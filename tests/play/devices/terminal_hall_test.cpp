@@ -67,6 +67,14 @@ protected:
     Vec2 onScreen(const Ref<SceneObject>& part) const {
         return eye->get<Camera>()->worldToScreen(part->position()).xy();
     }
+    /// The middle of a widget in the world as the eye sees it: its rectangle's corners carried into the world.
+    Vec2 drawnMiddle(const Ref<SceneObject>& part) const {
+        const Rect own = part->get<Widget>()->rect();
+        Vec2 sum;
+        for (const Vec2 corner : {Vec2::zero, Vec2::right, Vec2::up, Vec2::one})
+            sum = sum + eye->get<Camera>()->worldToScreen(part->pointToWorld(Vec3::from(pointIn(own, corner)))).xy();
+        return sum / 4;
+    }
     /// A finger on the touch screen, from one point to another.
     void touchSwipe(Vec2 from, Vec2 by) {
         drive("touch 1 down {} {}", from.x, from.y);
@@ -373,6 +381,12 @@ TEST_F(TerminalHall, ThePhoneFollowsTheBeepsToItsPhotoWhichTheGalleryEnlargesAnd
     drawFromBag("Phone");
     const auto phone = player->getInChildren<smartphoneDevice>(Search::includeHidden);
     ASSERT_TRUE(phone->isActivated) << "drawn, its screen and camera are on";
+    // In first person it is drawn by the weapons' camera alone: a second view would show its screen twice.
+    const int held = phone->smartphoneScreenCanvas->layer();
+    List<Ref<Camera>> viewers = Camera::all();
+    viewers.removeWhere([&](Ref<Camera> camera) { return camera->target || !camera->layers.contains(held); });
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_EQ(viewers[0]->object->name(), "Weapons Camera");
     // Into the spot, where the beep rises, then onto its ring.
     walkTo(4);
     ASSERT_TRUE(spot->playerInside);
@@ -402,7 +416,10 @@ TEST_F(TerminalHall, ThePhoneFollowsTheBeepsToItsPhotoWhichTheGalleryEnlargesAnd
     const std::string thumbnail = screen + "Photos/Window/Content/" + gallery->captureList[0]->slotSceneObject->name();
     tap(thumbnail);
     step(2);
-    tap(screen + "Enlarge");
+    // By the mouse, where the button is drawn; its own position is its pivot, on its bottom edge.
+    const Vec2 enlarge = drawnMiddle(at(screen + "Enlarge"));
+    drive("mouse at {} {}", enlarge.x, enlarge.y);
+    press("Mouse0");
     step(2);
     EXPECT_TRUE(gallery->expandedCaptureMenu->isActiveSelf());
     tap(screen + "Enlarged/Close");

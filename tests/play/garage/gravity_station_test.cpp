@@ -1,5 +1,7 @@
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/wheel_collider.h"
 #include "support/yard_player_test.h"
+#include "vehicles/car/car_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
 
@@ -26,6 +28,34 @@ protected:
     /// The car's up in the station's own space.
     Vec3 localNormal() const { return station->directionToLocal(gravity->currentNormal); }
     Vec3 localPosition() const { return station->pointToLocal(body->position()); }
+    /// Drives the car at `target`, turning with A and D, until `done`; the throttle is held, and let go above
+    /// `speedLimit` (speed values), as a driver creeps up on a spot. Lets go of every key at the end.
+    [[nodiscard]] bool steerTowards(const std::function<Vec3()>& target, const std::function<bool()>& done,
+                                    float seconds, float speedLimit = infinity) {
+        const Ref<carController> car = body->get<carController>();
+        std::string turning;
+        bool throttle = false;
+        bool reached = false;
+        for (int frame = 0; frame < seconds * 60 && !(reached = done()); ++frame) {
+            const Vec3 way = body->directionToLocal(target() - body->position());
+            const float off = std::atan2(way.x, way.z) * radiansToDegrees; // to the right
+            const std::string key = off > 5 ? "D" : off < -5 ? "A" : "";
+            if (key != turning) {
+                if (!turning.empty()) drive("key {} up", turning);
+                if (!key.empty()) drive("key {} down", key);
+                turning = key;
+            }
+            if (throttle != (car->currentSpeed < speedLimit)) drive("key W {}", (throttle = !throttle) ? "down" : "up");
+            step();
+        }
+        if (!turning.empty()) drive("key {} up", turning);
+        if (throttle) drive("key W up");
+        return reached;
+    }
+    bool allWheelsDown() const {
+        return !body->get<carController>()->wheelsList.any(
+            [](const carController::Wheels& wheel) { return !wheel.wheelCollider->touchesGround(); });
+    }
     void keep(const std::string& name) {
         if (const char* folder = std::getenv("KEEP_GRAVITY_STATION_PICTURES")) drive("shot {}/{}.png", folder, name);
     }
@@ -53,39 +83,54 @@ TEST_F(GravityStation, TheCarDrivesOntoTheWallAndUpIt) {
     EXPECT_GT(dot(body->up(), gravity->currentNormal), 0.9f) << "it stands on the wall";
 }
 
-TEST_F(GravityStation, UnderTheGlobeTheCarIsPulledOntoItAndItsGravityFollowsTheGlobe) {
+TEST_F(GravityStation, UnderTheGlobeTheCarLandsOnItsWheelsAndDrivesRoundIt) {
     getIn();
-    // The globe hangs ahead and to the right of the car, a car's height over the ground: steered under it by the
-    // keys, the car is pulled up onto it.
     const Ref<SceneObject> globe = at("Stations/Gravity/Globe");
     const float globeRadius = globe->localScale().x / 2;
-    const auto onGlobe = [&] { return distance(body->position(), globe->position()) < globeRadius + 2; };
-    drive("key W down");
-    std::string turning;
-    for (int frame = 0; frame < 8 * 60 && !gravity->gravityPowerActive; ++frame) {
-        const Vec3 way = body->directionToLocal(globe->position() - body->position());
-        const float off = std::atan2(way.x, way.z) * 57.3f; // degrees to the right
-        const std::string key = off > 5 ? "D" : off < -5 ? "A" : "";
-        if (key != turning) {
-            if (!turning.empty()) drive("key {} up", turning);
-            if (!key.empty()) drive("key {} down", key);
-            turning = key;
-        }
-        step();
-    }
-    // Under the globe its zone takes the car up toward the centre; the throttle, still held, would steer that
-    // flight upward along the view, so the driver lets go.
-    ASSERT_TRUE(gravity->gravityPowerActive) << "the globe's zone took the car";
-    drive("key W up");
-    if (!turning.empty()) drive("key {} up", turning);
-    ASSERT_TRUE(stepUntil(onGlobe, 3)) << "pulled up onto the globe";
-    keep("onto_the_globe");
-    stepSeconds(2);
+    const auto out = [&] { return body->position() - globe->position(); };
+    // The globe hangs ahead and to the right of the car, a car's height over the ground: steered under it, the car
+    // is taken by its zone. The throttle, still held, would steer that flight along the view, so the driver lets go.
+    ASSERT_TRUE(steerTowards([&] { return globe->position(); }, [&] { return gravity->gravityPowerActive; }, 8))
+        << "the globe's zone took the car";
+    const auto landed = [&] { return gravity->currentObjectBelowVehicle == globe && allWheelsDown(); };
+    ASSERT_TRUE(stepUntil(landed, 4)) << "it lands on its wheels";
+    stepSeconds(1);
     keep("on_the_globe");
-    const Vec3 out = body->position() - globe->position();
-    EXPECT_LT(out.length(), globeRadius + 2) << "it stays on it";
+    EXPECT_TRUE(landed()) << "it stays on them";
+    EXPECT_GT(dot(body->up(), out().normalized()), std::cos(10 * degreesToRadians)) << "it stands on the globe's normal";
+    EXPECT_LT(body->get<RigidBody>()->angularVelocity().length(), 0.2f) << "at rest";
     EXPECT_TRUE(gravity->recalculatingSurface && gravity->circumnavigableSurfaceFound) << "it follows the globe round";
-    EXPECT_GT(dot(gravity->currentNormal, out.normalized()), 0.9f) << "its gravity pulls it to the centre";
+
+    // Round it by the throttle alone, with its wheels on it all the way.
+    const Vec3 start = out().normalized();
+    float highest = 0;
+    drive("key W down");
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        step();
+        highest = std::max(highest, out().length() - globeRadius);
+    }
+    drive("key W up");
+    keep("round_the_globe");
+    EXPECT_GT(angleBetween(start, out().normalized()), 90) << "a quarter of the way round and more";
+    EXPECT_LT(highest, 0.5f) << "it never left the globe";
+    EXPECT_GT(dot(gravity->currentNormal, out().normalized()), 0.95f) << "its gravity pulls it to the centre";
+}
+
+TEST_F(GravityStation, TheCarDrivesOntoThePlatformAndTheDeckTakesItAsItsRider) {
+    getIn();
+    // The deck shuttles by its clip; the car creeps onto it and is parked there on its brake.
+    const Ref<SceneObject> shuttle = at("Stations/Gravity/Platform/Shuttle");
+    const Ref<SceneObject> deck = shuttle->find("Deck");
+    const auto onDeck = [&] {
+        const Vec3 local = deck->pointToLocal(body->position());
+        return std::abs(local.x) < 0.3f && std::abs(local.z) < 0.3f; // within the middle of its scaled extent
+    };
+    ASSERT_TRUE(steerTowards([&] { return deck->position(); }, onDeck, 20, 12)) << "driven onto the deck";
+    drive("key C down");
+    EXPECT_TRUE(stepUntil([&] { return body->parent() == shuttle; }, 2)) << "the deck's parent takes it as its rider";
+    EXPECT_EQ(gravity->currentObjectBelowVehicle, deck);
+    keep("on_the_platform");
+    drive("key C up");
 }
 
 } // namespace

@@ -114,6 +114,26 @@ TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
     EXPECT_TRUE(inventory->inventoryOpened);
 }
 
+TEST_F(Vault, AnOpenMenuCoversTheHudButtonsOfEveryMenu) {
+    const std::string hud = "Players/Player 1/Managers/Canvas/";
+    const std::vector<std::string> buttons{hud + "Map/Map Button", hud + "Missions/Log Button", hud + "Inventory/Bag"};
+    const auto reachable = [&](const std::string& path) {
+        const Json widgets = drive("widgets")["widgets"];
+        return std::ranges::any_of(widgets, [&](const Json& widget) { return widget["path"] == path; });
+    };
+    // The bag's, the log's and the map's menus, each opened and closed again by its own key.
+    for (const char* key : {"I", "O", "F4"}) {
+        for (const std::string& button : buttons)
+            ASSERT_TRUE(reachable(button)) << button << " shows on the HUD with no menu open, before " << key;
+        press(key);
+        step(10);
+        for (const std::string& button : buttons)
+            EXPECT_FALSE(reachable(button)) << button << " shows through the menu of " << key;
+        press(key);
+        step(10);
+    }
+}
+
 TEST_F(Vault, DroppingThreeCansLeavesThreeInTheWorldAndCombiningMakesABattery) {
     openBag();
     const size_t lying = findAllComponents<pickUpObject>().size();

@@ -1,8 +1,10 @@
 #include "operation_bot.h"
 
+#include "devices/hacking/hack_terminal.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/dialog/dialog_system.h"
 #include "hud/missions/objective_event_system.h"
+#include "platform/render/camera.h"
 
 namespace game {
 
@@ -102,6 +104,25 @@ bool OperationBot::driveTo(Ref<SceneObject> body, Vec3 place, float near, float 
     for (const char* key : {"W", "A", "D"})
         holdKey(key, false);
     return arrived;
+}
+
+bool OperationBot::hackKeypad(const std::string& keypad) {
+    const Ref<SceneObject> device = findObject(keypad);
+    const auto hack = device->find("Hack Slot")->get<hackTerminal>();
+    // The camera has gone to the keypad's view.
+    const Ref<Camera> eye = Camera::main();
+    const Vec3 key = eye->worldToScreen(device->find("Screen/Keys/Hack")->position());
+    driver.execute(fmt::format("mouse at {} {}", key.x, key.y));
+    press("Mouse0");
+    driver.step(2);
+    if (!hack->usingPanel) return false;
+    driver.step(framesPerSecond / 2); // the panel slides out
+    // The panel's directions in its own order: left, right, up, down.
+    for (const int direction : List<int>(hack->order)) {
+        press(std::array{"LeftArrow", "RightArrow", "UpArrow", "DownArrow"}[direction]);
+        driver.step(1);
+    }
+    return hack->hacked;
 }
 
 void OperationBot::typeCode(const std::string& code) {

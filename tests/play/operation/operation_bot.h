@@ -24,6 +24,9 @@ public:
     [[nodiscard]] bool saveAtTheConsole(const std::string& station);
     /// Drives the car being driven to within `near` metres of `place`, steering by A and D.
     [[nodiscard]] bool driveTo(Ref<SceneObject> body, Vec3 place, float near, float maxSeconds = 20);
+    /// Clicks HACK on the keypad in use and enters the row of directions that its panel asks, by the arrow keys;
+    /// true once the panel is won.
+    [[nodiscard]] bool hackKeypad(const std::string& keypad);
     /// Types the keypad's code into the keypad in use.
     void typeCode(const std::string& code);
     /// Presses the widget at that path, as a click would; false when it is hidden or covered.

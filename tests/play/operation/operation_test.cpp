@@ -2,6 +2,7 @@
 
 #include "devices/terminals/access_terminal.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
+#include "hud/markers/screen_objectives_system.h"
 #include "hud/missions/objective_event_system.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
@@ -23,6 +24,13 @@ protected:
 
     /// How many of the mission's steps are done, in order.
     int stepsDone() const { return bot->mission->currentSubObjectiveIndex; }
+    /// The objects that the screen's markers stand over.
+    std::set<std::string> marked() const {
+        std::set<std::string> names;
+        for (const auto& entry : findComponent<screenObjectivesSystem>()->objectiveList)
+            names.insert(entry->mapObject->name());
+        return names;
+    }
     /// The step of that name, as the mission lists it.
     int stepNumber(const std::string& name) const {
         const auto& steps = bot->mission->objectiveInfoList;
@@ -30,6 +38,36 @@ protected:
             if (steps[index].Name == name) return index + 1;
         return -1;
     }
+    /// From the start to inside the fence: the opening cut-in, the briefing, the handler's pistol and the gate.
+    void getIn() {
+        const Vec3 pistol = at("Yard/Pistol Pickup")->position();
+        const auto opening = at("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
+        ASSERT_TRUE(stepUntil([&] { return opening->playerComponentsPaused; }, 1)) << "the opening cut-in runs at once";
+        ASSERT_TRUE(bot->waitForPlay()) << "and gives the camera back";
+        picture("start");
+
+        ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
+        ASSERT_TRUE(bot->hearTheBriefing()) << "the handler's last line starts the mission";
+        EXPECT_EQ(marked(), std::set<std::string>{"Gate Marker"}) << "only the step at hand is marked";
+        picture("briefing");
+        stepSeconds(1);
+        ASSERT_TRUE(bot->walkTo(pistol, 0.8f));
+        bot->press("E");
+        stepSeconds(1);
+        bot->press("Alpha1");
+        step(10);
+        if (!bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon()) bot->press("Alpha1");
+        stepSeconds(1);
+        EXPECT_TRUE(bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon())
+            << "the pistol by the crates is taken up by E, and drawn by its number";
+
+        picture("pistol");
+        ASSERT_TRUE(bot->walkTo({0, 0, -28}, 1));
+        ASSERT_TRUE(bot->walkTo(at("Yard/Way In")->position(), 1));
+        step(10);
+        EXPECT_EQ(stepsDone(), stepNumber("Inside"));
+    }
+
     /// Draws the frame for a look at it, and holds it to the budget of a frame on a mid-range phone.
     void picture(const std::string& name) {
         drive("shot {}operation_{}.png", testing::TempDir(), name);
@@ -49,32 +87,8 @@ protected:
 };
 
 TEST_F(Operation, ByKeysAndMouseTheBotIsBriefedGetsInFreesTheScoutSavesAndDrivesOutWithHim) {
-    const Vec3 pistol = at("Yard/Pistol Pickup")->position();
-    const auto opening = at("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
-    ASSERT_TRUE(stepUntil([&] { return opening->playerComponentsPaused; }, 1)) << "the opening cut-in runs at once";
-    ASSERT_TRUE(bot->waitForPlay()) << "and gives the camera back";
-    picture("start");
-
-    const bool reached = bot->walkTo(at("Briefing/Handler")->position(), 1.6f);
-    ASSERT_TRUE(reached) << "at " << bot->hero->position().x << " " << bot->hero->position().z;
-    ASSERT_TRUE(bot->hearTheBriefing()) << "the handler's last line starts the mission";
-    picture("briefing");
-    stepSeconds(1);
-    ASSERT_TRUE(bot->walkTo(pistol, 0.8f));
-    bot->press("E");
-    stepSeconds(1);
-    bot->press("Alpha1");
-    step(10);
-    if (!bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon()) bot->press("Alpha1");
-    stepSeconds(1);
-    EXPECT_TRUE(bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon())
-        << "the pistol by the crates is taken up by E, and drawn by its number";
-
-    picture("pistol");
-    ASSERT_TRUE(bot->walkTo({0, 0, -28}, 1));
-    ASSERT_TRUE(bot->walkTo(at("Yard/Way In")->position(), 1));
-    step(10);
-    EXPECT_EQ(stepsDone(), stepNumber("Inside"));
+    getIn();
+    if (HasFatalFailure()) return;
 
     // The quiet way: up the west side, to the note by the warehouse.
     ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f));
@@ -88,6 +102,7 @@ TEST_F(Operation, ByKeysAndMouseTheBotIsBriefedGetsInFreesTheScoutSavesAndDrives
     step(2);
     EXPECT_TRUE(terminal->unlocked);
     EXPECT_EQ(stepsDone(), stepNumber("Code"));
+    EXPECT_EQ(marked(), std::set<std::string>{"Chest"}) << "the keypad's marker goes, the chest's comes";
     picture("keypad");
 
     // In at the door, which opens as the player comes near, to the chest and the key it lays out.
@@ -115,6 +130,7 @@ TEST_F(Operation, ByKeysAndMouseTheBotIsBriefedGetsInFreesTheScoutSavesAndDrives
 
     ASSERT_TRUE(bot->saveAtTheConsole("Strongroom/Save Station"));
     EXPECT_EQ(stepsDone(), stepNumber("Save"));
+    EXPECT_EQ(marked(), std::set<std::string>{"Body"}) << "the car, until the player reaches it";
 
     const Ref<SceneObject> car = at("Yard/Car");
     const Ref<SceneObject> body = car->find("Body");
@@ -138,6 +154,20 @@ TEST_F(Operation, ByKeysAndMouseTheBotIsBriefedGetsInFreesTheScoutSavesAndDrives
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
     fmt::print("loaded in {:.0f} ms; at most {} draw calls and {} triangles in a picture\n", loadMs, mostDrawCalls,
                mostTriangles);
+}
+
+TEST_F(Operation, TheKeypadIsHackedByTheArrowsInsteadOfReadingTheNote) {
+    getIn();
+    if (HasFatalFailure()) return;
+    const auto terminal = at("Strongroom/Keypad")->get<accessTerminal>();
+    ASSERT_TRUE(bot->walkTo({-12, 0, -8}, 1.5f)) << "up the west side";
+    ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
+    ASSERT_TRUE(terminal->usingDevice);
+    ASSERT_TRUE(bot->hackKeypad("Strongroom/Keypad"));
+    step(2);
+    EXPECT_TRUE(terminal->unlocked) << "the win types the code in";
+    EXPECT_EQ(stepsDone(), stepNumber("Code"));
+    picture("hacked");
 }
 
 } // namespace
