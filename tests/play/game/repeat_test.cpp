@@ -127,7 +127,9 @@ TEST_P(ShowcaseRepeats, FiftyLoadsDoNotGrowMemory) {
     fmt::print("{}: heap {} KiB after 5 loads, {} KiB after 50; resident {} and {} MiB\n", GetParam(),
                heapBefore / 1024, heapBytes() / 1024, residentBefore >> 20, residentBytes() >> 20);
     EXPECT_LT(heapBytes(), heapBefore + 256 * 1024);
+#ifndef __SANITIZE_ADDRESS__ // whose quarantine keeps freed memory resident: 16 to 48 MiB more over these loads
     EXPECT_LT(residentBytes(), residentBefore + 4 * 1024 * 1024);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Showcase, ShowcaseRepeats, testing::ValuesIn(showcaseScenes()),
