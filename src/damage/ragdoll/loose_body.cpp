@@ -113,9 +113,16 @@ void ragdollActivator::setTransitionToRagdoll() {
 }
 
 void ragdollActivator::followRagdoll() {
-    object->setPosition(rootMotion->position());
+    holdCharacterAt(rootMotion->position());
     if (hipsRigidbody && hipsRigidbody->velocity().y <= -maxRagdollVelocity)
         hipsRigidbody->setVelocity(hipsRigidbody->velocity().withY(-maxRagdollVelocity));
+}
+
+/// With its collider off, the character's own body would go on falling, however long the ragdoll lies, and drop
+/// through the floor at that speed once let go.
+void ragdollActivator::holdCharacterAt(Vec3 place) {
+    object->setPosition(place);
+    if (mainRigidbody) mainRigidbody->setVelocity(Vec3::zero);
 }
 
 void ragdollActivator::setImpactReceivedInfo(Vec3 impactVelocity, Ref<Collider> impactCollider) {

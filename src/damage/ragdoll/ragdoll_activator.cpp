@@ -68,6 +68,8 @@ void ragdollActivator::onFrame() {
     if (playerState == healthState::dead && !usedByAI) checkDeadPlayer();
     if (playerState == healthState::fallen) checkFallenCharacter();
     if (currentState == ragdollState::ragdolled) followRagdoll();
+    // Until the animated body stands where the ragdoll lay, the character stays where the hips were.
+    if (currentState == ragdollState::blendToAnim) holdCharacterAt(ragdolledHipPosition);
     if (currentState == ragdollState::animated && enableBehaviour) checkGetUpComplete();
 }
 

@@ -168,6 +168,7 @@ private:
     void launch(Ref<RigidBody> part, bool isClosest);
     void setTransitionToRagdoll();
     void followRagdoll();
+    void holdCharacterAt(Vec3 place);
 
     void checkDeadPlayer();
     void checkFallenCharacter();

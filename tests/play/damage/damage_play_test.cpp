@@ -157,6 +157,22 @@ TEST_F(DamageYard, TheBladeKillsAndTheMenuBringsThePlayerBack) {
     runIntoTheBlade();
 }
 
+TEST_F(DamageYard, AfterLyingFiveSecondsThePlayerRisesWithoutDroppingThroughTheFloorAsSeed22DidAtFrame1481) {
+    enter("Hazards");
+    const float floor = hero->position().y;
+    runIntoTheBlade();
+    const std::string button = "Players/Player 1/Managers/Menus/Death/Get Up";
+    ASSERT_TRUE(stepUntil([&] { return at(button)->isActive(); }));
+    stepSeconds(5);
+    tap(button);
+    float lowest = floor;
+    EXPECT_TRUE(stepUntil([&] {
+        lowest = std::min(lowest, hero->position().y);
+        return ragdoll->canMove;
+    }));
+    EXPECT_GT(lowest, floor - 0.3f);
+}
+
 TEST_F(DamageYard, TheFirstPersonCameraDropsAtDeathAndComesBack) {
     enter("Hazards");
     press("V");

@@ -1,7 +1,10 @@
-// MONKEY_MINUTES is the game time that each of these plays, and MONKEY_SEED the seed of its first round.
-// A failure names its round, which that seed plays again.
+// MONKEY_MINUTES is the game time that each of these plays (by default three minutes, and half a minute in each showcase
+// scene), and MONKEY_SEED the seed of its first round. A failure names its round, which that seed plays again.
 
+#include "foundation/motor/player_controller.h"
+#include "platform/navigation/navigation.h"
 #include "play/game/monkey.h"
+#include "play/game/showcase_scenes.h"
 #include "play/game/watchdog.h"
 #include "play/game/whole_game_test.h"
 
@@ -10,21 +13,22 @@
 namespace game {
 namespace {
 
-constexpr int roundSeconds = 90;
+constexpr int longestRound = 90; // s
 /// The monkey soon finds the way to the main menu, so it is brought back between spells.
 constexpr int spellsPerRound = 6;
 
-int numberFromEnvironment(const char* name, int fallback) {
+float numberFromEnvironment(const char* name, float fallback) {
     const char* text = std::getenv(name);
-    return text ? std::stoi(text) : fallback;
+    return text ? std::stof(text) : fallback;
 }
 
 class MonkeyTest : public WholeGameTest {
 protected:
     /// Each round has a new app and an empty data folder.
-    void playRounds(const std::function<void(int seed)>& round) {
-        const int first = numberFromEnvironment("MONKEY_SEED", 1);
-        const float seconds = 60 * numberFromEnvironment("MONKEY_MINUTES", 3);
+    void playRounds(const std::function<void(int seed)>& round, float defaultMinutes = 3) {
+        const int first = static_cast<int>(numberFromEnvironment("MONKEY_SEED", 1));
+        const float seconds = 60 * numberFromEnvironment("MONKEY_MINUTES", defaultMinutes);
+        roundSeconds = std::min<float>(longestRound, seconds);
         playedSeconds = 0;
         for (int seed = first; playedSeconds < seconds; ++seed) {
             SCOPED_TRACE(fmt::format("MONKEY_SEED={}", seed));
@@ -47,7 +51,7 @@ protected:
         }
     }
 
-    void letLoose(int seconds) {
+    void letLoose(float seconds) {
         Monkey monkey(*world, dice.next());
         for (int frame = 0; frame < seconds * 60 && !world->isQuitting(); ++frame) {
             playedSeconds += Driver::frameSeconds;
@@ -68,6 +72,7 @@ protected:
     InputDevice device() const { return settings.touch ? InputDevice::touch : InputDevice::keyboardAndMouse; }
 
     RandomSource dice;
+    float roundSeconds = longestRound; ///< Of game time.
 
 private:
     Watchdog watchdog;
@@ -100,6 +105,37 @@ TEST_F(MonkeyTest, InTheLevelsWhichCanStillBeFinishedAfterwards) {
         if (Scenes::currentName() == "1" && !world->isQuitting()) std::ignore = GameBot(*world, device()).finishLevel();
     });
 }
+
+/// A round in one scene, which the monkey may leave by a menu, a scene terminal or a door for a while.
+class ShowcaseMonkey : public MonkeyTest, public testing::WithParamInterface<std::string> {
+protected:
+    /// Stands the hero on the ground beside a device, vehicle, pickup or character, so that short spells reach all
+    /// of the scene.
+    void standBySomethingToUse() {
+        const Ref<playerController> hero = findComponent<playerController>();
+        List<Ref<SceneObject>> things;
+        for (const char* tag : {"device", "vehicle", "inventory", "enemy", "friend"})
+            things.addAll(findAllWithTag(tag));
+        if (!hero || things.empty()) return;
+        const Vec3 beside = things[dice.index(0, things.size())]->position() + dice.onUnitSphere().withY(0) * 2;
+        if (const std::optional<Vec3> ground = Navigation::nearestPoint(beside, 3)) hero->object->setPosition(*ground);
+    }
+};
+
+TEST_P(ShowcaseMonkey, PlaysWithoutTrouble) {
+    playRounds(
+        [&](int) {
+            for (int spell = 0; spell < spellsPerRound && !world->isQuitting(); ++spell) {
+                if (Scenes::currentName() != GetParam()) openScene(GetParam());
+                if (spell % 3 != 0) standBySomethingToUse();
+                letLoose(roundSeconds / spellsPerRound);
+            }
+        },
+        0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Showcase, ShowcaseMonkey, testing::ValuesIn(showcaseScenes()),
+                         [](const auto& scene) { return scene.param; });
 
 TEST_F(MonkeyTest, InTheYard) {
     playRounds([&](int) {

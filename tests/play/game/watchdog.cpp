@@ -1,8 +1,10 @@
 #include "play/game/watchdog.h"
 
 #include "foundation/motor/player_controller.h"
+#include "hud/console/console_mode.h"
 #include "level/fighter/player_combat/player_combat.h"
 #include "platform/ui/routing/walking.h"
+#include "weapons/time_bullet.h"
 
 namespace game {
 
@@ -40,12 +42,18 @@ void checkInsideWorld(Ref<SceneObject> runner) {
     if (place.y < -30 || place.withY(0).length() > 1000) report("is out of the world", *runner);
 }
 
+/// It takes the keys that would move the player.
+bool consoleOpen() {
+    const Ref<consoleMode> console = findComponent<consoleMode>();
+    return console && console->consoleOpened;
+}
+
 } // namespace
 
 void Watchdog::check() {
     if (++frames % framesBetweenChecks != 0) return;
     checkPoses();
-    const bool panelUp = !walkableControls().empty();
+    const bool panelUp = !walkableControls().empty() || consoleOpen();
     checkTime(panelUp);
     if (const auto fighter = findComponent<PlayerCombat>()) {
         checkInsideArena(fighter->object);
@@ -62,8 +70,10 @@ void Watchdog::checkTime(bool panelUp) {
     frozenFor = Clock::scale() == 0 && !panelUp ? frozenFor + secondsBetweenChecks : 0;
     // Long enough to answer the prompt for a new key, which has no control.
     if (frozenFor > 12) throw std::runtime_error("time stands still with no panel up");
-    // The yard's bullet time lasts as long as the player likes.
-    const bool slowed = Clock::scale() != 1 && Scenes::currentName() != "yard";
+    // Bullet time lasts as long as the player likes.
+    const Ref<timeBullet> bulletTime = findComponent<timeBullet>();
+    const bool byChoice = bulletTime && bulletTime->timeBulletActivated;
+    const bool slowed = Clock::scale() != 1 && !byChoice;
     slowedFor = slowed && !panelUp ? slowedFor + secondsBetweenChecks : 0;
     if (slowedFor > 15) throw std::runtime_error(fmt::format("time stays at a scale of {}", Clock::scale()));
 }

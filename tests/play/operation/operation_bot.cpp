@@ -14,14 +14,27 @@ constexpr int framesPerSecond = 60;
 
 } // namespace
 
-OperationBot::OperationBot(World& world)
-    : driver(world), walker(world) {
+OperationBot::OperationBot(World& world, InputDevice device)
+    : driver(world), device(device), walker(world, device), menus(world, device) {
     hero = walker.runner;
     mission = findObject("Mission")->get<objectiveEventSystem>();
 }
 
 bool OperationBot::tap(const std::string& path) {
     return driver.execute(fmt::format("tap \"{}\"", path))["ok"].get<bool>();
+}
+
+void OperationBot::use() { press(device == InputDevice::pad ? keyName(padKey(0, PadButton::y)) : "E"); }
+
+bool OperationBot::choose(const std::string& path) {
+    if (device == InputDevice::keyboardAndMouse) return tap(path);
+    try {
+        menus.press(path);
+        return true;
+    } catch (const std::runtime_error& failure) {
+        fmt::print("{}\n", failure.what());
+        return false;
+    }
 }
 
 void OperationBot::press(const std::string& key) {
@@ -54,7 +67,7 @@ bool OperationBot::useDevice(const std::string& path, float near) {
         return false;
     }
     driver.step(10);
-    press("E");
+    use();
     driver.step(10);
     return true;
 }
@@ -63,11 +76,11 @@ bool OperationBot::hearTheBriefing() {
     const auto dialog = hero->parent()->get<dialogSystem>();
     if (!useDevice("Briefing/Handler", 1.6f)) return false;
     for (int line = 0; line < 6 && dialog->dialogActive && !mission->objectiveInProcess; ++line) {
-        if (!tap(dialog->nextLineButton->path())) return false;
+        if (!choose(dialog->nextLineButton->path())) return false;
         driver.step(20);
     }
     // The last line shows the close button.
-    if (!tap(dialog->closeDialogButton->path())) return false;
+    if (!choose(dialog->closeDialogButton->path())) return false;
     driver.step(20);
     return mission->objectiveInProcess && !dialog->dialogActive;
 }
@@ -76,11 +89,11 @@ bool OperationBot::saveAtTheConsole(const std::string& station) {
     if (!useDevice(station, 1.6f)) return false;
     driver.step(30);
     const std::string menu = findObject(station)->path() + "/Save Canvas/Save Menu/";
-    if (!tap(menu + "Slots/Window/Content/Save Slot")) return false;
+    if (!choose(menu + "Slots/Window/Content/Save Slot")) return false;
     driver.step(2);
-    if (!tap(menu + "Actions/Save")) return false;
+    if (!choose(menu + "Actions/Save")) return false;
     driver.step(2);
-    press("E");
+    use();
     driver.step(framesPerSecond);
     return true;
 }
@@ -91,18 +104,29 @@ bool OperationBot::driveTo(Ref<SceneObject> body, Vec3 place, float near, float 
     const auto holdKey = [&](const std::string& key, bool down) {
         driver.execute(fmt::format("key {} {}", key, down ? "down" : "up"));
     };
-    holdKey("W", true);
+    // The left stick both steers and drives: full ahead, and full over to one side or none.
+    const auto steer = [&](int side) {
+        if (device == InputDevice::pad) return driver.execute(fmt::format("pad axis 0 {}", side)), void();
+        holdKey("D", side > 0);
+        holdKey("A", side < 0);
+    };
+    if (device == InputDevice::pad)
+        driver.execute("pad axis 1 -1"); // the pad's own axis grows backward
+    else
+        holdKey("W", true);
     bool arrived = false;
     for (int frame = 0; frame < maxSeconds * framesPerSecond && !arrived; ++frame) {
         const Vec3 way = (place - body->position()).withY(0);
         const float turn = signedAngle(body->forward().withY(0), way, Vec3::up);
-        holdKey("D", turn > straightAhead);
-        holdKey("A", turn < -straightAhead);
+        steer(turn > straightAhead ? 1 : turn < -straightAhead ? -1 : 0);
         driver.step(1);
         arrived = way.length() < near;
     }
-    for (const char* key : {"W", "A", "D"})
-        holdKey(key, false);
+    steer(0);
+    if (device == InputDevice::pad)
+        driver.execute("pad axis 1 0");
+    else
+        holdKey("W", false);
     return arrived;
 }
 

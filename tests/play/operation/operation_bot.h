@@ -1,16 +1,18 @@
 #pragma once
 
+#include "support/menu_bot.h"
 #include "support/runner_bot.h"
 
 namespace game {
 
 class objectiveEventSystem;
 
-/// Plays the operation as a person would: it reads the scene's places and codes, but acts only through the keyboard
-/// and the mouse. Each step gives up, and answers false, when it takes too long, so that a test says which failed.
+/// Plays the operation as a person would: it reads the scene's places and codes, but acts only through one input
+/// device, the keyboard and mouse by default. Each step gives up, and answers false, when it takes too long, so that a
+/// test says which failed.
 class OperationBot {
 public:
-    explicit OperationBot(World& world);
+    explicit OperationBot(World& world, InputDevice device = InputDevice::keyboardAndMouse);
 
     /// Waits for the opening cut-in to give the camera back.
     [[nodiscard]] bool waitForPlay();
@@ -22,7 +24,7 @@ public:
     [[nodiscard]] bool hearTheBriefing();
     /// Saves into the console's first slot by pointer, and leaves the console.
     [[nodiscard]] bool saveAtTheConsole(const std::string& station);
-    /// Drives the car being driven to within `near` metres of `place`, steering by A and D.
+    /// Drives the car being driven to within `near` metres of `place`, steering by A and D or the left stick.
     [[nodiscard]] bool driveTo(Ref<SceneObject> body, Vec3 place, float near, float maxSeconds = 20);
     /// Clicks HACK on the keypad in use and enters the row of directions that its panel asks, by the arrow keys;
     /// true once the panel is won.
@@ -33,13 +35,19 @@ public:
     [[nodiscard]] bool tap(const std::string& path);
     /// Holds a key for a few frames.
     void press(const std::string& key);
+    /// "Activate Device" on the bot's device: E, or the pad's Y.
+    void use();
+    /// Presses a menu's control: a click on it by keys and mouse, the d-pad's walk to it and A on a pad.
+    [[nodiscard]] bool choose(const std::string& path);
 
     Ref<SceneObject> hero;
     Ref<objectiveEventSystem> mission;
     Driver driver;
 
 private:
+    InputDevice device;
     RunnerBot walker;
+    MenuBot menus;
 };
 
 } // namespace game

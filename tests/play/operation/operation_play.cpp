@@ -1,0 +1,113 @@
+#include "operation_play.h"
+
+#include "devices/terminals/access_terminal.h"
+#include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
+#include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/seats/ik_driving_system.h"
+#include "weapons/manager/player_weapons_manager.h"
+
+namespace game {
+
+void Operation::getIn() {
+    const Vec3 pistol = at("Yard/Pistol Pickup")->position();
+    const auto opening = at("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
+    ASSERT_TRUE(stepUntil([&] { return opening->playerComponentsPaused; }, 1)) << "the opening cut-in runs at once";
+    ASSERT_TRUE(bot->waitForPlay()) << "and gives the camera back";
+    picture("start");
+
+    ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
+    ASSERT_TRUE(bot->hearTheBriefing()) << "the handler's last line starts the mission";
+    EXPECT_EQ(marked(), std::set<std::string>{"Gate Marker"}) << "only the step at hand is marked";
+    picture("briefing");
+    stepSeconds(1);
+    ASSERT_TRUE(bot->walkTo(pistol, 0.8f));
+    bot->use();
+    stepSeconds(1);
+    if (device == InputDevice::keyboardAndMouse) {
+        bot->press("Alpha1");
+        step(10);
+        if (!bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon()) bot->press("Alpha1");
+        stepSeconds(1);
+        EXPECT_TRUE(bot->hero->get<playerWeaponsManager>()->isPlayerCarringWeapon())
+            << "the pistol by the crates is taken up by E, and drawn by its number";
+    } else {
+        EXPECT_EQ(bot->hero->get<playerWeaponsManager>()->getNumberOfWeaponsAvailable(), 1) << "the pistol is taken up";
+    }
+
+    picture("pistol");
+    ASSERT_TRUE(bot->walkTo({0, 0, -28}, 1));
+    ASSERT_TRUE(bot->walkTo(at("Yard/Way In")->position(), 1));
+    step(10);
+    EXPECT_EQ(stepsDone(), stepNumber("Inside"));
+}
+
+void Operation::playToTheSave() {
+    // The quiet way: up the west side, to the note by the warehouse.
+    ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f));
+    ASSERT_TRUE(bot->useDevice("Yard/Note", 1.2f));
+    picture("note");
+    const auto keypad = at("Strongroom/Keypad");
+    const auto terminal = keypad->get<accessTerminal>();
+    ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
+    ASSERT_TRUE(terminal->usingDevice);
+    bot->typeCode(terminal->code);
+    step(2);
+    EXPECT_TRUE(terminal->unlocked);
+    EXPECT_EQ(stepsDone(), stepNumber("Code"));
+    EXPECT_EQ(marked(), std::set<std::string>{"Chest"}) << "the keypad's marker goes, the chest's comes";
+    picture("keypad");
+
+    // In at the door, which opens as the player comes near, to the chest and the key it lays out.
+    stepSeconds(2);
+    ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0, 0, -8}), 0.6f));
+    picture("door");
+    ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0, 0, -4}), 0.8f)) << "through the front door";
+    ASSERT_TRUE(bot->useDevice("Strongroom/Chest", 1.2f));
+    stepSeconds(1.5f);
+    picture("chest");
+    EXPECT_EQ(stepsDone(), stepNumber("Key"));
+    const auto laidOut = at("Strongroom/Chest/Content")->children();
+    ASSERT_EQ(laidOut.size(), 1) << "the key";
+    ASSERT_TRUE(bot->useDevice(laidOut[0]->find("Take")->path(), 1));
+    stepSeconds(1);
+    EXPECT_EQ(stepsDone(), stepNumber("Key")) << "the chest, used again, tells the mission nothing more";
+
+    picture("key");
+    ASSERT_TRUE(bot->useDevice("Strongroom/Vault Lock", 0.6f));
+    stepSeconds(2);
+    ASSERT_TRUE(bot->walkTo(at("Strongroom/Vault Floor")->position(), 0.8f)) << "through the vault's door";
+    step(10);
+    EXPECT_EQ(stepsDone(), stepNumber("Vault"));
+    picture("vault");
+
+    ASSERT_TRUE(bot->saveAtTheConsole("Strongroom/Save Station"));
+    EXPECT_EQ(stepsDone(), stepNumber("Save"));
+    EXPECT_EQ(marked(), std::set<std::string>{"Body"}) << "the car, until the player reaches it";
+}
+
+void Operation::driveOut() {
+    const Ref<SceneObject> car = at("Yard/Car");
+    const Ref<SceneObject> body = car->find("Body");
+    ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0, 0, -8}), 1));
+    ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
+    bot->use();
+    ASSERT_TRUE(stepUntil([&] { return body->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 2));
+    const auto scout = at("Strongroom/Scout/Character");
+    ASSERT_TRUE(stepUntil([&] { return car->get<IKDrivingSystem>()->getPassengerSceneObjectList().contains(scout); }, 15))
+        << "the scout, who followed the player, takes the seat beside him";
+    picture("car");
+
+    ASSERT_TRUE(bot->driveTo(body, at("Yard/Car Taken")->position(), 2));
+    ASSERT_TRUE(stepUntil([&] { return stepsDone() == stepNumber("Car"); }, 1)) << "the car is taken once it moves";
+    ASSERT_TRUE(bot->driveTo(body, at("Yard/Way Out")->position(), 2));
+    ASSERT_TRUE(stepUntil([&] { return bot->mission->objectiveComplete; }, 3)) << "out through the gate: a win";
+    const auto closing = at("Closing")->get<pauseOrResumePlayerControllerAndCameraSystem>();
+    ASSERT_TRUE(stepUntil([&] { return closing->playerComponentsPaused; }, 1)) << "the closing cut-in runs";
+    stepSeconds(2);
+    picture("closing");
+    EXPECT_EQ(Json(drive("stats"))["faults"], 0);
+    fmt::print("loaded in {:.0f} ms; at most {} draw calls and {} triangles in a picture\n", loadMs, mostDrawCalls,
+               mostTriangles);
+}
+
+} // namespace game

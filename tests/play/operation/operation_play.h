@@ -1,0 +1,69 @@
+#pragma once
+
+#include "operation_bot.h"
+
+#include "hud/markers/screen_objectives_system.h"
+#include "hud/missions/objective_event_system.h"
+#include "support/play_test.h"
+
+namespace game {
+
+/// The operation from a fresh data folder, played by keys and mouse unless a test chooses another device.
+class Operation : public PlayTest {
+protected:
+    Operation() {
+        const auto start = std::chrono::steady_clock::now();
+        openScene("operation");
+        loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        bot.emplace(*world);
+    }
+
+    /// Plays on with that device alone from here on.
+    void playBy(InputDevice chosen) {
+        device = chosen;
+        bot.emplace(*world, device);
+    }
+
+    /// How many of the mission's steps are done, in order.
+    int stepsDone() const { return bot->mission->currentSubObjectiveIndex; }
+    /// The objects that the screen's markers stand over.
+    std::set<std::string> marked() const {
+        std::set<std::string> names;
+        for (const auto& entry : findComponent<screenObjectivesSystem>()->objectiveList)
+            names.insert(entry->mapObject->name());
+        return names;
+    }
+    /// The step of that name, as the mission lists it.
+    int stepNumber(const std::string& name) const {
+        const auto& steps = bot->mission->objectiveInfoList;
+        for (int index = 0; index < steps.size(); ++index)
+            if (steps[index].Name == name) return index + 1;
+        return -1;
+    }
+    /// Draws the frame for a look at it, and holds it to the budget of a frame on a mid-range phone.
+    void picture(const std::string& name) {
+        drive("shot {}operation_{}.png", testing::TempDir(), name);
+        const Json stats = drive("stats");
+        EXPECT_LE(stats["drawCalls"].get<int>(), maxDrawCalls) << name;
+        EXPECT_LE(stats["triangles"].get<int>(), maxTriangles) << name;
+        mostDrawCalls = std::max(mostDrawCalls, stats["drawCalls"].get<int>());
+        mostTriangles = std::max(mostTriangles, stats["triangles"].get<int>());
+    }
+    static constexpr int maxDrawCalls = 150;
+    static constexpr int maxTriangles = 100'000;
+    int mostDrawCalls = 0;
+    int mostTriangles = 0;
+
+    /// From the start to inside the fence: the opening cut-in, the briefing, the handler's pistol and the gate.
+    void getIn();
+    /// On from inside the fence: the note's code at the keypad, the chest's key, the vault, and the save at its console.
+    void playToTheSave();
+    /// From the vault to the car, with the scout beside the player, and out through the gate to the closing cut-in.
+    void driveOut();
+
+    InputDevice device = InputDevice::keyboardAndMouse;
+    std::optional<OperationBot> bot;
+    double loadMs = 0;
+};
+
+} // namespace game
