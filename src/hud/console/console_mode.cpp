@@ -7,11 +7,11 @@
 #include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
 #include "hud/console/console_text.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 
-#include <limits>
 
 namespace game {
 
@@ -60,7 +60,7 @@ void consoleMode::openOrCloseConsoleMode(bool state) {
     consoleOpened = state;
     consoleWindow->setActive(state);
     // Over the rest of the HUD, which would otherwise show through it.
-    if (state) consoleWindow->setSiblingIndex(std::numeric_limits<int>::max());
+    if (state) bringToFront(consoleWindow);
     openedOnFrame = Clock::frame();
     pauseManager->showOrHideCursor(state);
     pauseManager->setHeadBobPausedState(state);
