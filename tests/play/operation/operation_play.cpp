@@ -52,7 +52,7 @@ void Operation::playToTheSave() {
     const auto terminal = keypad->get<accessTerminal>();
     ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
     ASSERT_TRUE(terminal->usingDevice);
-    bot->typeCode(terminal->code);
+    bot->typeCode("Strongroom/Keypad", terminal->code);
     step(2);
     EXPECT_TRUE(terminal->unlocked);
     EXPECT_EQ(stepsDone(), stepNumber("Code"));
@@ -77,6 +77,7 @@ void Operation::playToTheSave() {
     picture("key");
     ASSERT_TRUE(bot->useDevice("Strongroom/Vault Lock", 0.6f));
     stepSeconds(2);
+    picture("lock");
     ASSERT_TRUE(bot->walkTo(at("Strongroom/Vault Floor")->position(), 0.8f)) << "through the vault's door";
     step(10);
     EXPECT_EQ(stepsDone(), stepNumber("Vault"));
@@ -140,7 +141,10 @@ void Operation::driveOut() {
     ASSERT_TRUE(bot->driveTo(body, at("Yard/Car Taken")->position(), 2));
     ASSERT_TRUE(stepUntil([&] { return stepsDone("Getaway") == stepNumber("Car", "Getaway"); }, 1))
         << "the car is taken once it moves";
-    ASSERT_TRUE(bot->driveTo(body, at("Yard/Way Out")->position(), 2));
+    // At a walking car's pace through the gate: the turn into it, some 4.75 m in radius, asks 5.3 m/s² of the
+    // tyres at 5 m/s, well within their grip of 1 g.
+    constexpr float throughTheGate = 5;
+    ASSERT_TRUE(bot->driveTo(body, at("Yard/Way Out")->position(), 2, 20, throughTheGate));
     ASSERT_TRUE(stepUntil([&] { return missionAt("Getaway")->objectiveComplete; }, 3)) << "out through the gate: a win";
     const auto closing = at("Closing")->get<pauseOrResumePlayerControllerAndCameraSystem>();
     ASSERT_TRUE(stepUntil([&] { return closing->playerComponentsPaused; }, 1)) << "the closing cut-in runs";
