@@ -132,7 +132,12 @@ bool OperationBot::saveAtTheConsole(const std::string& station) {
     return true;
 }
 
-bool OperationBot::driveTo(Ref<SceneObject> body, Vec3 place, float near, float maxSeconds, float topSpeed) {
+bool OperationBot::driveTo(Ref<SceneObject> body, Vec3 place, float near) {
+    return driveUntil(body, place, [&] { return distance(body->position().withY(0), place.withY(0)) < near; });
+}
+
+bool OperationBot::driveUntil(Ref<SceneObject> body, Vec3 place, const std::function<bool()>& arrived, float topSpeed,
+                              float maxSeconds) {
     // Turn toward the place when it lies more than a few degrees off the nose.
     constexpr float straightAhead = 4;
     const auto holdKey = [&](const std::string& key, bool down) {
@@ -150,18 +155,16 @@ bool OperationBot::driveTo(Ref<SceneObject> body, Vec3 place, float near, float 
         holdKey("W", on);
     };
     const Ref<RigidBody> motion = body->get<RigidBody>();
-    bool arrived = false;
-    for (int frame = 0; frame < maxSeconds * framesPerSecond && !arrived; ++frame) {
+    for (int frame = 0; frame < maxSeconds * framesPerSecond && !arrived(); ++frame) {
         const Vec3 way = (place - body->position()).withY(0);
         const float turn = signedAngle(body->forward().withY(0), way, Vec3::up);
         steer(turn > straightAhead ? 1 : turn < -straightAhead ? -1 : 0);
         throttle(motion->velocity().length() < topSpeed); // as a driver holds a speed
         driver.step(1);
-        arrived = way.length() < near;
     }
     steer(0);
     throttle(false);
-    return arrived;
+    return arrived();
 }
 
 bool OperationBot::hackKeypad(const std::string& keypad) {

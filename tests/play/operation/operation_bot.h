@@ -27,10 +27,12 @@ public:
     [[nodiscard]] bool hearTheBriefing();
     /// Saves into the console's first slot by pointer, and leaves the console.
     [[nodiscard]] bool saveAtTheConsole(const std::string& station);
-    /// Drives the car being driven to within `near` metres of `place`, steering by A and D or the left stick, and
+    /// Drives the car being driven toward `place` until `arrived`, steering by A and D or the left stick, and
     /// letting the throttle go above `topSpeed` (m/s).
-    [[nodiscard]] bool driveTo(Ref<SceneObject> body, Vec3 place, float near, float maxSeconds = 20,
-                               float topSpeed = std::numeric_limits<float>::infinity());
+    [[nodiscard]] bool driveUntil(Ref<SceneObject> body, Vec3 place, const std::function<bool()>& arrived,
+                                  float topSpeed = std::numeric_limits<float>::infinity(), float maxSeconds = 20);
+    /// Drives at full throttle to within `near` metres of `place`.
+    [[nodiscard]] bool driveTo(Ref<SceneObject> body, Vec3 place, float near);
     /// Presses HACK on the keypad in use and enters the row of directions that its panel asks, by the arrow keys;
     /// true once the panel is won.
     [[nodiscard]] bool hackKeypad(const std::string& keypad);

@@ -4,6 +4,7 @@
 #include "devices/terminals/access_terminal.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/log/objective_log_system.h"
+#include "platform/physics/rigid_body.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -144,12 +145,15 @@ void Operation::driveOut() {
     // At a walking car's pace through the gate: the turn into it, some 4.75 m in radius, asks 5.3 m/s² of the
     // tyres at 5 m/s, well within their grip of 1 g.
     constexpr float throughTheGate = 5;
-    ASSERT_TRUE(bot->driveTo(body, at("Yard/Way Out")->position(), 2, 20, throughTheGate));
-    ASSERT_TRUE(stepUntil([&] { return missionAt("Getaway")->objectiveComplete; }, 3)) << "out through the gate: a win";
+    const auto getaway = missionAt("Getaway");
+    ASSERT_TRUE(bot->driveUntil(
+        body, at("Yard/Way Out")->position(), [&] { return getaway->objectiveComplete; }, throughTheGate))
+        << "out through the gate: a win";
     const auto closing = at("Closing")->get<pauseOrResumePlayerControllerAndCameraSystem>();
     ASSERT_TRUE(stepUntil([&] { return closing->playerComponentsPaused; }, 1)) << "the closing cut-in runs";
     stepSeconds(2);
     picture("closing");
+    EXPECT_LT(body->get<RigidBody>()->velocity().length(), 0.5f) << "the car has braked to a stop on the road";
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
     fmt::print("loaded in {:.0f} ms; at most {} draw calls and {} triangles in a picture\n", loadMs, mostDrawCalls,
                mostTriangles);
