@@ -8,7 +8,6 @@
 #include "hud/dialog/dialog_system.h"
 #include "hud/missions/objective_event_system.h"
 #include "inventory/stations/save_game_system.h"
-#include "platform/input/input.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widget.h"

@@ -48,7 +48,8 @@ public:
     void use();
     /// A finger's tap on that control of the touch panel.
     void tapTouchPanel(const std::string& control);
-    /// Presses a menu's control: a click on it by keys and mouse, the d-pad's walk to it and A on a pad.
+    /// Presses a menu's control: a click on it by keys and mouse, a finger on a touch screen, the d-pad's walk to it
+    /// and A on a pad.
     [[nodiscard]] bool choose(const std::string& path);
 
     Ref<SceneObject> hero;
