@@ -277,6 +277,34 @@ TEST_F(DrawingTest, BonesCarryTheSkinIntoView) {
     EXPECT_TRUE(shows({2, 3}, Color::black));
 }
 
+TEST_F(DrawingTest, ABodyCastsItsShadowAndShowsFromAfarWithItsCoarserMesh) {
+    camera->orthographic = false;
+    make(R"({"components": {"Sky": {"lightHeading": 0, "lightHeight": 45}}})");
+    const auto body = make(R"({"children": [{"name": "Bone"}], "components":
+        {"SkinnedRenderer": {"bones": [".", "Bone"], "castsShadows": false}}})")
+                          ->get<SkinnedRenderer>();
+    body->mesh = Asset<Mesh>::make(*Asset<Mesh>::load("capsule"));
+    for (Vec3& position : body->mesh->positions)
+        position = scaled(position, {0.1f, 0.9f, 0.1f}); // A limb.
+    body->mesh->boneIndices.assign(body->mesh->positions.size(), {1});
+    body->mesh->boneWeights.assign(body->mesh->positions.size(), {1});
+    body->mesh->bindPoses = {{}, {}};
+    body->mesh->changed();
+    const int full = static_cast<int>(body->mesh->indices.size() / 3);
+    const int coarse = static_cast<int>(body->mesh->coarser().indices.size() / 3);
+    ASSERT_LT(coarse, full / 2);
+    const auto trianglesWith = [&](Vec3 place) {
+        body->object->setPosition(place);
+        draw();
+        return appWide<FrameCosts>().triangles;
+    };
+
+    const int near = trianglesWith({0, 0, -5});
+    EXPECT_EQ(near - trianglesWith({0, 0, 80}), full - coarse);
+    body->castsShadows = true;
+    EXPECT_EQ(trianglesWith({0, 0, -5}) - near, coarse);
+}
+
 TEST_F(DrawingTest, ThingsOutOfViewCastShadowsThatLampsRelieve) {
     make(R"({"components": {"Sky": {"lightHeading": 135, "lightHeight": 0}}})");
     addCube({0, 0, 1}, Color::gray, Shader::lit)->object->setLocalScale({10, 10, 2});
