@@ -418,6 +418,26 @@ TEST_F(DrawingTest, FlatDrawingsLieInTheirSpaces) {
     EXPECT_TRUE(shows({4, 4}, {0.5f, 0, 0.5f}));
 }
 
+TEST_F(DrawingTest, ASignInTheWorldLeavesOutWhatIsTooSmallToSeeFromWhereItIsSeen) {
+    camera->shadows = false;
+    FlatDrawing& sign = addDrawing();
+    sign.space = FlatSpace::world;
+    sign.toWorld = Mat4::fromPose({0, 0, 3}, {});
+    addRect(sign, {-2, -2, 4, 4}, Color::green);
+    // Letters a two-hundredth of a pixel across, in a batch of their own paint, which then costs no call.
+    const Texture letters(1, 1, Color::white);
+    for (int i = 0; i < 5; ++i)
+        addRect(sign, {0.1f * i, 0, 0.0005f, 0.0005f}, Color::red, {&letters});
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().triangles, 2);
+    EXPECT_EQ(appWide<FrameCosts>().drawCalls, 1);
+    EXPECT_TRUE(shows({0, 0}, Color::green));
+
+    camera->orthographicSize = 0.01f;
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().triangles, 2 + 5 * 2) << "close up, the letters count";
+}
+
 TEST_F(DrawingTest, FlatBatchesJoinOnlyPastWhatTheyDoNotOverlap) {
     const Texture icon(1, 1, Color::green);
     FlatDrawing& drawing = addDrawing();
