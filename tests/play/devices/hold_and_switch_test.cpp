@@ -87,5 +87,12 @@ TEST_F(HoldAndSwitch, TheDeskSwitchesTheFrameTimeAndTheFootstepsByTheMouse) {
     EXPECT_EQ(readOut->get<Text>()->text, "16.7 ms (60)") << "a frame of the driver, 1/60 s";
 }
 
+TEST_F(HoldAndSwitch, TheFrameTimeReadOutCountsRealTimeInBulletTime) {
+    press("B");
+    stepSeconds(1);
+    ASSERT_LT(float(drive("stats")["timeScale"]), 1);
+    EXPECT_EQ(at("Players/Player 1/Managers/Canvas/Frame Time")->get<Text>()->text, "16.7 ms (60)");
+}
+
 } // namespace
 } // namespace game
