@@ -4,10 +4,10 @@
 namespace game {
 namespace {
 
-/// The compound's player, whose allies' button stands at the top left.
-class HelpCards : public PlayTest {
+/// The compound's player, whose allies' button stands at the top left beside the minimap.
+class HudLayers : public PlayTest {
 protected:
-    HelpCards() {
+    HudLayers() {
         openScene("compound");
         step(10);
     }
@@ -16,7 +16,7 @@ protected:
     static Rect rectOf(const std::string& path) { return managers(path)->get<Widget>()->screenRect(); }
 };
 
-TEST_F(HelpCards, TheControlsCardClearsTheHudsButtonsAndGivesWayToAnOpenMenu) {
+TEST_F(HudLayers, TheControlsCardClearsTheHudsButtonsAndGivesWayToAnOpenMenu) {
     const Ref<SceneObject> card = managers("Menus/Controls Help");
     press("F1");
     ASSERT_TRUE(card->isActive());
@@ -36,6 +36,20 @@ TEST_F(HelpCards, TheControlsCardClearsTheHudsButtonsAndGivesWayToAnOpenMenu) {
     EXPECT_TRUE(managers("Menus/Moves Help")->isActive());
     press("F1");
     EXPECT_FALSE(card->isActive());
+}
+
+// The minimap's window grows into the full map's picture, which the operation's allies' button overlapped.
+TEST_F(HudLayers, TheOpenMapsPictureLiesOverTheHudsButtonsAndTheMinimapBeneathThem) {
+    const Ref<SceneObject> window = managers("Canvas/Map");
+    const Ref<SceneObject> allies = managers("Canvas/Allies Button");
+    ASSERT_LT(window->siblingIndex(), allies->siblingIndex());
+    press("F4");
+    step(30);
+    ASSERT_TRUE(managers("Canvas/Map Menu/Menu")->isActive());
+    EXPECT_GT(window->siblingIndex(), allies->siblingIndex()) << "drawn after it";
+    press("F4");
+    step(30);
+    EXPECT_EQ(window->siblingIndex(), 0);
 }
 
 } // namespace
