@@ -5,6 +5,11 @@ preset=${PRESET:-default}
 jobs=${JOBS:-$(nproc)}
 build=$root/build
 [ "$preset" = default ] || build=$root/build/$preset
+# Under the sanitizers the first report ends the run, with the stack that led to it.
+if [ "$preset" = sanitize ]; then
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+fi
 
 install_missing_packages() {
     local package missing=() sudo=()

@@ -86,17 +86,25 @@ void mapCreator::changeCurrentBuilding(int buildingIndex, Ref<SceneObject> chara
 }
 
 void mapCreator::changeCurrentFloor(Ref<SceneObject> floorObject) {
+    int buildingIndex = -1;
     int floorIndex = -1;
     for (int b = 0; b < buildingList.size(); ++b) {
         const List<Shared<floorInfo>>& floors = buildingList[b]->buildingFloorsList;
         for (int f = 0; f < floors.size(); ++f) {
             if (floors[f]->floor != floorObject) continue;
             setCurrentFloorByFloorNumber(b, floors[f]->floorNumber);
+            buildingIndex = b;
             floorIndex = f;
         }
     }
     if (floorIndex < 0) return;
     forEachMapOf(currentPlayerDetected, [&](mapSystem& map) {
+        // A player set down inside a building (a load, a teleport, a respawn) meets its floor's box and its own box
+        // in one step, in either order; the floor's index means nothing in another building.
+        if (map.currentBuildingIndex != buildingIndex) {
+            setCurrentBuildingByBuildingIndex(buildingIndex);
+            map.updateCurrentBuilding(buildingIndex);
+        }
         map.setCurrentFloorIndex(floorIndex);
         map.updateCurrentFloorNumber();
     });

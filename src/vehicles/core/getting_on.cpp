@@ -13,7 +13,10 @@ const Vec3 noSeat{-1, -1, -1}; ///< The seats' answer when nobody may get on or 
 } // namespace
 
 void vehicleHUDManager::activateDevice() {
-    if (isVehicleFull() && !passengers().contains(currentPassenger)) return;
+    const bool newcomer = !passengers().contains(currentPassenger);
+    if (isVehicleFull() && newcomer) return;
+    // A wreck seats nobody: whoever sat in it would go with it when it is removed.
+    if (destroyed && newcomer) return;
     disableUnlockedCursor();
     const Vec3 place = IKDrivingManager->getPassengerGetOffPosition(currentPassenger);
     if (place == noSeat) return;

@@ -30,7 +30,8 @@ protected:
         const float seconds = 60 * numberFromEnvironment("MONKEY_MINUTES", defaultMinutes);
         roundSeconds = std::min<float>(longestRound, seconds);
         playedSeconds = 0;
-        for (int seed = first; playedSeconds < seconds; ++seed) {
+        int seed = first;
+        for (; playedSeconds < seconds; ++seed) {
             SCOPED_TRACE(fmt::format("MONKEY_SEED={}", seed));
             settings.seed = seed;
             settings.dataDir = std::filesystem::path(settings.dataDir).replace_filename(fmt::format("data{}", seed));
@@ -49,6 +50,8 @@ protected:
             EXPECT_THAT(world->troubles().faultTexts, testing::IsEmpty());
             EXPECT_THAT(world->troubles().warningTexts, testing::IsEmpty());
         }
+        // For the record of a long run.
+        fmt::print("Played {:.0f} s of game time, MONKEY_SEED={} to {}\n", playedSeconds, first, seed - 1);
     }
 
     void letLoose(float seconds) {

@@ -16,26 +16,26 @@ protected:
     static Rect rectOf(const std::string& path) { return managers(path)->get<Widget>()->screenRect(); }
 };
 
-TEST_F(HudLayers, TheControlsCardClearsTheHudsButtonsAndGivesWayToAnOpenMenu) {
-    const Ref<SceneObject> card = managers("Menus/Controls Help");
+TEST_F(HudLayers, TheHelpCardsClearTheHudsButtonsAndEachOtherAndGiveWayToAnOpenMenu) {
+    const Ref<SceneObject> controls = managers("Menus/Controls Help"), moves = managers("Menus/Moves Help");
     press("F1");
-    ASSERT_TRUE(card->isActive());
-    EXPECT_FALSE(rectOf("Menus/Controls Help").overlaps(rectOf("Canvas/Allies Button")));
+    press("F2");
+    ASSERT_TRUE(controls->isActive() && moves->isActive());
+    const Rect allies = rectOf("Canvas/Allies Button");
+    EXPECT_FALSE(rectOf("Menus/Controls Help").overlaps(allies));
+    EXPECT_FALSE(rectOf("Menus/Moves Help").overlaps(allies));
+    EXPECT_FALSE(rectOf("Menus/Controls Help").overlaps(rectOf("Menus/Moves Help")));
 
     tap("Players/Player 1/Managers/Canvas/Allies Button");
     step(5);
     ASSERT_TRUE(managers("Canvas/Allies")->isActive());
-    EXPECT_FALSE(card->isActive()) << "the allies' panel would lie across it";
-    press("F2");
-    EXPECT_FALSE(managers("Menus/Moves Help")->isActive()) << "asked for, it waits for the menu to close";
-
+    EXPECT_FALSE(controls->isActive() || moves->isActive()) << "the allies' panel would lie across them";
+    press("F1");
     tap("Players/Player 1/Managers/Canvas/Allies Button");
     step(5);
     ASSERT_FALSE(managers("Canvas/Allies")->isActive());
-    EXPECT_TRUE(card->isActive());
-    EXPECT_TRUE(managers("Menus/Moves Help")->isActive());
-    press("F1");
-    EXPECT_FALSE(card->isActive());
+    EXPECT_FALSE(controls->isActive()) << "put away while the menu was open";
+    EXPECT_TRUE(moves->isActive());
 }
 
 // The minimap's window grows into the full map's picture, which the operation's allies' button overlapped.

@@ -98,6 +98,22 @@ TEST_F(MapWorld, ClimbingChangesTheFloorShownButTheZoneTextOnlyThroughTheFloorTr
     EXPECT_EQ(zoneText(map), "TOWER - UPPER");
 }
 
+TEST_F(MapWorld, AFloorBoxMetBeforeItsBuildingsBoxTakesTheMapToThatBuilding) {
+    const Ref<mapCreator> model = findComponent<mapCreator>();
+    model->getPlayerSceneObject(character);
+    model->changeCurrentBuilding(at("Map Creator/Hall"));
+    ASSERT_EQ(map->currentBuildingName, "Hall");
+    // Set down on the tower's upper floor, whose box reports before the tower's own box.
+    character->setPosition({0, 4, 0});
+    model->changeCurrentFloor(at("Map Creator/Tower/Floors/Upper"));
+    EXPECT_EQ(map->currentBuildingName, "Tower");
+    EXPECT_EQ(map->currentFloorIndex, 1);
+    EXPECT_EQ(zoneText(map), "TOWER - UPPER");
+    EXPECT_TRUE(at("Map Creator/Tower/Floors")->isActiveSelf());
+    EXPECT_FALSE(at("Map Creator/Hall/Floors")->isActiveSelf());
+    EXPECT_THAT(world->troubles().warningTexts, testing::IsEmpty());
+}
+
 TEST_F(MapWorld, NextFloorStopsAtTheTopAndPreviousAtTheBottom) {
     openMap();
     const std::string floor = "Player/Managers/Canvas/Map Menu/Menu/Floor/";

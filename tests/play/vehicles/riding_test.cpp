@@ -168,6 +168,25 @@ TEST_F(Riding, SelfDestructionLeavesThePlayerAndItsCameraWhole) {
     keep("after_the_wreck");
 }
 
+TEST_F(Riding, AWreckSeatsNobodySoThePlayerOutlivesItsRemoval) {
+    core->destroyVehicle();
+    step(2);
+    ASSERT_TRUE(core->destroyed);
+    // Away and back, so that the player's device detector finds the wreck again.
+    const Vec3 beside = character->position();
+    character->setPosition(beside + Vec3{-20, 0, 0});
+    step(10);
+    character->setPosition(beside);
+    step(10);
+    press("E");
+    step(40);
+    EXPECT_FALSE(seated());
+    stepSeconds(core->timeToFadePieces + 5.5f);
+    ASSERT_EQ(tryLine("find vehicleHUDManager")["objects"].size(), 0) << "the wreck faded away";
+    EXPECT_TRUE(character) << "the player was not removed with it";
+    EXPECT_THAT(world->troubles().faultTexts, testing::IsEmpty());
+}
+
 /// The yard's player, who can take control of what it looks at, before the van.
 class RemoteDriving : public YardPlayerTest {};
 
