@@ -104,15 +104,15 @@ void Operation::playToTheSave() {
     EXPECT_TRUE(getaway.currentObjectiveIcon->isActiveSelf());
     EXPECT_FALSE(getaway.objectiveCompletePanel->isActiveSelf());
     if (device == InputDevice::pad) return;
-    const std::string canvas = "Players/Player 1/Managers/Canvas/";
+    const Ref<SceneObject> canvas = at("Players/Player 1/Managers/Canvas");
     if (device == InputDevice::touch)
-        EXPECT_TRUE(bot->choose(canvas + "Missions/Log Button"));
+        EXPECT_TRUE(bot->choose(canvas->find("**/Log Button")->path()));
     else
         bot->press("O");
     stepSeconds(0.5f);
     EXPECT_TRUE(log->objectiveMenuOpened);
     picture("log");
-    EXPECT_TRUE(bot->choose(canvas + "Mission Log/Close"));
+    EXPECT_TRUE(bot->choose(canvas->find("Mission Log/Close")->path()));
     stepSeconds(0.5f);
     EXPECT_FALSE(log->objectiveMenuOpened);
 }
