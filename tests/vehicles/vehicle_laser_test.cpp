@@ -44,9 +44,12 @@ TEST_F(VehicleLaser, TheBeamBurnsWhatTheCameraLooksAtEveryFrame) {
     EXPECT_FALSE(effectsShown());
 }
 
-TEST_F(VehicleLaser, TheBeamPassesThroughItsOwnVehicleAndWhoeverRidesInIt) {
+TEST_F(VehicleLaser, TheBeamPassesThroughItsOwnVehicleWhoeverRidesInItAndTriggers) {
     openBeam();
-    // A trigger of the vehicle and a rider on it stand between the camera and the target.
+    // A trigger of the vehicle, a rider on it and the boarding sphere of another vehicle round the target stand
+    // between the camera and the target.
+    make(R"({"name": "Boarding", "position": [0, 2, 26], "components": {"SphereCollider": {"trigger": true,
+        "radius": 3}}})");
     const Ref<SceneObject> reach = make(R"({"name": "Reach", "components": {"SphereCollider": {"trigger": true,
         "radius": 1}}})");
     reach->setParent(car);
@@ -56,7 +59,7 @@ TEST_F(VehicleLaser, TheBeamPassesThroughItsOwnVehicleAndWhoeverRidesInIt) {
     rider->setLocalPosition({0, 1.5f, 8});
     beam->changeLaserState(true);
     step(10);
-    EXPECT_NEAR(beam->laserPosition.z, 25.5f, 0.01f) << "the target's face, beyond its own vehicle";
+    EXPECT_NEAR(beam->laserPosition.z, 25.5f, 0.01f) << "the target's face, beyond its own vehicle and the sphere";
     EXPECT_NEAR(at("Target")->get<health>()->getCurrentHealthAmount(), 100 - 10 * beam->laserDamage, 0.01f);
 }
 

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-/// A lamp, which casts no shadow. Each camera is lit by the four nearest that reach its view. The sun is the `Sky`'s.
+/// A lamp, which casts no shadow. Each camera is lit by the eight nearest that reach its view. The sun is the `Sky`'s.
 class Light : public Component {
 public:
     Color color = Color::white;

@@ -6,7 +6,6 @@
 #include "movement/gravity/zones/artificial_object_gravity.h"
 #include "platform/animation/clip_player.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
@@ -108,7 +107,7 @@ void vehicleWeaponSystem::fireFromMuzzle(Ref<Transform> muzzle, int muzzleIndex)
 
 void vehicleWeaponSystem::aimProjectile(Ref<SceneObject> projectile) {
     hit = castPastOwnVehicle(currentMainCameraPosition, projectileDirectionToLook, infinity, layer, vehicle);
-    if (hit && aimingCorrectly && !currentWeapon->fireWeaponForward && !hit.collider->isTrigger())
+    if (hit && aimingCorrectly && !currentWeapon->fireWeaponForward)
         projectile->lookAt(hit.point);
 }
 
@@ -162,7 +161,7 @@ void vehicleWeaponSystem::setSeekerProjectileInfo(Ref<SceneObject> projectile, R
 // Ray hits.
 
 bool vehicleWeaponSystem::ownCollider(Ref<Collider> collider) const {
-    // Its trigger and its riders are the vehicle's too, though the core lists only its parts.
+    // Its riders are the vehicle's too, though the core lists only its parts.
     return hudManager->checkIfDetectSurfaceBelongToVehicle(collider) || collider->object->isInside(vehicle);
 }
 
@@ -182,13 +181,13 @@ void vehicleWeaponSystem::shootRay(Ref<projectileSystem> projectile, Ref<Transfo
         if (!hasBaseRotation) direction = weapon.weapon->forward();
     }
     if (spread != Vec3::zero) direction = Quat::euler(spread) * direction;
-    hit = Physics::castRay(origin, direction, infinity, layer);
+    hit = castSolid(origin, direction, infinity, layer);
     if (!hit) return projectile->destroyProjectile();
     if (!ownCollider(hit.collider)) return strike(projectile, hit, direction);
     if (weapon.useRaycastAllToCheckSurfaceFound && !weapon.fireWeaponForward)
         return pierceOwnCollider(projectile, muzzle, spread);
     // From the muzzle, outside the vehicle.
-    hit = Physics::castRay(muzzle->position(), direction, infinity, layer);
+    hit = castSolid(muzzle->position(), direction, infinity, layer);
     if (hit && !ownCollider(hit.collider)) return strike(projectile, hit, direction);
     projectile->destroyProjectile();
 }
@@ -203,9 +202,7 @@ void vehicleWeaponSystem::pierceOwnCollider(Ref<projectileSystem> projectile, Re
         ray = {muzzle->position(), weapon.weapon->forward()};
     if (!currentCameraUseRotationInput && !hasBaseRotation) ray.direction = mainCameraTransform->forward();
     if (spread != Vec3::zero) ray.direction = Quat::euler(spread) * ray.direction;
-    List<RayHit> hits = Physics::castRayAll(ray.origin, ray.direction, weapon.maxDistanceToRaycastAll, layer);
-    hits.sortBy([](const RayHit& each) { return each.distance; });
-    for (const RayHit& each : hits)
+    for (const RayHit& each : castSolidAll(ray.origin, ray.direction, weapon.maxDistanceToRaycastAll, layer))
         if (!ownCollider(each.collider)) return strike(projectile, each, projectileDirectionToLook);
     projectile->destroyProjectile();
 }

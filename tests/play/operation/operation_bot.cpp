@@ -80,7 +80,8 @@ bool OperationBot::pushStickUntil(Vec3 place, const std::function<bool()>& arriv
 bool OperationBot::useDevice(const std::string& path, float near) {
     const Ref<SceneObject> device = findObject(path);
     if (!walkTo(device->position(), near)) {
-        fmt::print("stuck at {} {} for {} {}\n", hero->position().x, hero->position().z, device->position().x, device->position().z);
+        fmt::print("stuck at {} {} for {} {}\n", hero->position().x, hero->position().z, device->position().x,
+                   device->position().z);
         return false;
     }
     driver.step(10);

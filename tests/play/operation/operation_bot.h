@@ -20,7 +20,8 @@ public:
     [[nodiscard]] bool walkTo(Vec3 place, float near = 1, float maxSeconds = 30);
     /// Walks to the device at that path and uses it.
     [[nodiscard]] bool useDevice(const std::string& path, float near = 1);
-    /// Talks to the handler and goes through his lines by the dialog's next button until the mission starts, then closes it.
+    /// Talks to the handler and goes through his lines by the dialog's next button until the mission starts, then
+    /// closes it.
     [[nodiscard]] bool hearTheBriefing();
     /// Saves into the console's first slot by pointer, and leaves the console.
     [[nodiscard]] bool saveAtTheConsole(const std::string& station);

@@ -7,8 +7,9 @@ namespace game {
 namespace {
 
 // Quitting at the save and starting again from the same data folder: the title page's Continue opens the operation
-// where the save was made, with what the player carried.
-TEST_F(Operation, ContinueAfterQuittingAtTheSaveOpensTheOperationAtTheVaultsConsoleWithThePistol) {
+// in the vault, in front of the console, with what the player carried. A save keeps no mission's progress, so the
+// console's zone starts the getaway, and the doors' releases let him out to win it.
+TEST_F(Operation, AfterQuittingAtTheSaveContinueStartsTheGetawayInTheVaultAndTheGameIsWon) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     ASSERT_NO_FATAL_FAILURE(playToTheSave());
     const int weaponsAtTheSave = bot->hero->get<playerWeaponsManager>()->getNumberOfWeaponsAvailable();
@@ -24,7 +25,12 @@ TEST_F(Operation, ContinueAfterQuittingAtTheSaveOpensTheOperationAtTheVaultsCons
     picture("continued");
     EXPECT_TRUE(isNear(bot->hero->position(), at("Strongroom/Save Station/Spot")->position(), 0.05f));
     EXPECT_EQ(bot->hero->get<playerWeaponsManager>()->getNumberOfWeaponsAvailable(), weaponsAtTheSave);
-    EXPECT_EQ(drive("stats")["faults"], 0);
+    EXPECT_FALSE(bot->mission->objectiveInProcess) << "the night shift is not told again";
+    ASSERT_TRUE(missionAt("Getaway")->objectiveInProcess) << "the player starts in the console's zone";
+    EXPECT_EQ(marked(), std::set<std::string>{"Body"});
+
+    ASSERT_NO_FATAL_FAILURE(leaveTheStrongroom());
+    ASSERT_NO_FATAL_FAILURE(driveOut());
 }
 
 } // namespace

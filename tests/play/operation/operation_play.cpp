@@ -1,7 +1,9 @@
 #include "operation_play.h"
 
+#include "devices/doors/door_system.h"
 #include "devices/terminals/access_terminal.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
+#include "hud/log/objective_log_system.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -80,27 +82,66 @@ void Operation::playToTheSave() {
     EXPECT_EQ(stepsDone(), stepNumber("Vault"));
     picture("vault");
 
+    ASSERT_FALSE(missionAt("Getaway")->objectiveInProcess) << "the getaway waits for the night shift";
     ASSERT_TRUE(bot->saveAtTheConsole("Strongroom/Save Station"));
-    EXPECT_EQ(stepsDone(), stepNumber("Save"));
+    EXPECT_TRUE(bot->mission->objectiveComplete) << "the save was the night shift's last step";
+    ASSERT_TRUE(stepUntil([] { return missionAt("Getaway")->objectiveInProcess; }, 1))
+        << "the player stands in the console's zone as it comes on again";
     EXPECT_EQ(marked(), std::set<std::string>{"Body"}) << "the car, until the player reaches it";
+
+    // The log lists both: the night shift done, the getaway current.
+    const auto log = findComponent<objectiveLogSystem>();
+    bot->press("O");
+    stepSeconds(0.5f);
+    EXPECT_TRUE(log->objectiveMenuOpened);
+    picture("log");
+    ASSERT_EQ(log->objectiveSlotInfoList.size(), 2);
+    const auto& nightShift = *log->objectiveSlotInfoList[0];
+    const auto& getaway = *log->objectiveSlotInfoList[1];
+    EXPECT_EQ(nightShift.objectiveName, "Night shift");
+    EXPECT_TRUE(nightShift.objectiveCompletePanel->isActive());
+    EXPECT_FALSE(nightShift.currentObjectiveIcon->isActive());
+    EXPECT_EQ(getaway.objectiveName, "Getaway");
+    EXPECT_TRUE(getaway.currentObjectiveIcon->isActive());
+    EXPECT_FALSE(getaway.objectiveCompletePanel->isActive());
+    bot->press("O");
+    stepSeconds(0.5f);
+    EXPECT_FALSE(log->objectiveMenuOpened);
+}
+
+void Operation::leaveTheStrongroom() {
+    const auto vaultDoor = at("Strongroom/Vault Door")->get<doorSystem>();
+    const auto frontDoor = at("Strongroom/Front Door")->get<doorSystem>();
+    ASSERT_TRUE(bot->useDevice("Strongroom/Vault Release", 0.8f));
+    ASSERT_TRUE(stepUntil([&] { return vaultDoor->isDoorOpened(); }, 3))
+        << "the release opens the vault, or keeps it open";
+    picture("vault_release");
+    ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0.3f, 0, 2.4f}), 0.6f));
+    ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0.3f, 0, -0.5f}), 0.6f)) << "through the vault's door";
+    ASSERT_TRUE(bot->useDevice("Strongroom/Door Release", 0.8f));
+    ASSERT_TRUE(stepUntil([&] { return !frontDoor->locked && !frontDoor->isDoorClosed(); }, 2))
+        << "the front door's release unlocks and opens it";
+    picture("door_release");
+    ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0, 0, -8}), 1)) << "out at the front door";
 }
 
 void Operation::driveOut() {
     const Ref<SceneObject> car = at("Yard/Car");
     const Ref<SceneObject> body = car->find("Body");
-    ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0, 0, -8}), 1));
     ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
     bot->use();
     ASSERT_TRUE(stepUntil([&] { return body->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 2));
     const auto scout = at("Strongroom/Scout/Character");
-    ASSERT_TRUE(stepUntil([&] { return car->get<IKDrivingSystem>()->getPassengerSceneObjectList().contains(scout); }, 15))
+    ASSERT_TRUE(
+        stepUntil([&] { return car->get<IKDrivingSystem>()->getPassengerSceneObjectList().contains(scout); }, 15))
         << "the scout, who followed the player, takes the seat beside him";
     picture("car");
 
     ASSERT_TRUE(bot->driveTo(body, at("Yard/Car Taken")->position(), 2));
-    ASSERT_TRUE(stepUntil([&] { return stepsDone() == stepNumber("Car"); }, 1)) << "the car is taken once it moves";
+    ASSERT_TRUE(stepUntil([&] { return stepsDone("Getaway") == stepNumber("Car", "Getaway"); }, 1))
+        << "the car is taken once it moves";
     ASSERT_TRUE(bot->driveTo(body, at("Yard/Way Out")->position(), 2));
-    ASSERT_TRUE(stepUntil([&] { return bot->mission->objectiveComplete; }, 3)) << "out through the gate: a win";
+    ASSERT_TRUE(stepUntil([&] { return missionAt("Getaway")->objectiveComplete; }, 3)) << "out through the gate: a win";
     const auto closing = at("Closing")->get<pauseOrResumePlayerControllerAndCameraSystem>();
     ASSERT_TRUE(stepUntil([&] { return closing->playerComponentsPaused; }, 1)) << "the closing cut-in runs";
     stepSeconds(2);

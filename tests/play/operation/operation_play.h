@@ -24,8 +24,12 @@ protected:
         bot.emplace(*world, device);
     }
 
-    /// How many of the mission's steps are done, in order.
-    int stepsDone() const { return bot->mission->currentSubObjectiveIndex; }
+    /// The mission on that object: the night shift on "Mission", then the getaway on "Getaway".
+    static Ref<objectiveEventSystem> missionAt(const std::string& path) {
+        return at(path)->get<objectiveEventSystem>();
+    }
+    /// How many of that mission's steps are done, in order.
+    int stepsDone(const std::string& mission = "Mission") const { return missionAt(mission)->currentSubObjectiveIndex; }
     /// The objects that the screen's markers stand over.
     std::set<std::string> marked() const {
         std::set<std::string> names;
@@ -33,9 +37,9 @@ protected:
             names.insert(entry->mapObject->name());
         return names;
     }
-    /// The step of that name, as the mission lists it.
-    int stepNumber(const std::string& name) const {
-        const auto& steps = bot->mission->objectiveInfoList;
+    /// The step of that name, as that mission lists it.
+    int stepNumber(const std::string& name, const std::string& mission = "Mission") const {
+        const auto& steps = missionAt(mission)->objectiveInfoList;
         for (int index = 0; index < steps.size(); ++index)
             if (steps[index].Name == name) return index + 1;
         return -1;
@@ -56,9 +60,13 @@ protected:
 
     /// From the start to inside the fence: the opening cut-in, the briefing, the handler's pistol and the gate.
     void getIn();
-    /// On from inside the fence: the note's code at the keypad, the chest's key, the vault, and the save at its console.
+    /// On from inside the fence: the note's code at the keypad, the chest's key, the vault, and the save at its
+    /// console, which ends the night shift and starts the getaway.
     void playToTheSave();
-    /// From the vault to the car, with the scout beside the player, and out through the gate to the closing cut-in.
+    /// From the vault's console out of the strongroom by the releases of its doors, which leave an open door open.
+    void leaveTheStrongroom();
+    /// From the strongroom to the car, with the scout beside the player, and out through the gate to the closing
+    /// cut-in.
     void driveOut();
 
     InputDevice device = InputDevice::keyboardAndMouse;

@@ -8,6 +8,7 @@ namespace {
 TEST_F(Operation, ByKeysAndMouseTheBotIsBriefedGetsInFreesTheScoutSavesAndDrivesOutWithHim) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     ASSERT_NO_FATAL_FAILURE(playToTheSave());
+    ASSERT_NO_FATAL_FAILURE(leaveTheStrongroom());
     ASSERT_NO_FATAL_FAILURE(driveOut());
 }
 

@@ -38,6 +38,7 @@ const std::vector<Showcase> showcases = {
     {"compound", {"Crouch", "Fire", "Aim Weapon", "Map"}, {"key Mouse0 down", "key Mouse0 up"}},
     {"vault", {"Activate Device", "Player Menu", "Map"}, {"pad button 3 down", "pad button 3 up"}},
     {"tower", {"Map", "Next Floor", "Previous Floor", "Objective Log", "Activate Device"}, {"key E down", "key E up"}},
+    {"operation", {"Activate Device", "Draw Weapon", "Objective Log", "Map"}, {"key Space down", "key Space up"}},
 };
 
 /// The key that the catalogue binds to the first action of that name, whatever device is in use.

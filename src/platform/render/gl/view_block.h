@@ -10,7 +10,7 @@ View sunView(const View& view, const Atmosphere& air, int side);
 
 /// The uniforms that hold for a whole view. Mirrors the block in shaders/common.glsl, which explains each.
 struct ViewBlock {
-    static constexpr int maxLamps = 4;
+    static constexpr int maxLamps = 8;
 
     ViewBlock(const View& view, const Atmosphere& air);
 

@@ -2,7 +2,7 @@ R"glsl(
 // Precedes every shader. Light is linear until `display` encodes it; blending is premultiplied.
 precision highp float;
 
-const int lampCount = 4;
+const int lampCount = 8;
 const float sharpen = -0.6; // a bias toward larger mipmaps, which keeps shrunken and slanted pictures crisp
 
 // Mirrors ViewBlock in view_block.h.
