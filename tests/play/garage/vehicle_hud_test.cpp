@@ -80,8 +80,8 @@ TEST_F(VehicleHud, LeavesTheMissionPanelTheMapAndTheCompassInViewOnEveryShapeOfS
         const std::string canvas = "Players/Player 1/Managers/Canvas/";
         ASSERT_TRUE(at(canvas + "Missions/Info")->isActive()) << "the mission's panel is shown " << where;
         List<Ref<SceneObject>> others;
-        for (const std::string name : {"Missions/Info", "Missions/Log Button", "Map/Ring", "Map/Map Button",
-                                       "Map/Compass", "Allies Button"})
+        for (const std::string name : {"Missions/Info", "Player HUD/Log Button", "Map/Minimap",
+                                       "Player HUD/Map Button", "Map/Compass", "Player HUD/Allies Button"})
             others.add(at(canvas + name));
         List<Ref<Widget>> parts = vehicleParts();
         parts.add(car->find("Dash/Screen/Panel")->get<Widget>());

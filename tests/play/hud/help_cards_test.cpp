@@ -20,16 +20,16 @@ TEST_F(HelpCards, TheControlsCardClearsTheHudsButtonsAndGivesWayToAnOpenMenu) {
     const Ref<SceneObject> card = managers("Menus/Controls Help");
     press("F1");
     ASSERT_TRUE(card->isActive());
-    EXPECT_FALSE(rectOf("Menus/Controls Help").overlaps(rectOf("Canvas/Allies Button")));
+    EXPECT_FALSE(rectOf("Menus/Controls Help").overlaps(rectOf("Canvas/Player HUD/Allies Button")));
 
-    tap("Players/Player 1/Managers/Canvas/Allies Button");
+    tap("Players/Player 1/Managers/Canvas/Player HUD/Allies Button");
     step(5);
     ASSERT_TRUE(managers("Canvas/Allies")->isActive());
     EXPECT_FALSE(card->isActive()) << "the allies' panel would lie across it";
     press("F2");
     EXPECT_FALSE(managers("Menus/Moves Help")->isActive()) << "asked for, it waits for the menu to close";
 
-    tap("Players/Player 1/Managers/Canvas/Allies Button");
+    tap("Players/Player 1/Managers/Canvas/Player HUD/Allies Button");
     step(5);
     ASSERT_FALSE(managers("Canvas/Allies")->isActive());
     EXPECT_TRUE(card->isActive());
