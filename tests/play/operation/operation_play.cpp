@@ -106,7 +106,7 @@ void Operation::playToTheSave() {
     if (device == InputDevice::pad) return;
     const std::string canvas = "Players/Player 1/Managers/Canvas/";
     if (device == InputDevice::touch)
-        EXPECT_TRUE(bot->choose(canvas + "Missions/Log Button"));
+        EXPECT_TRUE(bot->choose(canvas + "Player HUD/Log Button"));
     else
         bot->press("O");
     stepSeconds(0.5f);
