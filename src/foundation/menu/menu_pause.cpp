@@ -49,10 +49,12 @@ namespace {
 
 constexpr float pauseBackdropAlpha = 0.5f;
 
-void toggleHelp(Key key, Ref<SceneObject> page, bool& shown) {
-    if (!page || !Input::pressed(key)) return;
-    shown = !shown;
-    page->setActive(shown);
+/// A help card stays up during play, but gives way to an open menu, which would otherwise lie across it.
+void toggleHelp(Key key, Ref<SceneObject> page, bool& shown, bool menuOpen) {
+    if (!page) return;
+    if (Input::pressed(key)) shown = !shown;
+    const bool visible = shown && !menuOpen;
+    if (page->isActiveSelf() != visible) page->setActive(visible);
 }
 
 } // namespace
@@ -88,8 +90,10 @@ void menuPause::onFrame() {
         fadeScreenActive = blackBottomImage->isEnabled();
     }
     recaptureCursor();
-    if (inputHelpMenuEnabled) toggleHelp(Key::F1, inputHelpMenuSceneObject, inputHelpMenuEnabledState);
-    if (mechanicsHelpMenuEnabled) toggleHelp(Key::F2, mechanicsHelpMenuSceneObject, mechanicsHelpMenuEnabledState);
+    if (inputHelpMenuEnabled)
+        toggleHelp(Key::F1, inputHelpMenuSceneObject, inputHelpMenuEnabledState, playerMenuActive);
+    if (mechanicsHelpMenuEnabled)
+        toggleHelp(Key::F2, mechanicsHelpMenuSceneObject, mechanicsHelpMenuEnabledState, playerMenuActive);
 }
 
 void menuPause::onDisable() {

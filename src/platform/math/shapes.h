@@ -15,6 +15,10 @@ struct Rect {
     constexpr Vec2 size() const { return {width, height}; }
     constexpr Vec2 center() const { return min() + size() / 2; }
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+    /// Edges that only touch do not overlap.
+    constexpr bool overlaps(const Rect& o) const {
+        return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

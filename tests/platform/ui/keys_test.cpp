@@ -80,6 +80,25 @@ TEST_F(Keys, ArrowsWalkThePanelInFrontAndLeaveTheHudAlone) {
     EXPECT_EQ(eventsOf("HUD/Block"), "") << "the confirming press is used up";
 }
 
+// A talk at the bottom of the screen, its lines one panel after another, and a button of the HUD's own above it that
+// is not held in a HUD.
+TEST_F(Keys, WalkingGoesOnInThePanelThatTakesThePlaceOfOneButNotIntoWhatWasBesideIt) {
+    openCanvas(R"(
+        {"template": "ui/button", "name": "Allies", "with": {"anchor": "topLeft", "at": [120, -96]},
+         "components": {"PressSpy": {}}},
+        {"template": "ui/panel", "name": "First Line", "with": {"anchor": "bottom", "at": [0, 20]}, "children": [
+            {"template": "ui/button", "name": "Next",
+             "components": {"Button": {"onClick": [["..", "setActive", false], ["../../Last Line", "setActive", true]]}}}]},
+        {"template": "ui/panel", "name": "Last Line", "active": false, "with": {"anchor": "bottom", "at": [0, 20]},
+         "children": [{"template": "ui/button", "name": "Close",
+                       "components": {"Button": {"onClick": [["..", "setActive", false]]}}}]})");
+    EXPECT_EQ(walk({"PadButton13", "PadButton13"}), "Allies Next ");
+    EXPECT_EQ(walk({"PadButton0"}), "Close ") << "the next line is walked on";
+    EXPECT_EQ(walk({"PadButton0"}), " ") << "the HUD's button is left alone";
+    press("PadButton0");
+    EXPECT_EQ(eventsOf("Allies"), "");
+}
+
 TEST_F(Keys, TheStickWalksTooAndANamedNeighbourWinsWhileItIsUsable) {
     openCanvas(R"(
         {"template": "ui/button", "name": "Top", "with": {"at": [0, 100]}, "components": {"Button": {"down": "../Low"}}},

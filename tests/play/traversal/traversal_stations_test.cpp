@@ -3,6 +3,7 @@
 #include "movement/ik/ik_foot_system.h"
 #include "movement/ik/ik_system.h"
 #include "movement/ledge/climb_ledge_system.h"
+#include "movement/traversal/fly_system.h"
 #include "movement/traversal/jetpack_system.h"
 #include "movement/traversal/zipline.h"
 #include "platform/ui/text.h"
@@ -144,6 +145,34 @@ TEST_F(TraversalPlay, TheJetpackRunsDryAboveAPerchAndRefillsAndTurboSpeedsUpFlig
     const float cruise = flownInASecond();
     drive("key LeftShift down");
     EXPECT_GT(flownInASecond(), 1.5f * cruise);
+}
+
+TEST_F(TraversalPlay, InFlightTheLimbsDriftTogetherAndLandingRestsThemAndEndsTheTurbo) {
+    visit("Flight", {0, 0, -6});
+    const auto fly = runner->get<flySystem>();
+    // How far each hand and foot has drifted from its rest, in the character's space.
+    const auto drifts = [&] {
+        List<Vec3> each;
+        for (const BobbingGoal& goal : fly->IKInfo.IKGoals)
+            each.add(goal.position->localPosition() - goal.originalLocalPosition);
+        return each;
+    };
+    chooseMode("Fly Mode");
+    ASSERT_TRUE(fly->flyModeActive);
+    drive("key LeftShift down");
+    stepSeconds(1);
+    EXPECT_TRUE(fly->turboEnabled);
+    const List<Vec3> flown = drifts();
+    EXPECT_GT(std::abs(flown[0].y), 0.01f) << "a drift of millimetres a step adds up";
+    for (const Vec3& drift : flown)
+        EXPECT_TRUE(isNear(drift, flown[0], 1e-4f)) << "one shared sine moves them all alike";
+
+    chooseMode("Regular Mode");
+    EXPECT_FALSE(fly->flyModeActive);
+    EXPECT_FALSE(fly->turboEnabled) << "the scene ends the turbo with the flight, though Shift is still held";
+    for (const Vec3& drift : drifts())
+        EXPECT_TRUE(isNear(drift, Vec3::zero, 1e-5f));
+    drive("key LeftShift up");
 }
 
 TEST_F(TraversalPlay, FeetPlantOnStepsAHandMeetsTheWallAndTheHeadFindsTheBall) {

@@ -98,16 +98,22 @@ private:
         }
     }
 
-    /// A selection that is hidden or covered is dropped. A player who was walking goes on in the next panel.
+    /// A selection that is hidden or covered is dropped. A player who was walking goes on in the panel that takes its
+    /// place, but not into the controls that were open to him beside it all along, such as a button of the HUD that
+    /// stayed on screen while a dialog at the bottom was up.
     void followPanels() {
         if (Input::pointerPressed()) walking = false;
         const Ref<SceneObject> selected = Selection::current();
         if (!walking && !(selected && Input::anyPressed())) return;
-        if (selected && HitMap().reach(selected)) return;
-        const List<Ref<Selectable>> controls = walkableControls();
-        if (selected && controls.contains(selected->get<Selectable>())) return;
+        List<Ref<Selectable>> controls = walkableControls();
+        if (selected && (HitMap().reach(selected) || controls.contains(selected->get<Selectable>()))) {
+            beside = controls;
+            return;
+        }
         Selection::set(nullptr);
-        if (walking) startWalking(controls);
+        if (!walking) return;
+        controls.removeWhere([&](Ref<Selectable> control) { return beside.contains(control); });
+        startWalking(controls);
     }
 
     void startWalking(const List<Ref<Selectable>>& controls) {
@@ -155,6 +161,8 @@ private:
 
     List<HeldShortcut> held;
     bool walking = false;
+    /// What the arrows could reach while the selection could: a panel that goes leaves these behind it.
+    List<Ref<Selectable>> beside;
     Vec2 lastArrow;
     float nextRepeat = 0;
 };
