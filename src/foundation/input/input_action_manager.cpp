@@ -8,11 +8,12 @@ namespace game {
 
 COMPONENT(inputActionManager, BASE(ActionList),
           FIELDS(manualControlActive, manualHorizontalInput, manualVerticalInput, usingTouchMovementJoystick),
-          STATE(inputActivated, manualControlAxisValues, currentDriver, playerInput),
+          STATE(inputActivated, manualControlAxisValues, frameActivated, currentDriver, playerInput),
           METHODS(getInputManager, setInputManager));
 
+// On a pad one button both gets the driver in and switches the engine: the press belongs to the getting in.
 void inputActionManager::onFrame() {
-    if (!inputActivated) return;
+    if (!inputActivated || Clock::frame() == frameActivated) return;
     pollActions([&](int group, const Axes& action) {
         return playerInput->checkPlayerInputButtonFromMultiAxesList(
             group, action.axesStringIndex, action.buttonPressType, action.canBeUsedOnPausedGame);
@@ -21,6 +22,7 @@ void inputActionManager::onFrame() {
 
 void inputActionManager::enableOrDisableInput(bool state, Ref<SceneObject> driver) {
     inputActivated = state;
+    if (state) frameActivated = Clock::frame();
     currentDriver = driver;
     playerInput = driver->get<playerInputManager>();
     if (!playerInput->isUsingTouchControls()) return;

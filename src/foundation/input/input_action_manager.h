@@ -15,6 +15,7 @@ public:
     float manualVerticalInput = 0;
     bool usingTouchMovementJoystick = true; ///< Otherwise a driver with touch controls steers by direction buttons.
     Vec2 manualControlAxisValues;
+    int frameActivated = -1; ///< The press that gave the vehicle its driver does nothing more in that frame.
     Ref<SceneObject> currentDriver;
     Ref<playerInputManager> playerInput;
 

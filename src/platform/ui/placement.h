@@ -30,8 +30,10 @@ Ref<T> enabledPart(const SceneObject& object) {
 
 /// Calls `call` for each enabled `WidgetPart` of the object.
 void forEachPart(const SceneObject& object, auto&& call) {
+    // By listing rather than by a cast, which took a tenth of a frame in a scene of many canvases.
     for (const Ref<Component> component : object.components()) {
-        if (const auto part = component.as<WidgetPart>(); part && part->isEnabled()) call(*part);
+        if (!component || !component->listing().isA(listingOf<WidgetPart>)) continue;
+        if (const auto part = Ref<WidgetPart>::assume(component); part->isEnabled()) call(*part);
     }
 }
 

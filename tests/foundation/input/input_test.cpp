@@ -224,6 +224,31 @@ TEST_F(PlayerInput, AVehicleTakesItsDriversInputOnlyWhileDriven) {
     EXPECT_EQ(jumps, 1);
 }
 
+// On a pad one button both gets the driver in and switches the engine: the press belongs to the getting in.
+TEST_F(PlayerInput, ThePressThatGivesAVehicleItsDriverDoesNotAlsoWorkTheVehicle) {
+    open();
+    const auto actions = [&] {
+        const auto list =
+            make(R"({"components": {"inputActionManager": {"multiAxesList": [{}]}}})")->get<inputActionManager>();
+        list->setAllAxesList(0);
+        return list;
+    };
+    const Ref<inputActionManager> door = actions(); // made first, so it polls first in a frame
+    const Ref<inputActionManager> vehicle = actions();
+    input()->setInputCurrentlyActiveState(false);
+    door->enableOrDisableInput(true, input()->object);
+    door->multiAxesList[0].axes[0].buttonEvent.subscribe(door, [&] {
+        if (!vehicle->inputActivated) vehicle->enableOrDisableInput(true, input()->object);
+    });
+    int jumps = 0;
+    vehicle->multiAxesList[0].axes[0].buttonEvent.subscribe(vehicle, [&] { ++jumps; });
+    press("Space");
+    EXPECT_TRUE(vehicle->inputActivated);
+    EXPECT_EQ(jumps, 0);
+    press("Space");
+    EXPECT_EQ(jumps, 1);
+}
+
 TEST_F(PlayerInput, EitherPlayerResumesBothAndBulletTimeComesBack) {
     open("{}", 2);
     const Ref<timeBullet> slowMotion = findComponent<timeBullet>();

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-// The bars once lay over the move stick, and the speed over the jump button.
+// The bars once lay over the move stick, and the speed over the jump button. The car's dashboard is held apart too.
 TEST_F(VehicleHud, LeavesEveryTouchControlInView) {
     settings.touch = true;
     relaunch();
@@ -52,6 +52,7 @@ TEST_F(VehicleHud, LeavesEveryTouchControlInView) {
             controls.add(arrow);
     List<Ref<Widget>> parts = vehicleParts();
     parts.add(at("Players/Player 1/Managers/Vehicle HUD/Panel/Bars/Ammo/Rounds")->get<Widget>());
+    parts.add(at("Stations/Car/Car/Body/Dash/Screen/Panel")->get<Widget>());
     expectApart(parts, controls, "");
 }
 
@@ -80,9 +81,10 @@ TEST_F(VehicleHud, LeavesTheMissionPanelTheMapAndTheCompassInViewOnEveryShapeOfS
         const std::string canvas = "Players/Player 1/Managers/Canvas/";
         ASSERT_TRUE(at(canvas + "Missions/Info")->isActive()) << "the mission's panel is shown " << where;
         List<Ref<SceneObject>> others;
-        for (const std::string name : {"Missions/Info", "Missions/Log Button", "Map/Ring", "Map/Map Button",
-                                       "Map/Compass", "Allies Button"})
+        for (const std::string name : {"Missions/Info", "Missions/Timer", "Missions/Log Button", "Map/Ring",
+                                       "Map/Map Button", "Map/Compass", "Allies Button", "Mode Badge"})
             others.add(at(canvas + name));
+        others.add(at("Players/Player 1/Managers/Menus/Pause Button"));
         List<Ref<Widget>> parts = vehicleParts();
         parts.add(car->find("Dash/Screen/Panel")->get<Widget>());
         expectApart(parts, others, where);

@@ -1,9 +1,13 @@
 #include "operation_bot.h"
 
 #include "devices/hacking/hack_terminal.h"
+#include "foundation/devices/using_devices_system.h"
+#include "foundation/input/mouse_cursor_controller.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/dialog/dialog_system.h"
 #include "hud/missions/objective_event_system.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 
 namespace game {
@@ -56,7 +60,11 @@ bool OperationBot::waitForPlay() {
 }
 
 bool OperationBot::walkTo(Vec3 place, float near, float maxSeconds) {
-    const auto arrived = [&] { return distance(hero->position().withY(0), place.withY(0)) < near; };
+    return walkUntil(
+        place, [&] { return distance(hero->position().withY(0), place.withY(0)) < near; }, maxSeconds);
+}
+
+bool OperationBot::walkUntil(Vec3 place, const std::function<bool()>& arrived, float maxSeconds) {
     if (device == InputDevice::pad) return pushStickUntil(place, arrived, maxSeconds);
     return walker.moveUntil([&] { return (place - hero->position()).withY(0).normalized(); }, arrived, maxSeconds);
 }
@@ -77,14 +85,22 @@ bool OperationBot::pushStickUntil(Vec3 place, const std::function<bool()>& arriv
     return arrived();
 }
 
+// Of the devices in reach, a use goes to the nearest: where another lies as near (the chest under the key in its
+// tray), the player steps up to the one he wants until it is the one offered.
 bool OperationBot::useDevice(const std::string& path, float near) {
-    const Ref<SceneObject> device = findObject(path);
-    if (!walkTo(device->position(), near)) {
-        fmt::print("stuck at {} {} for {} {}\n", hero->position().x, hero->position().z, device->position().x,
-                   device->position().z);
+    const Ref<SceneObject> target = findObject(path);
+    if (!walkTo(target->position(), near)) {
+        fmt::print("stuck at {} {} for {} {}\n", hero->position().x, hero->position().z, target->position().x,
+                   target->position().z);
         return false;
     }
     driver.step(10);
+    const auto user = hero->get<usingDevicesSystem>();
+    const auto offered = [&] { return user->objectToUse == target; };
+    if (!offered() && !walkUntil(target->position(), offered, 3)) {
+        fmt::print("{} is not offered\n", path);
+        return false;
+    }
     use();
     driver.step(10);
     return true;
@@ -116,7 +132,12 @@ bool OperationBot::saveAtTheConsole(const std::string& station) {
     return true;
 }
 
-bool OperationBot::driveTo(Ref<SceneObject> body, Vec3 place, float near, float maxSeconds) {
+bool OperationBot::driveTo(Ref<SceneObject> body, Vec3 place, float near) {
+    return driveUntil(body, place, [&] { return distance(body->position().withY(0), place.withY(0)) < near; });
+}
+
+bool OperationBot::driveUntil(Ref<SceneObject> body, Vec3 place, const std::function<bool()>& arrived, float topSpeed,
+                              float maxSeconds) {
     // Turn toward the place when it lies more than a few degrees off the nose.
     constexpr float straightAhead = 4;
     const auto holdKey = [&](const std::string& key, bool down) {
@@ -128,34 +149,28 @@ bool OperationBot::driveTo(Ref<SceneObject> body, Vec3 place, float near, float 
         holdKey("D", side > 0);
         holdKey("A", side < 0);
     };
-    if (device == InputDevice::pad)
-        driver.execute("pad axis 1 -1"); // the pad's own axis grows backward
-    else
-        holdKey("W", true);
-    bool arrived = false;
-    for (int frame = 0; frame < maxSeconds * framesPerSecond && !arrived; ++frame) {
+    const auto throttle = [&](bool on) {
+        // The pad's own axis grows backward.
+        if (device == InputDevice::pad) return driver.execute(fmt::format("pad axis 1 {}", on ? -1 : 0)), void();
+        holdKey("W", on);
+    };
+    const Ref<RigidBody> motion = body->get<RigidBody>();
+    for (int frame = 0; frame < maxSeconds * framesPerSecond && !arrived(); ++frame) {
         const Vec3 way = (place - body->position()).withY(0);
         const float turn = signedAngle(body->forward().withY(0), way, Vec3::up);
         steer(turn > straightAhead ? 1 : turn < -straightAhead ? -1 : 0);
+        throttle(motion->velocity().length() < topSpeed); // as a driver holds a speed
         driver.step(1);
-        arrived = way.length() < near;
     }
     steer(0);
-    if (device == InputDevice::pad)
-        driver.execute("pad axis 1 0");
-    else
-        holdKey("W", false);
-    return arrived;
+    throttle(false);
+    return arrived();
 }
 
 bool OperationBot::hackKeypad(const std::string& keypad) {
     const Ref<SceneObject> device = findObject(keypad);
     const auto hack = device->find("Hack Slot")->get<hackTerminal>();
-    // The camera has gone to the keypad's view.
-    const Ref<Camera> eye = Camera::main();
-    const Vec3 key = eye->worldToScreen(device->find("Screen/Keys/Hack")->position());
-    driver.execute(fmt::format("mouse at {} {}", key.x, key.y));
-    press("Mouse0");
+    pressOnScreen(device->find("Screen/Keys/Hack"));
     driver.step(2);
     if (!hack->usingPanel) return false;
     driver.step(framesPerSecond / 2); // the panel slides out
@@ -167,9 +182,66 @@ bool OperationBot::hackKeypad(const std::string& keypad) {
     return hack->hacked;
 }
 
-void OperationBot::typeCode(const std::string& code) {
-    for (const char digit : code)
-        press(std::string(1, digit));
+void OperationBot::typeCode(const std::string& keypad, const std::string& code) {
+    for (const char digit : code) {
+        if (device == InputDevice::keyboardAndMouse)
+            press(std::string(1, digit));
+        else
+            pressOnScreen(findObject(keypad)->find(fmt::format("Screen/Keys/{}", digit)));
+    }
+}
+
+// A world screen's key, where the camera, once it has come to the device's view, shows it: a click, a finger, or the
+// pad's cursor brought there by the camera stick and clicked by X.
+void OperationBot::pressOnScreen(Ref<SceneObject> key) {
+    const Vec3 place = steadyOnScreen(key);
+    if (device == InputDevice::touch) {
+        for (const char* phase : {"down", "up"}) {
+            driver.execute(fmt::format("touch 3 {} {} {}", phase, place.x, place.y));
+            driver.step(2);
+        }
+        return;
+    }
+    if (device == InputDevice::pad) {
+        padCursorTo(place.xy());
+        press(keyName(padKey(0, PadButton::x)));
+        return;
+    }
+    driver.execute(fmt::format("mouse at {} {}", place.x, place.y));
+    press("Mouse0");
+}
+
+Vec3 OperationBot::steadyOnScreen(Ref<SceneObject> key) {
+    constexpr float still = 0.5f; // pixels in a frame
+    Vec3 place = Camera::main()->worldToScreen(key->position());
+    for (int frame = 0; frame < 2 * framesPerSecond; ++frame) {
+        driver.step(1);
+        const Vec3 before = std::exchange(place, Camera::main()->worldToScreen(key->position()));
+        if (distance(before.xy(), place.xy()) < still) break;
+    }
+    return place;
+}
+
+// The stick moves the cursor at one speed whatever its tilt, and the cursor shown eases after the place it heads
+// for: the stick is pushed along each axis until that place is within a few pixels, and let go while the cursor
+// settles there.
+void OperationBot::padCursorTo(Vec2 place) {
+    constexpr float closeEnough = 5; // pixels, well inside a key
+    constexpr int patienceFrames = 5 * framesPerSecond;
+    const auto cursor = findComponent<mouseCursorController>();
+    const auto heading = [&] {
+        return Vec2{cursor->cursorPosition.x, float(appSettings().screenHeight) - cursor->cursorPosition.y};
+    };
+    const auto push = [&](float toGo) { return std::abs(toGo) < closeEnough ? 0 : toGo > 0 ? 1 : -1; };
+    for (int frame = 0; frame < patienceFrames && distance(heading(), place) >= closeEnough; ++frame) {
+        const Vec2 toGo = place - heading();
+        driver.execute(fmt::format("pad axis 2 {}", push(toGo.x)));
+        driver.execute(fmt::format("pad axis 3 {}", -push(toGo.y))); // the pad's own axis grows downward
+        driver.step(1);
+    }
+    driver.execute("pad axis 2 0");
+    driver.execute("pad axis 3 0");
+    driver.step(framesPerSecond / 2);
 }
 
 } // namespace game

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] bool waitForPlay();
     /// Walks to within `near` metres of `place`, on the ground.
     [[nodiscard]] bool walkTo(Vec3 place, float near = 1, float maxSeconds = 30);
+    /// Walks toward `place` until `arrived`.
+    [[nodiscard]] bool walkUntil(Vec3 place, const std::function<bool()>& arrived, float maxSeconds);
     /// Walks to the device at that path and uses it.
     [[nodiscard]] bool useDevice(const std::string& path, float near = 1);
     /// Talks to the handler and goes through his lines by the dialog's next button until the mission starts, then
@@ -25,13 +27,19 @@ public:
     [[nodiscard]] bool hearTheBriefing();
     /// Saves into the console's first slot by pointer, and leaves the console.
     [[nodiscard]] bool saveAtTheConsole(const std::string& station);
-    /// Drives the car being driven to within `near` metres of `place`, steering by A and D or the left stick.
-    [[nodiscard]] bool driveTo(Ref<SceneObject> body, Vec3 place, float near, float maxSeconds = 20);
-    /// Clicks HACK on the keypad in use and enters the row of directions that its panel asks, by the arrow keys;
+    /// Drives the car being driven toward `place` until `arrived`, steering by A and D or the left stick, and
+    /// letting the throttle go above `topSpeed` (m/s).
+    [[nodiscard]] bool driveUntil(Ref<SceneObject> body, Vec3 place, const std::function<bool()>& arrived,
+                                  float topSpeed = std::numeric_limits<float>::infinity(), float maxSeconds = 20);
+    /// Drives at full throttle to within `near` metres of `place`.
+    [[nodiscard]] bool driveTo(Ref<SceneObject> body, Vec3 place, float near);
+    /// Presses HACK on the keypad in use and enters the row of directions that its panel asks, by the arrow keys;
     /// true once the panel is won.
     [[nodiscard]] bool hackKeypad(const std::string& keypad);
-    /// Types the keypad's code into the keypad in use.
-    void typeCode(const std::string& code);
+    /// Enters the code into the keypad in use: typed by keys, pressed on its screen by a finger or the pad's cursor.
+    void typeCode(const std::string& keypad, const std::string& code);
+    /// Presses that key of a world screen in view, by the bot's device.
+    void pressOnScreen(Ref<SceneObject> key);
     /// Presses the widget at that path, as a click would; false when it is hidden or covered.
     [[nodiscard]] bool tap(const std::string& path);
     /// Holds a key for a few frames.
@@ -47,6 +55,10 @@ public:
 
 private:
     bool pushStickUntil(Vec3 place, const std::function<bool()>& arrived, float maxSeconds);
+    /// Where that object shows on the screen once the camera has stopped moving.
+    Vec3 steadyOnScreen(Ref<SceneObject> key);
+    /// Brings the cursor that the pad's camera stick moves to that screen point.
+    void padCursorTo(Vec2 place);
 
     InputDevice device;
     RunnerBot walker;

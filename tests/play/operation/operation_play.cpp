@@ -4,6 +4,7 @@
 #include "devices/terminals/access_terminal.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/log/objective_log_system.h"
+#include "platform/physics/rigid_body.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -52,7 +53,7 @@ void Operation::playToTheSave() {
     const auto terminal = keypad->get<accessTerminal>();
     ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
     ASSERT_TRUE(terminal->usingDevice);
-    bot->typeCode(terminal->code);
+    bot->typeCode("Strongroom/Keypad", terminal->code);
     step(2);
     EXPECT_TRUE(terminal->unlocked);
     EXPECT_EQ(stepsDone(), stepNumber("Code"));
@@ -77,6 +78,7 @@ void Operation::playToTheSave() {
     picture("key");
     ASSERT_TRUE(bot->useDevice("Strongroom/Vault Lock", 0.6f));
     stepSeconds(2);
+    picture("lock");
     ASSERT_TRUE(bot->walkTo(at("Strongroom/Vault Floor")->position(), 0.8f)) << "through the vault's door";
     step(10);
     EXPECT_EQ(stepsDone(), stepNumber("Vault"));
@@ -140,12 +142,18 @@ void Operation::driveOut() {
     ASSERT_TRUE(bot->driveTo(body, at("Yard/Car Taken")->position(), 2));
     ASSERT_TRUE(stepUntil([&] { return stepsDone("Getaway") == stepNumber("Car", "Getaway"); }, 1))
         << "the car is taken once it moves";
-    ASSERT_TRUE(bot->driveTo(body, at("Yard/Way Out")->position(), 2));
-    ASSERT_TRUE(stepUntil([&] { return missionAt("Getaway")->objectiveComplete; }, 3)) << "out through the gate: a win";
+    // At a walking car's pace through the gate: the turn into it, some 4.75 m in radius, asks 5.3 m/s² of the
+    // tyres at 5 m/s, well within their grip of 1 g.
+    constexpr float throughTheGate = 5;
+    const auto getaway = missionAt("Getaway");
+    ASSERT_TRUE(bot->driveUntil(
+        body, at("Yard/Way Out")->position(), [&] { return getaway->objectiveComplete; }, throughTheGate))
+        << "out through the gate: a win";
     const auto closing = at("Closing")->get<pauseOrResumePlayerControllerAndCameraSystem>();
     ASSERT_TRUE(stepUntil([&] { return closing->playerComponentsPaused; }, 1)) << "the closing cut-in runs";
     stepSeconds(2);
     picture("closing");
+    EXPECT_LT(body->get<RigidBody>()->velocity().length(), 0.5f) << "the car has braked to a stop on the road";
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
     fmt::print("loaded in {:.0f} ms; at most {} draw calls and {} triangles in a picture\n", loadMs, mostDrawCalls,
                mostTriangles);
