@@ -87,12 +87,13 @@ std::vector<Field> Listing::allFields() const {
     return all;
 }
 
-std::vector<const Method*> Listing::findMethods(std::string_view methodName) const {
+const std::vector<const Method*>& Listing::findMethods(std::string_view methodName) const {
+    if (const auto known = overloadsByName.find(methodName); known != overloadsByName.end()) return known->second;
     std::vector<const Method*> found;
     for (const Listing* listing = this; listing; listing = listing->base())
         for (const Method& method : listing->methods)
             if (method.name == methodName) found.push_back(&method);
-    return found;
+    return overloadsByName.emplace(methodName, std::move(found)).first->second;
 }
 
 const Method* Listing::findMethod(std::string_view methodName, Argument argument) const {
@@ -101,7 +102,7 @@ const Method* Listing::findMethod(std::string_view methodName, Argument argument
         if (!accepts(*method->parameter, argument)) return 0;
         return method->parameter == argument.type ? 3 : 2;
     };
-    const auto overloads = findMethods(methodName);
+    const auto& overloads = findMethods(methodName);
     const auto best = std::ranges::max_element(overloads, {}, fit);
     return best != overloads.end() && fit(*best) > 0 ? *best : nullptr;
 }

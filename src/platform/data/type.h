@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -120,6 +121,12 @@ struct Enumerator {
     int value;
 };
 
+/// Hashes a name given as a string or as a view alike, so that looking one up copies nothing.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 /// The names that data may use for a component, record, asset or enumeration.
 struct Listing {
     std::string name; ///< As written in the code: "eventTriggerSystem::eventInfo".
@@ -152,7 +159,11 @@ struct Listing {
     /// The overload that takes `argument`; failing that, the one that takes nothing; else null.
     const Method* findMethod(std::string_view methodName, Argument argument) const;
     /// Every overload, inherited ones included.
-    std::vector<const Method*> findMethods(std::string_view methodName) const;
+    const std::vector<const Method*>& findMethods(std::string_view methodName) const;
+
+    /// The overloads of each name asked for so far. Every message looks up its receivers on each component that it
+    /// passes, and listings do not change once the program has started.
+    mutable std::unordered_map<std::string, std::vector<const Method*>, NameHash, std::equal_to<>> overloadsByName;
 };
 
 /// Set before `main` by the listing of T. Naming it does not need T's definition.

@@ -11,6 +11,7 @@
 namespace platform {
 
 class Camera;
+class View;
 
 struct FlatVertex {
     Vec3 position; ///< In the drawing's own space, y up.
@@ -53,8 +54,9 @@ public:
     /// same paint when nothing painted in between overlaps it.
     void add(const FlatPaint& paint, std::span<const FlatVertex> triangles);
     /// Takes another drawing's triangles, placed by `place` into this one's space, to be painted after all that this
-    /// holds: in one batch with the last where the paint is the same.
-    void append(const FlatDrawing& other, const Mat4& place);
+    /// holds: in one batch with the last where the paint is the same. Seen from `view`, it leaves out triangles that
+    /// would cover less than about half a pixel, such as the letters of a far sign, which show nothing but flicker.
+    void append(const FlatDrawing& other, const Mat4& place, const View* view = nullptr);
 
     const std::vector<Batch>& batches() const { return painted; }
 

@@ -1,5 +1,7 @@
 #include "platform/render/mesh.h"
 
+#include "platform/render/coarser_mesh.h"
+
 namespace platform {
 namespace {
 
@@ -48,6 +50,15 @@ void Mesh::computeNormals() {
     }
     for (Vec3& normal : normals)
         normal = normal.length() > 0 ? normal / normal.length() : Vec3::up;
+}
+
+const Mesh& Mesh::coarser() const {
+    constexpr float kept = 0.35f; // Of the triangles.
+    if (!coarser_ || coarserOf_ != revision_) {
+        coarser_ = std::make_shared<const Mesh>(coarserMesh(*this, kept));
+        coarserOf_ = revision_;
+    }
+    return *coarser_;
 }
 
 void Mesh::clear() {

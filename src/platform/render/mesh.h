@@ -48,12 +48,18 @@ struct Mesh : Resource {
     /// Differs after each `changed`, and from that of any other mesh. 0 until then, and such a mesh is not drawn.
     std::uint64_t revision() const { return revision_; }
 
+    /// The same surface with about a third of the triangles, for a skinned body seen small or casting a shadow. Made
+    /// when first asked for, and again after a change.
+    const Mesh& coarser() const;
+
     /// The copy on the graphics card, made when first drawn.
     mutable std::shared_ptr<void> uploaded;
 
 private:
     Bounds bounds_;
     std::uint64_t revision_ = 0;
+    mutable std::shared_ptr<const Mesh> coarser_;
+    mutable std::uint64_t coarserOf_ = 0; ///< The revision that `coarser_` was made from.
 };
 
 /// Between colours as displayed and amounts of light. Alpha is kept; channels below 0 become 0.

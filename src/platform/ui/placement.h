@@ -20,6 +20,8 @@ List<Ref<Canvas>> canvasesInOrder();
 /// Puts the branch of its canvas that holds the object over the rest of that canvas, where it is drawn and hit last.
 /// The order within the branch stays as laid out, so a menu keeps its own button beneath its panel.
 void bringToFront(Ref<SceneObject> object);
+/// The same branch beneath the rest of its canvas.
+void sendToBack(Ref<SceneObject> object);
 
 /// The object's component of that type, if it is enabled.
 template <class T>
@@ -30,8 +32,10 @@ Ref<T> enabledPart(const SceneObject& object) {
 
 /// Calls `call` for each enabled `WidgetPart` of the object.
 void forEachPart(const SceneObject& object, auto&& call) {
+    // By listing rather than by a cast, which took a tenth of a frame in a scene of many canvases.
     for (const Ref<Component> component : object.components()) {
-        if (const auto part = component.as<WidgetPart>(); part && part->isEnabled()) call(*part);
+        if (!component || !component->listing().isA(listingOf<WidgetPart>)) continue;
+        if (const auto part = Ref<WidgetPart>::assume(component); part->isEnabled()) call(*part);
     }
 }
 

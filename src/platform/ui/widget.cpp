@@ -12,27 +12,30 @@ COMPONENT(WidgetPart, ORDER(-80));
 
 namespace {
 
-/// The part of the parent that the anchors span.
+/// The part of the parent that each anchor spans, in the order of the enumeration. Looked up, since every widget
+/// asks for its span several times in each layout.
+constexpr std::array<Rect, 16> spans{{
+    {0.5f, 0.5f},    // center
+    {0, 0.5f},       // left
+    {1, 0.5f},       // right
+    {0.5f, 1},       // top
+    {0.5f, 0},       // bottom
+    {0, 1},          // topLeft
+    {1, 1},          // topRight
+    {0, 0},          // bottomLeft
+    {1, 0},          // bottomRight
+    {0, 0, 1, 1},    // fill
+    {0, 0, 0, 1},    // fillLeft
+    {1, 0, 0, 1},    // fillRight
+    {0, 1, 1, 0},    // fillTop
+    {0, 0, 1, 0},    // fillBottom
+    {0, 0.5f, 1, 0}, // fillAcross
+    {0.5f, 0, 0, 1}, // fillDown
+}};
+
 Rect spanOf(Anchor anchor) {
-    switch (anchor) {
-    case Anchor::center: return {0.5f, 0.5f};
-    case Anchor::left: return {0, 0.5f};
-    case Anchor::right: return {1, 0.5f};
-    case Anchor::top: return {0.5f, 1};
-    case Anchor::bottom: return {0.5f, 0};
-    case Anchor::topLeft: return {0, 1};
-    case Anchor::topRight: return {1, 1};
-    case Anchor::bottomLeft: return {0, 0};
-    case Anchor::bottomRight: return {1, 0};
-    case Anchor::fill: return {0, 0, 1, 1};
-    case Anchor::fillLeft: return {0, 0, 0, 1};
-    case Anchor::fillRight: return {1, 0, 0, 1};
-    case Anchor::fillTop: return {0, 1, 1, 0};
-    case Anchor::fillBottom: return {0, 0, 1, 0};
-    case Anchor::fillAcross: return {0, 0.5f, 1, 0};
-    case Anchor::fillDown: return {0.5f, 0, 0, 1};
-    }
-    return {};
+    const auto index = static_cast<std::size_t>(anchor);
+    return index < spans.size() ? spans[index] : Rect{};
 }
 
 Vec2 ifSet(Vec2 value, Vec2 otherwise) { return std::isnan(value.x) ? otherwise : value; }
@@ -45,18 +48,22 @@ Vec2 Widget::anchorMin() const { return ifSet(anchorMin_, spanOf(anchor_).min())
 Vec2 Widget::anchorMax() const { return ifSet(anchorMax_, spanOf(anchor_).max()); }
 Vec2 Widget::pivot() const { return ifSet(pivot_, pivotOf(anchor_)); }
 
-Vec2 Widget::offset() const {
+Vec2 Widget::offset() const { return offsetIn(parentRect()); }
+
+Vec2 Widget::offsetIn(const Rect& room) const {
     const Vec2 position = object->localPosition().xy();
     const bool atHome = placed && placedUnder == object->parent();
     if (atHome) return offset_ + (position - placedAt);
     // A fresh clone goes where its offset says, unless it was given a position. Under a new parent it stays put.
     const bool fresh = !placedUnder && position == placedAt;
-    return fresh ? offset_ : position - anchorPoint();
+    return fresh ? offset_ : position - anchorPointIn(room);
 }
 
-void Widget::setOffset(Vec2 offset) {
+void Widget::setOffset(Vec2 offset) { setOffsetIn(offset, parentRect()); }
+
+void Widget::setOffsetIn(Vec2 offset, const Rect& room) {
     if (object->get<Canvas>()) return;
-    const Vec3 position = Vec3::from(anchorPoint() + offset, object->localPosition().z);
+    const Vec3 position = Vec3::from(anchorPointIn(room) + offset, object->localPosition().z);
     if (position != object->localPosition()) object->setLocalPosition(position);
     offset_ = offset;
     placed = true;
@@ -98,13 +105,18 @@ Rect Widget::parentRect() const {
     return {};
 }
 
-Vec2 Widget::anchorPoint() const {
-    return pointIn(parentRect(), anchorMin() + scaled(anchorMax() - anchorMin(), pivot()));
+Vec2 Widget::anchorPointIn(const Rect& room) const {
+    return pointIn(room, anchorMin() + scaled(anchorMax() - anchorMin(), pivot()));
 }
 
 Rect Widget::rect() const {
+    // Only a widget that stretches takes its size from the parent's.
+    return rectIn(anchorMax() == anchorMin() ? Rect{} : parentRect());
+}
+
+Rect Widget::rectIn(const Rect& room) const {
     const Vec2 stretch = anchorMax() - anchorMin();
-    const Vec2 size = stretch == Vec2::zero ? size_ : size_ + scaled(parentRect().size(), stretch);
+    const Vec2 size = stretch == Vec2::zero ? size_ : size_ + scaled(room.size(), stretch);
     const Vec2 corner = -scaled(size, pivot());
     return {corner.x, corner.y, size.x, size.y};
 }
@@ -166,13 +178,17 @@ void Widget::placeSubtree() {
         widget->place();
 }
 
-void Widget::layOut(Search search) { layOutFrom(*object, search); }
+void Widget::layOut(Search search) { layOutFrom(*object, search, parentRect()); }
 
-void Widget::layOutFrom(SceneObject& object, Search search) {
-    if (const Ref<Widget> widget = object.get<Widget>()) widget->place();
+void Widget::layOutFrom(SceneObject& object, Search search, const Rect& room) {
+    Rect inside = room;
+    if (const Ref<Widget> widget = object.get<Widget>()) {
+        widget->placeIn(room);
+        inside = widget->rectIn(room);
+    }
     for (const Ref<SceneObject> child : object.children()) {
         const bool wanted = child->isActiveSelf() || search == Search::includeHidden;
-        if (wanted && !child->get<Canvas>()) layOutFrom(*child, search);
+        if (wanted && !child->get<Canvas>()) layOutFrom(*child, search, inside);
     }
     forEachPart(object, [](WidgetPart& part) { guarded(&part, "layout", [&] { part.arrange(); }); });
 }

@@ -82,11 +82,18 @@ private:
 
     static constexpr float unset = std::numeric_limits<float>::quiet_NaN();
 
-    static void layOutFrom(SceneObject& object, Search search);
+    /// `room` is the rectangle of the nearest widget above `object`, worked out once for all of its children.
+    static void layOutFrom(SceneObject& object, Search search, const Rect& room);
     Rect parentRect() const;
-    Vec2 anchorPoint() const;
-    void place() { setOffset(offset()); }
+    Vec2 anchorPoint() const { return anchorPointIn(parentRect()); }
+    void place() { placeIn(parentRect()); }
     void placeSubtree();
+    // The same, given the parent's rectangle.
+    Vec2 anchorPointIn(const Rect& room) const;
+    Rect rectIn(const Rect& room) const;
+    Vec2 offsetIn(const Rect& room) const;
+    void setOffsetIn(Vec2 offset, const Rect& room);
+    void placeIn(const Rect& room) { setOffsetIn(offsetIn(room), room); }
 
     Anchor anchor_ = Anchor::center;
     Vec2 offset_;

@@ -277,6 +277,34 @@ TEST_F(DrawingTest, BonesCarryTheSkinIntoView) {
     EXPECT_TRUE(shows({2, 3}, Color::black));
 }
 
+TEST_F(DrawingTest, ABodyCastsItsShadowAndShowsFromAfarWithItsCoarserMesh) {
+    camera->orthographic = false;
+    make(R"({"components": {"Sky": {"lightHeading": 0, "lightHeight": 45}}})");
+    const auto body = make(R"({"children": [{"name": "Bone"}], "components":
+        {"SkinnedRenderer": {"bones": [".", "Bone"], "castsShadows": false}}})")
+                          ->get<SkinnedRenderer>();
+    body->mesh = Asset<Mesh>::make(*Asset<Mesh>::load("capsule"));
+    for (Vec3& position : body->mesh->positions)
+        position = scaled(position, {0.1f, 0.9f, 0.1f}); // A limb.
+    body->mesh->boneIndices.assign(body->mesh->positions.size(), {1});
+    body->mesh->boneWeights.assign(body->mesh->positions.size(), {1});
+    body->mesh->bindPoses = {{}, {}};
+    body->mesh->changed();
+    const int full = static_cast<int>(body->mesh->indices.size() / 3);
+    const int coarse = static_cast<int>(body->mesh->coarser().indices.size() / 3);
+    ASSERT_LT(coarse, full / 2);
+    const auto trianglesWith = [&](Vec3 place) {
+        body->object->setPosition(place);
+        draw();
+        return appWide<FrameCosts>().triangles;
+    };
+
+    const int near = trianglesWith({0, 0, -5});
+    EXPECT_EQ(near - trianglesWith({0, 0, 80}), full - coarse);
+    body->castsShadows = true;
+    EXPECT_EQ(trianglesWith({0, 0, -5}) - near, coarse);
+}
+
 TEST_F(DrawingTest, ThingsOutOfViewCastShadowsThatLampsRelieve) {
     make(R"({"components": {"Sky": {"lightHeading": 135, "lightHeight": 0}}})");
     addCube({0, 0, 1}, Color::gray, Shader::lit)->object->setLocalScale({10, 10, 2});
@@ -388,6 +416,26 @@ TEST_F(DrawingTest, FlatDrawingsLieInTheirSpaces) {
     EXPECT_TRUE(shows({-3, 0}, Color::red));
     EXPECT_TRUE(shows({0, 0}, Color::green));
     EXPECT_TRUE(shows({4, 4}, {0.5f, 0, 0.5f}));
+}
+
+TEST_F(DrawingTest, ASignInTheWorldLeavesOutWhatIsTooSmallToSeeFromWhereItIsSeen) {
+    camera->shadows = false;
+    FlatDrawing& sign = addDrawing();
+    sign.space = FlatSpace::world;
+    sign.toWorld = Mat4::fromPose({0, 0, 3}, {});
+    addRect(sign, {-2, -2, 4, 4}, Color::green);
+    // Letters a two-hundredth of a pixel across, in a batch of their own paint, which then costs no call.
+    const Texture letters(1, 1, Color::white);
+    for (int i = 0; i < 5; ++i)
+        addRect(sign, {0.1f * i, 0, 0.0005f, 0.0005f}, Color::red, {&letters});
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().triangles, 2);
+    EXPECT_EQ(appWide<FrameCosts>().drawCalls, 1);
+    EXPECT_TRUE(shows({0, 0}, Color::green));
+
+    camera->orthographicSize = 0.01f;
+    draw();
+    EXPECT_EQ(appWide<FrameCosts>().triangles, 2 + 5 * 2) << "close up, the letters count";
 }
 
 TEST_F(DrawingTest, FlatBatchesJoinOnlyPastWhatTheyDoNotOverlap) {

@@ -1,5 +1,6 @@
 #include "platform/animation/gltf/gltf_file.h"
 #include "platform/animation/model.h"
+#include "platform/scene/app.h"
 
 #include <numeric>
 
@@ -121,6 +122,8 @@ private:
         }
         if (mesh->normals.size() != mesh->positions.size()) mesh->computeNormals();
         mesh->changed();
+        // With a window, a body's coarser mesh is made with the load, rather than in the frame that first needs it.
+        if (skin && !appSettings().headless) mesh->coarser();
         return mesh;
     }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/simulation/geometry.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -186,6 +187,15 @@ Gap gapBetween(const Convex& mover, const Convex& target) {
     const btMatrix3x3& basis = target.pose.getBasis();
     return {nearest.m_pointInWorld, basis * snapToFace(nearest.m_normalOnBInWorld * basis, target.shape),
             nearest.m_distance};
+}
+
+bool meet(const Convex& a, const Convex& b) {
+    if (const auto gap = gapToFace(a, b); gap && gap->distance > -shallowOverlap) return gap->distance <= 0;
+    // Between the cores, which the margins then round out. Cores that overlap, or that Bullet cannot tell apart, meet.
+    btGjkEpaSolver2::sResults cores;
+    const btVector3 guess = b.pose.getOrigin() - a.pose.getOrigin();
+    if (!btGjkEpaSolver2::Distance(&a.shape, a.pose, &b.shape, b.pose, guess, cores)) return true;
+    return cores.distance <= a.shape.getMargin() + b.shape.getMargin();
 }
 
 std::optional<btVector3> skimmedFace(const Convex& mover, const btVector3& motion, const Convex& target, float depth) {

@@ -46,6 +46,10 @@ struct Gap {
 /// The normal is exact where the target's face is the nearest feature.
 Gap gapBetween(const Convex& mover, const Convex& target);
 
+/// Whether the two touch or overlap: the same as a gap of 0 or less, at a fraction of its cost, since an overlap's
+/// depth is not sought.
+bool meet(const Convex& a, const Convex& b);
+
 /// The normal of a face of a box or triangle whose plane `mover` stays above, but for `depth`, all through `motion`.
 /// Of several, the one that faces most upward.
 std::optional<btVector3> skimmedFace(const Convex& mover, const btVector3& motion, const Convex& target, float depth);

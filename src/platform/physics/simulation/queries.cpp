@@ -5,7 +5,7 @@ namespace platform::simulation {
 bool overlaps(const Convex& probe, const Fixture& fixture) {
     bool found = false;
     fixture.shape->forEachPiece(fixture.pose, boundsOf(probe.shape, probe.pose), {0, 0, 0},
-                                [&](const Convex& piece) { found = found || gapBetween(probe, piece).distance <= 0; });
+                                [&](const Convex& piece) { found = found || meet(probe, piece); });
     return found;
 }
 

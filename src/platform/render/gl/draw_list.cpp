@@ -11,6 +11,10 @@ constexpr float smallestCaster = 0.025f;
 
 constexpr float longestShadow = 150; // Metres.
 
+/// The share of the view's height below which a skinned body is drawn with its coarser mesh, which it always casts
+/// its shadow with: at 720 lines, some 60 pixels, where its outline shows no edges that the full mesh rounds off.
+constexpr float smallestFullBody = 0.085f;
+
 /// The shadow map holds only what lies within the sun's box: beyond its near side, toward the sun, a caster is cut
 /// away when it is drawn, however far into the box its shadow would reach.
 bool shadowShows(const Bounds& bounds, const View& view, const View& sun) {
@@ -37,24 +41,33 @@ DrawList::DrawList(const View& view, const View* sun) {
             const Bounds bounds = renderer->bounds();
             const float away = distance(bounds.closestPoint(view.eye), view.eye);
             if (renderer->drawDistance > 0 && away > renderer->drawDistance) return;
-            const bool seen = view.sees(bounds) && view.apparentSize(bounds) > smallestSeen;
+            const float size = view.apparentSize(bounds);
+            const bool seen = view.sees(bounds) && size > smallestSeen;
             const bool casts = sun && renderer->castsShadows && shadowShows(bounds, view, *sun);
-            if (seen || casts) add(*renderer, view, distance(bounds.center(), view.eye), seen, casts);
+            if (seen || casts) add(*renderer, view, {distance(bounds.center(), view.eye), size, seen, casts});
         });
     }
     std::ranges::stable_sort(solid, {}, &DrawItem::away);
     std::ranges::stable_sort(seeThrough, {}, &DrawItem::turn);
 }
 
-void DrawList::add(Renderer& renderer, const View& view, float away, bool seen, bool casts) {
-    DrawItem item{.mesh = renderer.shapeFor(view), .place = renderer.placement(), .away = away};
+void DrawList::add(Renderer& renderer, const View& view, const Sighting& sighting) {
+    DrawItem item{.mesh = renderer.shapeFor(view), .place = renderer.placement(), .away = sighting.away};
     if (!item.mesh || item.mesh->revision() == 0) return;
     if (const auto* skin = dynamic_cast<SkinnedRenderer*>(&renderer); skin && skin->isSkinned()) {
         item.skin = skin;
-    } else if (dynamic_cast<MeshRenderer*>(&renderer)) {
-        item.mergeKey = renderer.id();
+        // A shadow or a far body shows no more than its outline, and people are the most triangles in a crowd.
+        const Mesh* full = std::exchange(item.mesh, &item.mesh->coarser());
+        if (sighting.casts) addParts(renderer, item, false, true);
+        if (sighting.size > smallestFullBody) item.mesh = full;
+        if (sighting.seen) addParts(renderer, item, true, false);
+        return;
     }
+    if (dynamic_cast<MeshRenderer*>(&renderer)) item.mergeKey = renderer.id();
+    addParts(renderer, item, sighting.seen, sighting.casts);
+}
 
+void DrawList::addParts(const Renderer& renderer, DrawItem item, bool seen, bool casts) {
     for (; item.part < item.mesh->partCount(); ++item.part) {
         if (item.mesh->part(item.part).count == 0) continue;
         const Material& material = renderer.materialAt(item.part);

@@ -31,7 +31,16 @@ struct DrawList {
     std::vector<DrawItem> casters;
 
 private:
-    void add(Renderer& renderer, const View& view, float away, bool seen, bool casts);
+    /// How the view meets a renderer that it draws.
+    struct Sighting {
+        float away = 0;     ///< Metres from the eye to the middle of its bounds.
+        float size = 0;     ///< Of its bounds, as a share of the view's height.
+        bool seen = false;  ///< Drawn in the picture.
+        bool casts = false; ///< Drawn into the shadow map.
+    };
+
+    void add(Renderer& renderer, const View& view, const Sighting& sighting);
+    void addParts(const Renderer& renderer, DrawItem item, bool seen, bool casts);
 };
 
 } // namespace platform::gl

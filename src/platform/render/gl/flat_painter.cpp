@@ -8,6 +8,7 @@ void FlatPainter::draw(const FlatDrawing& drawing, const Mat4& toClip, const Sur
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     for (const FlatDrawing::Batch& batch : drawing.batches()) {
+        if (batch.vertices.empty()) continue; // All of it too small to show from here.
         const bool blurs = batch.paint.blur > 0;
         if (blurs) filters.blur(surface, batch.paint.blur);
         const Program& program = programs.use(Stage::flat, blurs ? +blurred : 0);

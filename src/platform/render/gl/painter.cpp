@@ -234,7 +234,7 @@ void Painter::drawSeeThrough(const DrawList& list, const View& view, unsigned li
         if (nearer != next || drawing->throughWalls != run.throughWalls || blurs(*drawing)) paintRun();
         meshPainter.drawInOrder({std::exchange(next, nearer), nearer}, lighting);
         run.throughWalls = drawing->throughWalls;
-        run.append(*drawing, drawing->toWorld);
+        run.append(*drawing, drawing->toWorld, &view);
         if (blurs(*drawing)) paintRun();
     }
     paintRun();
