@@ -110,7 +110,7 @@ void Operation::playToTheSave() {
     if (device == InputDevice::pad) return;
     const Ref<SceneObject> canvas = at("Players/Player 1/Managers/Canvas");
     if (device == InputDevice::touch)
-        EXPECT_TRUE(bot->choose(canvas->find("**/Log Button")->path()));
+        EXPECT_TRUE(bot->choose(canvas->find("Player HUD/Log Button")->path()));
     else
         bot->press("O");
     stepSeconds(0.5f);
