@@ -60,6 +60,9 @@ void scannerSystem::enableScanner() {
     if (playerControllerManager->isPlayerAimingInThirdPerson() || lookingObject ||
         playerControllerManager->isUsingDevice() || !scannerSystemEnabled || !playerCameraManager->isCameraTypeFree())
         return;
+    // Nor on a body that lies in its ragdoll, dead or knocked down: the first-person view would hide it, ragdoll and
+    // all, and a hidden ragdoll lies frozen and never comes to rest, so the player would never get up.
+    if (!scannerModeIsActivated && playerControllerManager->isPlayerDead()) return;
     scannerModeIsActivated = !scannerModeIsActivated;
     // The visor looks from the eyes; the view it came from comes back with it off.
     if (scannerModeIsActivated) isFirstPersonView = playerCameraManager->isFirstPersonActive();

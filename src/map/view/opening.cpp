@@ -5,6 +5,7 @@
 #include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
 #include "map/map_system.h"
+#include "platform/ui/placement.h"
 
 namespace game {
 
@@ -33,6 +34,9 @@ void mapSystem::openOrCloseMap(bool state) {
     if (!canOpenOrClose(state)) return;
     mapOpened = state;
     assignMapWindowBorder();
+    // The window grows into the full map's picture: over the HUD's buttons while open, as the panel beside it is, and
+    // beneath them again as the minimap.
+    state ? bringToFront(mapWindow->object) : sendToBack(mapWindow->object);
     pauseManager->openOrClosePlayerMenu(state, mapMenu, useBlurUIPanel);
     pauseManager->setIngameMenuOpenedState("Map System", state);
     if (state) {

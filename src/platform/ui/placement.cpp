@@ -40,12 +40,26 @@ List<Ref<Canvas>> canvasesInOrder() {
     return canvases;
 }
 
-void bringToFront(Ref<SceneObject> object) {
+namespace {
+
+/// The child of a canvas that holds the object; empty for a canvas itself or an object on none.
+Ref<SceneObject> canvasBranchOf(Ref<SceneObject> object) {
     const auto isCanvas = [](Ref<SceneObject> candidate) { return candidate && candidate->get<Canvas>(); };
-    if (!object || isCanvas(object)) return;
+    if (!object || isCanvas(object)) return nullptr;
     while (object->parent() && !isCanvas(object->parent()))
         object = object->parent();
-    if (object->parent()) object->setSiblingIndex(object->parent()->children().size() - 1);
+    return object->parent() ? object : nullptr;
+}
+
+} // namespace
+
+void bringToFront(Ref<SceneObject> object) {
+    if (const Ref<SceneObject> branch = canvasBranchOf(object))
+        branch->setSiblingIndex(branch->parent()->children().size() - 1);
+}
+
+void sendToBack(Ref<SceneObject> object) {
+    if (const Ref<SceneObject> branch = canvasBranchOf(object)) branch->setSiblingIndex(0);
 }
 
 } // namespace platform

@@ -20,6 +20,8 @@ List<Ref<Canvas>> canvasesInOrder();
 /// Puts the branch of its canvas that holds the object over the rest of that canvas, where it is drawn and hit last.
 /// The order within the branch stays as laid out, so a menu keeps its own button beneath its panel.
 void bringToFront(Ref<SceneObject> object);
+/// The same branch beneath the rest of its canvas.
+void sendToBack(Ref<SceneObject> object);
 
 /// The object's component of that type, if it is enabled.
 template <class T>

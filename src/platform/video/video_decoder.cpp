@@ -2,6 +2,7 @@
 
 #include "platform/audio/sound_clip.h"
 #include "platform/render/texture.h"
+#include "platform/video/colour_rows.h"
 
 #include <fmt/core.h>
 #include <ogg/ogg.h>
@@ -82,18 +83,6 @@ bool isVorbis(Packet& packet) {
     ogg_packet view = packet.view();
     return vorbis_synthesis_idheader(&view) == 1;
 }
-
-// The conversion's factors in 16.16 fixed point. Every picture of a film that plays is converted, and in floating
-// point that took a fifth of each frame in a scene with a film on show.
-constexpr int fixedOne = 1 << 16;
-constexpr int lumaScale = 76284;     // 1.164
-constexpr int redFromRed = 104595;   // 1.596
-constexpr int greenFromBlue = 25625; // 0.391
-constexpr int greenFromRed = 53281;  // 0.813
-constexpr int blueFromBlue = 132252; // 2.018
-
-/// From 16.16 fixed point, rounded.
-std::uint8_t toByte(int value) { return static_cast<std::uint8_t>(std::clamp((value + fixedOne / 2) >> 16, 0, 255)); }
 
 /// The whole sound stream as 16-bit samples.
 std::shared_ptr<SoundClip> decodeSound(std::vector<Packet>& packets) {
@@ -212,22 +201,11 @@ struct VideoDecoder::Streams {
         picture.width = width;
         picture.height = height;
         picture.pixels.resize(static_cast<std::size_t>(width) * height * 4);
-        std::uint8_t* out = picture.pixels.data();
         for (int row = 0; row < height; ++row) {
             const int y = row + static_cast<int>(info.pic_y);
-            const std::uint8_t* lumaRow = planes[0].data + y * planes[0].stride;
-            const std::uint8_t* blueRow = planes[1].data + (y >> yShift) * planes[1].stride;
-            const std::uint8_t* redRow = planes[2].data + (y >> yShift) * planes[2].stride;
-            for (int column = 0; column < width; ++column) {
-                const int x = column + static_cast<int>(info.pic_x);
-                const int luma = lumaScale * (lumaRow[x] - 16);
-                const int blue = blueRow[x >> xShift] - 128;
-                const int red = redRow[x >> xShift] - 128;
-                *out++ = toByte(luma + redFromRed * red);
-                *out++ = toByte(luma - greenFromBlue * blue - greenFromRed * red);
-                *out++ = toByte(luma + blueFromBlue * blue);
-                *out++ = 255;
-            }
+            rowToRgba(planes[0].data + y * planes[0].stride, planes[1].data + (y >> yShift) * planes[1].stride,
+                      planes[2].data + (y >> yShift) * planes[2].stride, static_cast<int>(info.pic_x), xShift, width,
+                      picture.pixels.data() + static_cast<std::size_t>(row) * width * 4);
         }
         picture.changed();
     }

@@ -251,7 +251,7 @@ TEST_F(Compound, TheAllyJoinsThePlayerAndTakesHisOrdersFromTheMenu) {
     drive("key W up");
     const auto list = hero->get<friendListManager>();
     ASSERT_EQ(list->friendsList.size(), 1);
-    tap("Players/Player 1/Managers/Canvas/Allies Button");
+    tap("Players/Player 1/Managers/Canvas/Player HUD/Allies Button");
     step(5);
     ASSERT_TRUE(list->menuOpened);
     const std::string row = "Players/Player 1/Managers/Canvas/Allies/List/New Friend List Element 1/";
@@ -268,7 +268,7 @@ TEST_F(Compound, TheAllyJoinsThePlayerAndTakesHisOrdersFromTheMenu) {
         step(3);
         EXPECT_TRUE(order.taken());
     }
-    tap("Players/Player 1/Managers/Canvas/Allies Button");
+    tap("Players/Player 1/Managers/Canvas/Player HUD/Allies Button");
     step(2);
     EXPECT_FALSE(list->menuOpened);
 }

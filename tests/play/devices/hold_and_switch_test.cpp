@@ -61,7 +61,8 @@ TEST_F(HoldAndSwitch, AHeldButtonTurnsTheWheelATapStopsItAndTheCabinsHangUpright
     EXPECT_EQ(turnInHalfASecond(), 0);
 }
 
-TEST_F(HoldAndSwitch, TheDeskSwitchesTheFrameTimeAndTheFootstepsByTheMouse) {
+// The read-out averages real frames: a tenth of each new one, from nothing when it is shown.
+TEST_F(HoldAndSwitch, TheDeskShowsTheFrameTimeInRealTimeAndSwitchesTheFootstepsByTheMouse) {
     hero->setPosition(station->pointToWorld({-7, 0, -4.6f}));
     stepSeconds(1);
     press("E");
@@ -69,22 +70,28 @@ TEST_F(HoldAndSwitch, TheDeskSwitchesTheFrameTimeAndTheFootstepsByTheMouse) {
     const Ref<SceneObject> readOut = at("Players/Player 1/Managers/Canvas/Frame Time");
     const Ref<Collider> foot = hero->get<footStepManager>()->leftFootCollider;
     const std::string options = station->path() + "/Desk/Screen/Options/";
-    const Ref<SceneObject> frameTime = at(options + "Frame time/Switch");
-    ASSERT_EQ(frameTime->get<ScrollBar>()->value(), 1) << "each option starts on";
-    ASSERT_TRUE(readOut->isActive());
+    const Ref<ScrollBar> frameTime = at(options + "Frame time/Switch")->get<ScrollBar>();
+    ASSERT_EQ(frameTime->value(), 0) << "the frame time starts hidden";
+    ASSERT_FALSE(readOut->isActive());
+    ASSERT_EQ(at(options + "Footsteps/Switch")->get<ScrollBar>()->value(), 1);
 
     tap(options + "Frame time/Switch");
-    step(2);
-    EXPECT_FALSE(readOut->isActive());
-    EXPECT_EQ(frameTime->get<ScrollBar>()->value(), 0);
+    ASSERT_TRUE(readOut->isActive());
+    const Ref<Text> text = readOut->get<Text>();
+    ASSERT_TRUE(stepUntil([&] { return !text->text.empty(); }, 1));
+    EXPECT_EQ(text->text, "1.7 ms (600)") << "a tenth of a driver's frame of 1/60 s, ten times its rate";
+    stepSeconds(2);
+    EXPECT_EQ(text->text, "16.7 ms (60)");
     tap(options + "Footsteps/Switch");
     step(2);
     EXPECT_FALSE(foot->isEnabled());
 
-    tap(options + "Frame time/Switch");
-    step(2);
-    EXPECT_TRUE(readOut->isActive());
-    EXPECT_EQ(readOut->get<Text>()->text, "16.7 ms (60)") << "a frame of the driver, 1/60 s";
+    press("E");
+    stepSeconds(1.5f);
+    press("B");
+    stepSeconds(1);
+    ASSERT_LT(float(drive("stats")["timeScale"]), 1);
+    EXPECT_EQ(text->text, "16.7 ms (60)") << "bullet time slows the world, not the frames";
 }
 
 } // namespace

@@ -126,6 +126,8 @@ TEST_F(TerminalHall, AWrongCodeThenTheRightOneOpensTheKeypadByMouseAndKeys) {
     walkTo(-6.4f);
     use();
     ASSERT_TRUE(terminal->usingDevice);
+    const Ref<SceneObject> hud = player->find("Managers/Canvas/Player HUD");
+    EXPECT_FALSE(hud->isActive()) << "the walking HUD would lie across the keys of the screen that fills the view";
     for (const char* key : {"1", "2", "3", "4"})
         clickKey(screen, key);
     EXPECT_EQ(terminal->currectCode->text, "1234");
@@ -142,6 +144,7 @@ TEST_F(TerminalHall, AWrongCodeThenTheRightOneOpensTheKeypadByMouseAndKeys) {
         << "the digits typed into the keypad in use only";
     stepSeconds(terminal->waitDelayAfterUnlock + 1.5f);
     EXPECT_FALSE(keypad->get<electronicDevice>()->usingDevice) << "the player is let go after the delay";
+    EXPECT_TRUE(hud->isActive());
 }
 
 TEST_F(TerminalHall, TheSecondKeypadIsHackedByKeysAndSwipes) {

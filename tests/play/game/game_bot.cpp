@@ -33,10 +33,12 @@ void GameBot::waitFor(const std::string& what, const std::function<bool()>& done
 }
 
 bool GameBot::dismissPanel() {
-    for (const char* way : {"Consent/Decline", "Languages/List/English", "House Ads/Interstitial/Poster/Ways/Close",
-                            "Start/Start", "Pause/Choices/Resume", "Help/Resume", "Store/Close", "Like/Answers/No",
-                            "Rate/Answers/Later", "Share/Answers/Later"}) {
-        const std::string path = std::string("Canvas/") + way;
+    // The runner's own menus hold him as well.
+    for (const char* path :
+         {"Canvas/Consent/Decline", "Canvas/Languages/List/English", "Canvas/House Ads/Interstitial/Poster/Ways/Close",
+          "Canvas/Start/Start", "Canvas/Pause/Choices/Resume", "Canvas/Help/Resume", "Canvas/Store/Close",
+          "Canvas/Like/Answers/No", "Canvas/Rate/Answers/Later", "Canvas/Share/Answers/Later",
+          "Rooftops/Runner/Managers/Canvas/Mission Log/Close"}) {
         if (!MenuBot::isOffered(path)) continue;
         menus.press(path);
         return true;

@@ -81,8 +81,9 @@ TEST_F(VehicleHud, LeavesTheMissionPanelTheMapAndTheCompassInViewOnEveryShapeOfS
         const std::string canvas = "Players/Player 1/Managers/Canvas/";
         ASSERT_TRUE(at(canvas + "Missions/Info")->isActive()) << "the mission's panel is shown " << where;
         List<Ref<SceneObject>> others;
-        for (const std::string name : {"Missions/Info", "Missions/Timer", "Missions/Log Button", "Map/Ring",
-                                       "Map/Map Button", "Map/Compass", "Allies Button", "Mode Badge"})
+        for (const std::string name : {"Missions/Info", "Missions/Timer", "Player HUD/Log Button", "Map/Minimap",
+                                       "Player HUD/Map Button", "Map/Compass", "Player HUD/Allies Button",
+                                       "Player HUD/Mode Badge"})
             others.add(at(canvas + name));
         others.add(at("Players/Player 1/Managers/Menus/Pause Button"));
         List<Ref<Widget>> parts = vehicleParts();

@@ -226,7 +226,7 @@ TEST_F(MissionsPlay, TheLogTheTalkAndATutorialGoByTouch) {
     relaunch();
     openStations();
     standAt("Missions/Delivery/Start");
-    tap("Players/Player 1/Managers/Canvas/Missions/Log Button");
+    tap("Players/Player 1/Managers/Canvas/Player HUD/Log Button");
     const Ref<objectiveLogSystem> log = managers->get<objectiveLogSystem>();
     ASSERT_TRUE(log->objectiveMenuOpened);
     tap(log->objectiveSlotInfoList[0]->objectiveSlotSceneObject->path());
@@ -289,10 +289,15 @@ TEST_F(MissionsPlay, TheCourseIsRunRingByRingAndASkippedRingFailsIt) {
 TEST_F(MissionsPlay, TheCutInHidesTheHudLendsTheCameraAndGivesControlBack) {
     const Ref<SceneObject> camera = player->find("**/Main Camera");
     const Ref<SceneObject> rig = camera->parent();
-    const Ref<SceneObject> hud = at("Players/Player 1/Managers/Canvas/Health");
+    const Ref<SceneObject> hud = at("Players/Player 1/Managers/Canvas/Player HUD");
     standAt("Missions/Cut In/Plate");
     step(2);
     EXPECT_FALSE(hud->isActiveSelf());
+    // The walking HUD is all of it, the map's and the log's buttons too, and the minimap goes with its ring.
+    for (const Json& widget : drive("widgets")["widgets"])
+        EXPECT_FALSE(widget["path"].get<std::string>().starts_with("Players/Player 1/Managers/Canvas/"))
+            << widget["path"] << " stays on screen";
+    EXPECT_FALSE(at("Players/Player 1/Managers/Canvas/Map/Minimap")->isActive());
     EXPECT_FALSE(camera->parent()) << "the scene has the camera";
     EXPECT_FALSE(hero->get<playerController>()->canMove);
     stepSeconds(2);

@@ -1,3 +1,5 @@
+#include "damage/ragdoll/ragdoll_activator.h"
+#include "foundation/motor/player_controller.h"
 #include "hud/scanner/scanner_system.h"
 #include "platform/render/window.h"
 #include "support/yard_player_test.h"
@@ -38,6 +40,24 @@ TEST_F(VisorView, OnASplitScreenTheVisorKeepsToItsPlayersHalf) {
     ASSERT_LT(own.width, 1) << "the screen is split";
     const Rect seen = visor->scannerMainCamera->viewport;
     EXPECT_EQ(std::tuple(seen.x, seen.y, seen.width, seen.height), std::tuple(own.x, own.y, own.width, own.height));
+}
+
+// The visor looks from the eyes, and the first-person view hides the body, with the ragdoll in it: a body knocked
+// down would lie frozen and never get up.
+TEST_F(VisorView, AKnockedDownPlayerCannotPutTheVisorOnAndGetsUp) {
+    openScene("yard");
+    stepSeconds(1);
+    const Ref<SceneObject> character = at("Players/Player 1/Character");
+    const Ref<ragdollActivator> ragdoll = character->get<ragdollActivator>();
+    ragdoll->damageToFall();
+    step(5);
+    ASSERT_EQ(ragdoll->playerState, ragdollActivator::healthState::fallen);
+    press("F3");
+    step(5);
+    EXPECT_FALSE(character->get<scannerSystem>()->isScannerActivated());
+    EXPECT_FALSE(character->get<playerController>()->isPlayerOnFirstPerson());
+    stepSeconds(ragdoll->timeToGetUp + 4);
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::alive) << "up again";
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
     step(2);
     EXPECT_FALSE(inventory->inventoryOpened);
 
-    const Vec2 bag = placeOf(fmt::format("{}/Bag", menu));
+    const Vec2 bag = placeOf("Players/Player 1/Managers/Canvas/Player HUD/Bag");
     drive("touch 1 down {} {}", bag.x, bag.y);
     step(2);
     drive("touch 1 up {} {}", bag.x, bag.y);
@@ -116,7 +116,7 @@ TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
 
 TEST_F(Vault, AnOpenMenuCoversTheHudButtonsOfEveryMenu) {
     const std::string hud = "Players/Player 1/Managers/Canvas/";
-    const std::vector<std::string> buttons{hud + "Map/Map Button", hud + "Missions/Log Button", hud + "Inventory/Bag"};
+    const std::vector<std::string> buttons{hud + "Player HUD/Map Button", hud + "Player HUD/Log Button", hud + "Player HUD/Bag"};
     const auto reachable = [&](const std::string& path) {
         const Json widgets = drive("widgets")["widgets"];
         return std::ranges::any_of(widgets, [&](const Json& widget) { return widget["path"] == path; });

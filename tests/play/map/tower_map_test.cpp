@@ -351,7 +351,7 @@ TEST_F(TowerMap, AFingerOpensDragsZoomsAndSelectsOnTheFullMap) {
         drive("touch 1 up {} {}", point.x, point.y);
         step();
     };
-    touchAt(at("Players/Player 1/Managers/Canvas/Map/Map Button")->get<Widget>()->screenRect().center(), 1);
+    touchAt(at("Players/Player 1/Managers/Canvas/Player HUD/Map Button")->get<Widget>()->screenRect().center(), 1);
     ASSERT_TRUE(map->mapOpened);
     stepSeconds(1.2f);
     const Vec2 centre = map->mapRender->screenRect().center();

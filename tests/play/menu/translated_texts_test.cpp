@@ -28,9 +28,9 @@ TEST_F(TranslatedTexts, ShowInTheChosenLanguage) {
         {slot + "1/Name", "1 - Cour"},
         {slot + "2/Line", "Les armes, leurs munitions et leurs accessoires."},
         {slot + "7/Name", "7 - Opération"}, // its entry was in the language files before the menu used it
-        {canvas + "Allies Button/Label", "Alliés"},
+        {canvas + "Player HUD/Allies Button/Label", "Alliés"},
         {canvas + "Allies/Orders/Wait/Label", "Tous attendent"},
-        {canvas + "Mode Badge/Name", "Pouvoirs"},
+        {canvas + "Player HUD/Mode Badge/Name", "Pouvoirs"},
         {canvas + "Map/Compass/W", "O"},
         {canvas + "Map/Compass/SW", "SO"},
     };

@@ -3,12 +3,14 @@
 #include "devices/hacking/hack_terminal.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/input/mouse_cursor_controller.h"
+#include "foundation/input/player_input_manager.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/dialog/dialog_system.h"
 #include "hud/missions/objective_event_system.h"
-#include "platform/input/input.h"
+#include "inventory/stations/save_game_system.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "platform/ui/widget.h"
 
 namespace game {
 
@@ -28,7 +30,19 @@ bool OperationBot::tap(const std::string& path) {
     return driver.execute(fmt::format("tap \"{}\"", path))["ok"].get<bool>();
 }
 
-void OperationBot::use() { press(device == InputDevice::pad ? keyName(padKey(0, PadButton::y)) : "E"); }
+void OperationBot::use() {
+    if (device == InputDevice::touch) return tapTouchPanel("More Buttons/Activate Device");
+    press(device == InputDevice::pad ? keyName(padKey(0, PadButton::y)) : "E");
+}
+
+void OperationBot::tapTouchPanel(const std::string& control) {
+    const Ref<SceneObject> panel = hero->get<playerInputManager>()->touchPanel;
+    const Vec2 centre = panel->find(control)->get<Widget>()->screenRect().center();
+    for (const char* phase : {"down", "up"}) {
+        driver.execute(fmt::format("touch 4 {} {} {}", phase, centre.x, centre.y));
+        driver.step(3);
+    }
+}
 
 bool OperationBot::choose(const std::string& path) {
     if (device == InputDevice::keyboardAndMouse) return tap(path);
@@ -65,24 +79,47 @@ bool OperationBot::walkTo(Vec3 place, float near, float maxSeconds) {
 }
 
 bool OperationBot::walkUntil(Vec3 place, const std::function<bool()>& arrived, float maxSeconds) {
-    if (device == InputDevice::pad) return pushStickUntil(place, arrived, maxSeconds);
+    if (device != InputDevice::keyboardAndMouse) return pushStickUntil(place, arrived, maxSeconds);
     return walker.moveUntil([&] { return (place - hero->position()).withY(0).normalized(); }, arrived, maxSeconds);
 }
 
 // The camera stick turns the view too slowly to circle in on a near place, so the left stick points at it from
-// where the view looks, as a player on a pad steps sideways to a pickup.
+// where the view looks, as a player on a pad or a phone steps sideways to a pickup.
 bool OperationBot::pushStickUntil(Vec3 place, const std::function<bool()>& arrived, float maxSeconds) {
     for (int frame = 0; frame < maxSeconds * framesPerSecond && !arrived(); ++frame) {
         const Transform& eye = *Camera::main()->object;
         const Vec3 way = (place - hero->position()).withY(0).normalized();
-        driver.execute(fmt::format("pad axis 0 {}", dot(way, eye.right().withY(0).normalized())));
-        driver.execute(fmt::format("pad axis 1 {}", -dot(way, eye.forward().withY(0).normalized())));
+        pushMoveStick(Vec2{dot(way, eye.right().withY(0).normalized()), dot(way, eye.forward().withY(0).normalized())});
         driver.step(1);
     }
-    driver.execute("pad axis 0 0");
-    driver.execute("pad axis 1 0");
+    pushMoveStick(std::nullopt);
     driver.step(1);
     return arrived();
+}
+
+// A finger lands on the touch stick's centre, which it takes as its rest, and then moves out along the push.
+void OperationBot::pushMoveStick(std::optional<Vec2> push) {
+    if (device == InputDevice::pad) {
+        const Vec2 tilt = push.value_or(Vec2::zero);
+        driver.execute(fmt::format("pad axis 0 {}", tilt.x));
+        driver.execute(fmt::format("pad axis 1 {}", -tilt.y)); // the pad's own axis grows backward
+        return;
+    }
+    constexpr int finger = 1;
+    constexpr float pixelsPerTilt = 70;
+    const Ref<SceneObject> panel = hero->get<playerInputManager>()->touchPanel;
+    const Vec2 centre = panel->find("Move Stick")->get<Widget>()->screenRect().center();
+    if (!push) {
+        if (std::exchange(moveFingerDown, false))
+            driver.execute(fmt::format("touch {} up {} {}", finger, centre.x, centre.y));
+        return;
+    }
+    if (!std::exchange(moveFingerDown, true)) {
+        driver.execute(fmt::format("touch {} down {} {}", finger, centre.x, centre.y));
+        driver.step(1);
+    }
+    const Vec2 at = centre + *push * pixelsPerTilt;
+    driver.execute(fmt::format("touch {} move {} {}", finger, at.x, at.y));
 }
 
 // Of the devices in reach, a use goes to the nearest: where another lies as near (the chest under the key in its
@@ -127,9 +164,14 @@ bool OperationBot::saveAtTheConsole(const std::string& station) {
     driver.step(2);
     if (!choose(menu + "Actions/Save")) return false;
     driver.step(2);
-    use();
+    // A finger leaves by the window's close button: the window covers the touch panel's "Activate Device".
+    if (device == InputDevice::touch) {
+        if (!choose(menu + "Close")) return false;
+    } else {
+        use();
+    }
     driver.step(framesPerSecond);
-    return true;
+    return !findObject(station)->get<saveGameSystem>()->usingSaveStation;
 }
 
 bool OperationBot::driveTo(Ref<SceneObject> body, Vec3 place, float near) {

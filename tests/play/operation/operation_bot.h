@@ -25,7 +25,7 @@ public:
     /// Talks to the handler and goes through his lines by the dialog's next button until the mission starts, then
     /// closes it.
     [[nodiscard]] bool hearTheBriefing();
-    /// Saves into the console's first slot by pointer, and leaves the console.
+    /// Saves into the console's first slot by the bot's device, and leaves the console; true once it is closed.
     [[nodiscard]] bool saveAtTheConsole(const std::string& station);
     /// Drives the car being driven toward `place` until `arrived`, steering by A and D or the left stick, and
     /// letting the throttle go above `topSpeed` (m/s).
@@ -44,9 +44,12 @@ public:
     [[nodiscard]] bool tap(const std::string& path);
     /// Holds a key for a few frames.
     void press(const std::string& key);
-    /// "Activate Device" on the bot's device: E, or the pad's Y.
+    /// "Activate Device" on the bot's device: E, the pad's Y, or the touch panel's button.
     void use();
-    /// Presses a menu's control: a click on it by keys and mouse, the d-pad's walk to it and A on a pad.
+    /// A finger's tap on that control of the touch panel.
+    void tapTouchPanel(const std::string& control);
+    /// Presses a menu's control: a click on it by keys and mouse, a finger on a touch screen, the d-pad's walk to it
+    /// and A on a pad.
     [[nodiscard]] bool choose(const std::string& path);
 
     Ref<SceneObject> hero;
@@ -55,12 +58,16 @@ public:
 
 private:
     bool pushStickUntil(Vec3 place, const std::function<bool()>& arrived, float maxSeconds);
+    /// Tilts the pad's left stick, or the touch panel's move stick, by `push` (x right, y ahead; at most 1), or lets
+    /// it go.
+    void pushMoveStick(std::optional<Vec2> push);
     /// Where that object shows on the screen once the camera has stopped moving.
     Vec3 steadyOnScreen(Ref<SceneObject> key);
     /// Brings the cursor that the pad's camera stick moves to that screen point.
     void padCursorTo(Vec2 place);
 
     InputDevice device;
+    bool moveFingerDown = false;
     RunnerBot walker;
     MenuBot menus;
 };

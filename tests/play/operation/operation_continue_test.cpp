@@ -30,6 +30,7 @@ TEST_F(Operation, AfterQuittingAtTheSaveContinueStartsTheGetawayInTheVaultAndThe
     EXPECT_EQ(marked(), std::set<std::string>{"Body"});
 
     ASSERT_NO_FATAL_FAILURE(leaveTheStrongroom());
+    ASSERT_NO_FATAL_FAILURE(takeTheCar());
     ASSERT_NO_FATAL_FAILURE(driveOut());
 }
 

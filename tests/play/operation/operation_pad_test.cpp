@@ -12,6 +12,7 @@ TEST_F(Operation, ByPadTheBotIsBriefedGetsInFreesTheScoutSavesAndDrivesOutWithHi
     picture("pad_inside");
     ASSERT_NO_FATAL_FAILURE(playToTheSave());
     ASSERT_NO_FATAL_FAILURE(leaveTheStrongroom());
+    ASSERT_NO_FATAL_FAILURE(takeTheCar());
     ASSERT_NO_FATAL_FAILURE(driveOut());
 }
 

@@ -91,22 +91,28 @@ void Operation::playToTheSave() {
         << "the player stands in the console's zone as it comes on again";
     EXPECT_EQ(marked(), std::set<std::string>{"Body"}) << "the car, until the player reaches it";
 
-    // The log lists both: the night shift done, the getaway current.
+    // The log lists both: the night shift done, the getaway current. Keys open it by O and a finger by the HUD's
+    // button; a pad has no control for it.
     const auto log = findComponent<objectiveLogSystem>();
-    bot->press("O");
-    stepSeconds(0.5f);
-    EXPECT_TRUE(log->objectiveMenuOpened);
-    picture("log");
     ASSERT_EQ(log->objectiveSlotInfoList.size(), 2);
     const auto& nightShift = *log->objectiveSlotInfoList[0];
     const auto& getaway = *log->objectiveSlotInfoList[1];
     EXPECT_EQ(nightShift.objectiveName, "Night shift");
-    EXPECT_TRUE(nightShift.objectiveCompletePanel->isActive());
-    EXPECT_FALSE(nightShift.currentObjectiveIcon->isActive());
+    EXPECT_TRUE(nightShift.objectiveCompletePanel->isActiveSelf());
+    EXPECT_FALSE(nightShift.currentObjectiveIcon->isActiveSelf());
     EXPECT_EQ(getaway.objectiveName, "Getaway");
-    EXPECT_TRUE(getaway.currentObjectiveIcon->isActive());
-    EXPECT_FALSE(getaway.objectiveCompletePanel->isActive());
-    bot->press("O");
+    EXPECT_TRUE(getaway.currentObjectiveIcon->isActiveSelf());
+    EXPECT_FALSE(getaway.objectiveCompletePanel->isActiveSelf());
+    if (device == InputDevice::pad) return;
+    const std::string canvas = "Players/Player 1/Managers/Canvas/";
+    if (device == InputDevice::touch)
+        EXPECT_TRUE(bot->choose(canvas + "Player HUD/Log Button"));
+    else
+        bot->press("O");
+    stepSeconds(0.5f);
+    EXPECT_TRUE(log->objectiveMenuOpened);
+    picture("log");
+    EXPECT_TRUE(bot->choose(canvas + "Mission Log/Close"));
     stepSeconds(0.5f);
     EXPECT_FALSE(log->objectiveMenuOpened);
 }
@@ -127,7 +133,7 @@ void Operation::leaveTheStrongroom() {
     ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0, 0, -8}), 1)) << "out at the front door";
 }
 
-void Operation::driveOut() {
+void Operation::takeTheCar() {
     const Ref<SceneObject> car = at("Yard/Car");
     const Ref<SceneObject> body = car->find("Body");
     ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
@@ -138,7 +144,10 @@ void Operation::driveOut() {
         stepUntil([&] { return car->get<IKDrivingSystem>()->getPassengerSceneObjectList().contains(scout); }, 15))
         << "the scout, who followed the player, takes the seat beside him";
     picture("car");
+}
 
+void Operation::driveOut() {
+    const Ref<SceneObject> body = at("Yard/Car/Body");
     ASSERT_TRUE(bot->driveTo(body, at("Yard/Car Taken")->position(), 2));
     ASSERT_TRUE(stepUntil([&] { return stepsDone("Getaway") == stepNumber("Car", "Getaway"); }, 1))
         << "the car is taken once it moves";

@@ -18,9 +18,14 @@ protected:
         bot.emplace(*world);
     }
 
-    /// Plays on with that device alone from here on.
+    /// Plays with that device alone. Touch is a platform of its own, on which the operation opens afresh.
     void playBy(InputDevice chosen) {
         device = chosen;
+        if (device == InputDevice::touch) {
+            settings.touch = true;
+            relaunch();
+            openScene("operation");
+        }
         bot.emplace(*world, device);
     }
 
@@ -65,8 +70,9 @@ protected:
     void playToTheSave();
     /// From the vault's console out of the strongroom by the releases of its doors, which leave an open door open.
     void leaveTheStrongroom();
-    /// From the strongroom to the car, with the scout beside the player, and out through the gate to the closing
-    /// cut-in.
+    /// From the strongroom into the car by the gate, with the scout beside the player.
+    void takeTheCar();
+    /// Out through the gate to the closing cut-in.
     void driveOut();
 
     InputDevice device = InputDevice::keyboardAndMouse;

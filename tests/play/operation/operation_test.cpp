@@ -9,6 +9,7 @@ TEST_F(Operation, ByKeysAndMouseTheBotIsBriefedGetsInFreesTheScoutSavesAndDrives
     ASSERT_NO_FATAL_FAILURE(getIn());
     ASSERT_NO_FATAL_FAILURE(playToTheSave());
     ASSERT_NO_FATAL_FAILURE(leaveTheStrongroom());
+    ASSERT_NO_FATAL_FAILURE(takeTheCar());
     ASSERT_NO_FATAL_FAILURE(driveOut());
 }
 

@@ -6,7 +6,9 @@
 #include "platform/ui/text.h"
 #include "support/play_test.h"
 
+#include <algorithm>
 #include <regex>
+#include <sstream>
 #include <set>
 
 namespace game {
@@ -117,6 +119,70 @@ TEST_F(Showcases, EachCardNamesTheBoundKeysInEveryLanguageAndGoesAtAPress) {
         EXPECT_FALSE(cardShows());
         stepSeconds(titleCard()->showSeconds);
         EXPECT_FALSE(cardShows()) << "it came back";
+    }
+}
+
+/// How the help card writes a key of the catalogue.
+std::string helpWordFor(const std::string& keyName) {
+    if (keyName == "Mouse0") return "LMB";
+    if (keyName == "Mouse1") return "RMB";
+    if (keyName == "LeftShift") return "Shift";
+    if (keyName == "Escape") return "Esc";
+    return keyName;
+}
+
+/// A line of the help card, by what it says, and the actions whose keys it names.
+struct HelpLine {
+    std::string says;
+    std::vector<std::string> actions;
+};
+
+const std::vector<HelpLine> helpLines = {
+    {"Jump", {"Jump"}},
+    {"Run, or boost", {"Run", "Vehicle Turbo"}},
+    {"Crouch, or brake  /  air dash", {"Crouch", "Vehicle Brake", "Air Dash"}},
+    {"Rope", {"Rope"}},
+    {"Grab a ledge, or reload", {"Grab Ledge", "Reload"}},
+    {"Use; get in and out", {"Activate Device"}},
+    {"Gravity power on  /  off", {"Gravity Power On", "Gravity Power Off"}},
+    {"Punch or fire  /  kick", {"Punch", "Fire", "Kick"}},
+    {"Aim  /  lock on", {"Aim", "Lock On"}},
+    {"Choose a weapon  /  draw it", {"Draw Weapon"}},
+    {"The wheel  /  attachments", {"Weapons Wheel", "Edit Attachments"}},
+    {"Change the view  /  zoom", {"Change View", "Zoom"}},
+    {"Bullet time", {"Bullet Time"}},
+    {"Mode  /  control mode", {"Change Mode", "Control Mode Menu"}},
+    {"Player menu  /  inventory", {"Player Menu"}},
+    {"Map  /  mission log", {"Map", "Objective Log"}},
+    {"Pause, settings and keys", {"Pause"}},
+};
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+/// F1's card of default keys, beside each line of the other column, names the keys that the catalogue binds to it.
+TEST_F(Showcases, TheHelpCardNamesTheBoundKeys) {
+    openScene("operation");
+    const std::string card = "Players/Player 1/Managers/Menus/Controls Help";
+    press("F1");
+    step();
+    ASSERT_TRUE(at(card)->isActive());
+    const std::vector<std::string> names = linesOf(at(card + "/Names")->get<Text>()->text);
+    const std::vector<std::string> says = linesOf(at(card + "/Texts")->get<Text>()->text);
+    ASSERT_EQ(names.size(), says.size());
+    for (const HelpLine& line : helpLines) {
+        const auto found = std::find(says.begin(), says.end(), line.says);
+        ASSERT_NE(found, says.end()) << line.says;
+        const std::string& keys = names[found - says.begin()];
+        for (const std::string& action : line.actions) {
+            const std::regex named("(^|\\s)" + helpWordFor(boundKey(action)) + "(\\s|$)");
+            EXPECT_TRUE(std::regex_search(keys, named)) << line.says << ": " << action << " is not on " << keys;
+        }
     }
 }
 
