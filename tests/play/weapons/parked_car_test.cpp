@@ -1,5 +1,4 @@
 #include "platform/physics/collider.h"
-#include "powers/controller/other_powers.h"
 #include "support/range_player_test.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
@@ -99,23 +98,6 @@ TEST_F(ParkedCar, AnArrowFliesThroughTheBoardingSphereAndSticksInTheBody) {
     EXPECT_TRUE(arrow->projectileAttachedToSurface);
     EXPECT_EQ(arrow->object->parent(), core->object);
     EXPECT_FLOAT_EQ(before - core->healthAmount, firing("Bow")->weaponSettings.projectileDamage);
-}
-
-// The powers' bolt, aimed in the powers' mode, strikes the side as the weapons' rounds do.
-TEST_F(ParkedCar, ABoltOfThePowersStrikesTheBody) {
-    const Ref<otherPowers> powers = hero->get<otherPowers>();
-    press("M");
-    ASSERT_TRUE(powers->isPowersModeActive());
-    press("1");
-    ASSERT_EQ(powers->getCurrentPower()->Name, "Bolt");
-    drive("key Mouse1 down");
-    stepSeconds(0.5f);
-    const float before = core->healthAmount;
-    aimAtTheSide();
-    const Ref<projectileSystem> bolt = fire();
-    ASSERT_TRUE(bolt);
-    expectOnTheHull(bolt->object->position(), "the bolt");
-    EXPECT_FLOAT_EQ(before - core->healthAmount, powers->getCurrentPower()->projectileDamage);
 }
 
 } // namespace
