@@ -8,7 +8,8 @@
 
 namespace platform {
 
-COMPONENT(Collider, ORDER(-90), PROPERTIES(trigger, material), METHODS(setTrigger, setMaterial));
+COMPONENT(Collider, ORDER(-90), PROPERTIES(trigger, material, layer),
+          METHODS(setTrigger, setMaterial, setLayer));
 
 namespace {
 
@@ -33,6 +34,20 @@ void Collider::setMaterial(Asset<FrictionMaterial> material) {
     material_ = std::move(material);
     fixture->material = material_.get();
     physicsWorld().simulation.disturb(*fixture);
+}
+
+int Collider::layer() const {
+    if (layer_.empty()) return object->layer();
+    if (const int own = layerNamed(layer_); own >= 0) return own;
+    logWarning(fmt::format("WARNING: the collider of {} names no layer, \"{}\", so it is on its object's", object->path(),
+                           layer_));
+    return object->layer();
+}
+
+void Collider::setLayer(std::string layer) {
+    if (layer == layer_) return;
+    layer_ = std::move(layer);
+    queueRefresh();
 }
 
 Ref<RigidBody> Collider::body() const {
@@ -129,7 +144,7 @@ void Collider::refresh() {
         fixture->trigger = trigger_;
         changeMass();
     }
-    if (fixture->layer != object->layer()) simulation.setLayer(*fixture, object->layer());
+    if (const int onLayer = layer(); fixture->layer != onLayer) simulation.setLayer(*fixture, onLayer);
     fixture->material = material_.get();
     if (refreshShape()) changeMass();
     if (!fixture->shape) return;

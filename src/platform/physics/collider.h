@@ -17,8 +17,9 @@ class Shape;
 struct Fixture;
 } // namespace simulation
 
-/// A solid or a trigger, on its object's layer and scaled with it. It belongs to the body of its object or of the
-/// nearest ancestor that has one. With none it is static, yet may be moved. `setEnabled` switches it.
+/// A solid or a trigger, on its object's layer or a layer of its own, and scaled with its object. It belongs to the
+/// body of its object or of the nearest ancestor that has one. With none it is static, yet may be moved. `setEnabled`
+/// switches it.
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -27,6 +28,11 @@ public:
     void setTrigger(bool trigger);
     const Asset<FrictionMaterial>& material() const { return material_; }
     void setMaterial(Asset<FrictionMaterial> material);
+    /// The layer that casts, overlaps and the layer matrix see it on: its own when it names one, such as a trigger
+    /// that rays pass while they strike the solids of the same object; otherwise its object's.
+    int layer() const;
+    /// A layer's name, or empty to follow the object's. An unknown name is warned of, and the object's is used.
+    void setLayer(std::string layer);
 
     /// The body that it belongs to; empty when it is static.
     Ref<RigidBody> body() const;
@@ -84,6 +90,7 @@ private:
 
     bool trigger_ = false;
     Asset<FrictionMaterial> material_;
+    std::string layer_;
 
     std::unique_ptr<simulation::Fixture> fixture;
     Vec3 shapeScale;

@@ -70,6 +70,27 @@ TEST_F(QueryTest, ACastForOneLayerFindsABodyOnlyWhileItIsOnThatLayer) {
     EXPECT_FALSE(cast(40));
 }
 
+// A trigger about a solid of the same object, on a layer of its own: rays on the object's layer reach the solid
+// within, and only a cast for the trigger's layer meets the trigger.
+TEST_F(QueryTest, AColliderOnALayerOfItsOwnIsCastForOnThatLayerAlone) {
+    const Ref<SceneObject> van = make(R"({"components": {"BoxCollider": {"size": [2, 2, 2]},
+        "SphereCollider": {"trigger": true, "radius": 3, "layer": "Ignore Raycast"}}})");
+    const Ref<SphereCollider> reach = van->get<SphereCollider>();
+    const auto hitX = [](LayerMask mask) { return Physics::castRay({10, 0, 0}, Vec3::left, 20, mask).point.x; };
+    EXPECT_FLOAT_EQ(hitX(LayerMask::castable), 1);
+    EXPECT_FLOAT_EQ(hitX(LayerMask::only(ignoreRaycastLayer)), 3);
+    EXPECT_EQ(reach->layer(), ignoreRaycastLayer);
+
+    // Without a name of its own it follows its object, also to another layer; a name that is no layer is warned of.
+    reach->setLayer("");
+    EXPECT_FLOAT_EQ(hitX(LayerMask::castable), 3);
+    van->setLayer(layerNamed("Enemy"));
+    EXPECT_FLOAT_EQ(hitX(LayerMask::named({"Enemy"})), 3);
+    reach->setLayer("Nowhere");
+    EXPECT_EQ(reach->layer(), layerNamed("Enemy"));
+    EXPECT_TRUE(warned("names no layer, \"Nowhere\""));
+}
+
 TEST_F(QueryTest, RaysMeetACapsuleAtItsShaftAndCaps) {
     make(R"({"components": {"CapsuleCollider": {"radius": 1, "height": 6, "axis": 2}}})");
     EXPECT_TRUE(isNear(Physics::castRay({5, 0, 1}, Vec3::left).point, {1, 0, 1}));
