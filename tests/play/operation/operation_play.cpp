@@ -5,6 +5,7 @@
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/log/objective_log_system.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/ui/text.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -87,32 +88,35 @@ void Operation::playToTheSave() {
     ASSERT_FALSE(missionAt("Getaway")->objectiveInProcess) << "the getaway waits for the night shift";
     ASSERT_TRUE(bot->saveAtTheConsole("Strongroom/Save Station"));
     EXPECT_TRUE(bot->mission->objectiveComplete) << "the save was the night shift's last step";
-    ASSERT_TRUE(stepUntil([] { return missionAt("Getaway")->objectiveInProcess; }, 1))
-        << "the player stands in the console's zone as it comes on again";
+    const auto getaway = missionAt("Getaway");
+    ASSERT_TRUE(getaway->objectiveInProcess) << "the night shift's end starts the getaway, where the player stands";
+    ASSERT_TRUE(getaway->currentObjectiveNameText);
+    EXPECT_TRUE(getaway->objectiveInfoPanel->isActive()) << "after the night shift hid its own";
+    EXPECT_EQ(getaway->currentObjectiveNameText->text, "Getaway");
     EXPECT_EQ(marked(), std::set<std::string>{"Body"}) << "the car, until the player reaches it";
 
     // The log lists both: the night shift done, the getaway current. Keys open it by O and a finger by the HUD's
     // button; a pad has no control for it.
     const auto log = findComponent<objectiveLogSystem>();
     ASSERT_EQ(log->objectiveSlotInfoList.size(), 2);
-    const auto& nightShift = *log->objectiveSlotInfoList[0];
-    const auto& getaway = *log->objectiveSlotInfoList[1];
-    EXPECT_EQ(nightShift.objectiveName, "Night shift");
-    EXPECT_TRUE(nightShift.objectiveCompletePanel->isActiveSelf());
-    EXPECT_FALSE(nightShift.currentObjectiveIcon->isActiveSelf());
-    EXPECT_EQ(getaway.objectiveName, "Getaway");
-    EXPECT_TRUE(getaway.currentObjectiveIcon->isActiveSelf());
-    EXPECT_FALSE(getaway.objectiveCompletePanel->isActiveSelf());
+    const auto& nightShiftSlot = *log->objectiveSlotInfoList[0];
+    const auto& getawaySlot = *log->objectiveSlotInfoList[1];
+    EXPECT_EQ(nightShiftSlot.objectiveName, "Night shift");
+    EXPECT_TRUE(nightShiftSlot.objectiveCompletePanel->isActiveSelf());
+    EXPECT_FALSE(nightShiftSlot.currentObjectiveIcon->isActiveSelf());
+    EXPECT_EQ(getawaySlot.objectiveName, "Getaway");
+    EXPECT_TRUE(getawaySlot.currentObjectiveIcon->isActiveSelf());
+    EXPECT_FALSE(getawaySlot.objectiveCompletePanel->isActiveSelf());
     if (device == InputDevice::pad) return;
-    const std::string canvas = "Players/Player 1/Managers/Canvas/";
+    const Ref<SceneObject> canvas = at("Players/Player 1/Managers/Canvas");
     if (device == InputDevice::touch)
-        EXPECT_TRUE(bot->choose(canvas + "Player HUD/Log Button"));
+        EXPECT_TRUE(bot->choose(canvas->find("Player HUD/Log Button")->path()));
     else
         bot->press("O");
     stepSeconds(0.5f);
     EXPECT_TRUE(log->objectiveMenuOpened);
     picture("log");
-    EXPECT_TRUE(bot->choose(canvas + "Mission Log/Close"));
+    EXPECT_TRUE(bot->choose(canvas->find("Mission Log/Close")->path()));
     stepSeconds(0.5f);
     EXPECT_FALSE(log->objectiveMenuOpened);
 }
