@@ -162,7 +162,8 @@ void playerCamera::onLateFrame() {
 
     if (!usedByAI && isCameraTypeFree()) {
         placeOnTarget(); // Again, since sequences and animation may have moved the target.
-        if (cameraCanBeUsed && !dead) checkCameraPosition();
+        // Also while dead: the rig follows the body as it falls, and a body by a wall would take the camera into it.
+        if (cameraCanBeUsed) checkCameraPosition();
     }
     if (!isCameraTypeFree() && driving) followPlayerPositionOnLockedCamera(currentLateUpdateDeltaTime);
     if (settings.showCameraGizmo) drawGizmos();
