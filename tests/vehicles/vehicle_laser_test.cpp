@@ -47,9 +47,9 @@ TEST_F(VehicleLaser, TheBeamBurnsWhatTheCameraLooksAtEveryFrame) {
 TEST_F(VehicleLaser, TheBeamPassesThroughItsOwnVehicleWhoeverRidesInItAndTriggers) {
     openBeam();
     // A trigger of the vehicle, a rider on it and the boarding sphere of another vehicle round the target stand
-    // between the camera and the target.
+    // between the camera and the target; a boarding sphere lies on the layer that shots pass, as the vehicles' own do.
     make(R"({"name": "Boarding", "position": [0, 2, 26], "components": {"SphereCollider": {"trigger": true,
-        "radius": 3}}})");
+        "radius": 3, "layer": "Ignore Raycast"}}})");
     const Ref<SceneObject> reach = make(R"({"name": "Reach", "components": {"SphereCollider": {"trigger": true,
         "radius": 1}}})");
     reach->setParent(car);

@@ -43,12 +43,12 @@ void vehicleHUDManager::manualStartOrStopVehicle(bool state, Ref<SceneObject> pa
 }
 
 void vehicleHUDManager::onTriggerEnter(Ref<Collider> collider) {
-    if (!destroyed && layerForPassengers.contains(collider->object->layer()))
+    if (!destroyed && layerForPassengers.contains(collider->layer()))
         IKDrivingManager->checkTriggerInfo(collider, true);
 }
 
 void vehicleHUDManager::onTriggerExit(Ref<Collider> collider) {
-    if (!destroyed && layerForPassengers.contains(collider->object->layer()))
+    if (!destroyed && layerForPassengers.contains(collider->layer()))
         IKDrivingManager->checkTriggerInfo(collider, false);
 }
 

@@ -7,6 +7,7 @@
 #include "damage/router/apply_damage.h"
 #include "foundation/input/input_action_manager.h"
 #include "foundation/input/input_manager.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widget.h"
@@ -110,7 +111,7 @@ void vehicleWeaponSystem::moveWeaponCursor() {
 
 void vehicleWeaponSystem::findPointUnderCursor() {
     const vehicleWeapons& weapon = *currentWeapon;
-    hit = castSolid(newRay.origin, newRay.direction, infinity, weaponCursorRaycastLayer);
+    hit = Physics::castRay(newRay, infinity, weaponCursorRaycastLayer);
     if (!hit) {
         // Nothing under the cursor: the point under the ray's origin, at the pivot's height.
         pointTargetPosition = {newRay.origin.x, currentWeaponDirection->position().y, newRay.origin.z};
@@ -124,7 +125,9 @@ void vehicleWeaponSystem::findPointUnderCursor() {
         return;
     }
     pointTargetPositionFound = false;
-    for (const RayHit& each : castSolidAll(newRay.origin, newRay.direction, weapon.maxDistanceToRaycastAll, layer))
+    List<RayHit> hits = Physics::castRayAll(newRay.origin, newRay.direction, weapon.maxDistanceToRaycastAll, layer);
+    hits.sortBy([](const RayHit& each) { return each.distance; });
+    for (const RayHit& each : hits)
         if (!ownCollider(each.collider)) {
             pointTargetPosition = each.point;
             currentDetectedSurface = each.object;

@@ -6,6 +6,7 @@
 #include "movement/gravity/zones/artificial_object_gravity.h"
 #include "platform/animation/clip_player.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
@@ -107,7 +108,7 @@ void vehicleWeaponSystem::fireFromMuzzle(Ref<Transform> muzzle, int muzzleIndex)
 
 void vehicleWeaponSystem::aimProjectile(Ref<SceneObject> projectile) {
     hit = castPastOwnVehicle(currentMainCameraPosition, projectileDirectionToLook, infinity, layer, vehicle);
-    if (hit && aimingCorrectly && !currentWeapon->fireWeaponForward)
+    if (hit && aimingCorrectly && !currentWeapon->fireWeaponForward && !hit.collider->isTrigger())
         projectile->lookAt(hit.point);
 }
 
@@ -161,7 +162,7 @@ void vehicleWeaponSystem::setSeekerProjectileInfo(Ref<SceneObject> projectile, R
 // Ray hits.
 
 bool vehicleWeaponSystem::ownCollider(Ref<Collider> collider) const {
-    // Its riders are the vehicle's too, though the core lists only its parts.
+    // Its trigger and its riders are the vehicle's too, though the core lists only its parts.
     return hudManager->checkIfDetectSurfaceBelongToVehicle(collider) || collider->object->isInside(vehicle);
 }
 
@@ -181,13 +182,13 @@ void vehicleWeaponSystem::shootRay(Ref<projectileSystem> projectile, Ref<Transfo
         if (!hasBaseRotation) direction = weapon.weapon->forward();
     }
     if (spread != Vec3::zero) direction = Quat::euler(spread) * direction;
-    hit = castSolid(origin, direction, infinity, layer);
+    hit = Physics::castRay(origin, direction, infinity, layer);
     if (!hit) return projectile->destroyProjectile();
     if (!ownCollider(hit.collider)) return strike(projectile, hit, direction);
     if (weapon.useRaycastAllToCheckSurfaceFound && !weapon.fireWeaponForward)
         return pierceOwnCollider(projectile, muzzle, spread);
     // From the muzzle, outside the vehicle.
-    hit = castSolid(muzzle->position(), direction, infinity, layer);
+    hit = Physics::castRay(muzzle->position(), direction, infinity, layer);
     if (hit && !ownCollider(hit.collider)) return strike(projectile, hit, direction);
     projectile->destroyProjectile();
 }
@@ -202,7 +203,9 @@ void vehicleWeaponSystem::pierceOwnCollider(Ref<projectileSystem> projectile, Re
         ray = {muzzle->position(), weapon.weapon->forward()};
     if (!currentCameraUseRotationInput && !hasBaseRotation) ray.direction = mainCameraTransform->forward();
     if (spread != Vec3::zero) ray.direction = Quat::euler(spread) * ray.direction;
-    for (const RayHit& each : castSolidAll(ray.origin, ray.direction, weapon.maxDistanceToRaycastAll, layer))
+    List<RayHit> hits = Physics::castRayAll(ray.origin, ray.direction, weapon.maxDistanceToRaycastAll, layer);
+    hits.sortBy([](const RayHit& each) { return each.distance; });
+    for (const RayHit& each : hits)
         if (!ownCollider(each.collider)) return strike(projectile, each, projectileDirectionToLook);
     projectile->destroyProjectile();
 }
