@@ -4,7 +4,9 @@
 #include "devices/terminals/access_terminal.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/log/objective_log_system.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
@@ -121,6 +123,17 @@ void Operation::playToTheSave() {
     EXPECT_FALSE(log->objectiveMenuOpened);
 }
 
+void Operation::continueTheSavedGame() {
+    relaunch();
+    Preferences::setInt("language_selected", 1); // the title page, not the choice of language
+    openScene("main_menu");
+    step(30);
+    tap("Canvas/Title/Choices/Continue");
+    ASSERT_TRUE(stepUntil([] { return Scenes::currentName() == "operation"; }));
+    stepSeconds(1.5f);
+    bot.emplace(*world);
+}
+
 void Operation::leaveTheStrongroom() {
     const auto vaultDoor = at("Strongroom/Vault Door")->get<doorSystem>();
     const auto frontDoor = at("Strongroom/Front Door")->get<doorSystem>();
@@ -137,13 +150,25 @@ void Operation::leaveTheStrongroom() {
     ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0, 0, -8}), 1)) << "out at the front door";
 }
 
+void Operation::runUpTheWestSide(float wait) {
+    const auto bounds = [](const std::string& path) { return at(path)->get<Collider>()->bounds(); };
+    const Bounds warehouse = bounds("Grounds/Warehouse[1]");
+    const float westSide = (bounds("Strongroom/West").min.x + warehouse.max.x) / 2;
+    const float frontYard = at("Strongroom")->pointToWorld({0, 0, -8}).z;
+    for (const Vec3 corner : {Vec3{westSide, 0, frontYard}, Vec3{westSide, 0, warehouse.min.z}})
+        ASSERT_TRUE(bot->runTo(corner)) << "stuck at " << bot->hero->position().x << " " << bot->hero->position().z
+                                        << " on the way to " << corner.x << " " << corner.z;
+    picture("west_side");
+    stepSeconds(wait);
+}
+
 void Operation::takeTheCar() {
     const Ref<SceneObject> car = at("Yard/Car");
     const Ref<SceneObject> body = car->find("Body");
+    const auto scout = at("Strongroom/Scout/Character");
     ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
     bot->use();
     ASSERT_TRUE(stepUntil([&] { return body->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 2));
-    const auto scout = at("Strongroom/Scout/Character");
     ASSERT_TRUE(
         stepUntil([&] { return car->get<IKDrivingSystem>()->getPassengerSceneObjectList().contains(scout); }, 15))
         << "the scout, who followed the player, takes the seat beside him";
