@@ -90,6 +90,7 @@ void Operation::playToTheSave() {
     ASSERT_FALSE(missionAt("Getaway")->objectiveInProcess) << "the getaway waits for the night shift";
     ASSERT_TRUE(bot->saveAtTheConsole("Strongroom/Save Station"));
     EXPECT_TRUE(bot->mission->objectiveComplete) << "the save was the night shift's last step";
+    EXPECT_FALSE(at("Getaway Card")->isActive()) << "the doors are open: the card of a continued game has no news";
     const auto getaway = missionAt("Getaway");
     ASSERT_TRUE(getaway->objectiveInProcess) << "the night shift's end starts the getaway, where the player stands";
     ASSERT_TRUE(getaway->currentObjectiveNameText);
