@@ -2,6 +2,7 @@
 
 #include "devices/doors/door_system.h"
 #include "devices/terminals/access_terminal.h"
+#include "foundation/devices/using_devices_system.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/log/objective_log_system.h"
 #include "platform/physics/collider.h"
@@ -138,9 +139,11 @@ void Operation::continueTheSavedGame() {
 void Operation::leaveTheStrongroom() {
     const auto vaultDoor = at("Strongroom/Vault Door")->get<doorSystem>();
     const auto frontDoor = at("Strongroom/Front Door")->get<doorSystem>();
+    const auto prompt = [&] { return bot->hero->get<usingDevicesSystem>()->actionText->text; };
     ASSERT_TRUE(bot->useDevice("Strongroom/Vault Release", 0.8f));
     ASSERT_TRUE(stepUntil([&] { return vaultDoor->isDoorOpened(); }, 3))
         << "the release opens the vault, or keeps it open";
+    EXPECT_EQ(prompt(), "The door is open") << "the release's prompt follows its door";
     picture("vault_release");
     ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0.3f, 0, 2.4f}), 0.6f));
     ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0.3f, 0, -0.5f}), 0.6f)) << "through the vault's door";
