@@ -91,6 +91,24 @@ TEST_F(QueryTest, AColliderOnALayerOfItsOwnIsCastForOnThatLayerAlone) {
     EXPECT_TRUE(warned("names no layer, \"Nowhere\""));
 }
 
+// A trigger before a wall, on the same layer: every kind of query told to pass triggers finds the wall alone.
+TEST_F(QueryTest, QueriesThatPassTriggersFindOnlySolids) {
+    const Ref<Collider> wall = box("Wall", {0, 0, 10});
+    const Ref<Collider> zone = ball("Zone", {0, 0, 5}, 2);
+    zone->setTrigger(true);
+    const auto all = LayerMask::all;
+    for (const Triggers triggers : {Triggers::meet, Triggers::pass}) {
+        SCOPED_TRACE(triggers == Triggers::pass ? "pass" : "meet");
+        const Ref<Collider> first = triggers == Triggers::pass ? wall : zone;
+        EXPECT_EQ(Physics::castRay({}, Vec3::forward, 20, all, triggers).collider, first);
+        EXPECT_EQ(Physics::castSphere({}, 0.3f, Vec3::forward, 20, all, triggers).collider, first);
+        EXPECT_EQ(Physics::castRayAll({}, Vec3::forward, 20, all, triggers).size(), triggers == Triggers::pass ? 1 : 2);
+        const List<Ref<Collider>> around = Physics::overlapSphere({0, 0, 5}, 5, all, triggers);
+        EXPECT_EQ(around.size(), triggers == Triggers::pass ? 1 : 2);
+        EXPECT_EQ(Physics::checkSphere({0, 0, 5}, 1, all, triggers), triggers == Triggers::meet);
+    }
+}
+
 TEST_F(QueryTest, RaysMeetACapsuleAtItsShaftAndCaps) {
     make(R"({"components": {"CapsuleCollider": {"radius": 1, "height": 6, "axis": 2}}})");
     EXPECT_TRUE(isNear(Physics::castRay({5, 0, 1}, Vec3::left).point, {1, 0, 1}));
