@@ -81,14 +81,24 @@ TEST_F(QueryTest, AColliderOnALayerOfItsOwnIsCastForOnThatLayerAlone) {
     EXPECT_FLOAT_EQ(hitX(LayerMask::only(ignoreRaycastLayer)), 3);
     EXPECT_EQ(reach->layer(), ignoreRaycastLayer);
 
-    // Without a name of its own it follows its object, also to another layer; a name that is no layer is warned of.
+    // Without a name of its own it follows its object, also to another layer; a name that is no layer is warned of
+    // once, however often the moving collider is refreshed, and another such name once more.
     reach->setLayer("");
     EXPECT_FLOAT_EQ(hitX(LayerMask::castable), 3);
     van->setLayer(layerNamed("Enemy"));
     EXPECT_FLOAT_EQ(hitX(LayerMask::named({"Enemy"})), 3);
-    reach->setLayer("Nowhere");
-    EXPECT_EQ(reach->layer(), layerNamed("Enemy"));
+    const std::vector<std::string>& warnings = world->troubles().warningTexts;
+    for (const std::string name : {"Nowhere", "Elsewhere"}) {
+        reach->setLayer(name);
+        for (int step = 0; step < 3; ++step) {
+            van->setPosition({0, step * 0.1f, 0});
+            physicsSteps(1);
+        }
+        EXPECT_EQ(reach->layer(), layerNamed("Enemy"));
+    }
+    EXPECT_EQ(warnings.size(), 2u);
     EXPECT_TRUE(warned("names no layer, \"Nowhere\""));
+    EXPECT_TRUE(warned("names no layer, \"Elsewhere\""));
 }
 
 // A trigger before a wall, on the same layer: every kind of query told to pass triggers finds the wall alone.
