@@ -70,6 +70,27 @@ TEST_F(ParkedCar, APistolRoundStrikesTheBodyAndTheCarIsStillBoardedByTheUseKey) 
     keep("seated");
 }
 
+// The turret's base, a solid box on its body about which the same boarding sphere lies, is struck as the car's side
+// is, and the round takes the pistol's damage off the turret's health.
+TEST_F(ParkedCar, APistolRoundStrikesATurretsBase) {
+    const Ref<SceneObject> turret = make(R"({"template": "vehicles/turret", "name": "Parked Turret"})");
+    turret->setPosition(hero->position() + Vec3{-5, 0, 5});
+    step(10);
+    const Ref<SceneObject> body = turret->find("Body");
+    const auto turretCore = body->get<vehicleHUDManager>();
+    const Ref<Collider> base = body->get<BoxCollider>();
+    arm("Pistol");
+    const float before = turretCore->healthAmount;
+    ASSERT_TRUE(aimAt(base->bounds().center()));
+    const Ref<projectileSystem> round = fireUntilStruck();
+    ASSERT_TRUE(round);
+    keep("turret");
+    const Vec3 at = round->object->position();
+    EXPECT_LT(distance(base->closestPoint(at), at), 0.05f) << "it stopped at " << testing::PrintToString(at);
+    EXPECT_EQ(round->getObjectToDamage(), body);
+    EXPECT_FLOAT_EQ(before - turretCore->healthAmount, firing("Pistol")->weaponSettings.projectileDamage);
+}
+
 // A flying arrow's swept ray passes the sphere as the round's does. Where it strikes, the ray that sticks it into the
 // surface starts behind it and passes the arrow's own stuck body too, so that it lies on the car's side and rides
 // with the car, not where it was one step before the side.
