@@ -196,6 +196,11 @@ void Operation::driveOut() {
     stepSeconds(2);
     picture("closing");
     EXPECT_LT(body->get<RigidBody>()->velocity().length(), 0.5f) << "the car has braked to a stop on the road";
+    ASSERT_TRUE(stepUntil([&] { return !closing->playerComponentsPaused; }, 30)) << "the closing cut-in ends";
+    stepSeconds(0.5f);
+    picture("after_closing");
+    EXPECT_TRUE(at("Players/Player 1/Managers/Vehicle HUD")->isActive()) << "he still drives";
+    EXPECT_FALSE(at("Players/Player 1/Managers/Canvas/Player HUD")->isActive()) << "the walking HUD stays away";
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
     fmt::print("loaded in {:.0f} ms; at most {} draw calls and {} triangles in a picture\n", loadMs, mostDrawCalls,
                mostTriangles);
