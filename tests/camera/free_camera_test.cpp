@@ -234,13 +234,27 @@ TEST_F(FreeCameraTest, TiltSteersOnlyWhileAimingAndPitchesFromTheCalibratedRest)
     ASSERT_TRUE(rig->playerAiming);
     EXPECT_NEAR(pitch(), restPitch, 0.1f);
 
-    postInput(Tilt{{0.3f, 0, -0.95f}});
+    const Vec3 tilt{0.3f, 0, -0.95f};
+    postInput(Tilt{tilt});
     step(10);
     EXPECT_GT(yaw(), 2);
     EXPECT_GT(std::abs(pitch() - restPitch), 2);
+    // Sideways as the phone gives it, forward from the calibrated rest; the filter follows at once by default.
+    EXPECT_NEAR(rig->acelerationAxis.x, tilt.x, 1e-5f);
+    EXPECT_NEAR(rig->acelerationAxis.y, rig->getAccelerometer(tilt).z, 1e-5f);
     rig->powersManager->inputAimPower();
     step(30);
     EXPECT_EQ(rig->getHorizontalInput(), 0);
+}
+
+TEST_F(FreeCameraTest, AScenePicksTheTurnAxesByName) {
+    open();
+    const Json found = drive("find playerCamera")["objects"][0];
+    EXPECT_EQ(found["fields"]["cameraRotationMode"], "vertical");
+    const std::string path = found["path"];
+    drive("set \"{}\" playerCamera cameraRotationMode \"free\"", path);
+    EXPECT_EQ(rig->cameraRotationMode, playerCamera::cameraRotationType::free);
+    EXPECT_FALSE(tryLine(fmt::format("set \"{}\" playerCamera cameraRotationMode \"sideways\"", path))["ok"]);
 }
 
 TEST_F(FreeCameraTest, GivenBackToItsCharacterItSeeksADirectionAndIgnoresTheMouse) {

@@ -15,7 +15,7 @@ CONCERN(playerCamera,
                useOnlyHorizontalCameraDragValue, useLookTargetIcon, lookAtTargetIcon, useObjectToGrabFoundShader,
                objectToGrabFoundShader, (shaderOutlineWidth, "", 0), shaderOutlineColor),
         STATE(lookingAtTarget, lookingAtPoint, lookingAtFixedTarget, lookintAtTargetByInput,
-              searchingToTargetOnLockedCamera, targetToLook),
+              searchingToTargetOnLockedCamera, targetToLook, (currentLockedCameraAngle, "degrees")),
         METHODS(setLookAtTargetStateInput, inputLookAtTarget, setLookAtTargetOnLockedCameraState,
                 checkChangeCurrentTargetToLook, lookAtTarget, checkTargetToLookShader, setTargetToLook,
                 setLookAtTargetEnabledState, setLookAtTargetSpeedValue, setOriginallookAtTargetSpeedValue));

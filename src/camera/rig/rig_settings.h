@@ -91,8 +91,13 @@ struct RigSettings {
     float movementLerpSpeed = 5;            ///< Of pivot and camera toward their offsets, per second.
 };
 
+/// The axes that a turn may take. Scenes may name one; the rig turns the same way whatever it says.
+enum class cameraRotationType { vertical, horizontal, free };
+
 /// Turning by input and on its own, eased as its base says. turning.cpp.
 struct TurnSettings : SmoothRotationSettings {
+    cameraRotationType cameraRotationMode = cameraRotationType::vertical;
+
     // Degrees per unit of camera input.
     float firstPersonVerticalRotationSpeed = 5;
     float firstPersonHorizontalRotationSpeed = 5;
