@@ -109,6 +109,7 @@ TEST_F(SplitScreenAimTest, TheFlickAndTheIconWorkOnACameraCanvas) {
     rig->inputLookAtTarget();
     EXPECT_EQ(rig->targetToLook, row[1]);
     moveMouse(30, 0);
+    EXPECT_GT(rig->currentAxisValuesMagnitude, rig->minimumCameraDragToChangeTargetToLook);
     step(3);
     EXPECT_EQ(rig->targetToLook, row[2]);
     EXPECT_LT(distance(rig->lookAtTargetIcon->get<Widget>()->screenRect().center(),

@@ -247,7 +247,8 @@ TEST_F(FreeCameraTest, TiltSteersOnlyWhileAimingAndPitchesFromTheCalibratedRest)
     EXPECT_EQ(rig->getHorizontalInput(), 0);
 }
 
-TEST_F(FreeCameraTest, AScenePicksTheTurnAxesByName) {
+// Settings that nothing reads, which scenes may still carry.
+TEST_F(FreeCameraTest, AScenePicksTheTurnAxesByNameAndMaySetTheLockedAssistSwitch) {
     open();
     const Json found = drive("find playerCamera")["objects"][0];
     EXPECT_EQ(found["fields"]["cameraRotationMode"], "vertical");
@@ -255,6 +256,8 @@ TEST_F(FreeCameraTest, AScenePicksTheTurnAxesByName) {
     drive("set \"{}\" playerCamera cameraRotationMode \"free\"", path);
     EXPECT_EQ(rig->cameraRotationMode, playerCamera::cameraRotationType::free);
     EXPECT_FALSE(tryLine(fmt::format("set \"{}\" playerCamera cameraRotationMode \"sideways\"", path))["ok"]);
+    drive("set \"{}\" playerCamera canActiveLookAtTargetOnLockedCamera true", path);
+    EXPECT_TRUE(rig->canActiveLookAtTargetOnLockedCamera);
 }
 
 TEST_F(FreeCameraTest, GivenBackToItsCharacterItSeeksADirectionAndIgnoresTheMouse) {

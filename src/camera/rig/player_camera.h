@@ -300,7 +300,8 @@ public:
     bool lookintAtTargetByInput = false;
     bool searchingToTargetOnLockedCamera = false;
     Ref<Transform> targetToLook;
-    float currentLockedCameraAngle = 0; ///< Degrees between the view and the direction turned to.
+    float currentLockedCameraAngle = 0;   ///< Degrees between the view and the direction turned to.
+    float currentAxisValuesMagnitude = 0; ///< Of the camera input that may flick to another target.
 
     bool isPlayerLookingAtTarget() const { return lookingAtTarget; }
     /// Without an object, it searches.

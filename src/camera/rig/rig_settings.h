@@ -198,7 +198,8 @@ struct AimAssistSettings {
     float lookAtTargetSpeed = 0;
     float lookCloserAtTargetSpeed = 3;
     float lookAtTargetSpeed2_5dView = 5;
-    bool activeLookAtTargetOnLockedCamera = false; ///< A locked camera searches; cleared when it finds nothing.
+    bool activeLookAtTargetOnLockedCamera = false;    ///< A locked camera searches; cleared when it finds nothing.
+    bool canActiveLookAtTargetOnLockedCamera = false; ///< Scenes may carry it; nothing reads it.
 
     // When the player did not ask for it, the assist ends after these.
     bool useTimeToStopAimAssist = false;
