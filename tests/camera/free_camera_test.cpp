@@ -2,6 +2,7 @@
 #include "movement/gravity/character/gravity_system.h"
 #include "platform/input/input_event.h"
 #include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
 #include "support/rig_test.h"
 
 namespace game {
@@ -63,6 +64,39 @@ TEST_F(FreeCameraTest, StaysOutOfWallsAndIgnoresTriggers) {
     EXPECT_LT(eyeDistance(), 2);
     step(90);
     EXPECT_NEAR(eyeDistance(), rig->lerpState.camPositionOffset.length(), 0.02f);
+}
+
+// A wall at the character's back holds the camera close behind him: his back, and the gun slung there, would fill
+// the picture, and nearer still the inside of his head would.
+TEST_F(FreeCameraTest, PressedCloseItLeavesOutWhatIsCarriedNearItAndThenTheCharacter) {
+    open(R"({"name": "Wall", "components": {"BoxCollider": {"center": [0, 5, -1.6], "size": [40, 10, 1]}}})");
+    const auto carry = [&](const char* name, Vec3 at) {
+        const Ref<SceneObject> part =
+            make(fmt::format(R"({{"name": "{}", "components": {{"MeshRenderer": {{}}}}}})", name));
+        part->setParent(hero->find("Model"));
+        part->setLocalPosition(at);
+        return part->get<Renderer>();
+    };
+    const Ref<Renderer> slung = carry("Slung", {0.1f, 1.5f, -0.5f}), held = carry("Held", {0, 1.3f, 0.4f});
+    const Ref<Renderer> body = hero->find("Model/Body Mesh")->get<Renderer>();
+    const Camera& camera = *rig->mainCamera;
+    const auto seen = [&](Ref<Renderer> part) {
+        return camera.layers.contains(part->object->layer()) && !camera.leftOut.contains(part);
+    };
+    step(30);
+    const float nearest = drive("find HideUpClose")["objects"][0]["fields"]["nearest"];
+    ASSERT_GT(eyeDistance(), nearest);
+    EXPECT_FALSE(seen(slung));
+    EXPECT_TRUE(seen(held) && seen(body));
+
+    at("Wall")->setPosition({0, 0, 0.6f});
+    step(30);
+    ASSERT_LT(eyeDistance(), nearest);
+    EXPECT_FALSE(seen(body));
+
+    destroyNow(at("Wall"));
+    step(90);
+    EXPECT_TRUE(seen(body) && seen(slung));
 }
 
 TEST_F(FreeCameraTest, StaysUnderACeilingThatTheHeadNearlyTouches) {
