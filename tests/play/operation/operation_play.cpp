@@ -9,6 +9,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "vehicles/car/car_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -205,6 +206,7 @@ void Operation::driveOut() {
     stepSeconds(0.5f);
     picture("after_closing");
     EXPECT_TRUE(at("Players/Player 1/Managers/Vehicle HUD")->isActive()) << "he still drives";
+    EXPECT_FALSE(body->get<carController>()->braking) << "the brake, held for the cut-in, lets go";
     EXPECT_FALSE(at("Players/Player 1/Managers/Canvas/Player HUD")->isActive()) << "the walking HUD stays away";
     EXPECT_TRUE(pauseButton->isActive()) << "the pause button is back";
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
