@@ -67,7 +67,7 @@ TEST_F(FreeCameraTest, StaysOutOfWallsAndIgnoresTriggers) {
 }
 
 // A wall at the character's back holds the camera close behind him: his back, and the gun slung there, would fill
-// the picture, and nearer still the inside of his head would.
+// the picture, and nearer still the inside of his head would, with whatever he holds.
 TEST_F(FreeCameraTest, PressedCloseItLeavesOutWhatIsCarriedNearItAndThenTheCharacter) {
     open(R"({"name": "Wall", "components": {"BoxCollider": {"center": [0, 5, -1.6], "size": [40, 10, 1]}}})");
     const auto carry = [&](const char* name, Vec3 at) {
@@ -77,7 +77,7 @@ TEST_F(FreeCameraTest, PressedCloseItLeavesOutWhatIsCarriedNearItAndThenTheChara
         part->setLocalPosition(at);
         return part->get<Renderer>();
     };
-    const Ref<Renderer> slung = carry("Slung", {0.1f, 1.5f, -0.5f}), held = carry("Held", {0, 1.3f, 0.4f});
+    const Ref<Renderer> slung = carry("Slung", {0.1f, 1.5f, -0.5f}), held = carry("Held", {0, 1.3f, 0.9f});
     const Ref<Renderer> body = hero->find("Model/Body Mesh")->get<Renderer>();
     const Camera& camera = *rig->mainCamera;
     const auto seen = [&](Ref<Renderer> part) {
@@ -93,6 +93,10 @@ TEST_F(FreeCameraTest, PressedCloseItLeavesOutWhatIsCarriedNearItAndThenTheChara
     step(30);
     ASSERT_LT(eyeDistance(), nearest);
     EXPECT_FALSE(seen(body));
+    const float carriedNearest = drive("find HideUpClose")["objects"][0]["fields"]["carriedNearest"];
+    const Vec3 eye = camera.object->position();
+    ASSERT_GT(distance(held->bounds().closestPoint(eye), eye), carriedNearest);
+    EXPECT_FALSE(seen(held)) << "what he holds goes with him, however far from the camera";
 
     destroyNow(at("Wall"));
     step(90);

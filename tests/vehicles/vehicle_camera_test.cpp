@@ -55,13 +55,13 @@ TEST_F(VehicleCamera, TheChangeCycleSkipsStatesThatAreNotEnabled) {
 TEST_F(VehicleCamera, AnObstacleBehindPullsTheCameraInAtOnceAndItGoesBackSmoothly) {
     openVehicle("", R"({"name": "Wall", "active": false, "position": [0, 2, 6.1],
                         "components": {"BoxCollider": {"size": [10, 4, 0.2]}}},
-                       {"name": "Mist", "position": [0, 2, 8.1],
+                       {"name": "Mist", "position": [0, 2, 5.1],
                         "components": {"BoxCollider": {"size": [10, 4, 0.2], "trigger": true}}})");
     driveWithCamera();
     stepSeconds(3);
     EXPECT_NEAR(camera->currentCameraDistance, thirdPersonDistance, 0.01f) << "the trigger does not count";
 
-    // The wall's face stands 3.8 m behind the pivot.
+    // The wall's face stands 3.8 m behind the pivot, past the trigger at 2.8 m.
     at("Wall")->setActive(true);
     step();
     EXPECT_NEAR(camera->currentCameraDistance, 3.8f, 0.01f);

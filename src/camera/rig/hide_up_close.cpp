@@ -18,7 +18,8 @@ public:
 
 private:
     void showCharacter(bool shown);
-    List<Ref<Renderer>> carriedNear(Vec3 eye) const;
+    /// The parts that the character carries on other layers than his own, within `reach` metres of the eye.
+    List<Ref<Renderer>> carriedWithin(Vec3 eye, float reach) const;
 
     LayerMask hidden;
 };
@@ -29,9 +30,12 @@ COMPONENT(HideUpClose, ORDER(100), FIELDS(rig, layers, (nearest, "m", 0), (carri
 void HideUpClose::onLateFrame() {
     const Vec3 eye = rig->mainCamera->object->position();
     const bool thirdPerson = !rig->isFirstPersonActive();
-    showCharacter(!thirdPerson || distance(eye, rig->pivotCameraTransform->position()) >= nearest);
-    // Found anew each frame, since a weapon drawn or put away moves.
-    rig->mainCamera->leftOut = thirdPerson ? carriedNear(eye) : List<Ref<Renderer>>();
+    const bool pressedIn = thirdPerson && distance(eye, rig->pivotCameraTransform->position()) < nearest;
+    showCharacter(!pressedIn);
+    // Found anew each frame, since a weapon drawn or put away moves. With the character left out, all that he
+    // carries goes too, or a gun in his hand would hang in the air.
+    rig->mainCamera->leftOut = thirdPerson ? carriedWithin(eye, pressedIn ? infinity : carriedNearest)
+                                           : List<Ref<Renderer>>();
 }
 
 void HideUpClose::onDisable() {
@@ -50,11 +54,11 @@ void HideUpClose::showCharacter(bool shown) {
     camera.layers = camera.layers & ~hidden;
 }
 
-List<Ref<Renderer>> HideUpClose::carriedNear(Vec3 eye) const {
+List<Ref<Renderer>> HideUpClose::carriedWithin(Vec3 eye, float reach) const {
     List<Ref<Renderer>> near;
     if (!rig->playerControllerSceneObject) return near;
     for (Ref<Renderer> part : rig->playerControllerSceneObject->getAllInChildren<Renderer>())
-        if (!layers.contains(part->object->layer()) && distance(part->bounds().closestPoint(eye), eye) < carriedNearest)
+        if (!layers.contains(part->object->layer()) && distance(part->bounds().closestPoint(eye), eye) < reach)
             near.add(part);
     return near;
 }

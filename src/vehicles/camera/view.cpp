@@ -3,7 +3,6 @@
 
 #include "vehicles/camera/vehicle_camera_controller.h"
 
-#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 
@@ -97,13 +96,9 @@ void vehicleCameraController::adjustCameraToCurrentCollisionDistance() {
 float vehicleCameraController::checkCameraCollision() {
     const Ref<Transform> pivot = currentState.pivotTransform;
     const Ray ray{pivot->position(), -pivot->forward()};
-    const List<RayHit> hits = Physics::castSphereAll(ray.origin, clipCastRadius, ray.direction,
-                                                     clipCastRadius + originalCameraDistance, layer);
-    const RayHit* nearest = nullptr;
-    for (const RayHit& candidate : hits)
-        if (!candidate.collider->isTrigger() && (!nearest || candidate.distance < nearest->distance))
-            nearest = &candidate;
-    const float candidate = nearest ? -pivot->pointToLocal(nearest->point).z : originalCameraDistance;
+    const RayHit nearest = Physics::castSphere(ray.origin, clipCastRadius, ray.direction,
+                                               clipCastRadius + originalCameraDistance, layer, Triggers::pass);
+    const float candidate = nearest ? -pivot->pointToLocal(nearest.point).z : originalCameraDistance;
     const float target = std::min(originalCameraDistance, std::max(candidate, 0.0f));
     // In at once before an obstacle, out again smoothly.
     const float smoothing = currentCameraDistance > target ? 0 : backClipSpeed;

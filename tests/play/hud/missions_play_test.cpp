@@ -293,9 +293,11 @@ TEST_F(MissionsPlay, TheCutInHidesTheHudLendsTheCameraAndGivesControlBack) {
     standAt("Missions/Cut In/Plate");
     step(2);
     EXPECT_FALSE(hud->isActiveSelf());
-    // The walking HUD is all of it, the map's and the log's buttons too, and the minimap goes with its ring.
+    // The walking HUD is all of it, the map's and the log's buttons too, and the minimap goes with its ring; the pause
+    // button on the menus' canvas goes by the cut-in's events.
+    const Ref<SceneObject> pauseButton = at("Players/Player 1/Managers/Menus/Pause Button");
     for (const Json& widget : drive("widgets")["widgets"])
-        EXPECT_FALSE(widget["path"].get<std::string>().starts_with("Players/Player 1/Managers/Canvas/"))
+        EXPECT_FALSE(widget["path"].get<std::string>().starts_with("Players/Player 1/Managers/"))
             << widget["path"] << " stays on screen";
     EXPECT_FALSE(at("Players/Player 1/Managers/Canvas/Map/Minimap")->isActive());
     EXPECT_FALSE(camera->parent()) << "the scene has the camera";
@@ -305,6 +307,7 @@ TEST_F(MissionsPlay, TheCutInHidesTheHudLendsTheCameraAndGivesControlBack) {
     EXPECT_GT(distance(camera->position(), hero->position()), 6) << "it flew off";
     ASSERT_TRUE(stepUntil([&] { return camera->parent() == rig; }, 20)) << "the flight ends by bringing it back";
     EXPECT_TRUE(stepUntil([&] { return hero->get<playerController>()->canMove && hud->isActiveSelf(); }, 10));
+    EXPECT_TRUE(pauseButton->isActive());
     pictures("cut_in_back");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "vehicles/car/car_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -19,7 +20,10 @@ void Operation::getIn() {
     const Vec3 pistol = at("Yard/Pistol Pickup")->position();
     const auto opening = at("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
     ASSERT_TRUE(stepUntil([&] { return opening->playerComponentsPaused; }, 1)) << "the opening cut-in runs at once";
+    const Ref<SceneObject> pauseButton = at("Players/Player 1/Managers/Menus/Pause Button");
+    EXPECT_FALSE(pauseButton->isActive()) << "the pause button goes with the HUD";
     ASSERT_TRUE(bot->waitForPlay()) << "and gives the camera back";
+    EXPECT_TRUE(pauseButton->isActive());
     picture("start");
 
     ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
@@ -193,6 +197,8 @@ void Operation::driveOut() {
         << "out through the gate: a win";
     const auto closing = at("Closing")->get<pauseOrResumePlayerControllerAndCameraSystem>();
     ASSERT_TRUE(stepUntil([&] { return closing->playerComponentsPaused; }, 1)) << "the closing cut-in runs";
+    const Ref<SceneObject> pauseButton = at("Players/Player 1/Managers/Menus/Pause Button");
+    EXPECT_FALSE(pauseButton->isActive());
     stepSeconds(2);
     picture("closing");
     EXPECT_LT(body->get<RigidBody>()->velocity().length(), 0.5f) << "the car has braked to a stop on the road";
@@ -200,7 +206,9 @@ void Operation::driveOut() {
     stepSeconds(0.5f);
     picture("after_closing");
     EXPECT_TRUE(at("Players/Player 1/Managers/Vehicle HUD")->isActive()) << "he still drives";
+    EXPECT_FALSE(body->get<carController>()->braking) << "the brake, held for the cut-in, lets go";
     EXPECT_FALSE(at("Players/Player 1/Managers/Canvas/Player HUD")->isActive()) << "the walking HUD stays away";
+    EXPECT_TRUE(pauseButton->isActive()) << "the pause button is back";
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
     fmt::print("loaded in {:.0f} ms; at most {} draw calls and {} triangles in a picture\n", loadMs, mostDrawCalls,
                mostTriangles);
