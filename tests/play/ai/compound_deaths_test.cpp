@@ -22,6 +22,9 @@ protected:
         arms = hero->get<playerWeaponsManager>();
         guard = at("Guards/Yard Guard/Character");
         ally = at("People/Ally/Character");
+        car = at("Car");
+        carBody = car->find("Body");
+        seats = car->get<IKDrivingSystem>();
         hero->get<health>()->invincible = true; // Set-up: whoever is fought fights back.
         step();
     }
@@ -46,6 +49,13 @@ protected:
         drive("key W up");
         step();
     }
+    /// The player stands by the car's door and gets in by the use key.
+    void getIntoTheCar() {
+        hero->setPosition(carBody->pointToWorld({-2, 0, 0}));
+        step(2);
+        press("E");
+        ASSERT_TRUE(stepUntil([&] { return carBody->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 2));
+    }
     /// Fires round after round at the chest of `target`, aimed again each time, until he is dead; gives the rounds.
     int shootDead(Ref<SceneObject> target) {
         draw("Pistol");
@@ -65,6 +75,9 @@ protected:
 
     Ref<SceneObject> guard;
     Ref<SceneObject> ally;
+    Ref<SceneObject> car;
+    Ref<SceneObject> carBody;
+    Ref<IKDrivingSystem> seats;
 };
 
 TEST_F(CompoundDeaths, AGuardShotDeadFallsAndLiesStillNeitherFiringNorWalkingNorSeen) {
@@ -83,6 +96,7 @@ TEST_F(CompoundDeaths, AGuardShotDeadFallsAndLiesStillNeitherFiringNorWalkingNor
     const auto body = guard->get<ragdollActivator>();
     EXPECT_EQ(body->currentState, ragdollActivator::ragdollState::ragdolled) << "he falls limp";
     EXPECT_FALSE(guard->hasTag("enemy")) << "no one's target any more";
+    EXPECT_FALSE(guard->find("Vision Cone")->isActive()) << "his field of view goes from the ground";
     stepSeconds(2);
     drive("shot {}guard_fallen.png", testing::TempDir());
     const Vec3 lying = hipsOf(guard)->position();
@@ -143,15 +157,34 @@ TEST_F(CompoundDeaths, AGuardStopsShootingAtTheAllyWhoDiesAndTheDeadAllyIsNoFoll
 
     // The player drives off in the car; his partner of old stays where he lies.
     guard->setPosition({26, 0, 22});
-    const Ref<SceneObject> body = at("Car")->find("Body");
-    hero->setPosition(body->pointToWorld({-2, 0, 0}));
-    step(2);
-    press("E");
-    ASSERT_TRUE(stepUntil([&] { return body->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 2));
+    getIntoTheCar();
     const Vec3 lying = hipsOf(ally)->position();
     stepSeconds(4);
-    EXPECT_FALSE(at("Car")->get<IKDrivingSystem>()->getPassengerSceneObjectList().contains(ally));
+    EXPECT_FALSE(seats->getPassengerSceneObjectList().contains(ally));
     EXPECT_LT(distance(hipsOf(ally)->position(), lying), 0.1f);
+    EXPECT_EQ(drive("stats")["faults"], 0);
+}
+
+// The car shields whoever sits in it; destroyed, it puts its passengers out and kills them.
+TEST_F(CompoundDeaths, TheAllyAboardACarThatIsDestroyedIsPutOutDeadAndLiesWhereHeFell) {
+    joinTheAlly();
+    getIntoTheCar();
+    ASSERT_TRUE(stepUntil([&] { return seats->getPassengerSceneObjectList().contains(ally); }, 10));
+    const auto life = ally->get<health>();
+    life->takeHealth(life->maxhealthAmount);
+    EXPECT_FALSE(life->dead) << "the car shields him";
+    drive("call Car/Body vehicleHUDManager destroyVehicle"); // Set-up: how a car is wrecked is played on its own.
+    step();
+    EXPECT_FALSE(seats->getPassengerSceneObjectList().contains(ally)) << "put out";
+    EXPECT_TRUE(life->dead);
+    EXPECT_FALSE(ally->isInside(car));
+    EXPECT_TRUE(hero->get<friendListManager>()->friendsList.empty());
+    stepSeconds(2);
+    const Vec3 lying = hipsOf(ally)->position();
+    stepSeconds(3);
+    // The wreck that he lies against may still nudge him; walking, he would be metres away.
+    EXPECT_LT(distance(hipsOf(ally)->position(), lying), 0.5f) << "he stays where he fell";
+    EXPECT_EQ(ally->get<ragdollActivator>()->currentState, ragdollActivator::ragdollState::ragdolled);
     EXPECT_EQ(drive("stats")["faults"], 0);
 }
 
