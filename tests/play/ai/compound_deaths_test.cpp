@@ -114,6 +114,25 @@ TEST_F(CompoundDeaths, AGuardShotDeadFallsAndLiesStillNeitherFiringNorWalkingNor
     EXPECT_EQ(drive("stats")["faults"], 0);
 }
 
+TEST_F(CompoundDeaths, AKnockedDownGuardLiesThinkingOfNothingThenGetsUpAndWalksHisRoundAgain) {
+    hero->setPosition({-20, 0, -22}); // Set-up: out of everyone's sight.
+    const auto body = guard->get<ragdollActivator>();
+    body->pushCharacter({0, 3, 6}); // Set-up: the powers that push are played on their own.
+    step();
+    EXPECT_EQ(body->playerState, ragdollActivator::healthState::fallen);
+    EXPECT_TRUE(guard->get<findObjectivesSystem>()->paused);
+    EXPECT_TRUE(guard->get<AINavMesh>()->navMeshPaused);
+    // He lies still for timeToGetUp, then the get-up runs its blend and its delay.
+    ASSERT_TRUE(stepUntil([&] { return body->canMove; }, 8)) << "he gets up";
+    EXPECT_EQ(body->playerState, ragdollActivator::healthState::alive);
+    EXPECT_FALSE(guard->get<findObjectivesSystem>()->paused);
+    EXPECT_FALSE(guard->get<AINavMesh>()->navMeshPaused);
+    const Vec3 risen = guard->position();
+    stepSeconds(4);
+    EXPECT_GT(distance(guard->position(), risen), 1) << "back on his round";
+    EXPECT_EQ(drive("stats")["faults"], 0);
+}
+
 TEST_F(CompoundDeaths, TheAllyToldToAttackClosesInAndHurtsTheBrawlerWithHisFists) {
     for (const char* other : {"Guards/Yard Guard/Character", "Guards/Dock Guard/Character"})
         at(other)->setPosition({26, 0, 22}); // Set-up: only the brawler is there to fight.
