@@ -1,4 +1,6 @@
 #include "foundation/devices/device_string_action.h"
+#include "inventory/catalogue/inventory_info.h"
+#include "inventory/catalogue/inventory_list_manager.h"
 #include "inventory/use/use_inventory_object.h"
 #include "platform/data/content.h"
 #include "platform/storage/xml.h"
@@ -14,7 +16,8 @@ std::set<std::string> keysOf(const std::string& file) {
     return keys;
 }
 
-/// What the device prompt can show of the devices under that object: names, actions and the texts that replace them.
+/// What the device prompt can show of the devices under that object: names, actions and the texts that replace them,
+/// and the names of the catalogue's kinds, which a dropped one's label takes.
 void collectDeviceTexts(Ref<SceneObject> root, std::map<std::string, std::string>& texts) {
     const auto add = [&](const std::string& text, Ref<SceneObject> owner) {
         if (!text.empty()) texts.emplace(text, owner->path());
@@ -26,6 +29,8 @@ void collectDeviceTexts(Ref<SceneObject> root, std::map<std::string, std::string
     }
     for (const Ref<useInventoryObject> box : root->getAllInChildren<useInventoryObject>(Search::includeHidden))
         add(box->inventoryObjectAction, box->object);
+    for (const Ref<inventoryListManager> catalogue : root->getAllInChildren<inventoryListManager>(Search::includeHidden))
+        for (const Shared<inventoryInfo>& kind : catalogue->inventoryList) add(kind->Name, catalogue->object);
 }
 
 class DeviceTexts : public PlayTest {};
