@@ -123,7 +123,7 @@ void usingDevicesSystem::enableOrDisableTouchButton(bool state) {
 
 void usingDevicesSystem::checkShowObjectMessage(std::string message, float waitTime) {
     messageTimer.stop();
-    interactionMessageText->setText(message);
+    interactionMessageText->setText(Translation::of(message));
     interactionMessageSceneObject->setActive(true);
     if (waitTime > 0) messageTimer = startSequence(hideMessageAfter(waitTime));
 }

@@ -1,3 +1,5 @@
+#include "devices/hiding/hide_character_fixed_place_system.h"
+#include "devices/switches/interaction_object_message.h"
 #include "foundation/devices/device_string_action.h"
 #include "inventory/catalogue/inventory_info.h"
 #include "inventory/catalogue/inventory_list_manager.h"
@@ -17,7 +19,7 @@ std::set<std::string> keysOf(const std::string& file) {
 }
 
 /// What the device prompt can show of the devices under that object: names, actions and the texts that replace them,
-/// and the names of the catalogue's kinds, which a dropped one's label takes.
+/// the names of the catalogue's kinds, which a dropped one's label takes, and the messages that devices show below.
 void collectDeviceTexts(Ref<SceneObject> root, std::map<std::string, std::string>& texts) {
     const auto add = [&](const std::string& text, Ref<SceneObject> owner) {
         if (!text.empty()) texts.emplace(text, owner->path());
@@ -29,6 +31,11 @@ void collectDeviceTexts(Ref<SceneObject> root, std::map<std::string, std::string
     }
     for (const Ref<useInventoryObject> box : root->getAllInChildren<useInventoryObject>(Search::includeHidden))
         add(box->inventoryObjectAction, box->object);
+    for (const Ref<interactionObjectMessage> note : root->getAllInChildren<interactionObjectMessage>(Search::includeHidden))
+        add(note->message, note->object);
+    for (const Ref<hideCharacterFixedPlaceSystem> place :
+         root->getAllInChildren<hideCharacterFixedPlaceSystem>(Search::includeHidden))
+        if (place->useMessageWhenUnableToHide) add(place->unableToHideMessage, place->object);
     for (const Ref<inventoryListManager> catalogue : root->getAllInChildren<inventoryListManager>(Search::includeHidden))
         for (const Shared<inventoryInfo>& kind : catalogue->inventoryList) add(kind->Name, catalogue->object);
 }
