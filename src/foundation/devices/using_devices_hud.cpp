@@ -6,6 +6,7 @@
 #include "inventory/pickups/pick_up_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -40,11 +41,13 @@ void usingDevicesSystem::readIconPlace(deviceInfo& info, const deviceStringActio
     info.useLocalOffset = label.useLocalOffset;
 }
 
+// The label keeps its texts as written, so that devices and their callers compare them; the prompt shows them in the
+// chosen language.
 void usingDevicesSystem::writeLabel(const deviceStringAction& label) {
     setKeyText(true);
     if (!actionText) return;
     currentDeviceActionText = label.getDeviceAction();
-    actionText->setText(currentDeviceActionText);
+    actionText->setText(Translation::of(currentDeviceActionText));
     currenDeviceActionName = label.getDeviceName();
     setInteractionButtonName();
 }
@@ -63,7 +66,7 @@ void usingDevicesSystem::setInteractionButtonName() {
     currentDeviceIsPickup = static_cast<bool>(pickup);
 
     const bool showsAmount = pickup && pickup->amount >= (usePickUpAmountIfEqualToOne ? 1 : 2);
-    objectNameText->setText(currenDeviceActionName + (showsAmount ? " x " + std::to_string(pickup->amount) : ""));
+    objectNameText->setText(Translation::of(currenDeviceActionName) + (showsAmount ? " x " + std::to_string(pickup->amount) : ""));
 }
 
 void usingDevicesSystem::setKeyText(bool state) {
@@ -120,7 +123,7 @@ void usingDevicesSystem::enableOrDisableTouchButton(bool state) {
 
 void usingDevicesSystem::checkShowObjectMessage(std::string message, float waitTime) {
     messageTimer.stop();
-    interactionMessageText->setText(message);
+    interactionMessageText->setText(Translation::of(message));
     interactionMessageSceneObject->setActive(true);
     if (waitTime > 0) messageTimer = startSequence(hideMessageAfter(waitTime));
 }

@@ -6,15 +6,20 @@
 #include "movement/point_and_click/player_nav_mesh_system.h"
 #include "movement/point_and_click/point_and_click_element.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 namespace {
 
+/// In the chosen language, as the device prompt names it.
 std::string nameOf(const pointAndClickElement& element) {
     const Ref<SceneObject> device = element.getElementToUse();
-    if (device && device->get<deviceStringAction>()) return device->get<deviceStringAction>()->getDeviceName();
-    return element.useCustomElementName ? element.customElementName : "";
+    if (device && device->get<deviceStringAction>())
+        return Translation::of(device->get<deviceStringAction>()->getDeviceName());
+    return Translation::of(element.useCustomElementName ? element.customElementName : "");
 }
+
+std::string actionOf(const usingDevicesSystem& devices) { return Translation::of(devices.getCurrentDeviceActionText()); }
 
 } // namespace
 
@@ -43,7 +48,7 @@ void playerNavMeshSystem::describeElement(const pointAndClickElement& element) {
 bool playerNavMeshSystem::offerDevice() {
     if (!useDeviceButtons || !currentElementToUse || !devicesManager->existInDeviceList(currentElementToUse))
         return false;
-    startUseDeviceButtonText->setText(devicesManager->getCurrentDeviceActionText());
+    startUseDeviceButtonText->setText(actionOf(*devicesManager));
     currentElementUseOnOffDeviceState = currentPointAndClickElement && currentPointAndClickElement->useOnOffDeviceState;
     showButtons(true, false);
     showPanel(true);
@@ -62,12 +67,12 @@ void playerNavMeshSystem::startToUseDevice() {
     if (currentElementToUse) devicesManager->useCurrentDevice(currentElementToUse);
     if (currentElementUseOnOffDeviceState) {
         showButtons(false, true);
-        stopToUseDeviceButtonText->setText("Cancel");
+        stopToUseDeviceButtonText->setText(Translation::of("Cancel"));
     } else {
         devicesManager->checkDeviceName();
         // The start button is the one that stays in view.
         for (const Ref<Text> label : {startUseDeviceButtonText, stopToUseDeviceButtonText})
-            label->setText(devicesManager->getCurrentDeviceActionText());
+            label->setText(actionOf(*devicesManager));
     }
 
     const Ref<pointAndClickElement> element = currentPointAndClickElement;

@@ -9,6 +9,7 @@
 #include "hud/outline_object_system.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "support/player_on_floor.h"
 
@@ -50,6 +51,20 @@ TEST_F(Devices, TheNearestIsLabelledOutlinedAndUsed) {
     destroy(near);
     step(3);
     EXPECT_FALSE(user->getCurrentIconButtonState());
+}
+
+// The label keeps its texts as written; the prompt and the message panel show them in the chosen language.
+TEST_F(Devices, ThePromptAndItsMessagesSpeakTheChosenLanguage) {
+    constexpr int french = 3; // its place in the list of language files
+    Preferences::setInt("language_selected", french);
+    spawn("front/languages");
+    const auto device = place("switch", {0.6f, 0, 0.8f});
+    EXPECT_EQ(user->actionText->text + " / " + user->objectNameText->text, "Allumer / Interrupteur");
+    use();
+    EXPECT_EQ(user->actionText->text, "Éteindre");
+    EXPECT_EQ(device->get<deviceStringAction>()->getDeviceAction(), "Turn off");
+    user->checkShowObjectMessage("You have been seen.", 0);
+    EXPECT_EQ(user->interactionMessageText->text, "On t'a vu.");
 }
 
 TEST_F(Devices, HoldingTakesEveryPickupEvenAsTheyLeaveTheList) {

@@ -2,6 +2,7 @@
 #include "movement/point_and_click/player_nav_mesh_system.h"
 #include "movement/point_and_click/point_and_click_element.h"
 #include "platform/render/line_renderer.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "support/yard_player_test.h"
 
@@ -109,6 +110,20 @@ TEST_F(PointAndClick, AnOnOffDeviceOffersToCancelOnceItIsStarted) {
     step(60);
     tap(walker->stopToUseDeviceButton->path());
     EXPECT_TRUE(walker->startUseDeviceButton->isActive());
+}
+
+TEST_F(PointAndClick, ThePanelNamesTheDeviceAndItsActionInTheChosenLanguage) {
+    constexpr int french = 3; // its place in the list of language files
+    Preferences::setInt("language_selected", french);
+    spawn("front/languages");
+    open();
+    element->useOnOffDeviceState = true;
+    clickElement();
+    ASSERT_TRUE(arrives());
+    EXPECT_EQ(walker->elementNameText->text, "Interrupteur");
+    EXPECT_EQ(walker->startUseDeviceButtonText->text, "Allumer");
+    tap(walker->startUseDeviceButton->path());
+    EXPECT_EQ(walker->stopToUseDeviceButtonText->text, "Annuler");
 }
 
 TEST_F(PointAndClick, APressOnABodyLeadsBelowItAndOneOutOfReachStopsShort) {

@@ -1,0 +1,96 @@
+#include "operation_play.h"
+
+#include "devices/doors/door_system.h"
+#include "foundation/devices/device_string_action.h"
+#include "foundation/devices/using_devices_system.h"
+#include "platform/data/content.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/xml.h"
+#include "platform/ui/text.h"
+
+namespace game {
+namespace {
+
+/// A language file's texts by their keys.
+std::map<std::string, std::string> textsOf(const std::string& file) {
+    std::map<std::string, std::string> texts;
+    for (const XmlElement& entry : parseXml(readContent(file)).root.children)
+        texts.emplace(entry.attribute("key").value(), entry.text);
+    return texts;
+}
+
+// German chosen on the title page's language panel, then the operation opened: the handler's prompt names him and
+// what a use does in German, as the language file has them.
+TEST_F(Operation, APromptReadsInTheLanguageThatTheMenuChose) {
+    relaunch();
+    Preferences::setInt("language_selected", 1); // the title page, where English was chosen at the first start
+    openScene("main_menu");
+    step(30);
+    tap("Canvas/Title/Choices/Tools/Language");
+    step(30);
+    tap("Canvas/Languages/List/German");
+    step(30);
+    openScene("operation");
+    bot.emplace(*world);
+    ASSERT_TRUE(bot->waitForPlay());
+
+    const Ref<SceneObject> handler = at("Briefing/Handler");
+    const auto user = bot->hero->get<usingDevicesSystem>();
+    ASSERT_TRUE(bot->walkUntil(handler->position(), [&] { return user->objectToUse == handler; }, 20));
+    step(2);
+    ASSERT_TRUE(user->getCurrentIconButtonState()) << "the prompt shows";
+    const auto label = handler->get<deviceStringAction>();
+    const auto german = textsOf("languages/german.xml");
+    EXPECT_EQ(user->actionText->text, german.at(label->getDeviceAction()));
+    EXPECT_EQ(user->objectNameText->text, german.at(label->getDeviceName()));
+    EXPECT_EQ(user->actionText->text, "Sprechen") << "not the English \"" << label->getDeviceAction() << "\"";
+    picture("german_prompt");
+}
+
+// A continued game starts in the vault, behind both closed doors. On the way out the player stands inside the front
+// door and along the wall behind the keypad, then outside by the wall behind the front door's release: neither is
+// offered through the wall, and each is where it stands.
+TEST_F(Operation, NoDeviceOfTheStrongroomIsOfferedThroughItsWalls) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    ASSERT_NO_FATAL_FAILURE(playToTheSave());
+    ASSERT_NO_FATAL_FAILURE(continueTheSavedGame());
+
+    const Ref<SceneObject> room = at("Strongroom");
+    const auto user = bot->hero->get<usingDevicesSystem>();
+    const auto listed = [&](const std::string& device) { return user->existInDeviceList(room->find(device)); };
+    // In the strongroom's own places: the front wall's faces are at z = -6.2 and -5.8, the inner wall's at 0.8 and 1.2.
+    std::set<std::string> throughWalls;
+    bot->watch([&] {
+        const float z = room->pointToLocal(bot->hero->position()).z;
+        if (z > -5.8f && listed("Keypad")) throughWalls.insert("the keypad, from inside");
+        if (z < -6.2f && listed("Door Release")) throughWalls.insert("the front door's release, from outside");
+        if (z > -5.8f && z < 0.8f && listed("Vault Release")) throughWalls.insert("the vault's release, from the front");
+    });
+
+    ASSERT_TRUE(bot->useDevice("Strongroom/Vault Release", 0.8f));
+    ASSERT_TRUE(stepUntil([&] { return room->find("Vault Door")->get<doorSystem>()->isDoorOpened(); }, 3));
+    ASSERT_TRUE(bot->walkTo(room->pointToWorld({0.3f, 0, 2.4f}), 0.6f));
+    ASSERT_TRUE(bot->walkTo(room->pointToWorld({0.3f, 0, -0.5f}), 0.6f)) << "through the vault's door";
+    ASSERT_TRUE(bot->walkTo(room->pointToWorld({1.4f, 0, 0.3f}), 0.4f)) << "along the inner wall";
+    EXPECT_TRUE(room->find("Front Door")->get<doorSystem>()->isDoorClosed());
+    for (const float x : {0.f, -0.6f, -2.f, -3.2f})
+        ASSERT_TRUE(bot->walkTo(room->pointToWorld({x, 0, -5.35f}), 0.4f)) << "inside the front wall at x = " << x;
+    picture("inside_the_front_door");
+
+    ASSERT_TRUE(bot->useDevice("Strongroom/Door Release", 0.8f)) << "offered in front of it";
+    ASSERT_TRUE(stepUntil([&] { return room->find("Front Door")->get<doorSystem>()->isDoorOpened(); }, 3));
+    for (const float z : {-5.3f, -7.5f})
+        ASSERT_TRUE(bot->walkTo(room->pointToWorld({0, 0, z}), 0.6f))
+            << "out at the front door, stuck at " << room->pointToLocal(bot->hero->position()).x << " "
+            << room->pointToLocal(bot->hero->position()).z;
+    for (const float x : {0.6f, 1.5f, 2.4f})
+        ASSERT_TRUE(bot->walkTo(room->pointToWorld({x, 0, -6.6f}), 0.4f)) << "outside the front wall at x = " << x;
+    const Ref<SceneObject> keypad = room->find("Keypad");
+    ASSERT_TRUE(bot->walkUntil(keypad->position(), [&] { return user->objectToUse == keypad; }, 10))
+        << "the keypad is offered in front of it";
+    bot->watch(nullptr);
+    EXPECT_EQ(throughWalls, std::set<std::string>{});
+}
+
+} // namespace
+} // namespace game
