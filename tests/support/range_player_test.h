@@ -5,6 +5,7 @@
 #include "support/runner_bot.h"
 #include "support/yard_player_test.h"
 #include "weapons/firing/player_weapon_system.h"
+#include "weapons/firing/projectile_system.h"
 #include "weapons/manager/player_weapons_manager.h"
 #include "weapons/placement/ik_weapon_system.h"
 
@@ -17,6 +18,13 @@ protected:
     RangePlayerTest() { sceneName = "range"; }
     void TearDown() override { EXPECT_EQ(drive("stats")["warnings"], 0); }
 
+    /// Where the player starts, before the stations, with the weapons manager at hand.
+    void openAtTheStart() {
+        openScene(sceneName);
+        hero = at("Players/Player 1/Character");
+        eye = at("Players/Player 1")->find("**/Main Camera");
+        arms = hero->get<playerWeaponsManager>();
+    }
     /// At that point of a station, facing its far end, with the weapons manager at hand.
     void enter(const std::string& stationName, Vec3 place) {
         openStation(stationName, place, 1);
@@ -66,6 +74,16 @@ protected:
     /// The chest of the body at that path of the station.
     Vec3 chestOf(const std::string& path) const {
         return station->find(path)->get<Animator>()->bone(HumanBone::Chest)->position();
+    }
+    /// Fires once and gives the projectile once it has struck something; none when nothing is struck in 2 s.
+    Ref<projectileSystem> fireUntilStruck() {
+        press("Mouse0");
+        Ref<projectileSystem> struck;
+        EXPECT_TRUE(stepUntil([&] {
+            struck = findAllComponents<projectileSystem>().find([](auto each) { return each->isProjectileUsed(); });
+            return static_cast<bool>(struck);
+        }, 2));
+        return struck;
     }
     void hold(const std::string& key, float seconds) {
         drive("key {} down", key);

@@ -178,9 +178,10 @@ void playerController::updateLandMark() {
     landMark2->turnLocally({0, -landMarkSpinSpeed * currentDeltaTime, 0});
 }
 
+/// Where a landing would be, past triggers as the ground check sees it.
 RayHit playerController::castLandMarkRay() const {
     const auto castAhead = [&](Ref<Transform> from, float length) {
-        return Physics::castRay(from->position(), from->forward(), length, layer);
+        return Physics::castRay(from->position(), from->forward(), length, layer, Triggers::pass);
     };
     if (zeroGravityModeOn && useGravityDirectionLandMark)
         return castAhead(firstPersonActive ? mainCameraTransform : forwardSurfaceRayPosition, maxDistanceToAdjust);

@@ -1,4 +1,5 @@
-// What is under the feet, the slopes and steps ahead, and the room overhead.
+// What is under the feet, the slopes and steps ahead, and the room overhead. Every probe passes triggers: the reach of
+// a pickup or a device on the motor's layers is neither ground, a step, an obstacle nor a ceiling.
 
 #include "camera/rig/player_camera.h"
 #include "damage/health/health.h"
@@ -140,7 +141,7 @@ void playerController::probeStairStep(Vec3 stairsMoveInput) {
 }
 
 RayHit playerController::castDown(Vec3 origin, float length) const {
-    return Physics::castRay(origin, -object->up(), length, layer);
+    return Physics::castRay(origin, -object->up(), length, layer, Triggers::pass);
 }
 
 void playerController::setOnGroundState(bool state) {
@@ -157,7 +158,8 @@ void playerController::checkAutoCrouch() {
     if (!useAutoCrouch || crouching) return;
     const auto isBarred = [&](Vec3 offset) -> bool {
         const Vec3 origin = autoCrouchRayPosition->position() + offset;
-        return !!Physics::castRay(origin, object->forward(), raycastDistanceToAutoCrouch, layerToCrouch);
+        return !!Physics::castRay(origin, object->forward(), raycastDistanceToAutoCrouch, layerToCrouch,
+                                  Triggers::pass);
     };
     if (!isBarred(Vec3::zero) && isBarred(secondRaycastOffset)) crouch();
 }
@@ -185,7 +187,7 @@ bool playerController::checkWeaponsState() const {
 bool playerController::playerCanGetUpFromCrouch() const {
     const float radius = originalRadius / 2;
     return !Physics::castSphere(object->position() + object->up() * radius, radius, object->up(),
-                                originalHeight - radius, layer);
+                                originalHeight - radius, layer, Triggers::pass);
 }
 
 void playerController::scaleCapsule(bool state) {

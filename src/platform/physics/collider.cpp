@@ -39,8 +39,10 @@ void Collider::setMaterial(Asset<FrictionMaterial> material) {
 int Collider::layer() const {
     if (layer_.empty()) return object->layer();
     if (const int own = layerNamed(layer_); own >= 0) return own;
-    logWarning(fmt::format("WARNING: the collider of {} names no layer, \"{}\", so it is on its object's", object->path(),
-                           layer_));
+    // Asked at every refresh, which a moving collider has each step: one warning for each name is enough.
+    if (std::exchange(unknownLayer_, layer_) != layer_)
+        logWarning(fmt::format("WARNING: the collider of {} names no layer, \"{}\", so it is on its object's",
+                               object->path(), layer_));
     return object->layer();
 }
 

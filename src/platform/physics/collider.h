@@ -91,6 +91,7 @@ private:
     bool trigger_ = false;
     Asset<FrictionMaterial> material_;
     std::string layer_;
+    mutable std::string unknownLayer_; ///< The last name in `layer_` that was warned of as no layer.
 
     std::unique_ptr<simulation::Fixture> fixture;
     Vec3 shapeScale;

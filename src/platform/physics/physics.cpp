@@ -37,14 +37,20 @@ RayHit hitOn(const Fixture& fixture, const Gap& gap) {
             fixture.collider,      fixture.collider->object, fixture.body ? fixture.body->component : nullptr};
 }
 
+/// Whether a query with that mask and trigger rule looks at the fixture at all.
+bool isSought(const Fixture& fixture, LayerMask mask, Triggers triggers) {
+    return mask.contains(fixture.layer) && !(triggers == Triggers::pass && fixture.trigger);
+}
+
 /// A ray, or a shape that slides along one.
 class Cast {
 public:
-    Cast(Vec3 origin, Vec3 direction, float length, LayerMask mask)
-        : ray{toBullet(origin), simulation::unit(toBullet(direction)), std::min(length, farthest)}, mask(mask) {}
+    Cast(Vec3 origin, Vec3 direction, float length, LayerMask mask, Triggers triggers)
+        : ray{toBullet(origin), simulation::unit(toBullet(direction)), std::min(length, farthest)}, mask(mask),
+          triggers(triggers) {}
 
-    Cast(const Convex& probe, Vec3 direction, float length, LayerMask mask)
-        : Cast(fromBullet(probe.pose.getOrigin()), direction, length, mask) {
+    Cast(const Convex& probe, Vec3 direction, float length, LayerMask mask, Triggers triggers)
+        : Cast(fromBullet(probe.pose.getOrigin()), direction, length, mask, triggers) {
         this->probe = &probe;
         halfSize = simulation::boundsOf(probe.shape, probe.pose).Extents();
     }
@@ -74,7 +80,7 @@ private:
     void run(auto&& found) {
         if (!(ray.length > 0) || !fromBullet(ray.origin + ray.direction + halfSize).isFinite()) return;
         physicsWorld().space().forEachAlong(ray, halfSize, mask.bits, [&](const Fixture& fixture) {
-            if (!mask.contains(fixture.layer)) return;
+            if (!isSought(fixture, mask, triggers)) return;
             const auto gap = probe ? simulation::castAt(*probe, ray.direction, ray.length, fixture)
                                    : fixture.shape->castRay(fixture.pose, ray);
             if (gap) found(fixture, *gap);
@@ -83,22 +89,23 @@ private:
 
     simulation::Ray ray;
     LayerMask mask;
+    Triggers triggers;
     const Convex* probe = nullptr;
     btVector3 halfSize{0, 0, 0};
 };
 
 /// Visits the fixtures whose bounds the probe's bounds meet.
-void forEachNear(const Convex& probe, LayerMask mask, auto&& visit) {
+void forEachNear(const Convex& probe, LayerMask mask, Triggers triggers, auto&& visit) {
     const simulation::Box region = simulation::boundsOf(probe.shape, probe.pose);
     if (!fromBullet(region.Lengths()).isFinite()) return;
     physicsWorld().space().forEachNear(region, mask.bits, [&](const Fixture& fixture) {
-        if (mask.contains(fixture.layer) && Intersect(region, fixture.bounds)) visit(fixture);
+        if (isSought(fixture, mask, triggers) && Intersect(region, fixture.bounds)) visit(fixture);
     });
 }
 
-List<Ref<Collider>> overlapping(const Convex& probe, LayerMask mask) {
+List<Ref<Collider>> overlapping(const Convex& probe, LayerMask mask, Triggers triggers) {
     List<Ref<Collider>> colliders;
-    forEachNear(probe, mask, [&](const Fixture& fixture) {
+    forEachNear(probe, mask, triggers, [&](const Fixture& fixture) {
         if (simulation::overlaps(probe, fixture)) colliders.add(fixture.collider);
     });
     std::ranges::sort(colliders.items, {}, [](Ref<Collider> collider) { return collider->id(); });
@@ -114,36 +121,37 @@ void Physics::setGravity(Vec3 gravity) {
     physicsWorld().setGravity(gravity);
 }
 
-RayHit Physics::castRay(Vec3 origin, Vec3 direction, float length, LayerMask mask) {
-    return Cast(origin, direction, length, mask).nearest();
+RayHit Physics::castRay(Vec3 origin, Vec3 direction, float length, LayerMask mask, Triggers triggers) {
+    return Cast(origin, direction, length, mask, triggers).nearest();
 }
 
-RayHit Physics::castCapsule(Vec3 top, Vec3 bottom, float radius, Vec3 direction, float length, LayerMask mask) {
-    return Cast(RoundProbe(top, bottom, radius).convex(), direction, length, mask).nearest();
+RayHit Physics::castCapsule(Vec3 top, Vec3 bottom, float radius, Vec3 direction, float length, LayerMask mask,
+                            Triggers triggers) {
+    return Cast(RoundProbe(top, bottom, radius).convex(), direction, length, mask, triggers).nearest();
 }
 
-List<RayHit> Physics::castRayAll(Vec3 origin, Vec3 direction, float length, LayerMask mask) {
-    return Cast(origin, direction, length, mask).all();
+List<RayHit> Physics::castRayAll(Vec3 origin, Vec3 direction, float length, LayerMask mask, Triggers triggers) {
+    return Cast(origin, direction, length, mask, triggers).all();
 }
 
-List<RayHit> Physics::castCapsuleAll(Vec3 top, Vec3 bottom, float radius, Vec3 direction, float length,
-                                     LayerMask mask) {
-    return Cast(RoundProbe(top, bottom, radius).convex(), direction, length, mask).all();
+List<RayHit> Physics::castCapsuleAll(Vec3 top, Vec3 bottom, float radius, Vec3 direction, float length, LayerMask mask,
+                                     Triggers triggers) {
+    return Cast(RoundProbe(top, bottom, radius).convex(), direction, length, mask, triggers).all();
 }
 
-List<Ref<Collider>> Physics::overlapCapsule(Vec3 top, Vec3 bottom, float radius, LayerMask mask) {
-    return overlapping(RoundProbe(top, bottom, radius).convex(), mask);
+List<Ref<Collider>> Physics::overlapCapsule(Vec3 top, Vec3 bottom, float radius, LayerMask mask, Triggers triggers) {
+    return overlapping(RoundProbe(top, bottom, radius).convex(), mask, triggers);
 }
 
-List<Ref<Collider>> Physics::overlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask mask) {
+List<Ref<Collider>> Physics::overlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask mask, Triggers triggers) {
     const btBoxShape box = simulation::sharpBox(toBullet(halfSize));
-    return overlapping({box, toBullet(center, rotation.normalized())}, mask);
+    return overlapping({box, toBullet(center, rotation.normalized())}, mask, triggers);
 }
 
-bool Physics::checkCapsule(Vec3 top, Vec3 bottom, float radius, LayerMask mask) {
+bool Physics::checkCapsule(Vec3 top, Vec3 bottom, float radius, LayerMask mask, Triggers triggers) {
     const RoundProbe probe(top, bottom, radius);
     bool found = false;
-    forEachNear(probe.convex(), mask,
+    forEachNear(probe.convex(), mask, triggers,
                 [&](const Fixture& fixture) { found = found || simulation::overlaps(probe.convex(), fixture); });
     return found;
 }

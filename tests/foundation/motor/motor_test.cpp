@@ -89,6 +89,31 @@ TEST_F(Motor, OnlyAStepOfTheRightHeightIsClimbed) {
     EXPECT_TRUE(body->position().isFinite());
 }
 
+// A trigger is neither ground nor a ceiling, even on a layer that the motor's rays are cast for: a pickup's reach, a
+// sphere about knee height, is walked through at full speed on the floor, and a zone overhead leaves room to stand.
+TEST_F(Motor, TriggersAreWalkedThroughAndStoodUpIn) {
+    make(R"({"name": "Reach", "position": [0, 0.45, 12],
+             "components": {"SphereCollider": {"trigger": true, "radius": 1}}})");
+    make(R"({"name": "Zone", "position": [0, 1.5, 0],
+             "components": {"BoxCollider": {"trigger": true, "size": [3, 1, 3]}}})");
+    motor->verticalInput = 1;
+    ASSERT_TRUE(stepUntil([&] { return body->position().z > 6; }, 5));
+    const float speed = velocity().length();
+    ASSERT_GT(speed, 3) << "it runs before it reaches the sphere";
+    float slowest = speed;
+    float highest = 0;
+    while (body->position().z < 15) {
+        step();
+        slowest = std::min(slowest, velocity().length());
+        highest = std::max(highest, body->position().y);
+    }
+    EXPECT_GT(slowest, speed * 0.9f);
+    EXPECT_LT(highest, 0.02f);
+
+    body->setPosition(Vec3::zero);
+    EXPECT_TRUE(motor->playerCanGetUpFromCrouch());
+}
+
 TEST_F(Motor, TheCrawlSetIsSwappedInOnceAndNotWhileTheRopeFlies) {
     const auto runner = body->add<switch_>();
     const auto hook = body->add<GrapplingHook>();

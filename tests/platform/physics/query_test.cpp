@@ -81,14 +81,42 @@ TEST_F(QueryTest, AColliderOnALayerOfItsOwnIsCastForOnThatLayerAlone) {
     EXPECT_FLOAT_EQ(hitX(LayerMask::only(ignoreRaycastLayer)), 3);
     EXPECT_EQ(reach->layer(), ignoreRaycastLayer);
 
-    // Without a name of its own it follows its object, also to another layer; a name that is no layer is warned of.
+    // Without a name of its own it follows its object, also to another layer; a name that is no layer is warned of
+    // once, however often the moving collider is refreshed, and another such name once more.
     reach->setLayer("");
     EXPECT_FLOAT_EQ(hitX(LayerMask::castable), 3);
     van->setLayer(layerNamed("Enemy"));
     EXPECT_FLOAT_EQ(hitX(LayerMask::named({"Enemy"})), 3);
-    reach->setLayer("Nowhere");
-    EXPECT_EQ(reach->layer(), layerNamed("Enemy"));
+    const std::vector<std::string>& warnings = world->troubles().warningTexts;
+    for (const std::string name : {"Nowhere", "Elsewhere"}) {
+        reach->setLayer(name);
+        for (int step = 0; step < 3; ++step) {
+            van->setPosition({0, step * 0.1f, 0});
+            physicsSteps(1);
+        }
+        EXPECT_EQ(reach->layer(), layerNamed("Enemy"));
+    }
+    EXPECT_EQ(warnings.size(), 2u);
     EXPECT_TRUE(warned("names no layer, \"Nowhere\""));
+    EXPECT_TRUE(warned("names no layer, \"Elsewhere\""));
+}
+
+// A trigger before a wall, on the same layer: every kind of query told to pass triggers finds the wall alone.
+TEST_F(QueryTest, QueriesThatPassTriggersFindOnlySolids) {
+    const Ref<Collider> wall = box("Wall", {0, 0, 10});
+    const Ref<Collider> zone = ball("Zone", {0, 0, 5}, 2);
+    zone->setTrigger(true);
+    const auto all = LayerMask::all;
+    for (const Triggers triggers : {Triggers::meet, Triggers::pass}) {
+        SCOPED_TRACE(triggers == Triggers::pass ? "pass" : "meet");
+        const Ref<Collider> first = triggers == Triggers::pass ? wall : zone;
+        EXPECT_EQ(Physics::castRay({}, Vec3::forward, 20, all, triggers).collider, first);
+        EXPECT_EQ(Physics::castSphere({}, 0.3f, Vec3::forward, 20, all, triggers).collider, first);
+        EXPECT_EQ(Physics::castRayAll({}, Vec3::forward, 20, all, triggers).size(), triggers == Triggers::pass ? 1 : 2);
+        const List<Ref<Collider>> around = Physics::overlapSphere({0, 0, 5}, 5, all, triggers);
+        EXPECT_EQ(around.size(), triggers == Triggers::pass ? 1 : 2);
+        EXPECT_EQ(Physics::checkSphere({0, 0, 5}, 1, all, triggers), triggers == Triggers::meet);
+    }
 }
 
 TEST_F(QueryTest, RaysMeetACapsuleAtItsShaftAndCaps) {

@@ -1,4 +1,5 @@
 #include "damage/health/health.h"
+#include "foundation/devices/using_devices_system.h"
 #include "inventory/chests/chest_system.h"
 #include "inventory/chests/crate.h"
 #include "inventory/chests/drop_pick_up_system.h"
@@ -101,8 +102,11 @@ TEST_F(SupplyCorner, TheChestIsLootedByHandAndFillsAgain) {
     const Ref<chestSystem> chest = findAllComponents<chestSystem>()[0];
     const Ref<SceneObject> content = chest->objectsParent;
     const auto life = player->get<health>();
-    // Beside its front, which faces against its forward.
-    player->setPosition(chest->object->position() - chest->object->forward() * 1.1f);
+    // Close before its front, which faces against its forward, so that every piece laid in its tray is in reach.
+    const float front = chest->object->find("Body")->get<BoxCollider>()->size().z / 2;
+    const float gap = 0.1f;
+    player->setPosition(chest->object->position() -
+                        chest->object->forward() * (front + player->get<CapsuleCollider>()->radius() + gap));
     step(20);
     press("E");
     step(10);
@@ -111,16 +115,24 @@ TEST_F(SupplyCorner, TheChestIsLootedByHandAndFillsAgain) {
     ASSERT_GT(laid, 0);
     EXPECT_EQ(content->children().size(), laid);
 
-    // The open chest is offered until the player steps out; back in, its content is.
+    // The open chest is offered until the player steps out, along its front; back in, its content is. He walks back
+    // for as long as he walked away, and so comes to a stop about where he stood.
     drive("key S down");
-    ASSERT_TRUE(stepUntil([&] { return !chest->enter; }, 3));
+    int framesOut = 0;
+    for (; chest->enter && framesOut < 180; ++framesOut)
+        step();
+    ASSERT_FALSE(chest->enter);
     drive("key S up");
     step(10);
     drive("key W down");
-    ASSERT_TRUE(stepUntil([&] { return chest->enter; }, 3));
-    step(30);
+    step(framesOut);
     drive("key W up");
     step(10);
+    ASSERT_TRUE(chest->enter);
+    const auto devices = player->get<usingDevicesSystem>();
+    EXPECT_FALSE(devices->existInDeviceList(chest->object));
+    for (const Ref<SceneObject>& piece : content->children())
+        ASSERT_TRUE(devices->existInDeviceList(piece->find("Take"))) << piece->name() << " is within reach";
     for (int left = laid; left > 0; --left) {
         if (life->healthAmount >= life->maxhealthAmount) hurt();
         press("E");

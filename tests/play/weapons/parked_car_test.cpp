@@ -2,7 +2,6 @@
 #include "support/range_player_test.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
-#include "weapons/firing/projectile_system.h"
 
 namespace game {
 namespace {
@@ -13,10 +12,7 @@ namespace {
 class ParkedCar : public RangePlayerTest {
 protected:
     void SetUp() override {
-        openScene("range");
-        hero = at("Players/Player 1/Character");
-        eye = at("Players/Player 1")->find("**/Main Camera");
-        arms = hero->get<playerWeaponsManager>();
+        openAtTheStart();
         car = make(R"({"template": "vehicles/car", "name": "Parked Car", "rotation": [0, 90, 0]})");
         car->setPosition(hero->position() + Vec3{0, 0, carDistance});
         core = car->find("Body")->get<vehicleHUDManager>();
@@ -30,16 +26,6 @@ protected:
     }
     /// Aims at the middle of the car's side.
     void aimAtTheSide() { EXPECT_TRUE(aimAt(hull()->bounds().center())); }
-    /// The projectile once it has struck something.
-    Ref<projectileSystem> fire() {
-        press("Mouse0");
-        Ref<projectileSystem> struck;
-        EXPECT_TRUE(stepUntil([&] {
-            struck = findAllComponents<projectileSystem>().find([](auto each) { return each->isProjectileUsed(); });
-            return static_cast<bool>(struck);
-        }, 2));
-        return struck;
-    }
 
     void keep(const std::string& name) {
         if (const char* folder = std::getenv("KEEP_PARKED_CAR_PICTURES")) drive("shot {}/{}.png", folder, name);
@@ -67,7 +53,7 @@ TEST_F(ParkedCar, APistolRoundStrikesTheBodyAndTheCarIsStillBoardedByTheUseKey) 
     const float before = core->healthAmount;
     const float damage = firing("Pistol")->weaponSettings.projectileDamage;
     aimAtTheSide();
-    const Ref<projectileSystem> round = fire();
+    const Ref<projectileSystem> round = fireUntilStruck();
     ASSERT_TRUE(round);
     keep("struck");
     expectOnTheHull(round->object->position(), "the round");
@@ -84,6 +70,27 @@ TEST_F(ParkedCar, APistolRoundStrikesTheBodyAndTheCarIsStillBoardedByTheUseKey) 
     keep("seated");
 }
 
+// The turret's base, a solid box on its body about which the same boarding sphere lies, is struck as the car's side
+// is, and the round takes the pistol's damage off the turret's health.
+TEST_F(ParkedCar, APistolRoundStrikesATurretsBase) {
+    const Ref<SceneObject> turret = make(R"({"template": "vehicles/turret", "name": "Parked Turret"})");
+    turret->setPosition(hero->position() + Vec3{-5, 0, 5});
+    step(10);
+    const Ref<SceneObject> body = turret->find("Body");
+    const auto turretCore = body->get<vehicleHUDManager>();
+    const Ref<Collider> base = body->get<BoxCollider>();
+    arm("Pistol");
+    const float before = turretCore->healthAmount;
+    ASSERT_TRUE(aimAt(base->bounds().center()));
+    const Ref<projectileSystem> round = fireUntilStruck();
+    ASSERT_TRUE(round);
+    keep("turret");
+    const Vec3 at = round->object->position();
+    EXPECT_LT(distance(base->closestPoint(at), at), 0.05f) << "it stopped at " << testing::PrintToString(at);
+    EXPECT_EQ(round->getObjectToDamage(), body);
+    EXPECT_FLOAT_EQ(before - turretCore->healthAmount, firing("Pistol")->weaponSettings.projectileDamage);
+}
+
 // A flying arrow's swept ray passes the sphere as the round's does. Where it strikes, the ray that sticks it into the
 // surface starts behind it and passes the arrow's own stuck body too, so that it lies on the car's side and rides
 // with the car, not where it was one step before the side.
@@ -91,7 +98,7 @@ TEST_F(ParkedCar, AnArrowFliesThroughTheBoardingSphereAndSticksInTheBody) {
     arm("Bow");
     const float before = core->healthAmount;
     aimAtTheSide();
-    const Ref<projectileSystem> arrow = fire();
+    const Ref<projectileSystem> arrow = fireUntilStruck();
     ASSERT_TRUE(arrow);
     keep("arrow");
     expectOnTheHull(arrow->object->position(), "the arrow");
