@@ -1,27 +1,11 @@
 #include "platform/physics/simulation/geometry.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <gmock/gmock.h>
 
 #include <random>
 
 namespace platform::simulation {
 namespace {
-
-/// Bullet's own search for the nearest points, which the gap between balls and capsules must agree with.
-Gap searchedGap(const Convex& mover, const Convex& target) {
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver overlap;
-    btGjkPairDetector detector(&mover.shape, &target.shape, &simplex, &overlap);
-    btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = mover.pose;
-    input.m_transformB = target.pose;
-    btPointCollector nearest;
-    detector.getClosestPoints(input, nearest, nullptr);
-    return {nearest.m_pointInWorld, nearest.m_normalOnBInWorld, nearest.m_distance};
-}
 
 btTransform randomPose(std::mt19937& random) {
     std::uniform_real_distribution<float> place(-1.2f, 1.2f), turn(-3.2f, 3.2f);
@@ -30,7 +14,7 @@ btTransform randomPose(std::mt19937& random) {
     return btTransform(rotation, btVector3(place(random), place(random), place(random)));
 }
 
-TEST(GapTest, BetweenBallsAndCapsulesInAnyPoseItIsBulletsNearestPoints) {
+TEST(GapTest, BetweenBallsAndCapsulesInAnyPoseItIsWhatTheGeneralSearchFinds) {
     btCapsuleShape tall(0.35f, 1.1f), small(0.2f, 0.3f);
     btSphereShape ball(0.25f);
     const btConvexShape* shapes[] = {&tall, &small, &ball};

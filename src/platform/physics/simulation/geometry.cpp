@@ -235,7 +235,10 @@ HullShape::HullShape(std::span<const btVector3> points) {
 Gap gapBetween(const Convex& mover, const Convex& target) {
     if (const auto gap = gapToFace(mover, target); gap && gap->distance > -shallowOverlap) return *gap;
     if (const auto gap = gapBetweenRounded(mover, target)) return *gap;
+    return searchedGap(mover, target);
+}
 
+Gap searchedGap(const Convex& mover, const Convex& target) {
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver overlap;
     btGjkPairDetector detector(&mover.shape, &target.shape, &simplex, &overlap);
