@@ -13,6 +13,8 @@
 #include "platform/ui/text/translation.h"
 #include "platform/ui/widget.h"
 
+#include <algorithm>
+
 namespace game {
 
 ENUM(playerHealthBarManagementSystem::checkBarTypes, raycast, distance, always_visible);
@@ -133,8 +135,10 @@ void playerHealthBarManagementSystem::onStep() {
     if (!showSlidersActive || showSlidersPaused) return;
     if (!checkLockedCamera()) return;
     checkLineOfSightMask();
+    std::vector<Placed> placed;
     for (int i = 0; i < healthSliderInfoList.size();)
-        if (placeBar(healthSliderInfoList[i])) ++i;
+        if (placeBar(healthSliderInfoList[i], placed)) ++i;
+    showReadable(placed);
 }
 
 bool playerHealthBarManagementSystem::checkLockedCamera() {
@@ -155,7 +159,7 @@ void playerHealthBarManagementSystem::checkLineOfSightMask() {
         .follow(playerControllerManager && playerControllerManager->isPlayerOnFirstPerson());
 }
 
-bool playerHealthBarManagementSystem::placeBar(const Shared<healthSliderInfo>& shared) {
+bool playerHealthBarManagementSystem::placeBar(const Shared<healthSliderInfo>& shared, std::vector<Placed>& placed) {
     healthSliderInfo& bar = *shared;
     if (!bar.sliderSceneObject) return true;
     if (!bar.sliderOwner) {
@@ -180,8 +184,7 @@ bool playerHealthBarManagementSystem::placeBar(const Shared<healthSliderInfo>& s
     } else {
         placeOnHud(*bar.sliderRectTransform, projected, usingScreenSpaceCamera, mainCanvasSizeDelta,
                    halfMainCanvasSizeDelta);
-        const bool visible = barVisible(bar, ownerPoint, cameraPoint);
-        if (visible != bar.iconCurrentlyEnabled) setBarShown(bar, visible);
+        placed.push_back({shared, barVisible(bar, ownerPoint, cameraPoint), distance(ownerPoint, cameraPoint)});
     }
     if (!bar.sliderOwnerLocated) checkFirstSighting(bar, ownerPoint, cameraPoint);
     return true;
@@ -200,6 +203,21 @@ bool playerHealthBarManagementSystem::barVisible(const healthSliderInfo& bar, Ve
     const Vec3 raised = ownerPoint + bar.sliderOwner->up();
     const RayHit hit = Physics::castRay(raised, (cameraPoint - raised).normalized(), range, currentLayer);
     return !hit || hit.object == bar.sliderOwner;
+}
+
+/// Of bars that would cover one another, as over targets standing in a row, only the nearest shows, so that each
+/// name shown can be read.
+void playerHealthBarManagementSystem::showReadable(std::vector<Placed>& placed) {
+    std::ranges::stable_sort(placed, {}, &Placed::range);
+    std::vector<Rect> taken;
+    for (Placed& each : placed) {
+        if (each.visible) {
+            const Rect area = each.bar->sliderRectTransform->screenRect();
+            each.visible = std::ranges::none_of(taken, [&](const Rect& other) { return area.overlaps(other); });
+            if (each.visible) taken.push_back(area);
+        }
+        if (each.visible != each.bar->iconCurrentlyEnabled) setBarShown(*each.bar, each.visible);
+    }
 }
 
 void playerHealthBarManagementSystem::checkFirstSighting(healthSliderInfo& bar, Vec3 ownerPoint,

@@ -78,11 +78,19 @@ public:
     void onStep() override;
 
 private:
+    /// A bar placed on the screen in this step, and whether its rules would show it.
+    struct Placed {
+        Shared<healthSliderInfo> bar;
+        bool visible = false;
+        float range = 0; ///< Metres from the camera to the owner.
+    };
+
     /// False while a locked view keeps the bars hidden.
     bool checkLockedCamera();
     void checkLineOfSightMask();
     /// False when the bar went, so that the one taking its place is looked at next.
-    bool placeBar(const Shared<healthSliderInfo>& shared);
+    bool placeBar(const Shared<healthSliderInfo>& shared, std::vector<Placed>& placed);
+    void showReadable(std::vector<Placed>& placed);
     bool barVisible(const healthSliderInfo& bar, Vec3 ownerPoint, Vec3 cameraPoint) const;
     void checkFirstSighting(healthSliderInfo& bar, Vec3 ownerPoint, Vec3 cameraPoint) const;
     static void setBarShown(healthSliderInfo& bar, bool state);

@@ -79,6 +79,20 @@ TEST_F(AimAssistTest, AMarkerCountsWithoutATag) {
     EXPECT_EQ(found(), "Lever");
 }
 
+TEST_F(AimAssistTest, TurnsAtItsSpeedUntilWithinHalfADegreeThenAtTheCloserOne) {
+    rig->lookCloserAtTargetSpeed = 0; // So that the turn stops where the closer speed takes over.
+    rig->inputLookAtTarget();
+    ASSERT_EQ(rig->targetToLook, at("Ahead"));
+    step();
+    EXPECT_GT(rig->currentLockedCameraAngle, 2);
+    stepSeconds(2);
+    EXPECT_LE(rig->currentLockedCameraAngle, 0.5f);
+    EXPECT_GT(rig->currentLockedCameraAngle, 0.01f);
+    const Quat held = eye->rotation();
+    step(30);
+    EXPECT_LT(angleBetween(eye->rotation(), held), 0.01f);
+}
+
 using SplitScreenAimTest = RigTest;
 
 TEST_F(SplitScreenAimTest, TheFlickAndTheIconWorkOnACameraCanvas) {
@@ -95,6 +109,7 @@ TEST_F(SplitScreenAimTest, TheFlickAndTheIconWorkOnACameraCanvas) {
     rig->inputLookAtTarget();
     EXPECT_EQ(rig->targetToLook, row[1]);
     moveMouse(30, 0);
+    EXPECT_GT(rig->currentAxisValuesMagnitude, rig->minimumCameraDragToChangeTargetToLook);
     step(3);
     EXPECT_EQ(rig->targetToLook, row[2]);
     EXPECT_LT(distance(rig->lookAtTargetIcon->get<Widget>()->screenRect().center(),

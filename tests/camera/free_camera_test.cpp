@@ -2,6 +2,7 @@
 #include "movement/gravity/character/gravity_system.h"
 #include "platform/input/input_event.h"
 #include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
 #include "support/rig_test.h"
 
 namespace game {
@@ -63,6 +64,39 @@ TEST_F(FreeCameraTest, StaysOutOfWallsAndIgnoresTriggers) {
     EXPECT_LT(eyeDistance(), 2);
     step(90);
     EXPECT_NEAR(eyeDistance(), rig->lerpState.camPositionOffset.length(), 0.02f);
+}
+
+// A wall at the character's back holds the camera close behind him: his back, and the gun slung there, would fill
+// the picture, and nearer still the inside of his head would.
+TEST_F(FreeCameraTest, PressedCloseItLeavesOutWhatIsCarriedNearItAndThenTheCharacter) {
+    open(R"({"name": "Wall", "components": {"BoxCollider": {"center": [0, 5, -1.6], "size": [40, 10, 1]}}})");
+    const auto carry = [&](const char* name, Vec3 at) {
+        const Ref<SceneObject> part =
+            make(fmt::format(R"({{"name": "{}", "components": {{"MeshRenderer": {{}}}}}})", name));
+        part->setParent(hero->find("Model"));
+        part->setLocalPosition(at);
+        return part->get<Renderer>();
+    };
+    const Ref<Renderer> slung = carry("Slung", {0.1f, 1.5f, -0.5f}), held = carry("Held", {0, 1.3f, 0.4f});
+    const Ref<Renderer> body = hero->find("Model/Body Mesh")->get<Renderer>();
+    const Camera& camera = *rig->mainCamera;
+    const auto seen = [&](Ref<Renderer> part) {
+        return camera.layers.contains(part->object->layer()) && !camera.leftOut.contains(part);
+    };
+    step(30);
+    const float nearest = drive("find HideUpClose")["objects"][0]["fields"]["nearest"];
+    ASSERT_GT(eyeDistance(), nearest);
+    EXPECT_FALSE(seen(slung));
+    EXPECT_TRUE(seen(held) && seen(body));
+
+    at("Wall")->setPosition({0, 0, 0.6f});
+    step(30);
+    ASSERT_LT(eyeDistance(), nearest);
+    EXPECT_FALSE(seen(body));
+
+    destroyNow(at("Wall"));
+    step(90);
+    EXPECT_TRUE(seen(body) && seen(slung));
 }
 
 TEST_F(FreeCameraTest, StaysUnderACeilingThatTheHeadNearlyTouches) {
@@ -234,13 +268,30 @@ TEST_F(FreeCameraTest, TiltSteersOnlyWhileAimingAndPitchesFromTheCalibratedRest)
     ASSERT_TRUE(rig->playerAiming);
     EXPECT_NEAR(pitch(), restPitch, 0.1f);
 
-    postInput(Tilt{{0.3f, 0, -0.95f}});
+    const Vec3 tilt{0.3f, 0, -0.95f};
+    postInput(Tilt{tilt});
     step(10);
     EXPECT_GT(yaw(), 2);
     EXPECT_GT(std::abs(pitch() - restPitch), 2);
+    // Sideways as the phone gives it, forward from the calibrated rest; the filter follows at once by default.
+    EXPECT_NEAR(rig->acelerationAxis.x, tilt.x, 1e-5f);
+    EXPECT_NEAR(rig->acelerationAxis.y, rig->getAccelerometer(tilt).z, 1e-5f);
     rig->powersManager->inputAimPower();
     step(30);
     EXPECT_EQ(rig->getHorizontalInput(), 0);
+}
+
+// Settings that nothing reads, which scenes may still carry.
+TEST_F(FreeCameraTest, AScenePicksTheTurnAxesByNameAndMaySetTheLockedAssistSwitch) {
+    open();
+    const Json found = drive("find playerCamera")["objects"][0];
+    EXPECT_EQ(found["fields"]["cameraRotationMode"], "vertical");
+    const std::string path = found["path"];
+    drive("set \"{}\" playerCamera cameraRotationMode \"free\"", path);
+    EXPECT_EQ(rig->cameraRotationMode, playerCamera::cameraRotationType::free);
+    EXPECT_FALSE(tryLine(fmt::format("set \"{}\" playerCamera cameraRotationMode \"sideways\"", path))["ok"]);
+    drive("set \"{}\" playerCamera canActiveLookAtTargetOnLockedCamera true", path);
+    EXPECT_TRUE(rig->canActiveLookAtTargetOnLockedCamera);
 }
 
 TEST_F(FreeCameraTest, GivenBackToItsCharacterItSeeksADirectionAndIgnoresTheMouse) {

@@ -66,5 +66,19 @@ TEST_F(CutIn, WithoutAMovedCameraOnlyTheSceneResumes) {
     EXPECT_FALSE(cutIn->playerComponentsPaused);
 }
 
+TEST_F(CutIn, ThePauseButtonGoesAndComesBackWithTheHud) {
+    const Ref<SceneObject> button = at("Players/Player 1/Managers/Menus/Pause Button");
+    const Ref<SceneObject> hud = at("Players/Player 1/Managers/Canvas/Player HUD");
+    ASSERT_TRUE(button->isActive());
+    cutIn->pauseOrPlayPlayerComponents(true);
+    step();
+    EXPECT_FALSE(hud->isActive());
+    EXPECT_FALSE(button->isActive());
+    cutIn->pauseOrPlayPlayerComponents(false);
+    step();
+    EXPECT_TRUE(hud->isActive());
+    EXPECT_TRUE(button->isActive());
+}
+
 } // namespace
 } // namespace game

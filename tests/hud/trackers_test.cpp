@@ -101,6 +101,22 @@ TEST_F(Trackers, ABarShowsOnceItsOwnerWasInViewAndOnlyWithinRange) {
     EXPECT_TRUE(barOf(bars, nearID)->sliderSceneObject->isActive()) << "each bar as it was";
 }
 
+// Targets standing in a row would put their names one over another.
+TEST_F(Trackers, OfBarsThatWouldCoverOneAnotherOnlyTheNearestShows) {
+    bars->checkBarType = playerHealthBarManagementSystem::checkBarTypes::always_visible;
+    const Ref<SceneObject> front = owner(8), behind = owner(9), apart = owner(9, 4);
+    const int frontID = addBar(front), behindID = addBar(behind), apartID = addBar(apart);
+    const auto shown = [&](int id) { return barOf(bars, id)->sliderSceneObject->isActiveSelf(); };
+    step(4);
+    EXPECT_TRUE(shown(frontID));
+    EXPECT_FALSE(shown(behindID));
+    EXPECT_TRUE(shown(apartID));
+
+    behind->setPosition(behind->position() - eye->right() * 4);
+    step(4);
+    EXPECT_TRUE(shown(frontID) && shown(behindID) && shown(apartID));
+}
+
 TEST_F(Trackers, ABarNamesItsOwnerInTheChosenLanguage) {
     Translation::setLookup([](const std::string& text) { return "[" + text + "]"; });
     const int id = addBar(owner(5));

@@ -9,13 +9,15 @@ namespace game {
 CONCERN(playerCamera,
         FIELDS(lookAtTargetEnabled, canActivateLookAtTargetEnabled, lookAtTargetTransform, (lookAtTargetSpeed, "", 0),
                (lookCloserAtTargetSpeed, "", 0), (lookAtTargetSpeed2_5dView, "", 0), activeLookAtTargetOnLockedCamera,
-               useTimeToStopAimAssist, (timeToStopAimAssist, "s", 0), useTimeToStopAimAssistLockedCamera,
-               (timeToStopAimAssistLockedCamera, "s", 0), canChangeTargetToLookWithCameraAxis,
-               (minimumCameraDragToChangeTargetToLook, "", 0), (waitTimeToNextChangeTargetToLook, "s", 0),
-               useOnlyHorizontalCameraDragValue, useLookTargetIcon, lookAtTargetIcon, useObjectToGrabFoundShader,
-               objectToGrabFoundShader, (shaderOutlineWidth, "", 0), shaderOutlineColor),
+               canActiveLookAtTargetOnLockedCamera, useTimeToStopAimAssist, (timeToStopAimAssist, "s", 0),
+               useTimeToStopAimAssistLockedCamera, (timeToStopAimAssistLockedCamera, "s", 0),
+               canChangeTargetToLookWithCameraAxis, (minimumCameraDragToChangeTargetToLook, "", 0),
+               (waitTimeToNextChangeTargetToLook, "s", 0), useOnlyHorizontalCameraDragValue, useLookTargetIcon,
+               lookAtTargetIcon, useObjectToGrabFoundShader, objectToGrabFoundShader, (shaderOutlineWidth, "", 0),
+               shaderOutlineColor),
         STATE(lookingAtTarget, lookingAtPoint, lookingAtFixedTarget, lookintAtTargetByInput,
-              searchingToTargetOnLockedCamera, targetToLook),
+              searchingToTargetOnLockedCamera, targetToLook, (currentLockedCameraAngle, "degrees"),
+              currentAxisValuesMagnitude),
         METHODS(setLookAtTargetStateInput, inputLookAtTarget, setLookAtTargetOnLockedCameraState,
                 checkChangeCurrentTargetToLook, lookAtTarget, checkTargetToLookShader, setTargetToLook,
                 setLookAtTargetEnabledState, setLookAtTargetSpeedValue, setOriginallookAtTargetSpeedValue));
@@ -114,11 +116,12 @@ void playerCamera::checkChangeCurrentTargetToLook() {
     if (!canChangeTargetToLookWithCameraAxis || !cameraCanBeUsed) return;
     constexpr float atRest = 0.09f;
     axisValues = lookInput();
+    currentAxisValuesMagnitude = axisValues.length();
     if (selectingTargetToLookWithMouseActive) {
-        if (axisValues.length() < atRest &&
+        if (currentAxisValuesMagnitude < atRest &&
             Clock::now() > lastTimeChangeCurrentTargetToLook + waitTimeToNextChangeTargetToLook)
             selectingTargetToLookWithMouseActive = false;
-    } else if (axisValues.length() > minimumCameraDragToChangeTargetToLook) {
+    } else if (currentAxisValuesMagnitude > minimumCameraDragToChangeTargetToLook) {
         flickToTarget();
         selectingTargetToLookWithMouseActive = true;
     }

@@ -4,7 +4,6 @@
 
 #include "camera/gizmos.h"
 #include "camera/see_through/set_transparent_surfaces.h"
-#include "common/first_solid.h"
 #include "common/references.h"
 #include "foundation/feedback/head_bob.h"
 #include "foundation/input/player_input_manager.h"
@@ -13,8 +12,8 @@
 #include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
 #include "foundation/touch/touch_joystick.h"
-#include "hud/state_icons/character_state_icon_system.h"
 #include "hud/scanner/scanner_system.h"
+#include "hud/state_icons/character_state_icon_system.h"
 #include "movement/gravity/character/gravity_system.h"
 #include "movement/point_and_click/player_nav_mesh_system.h"
 #include "platform/animation/animator.h"
@@ -215,11 +214,12 @@ void playerCamera::checkCameraPosition() {
     const Vec3 direction = pivotCameraTransform->directionToWorld(eased).normalized();
     const float reach = offset.length() + extraCameraCollisionDistance;
     // A cast does not see what it starts in, so under a low ceiling it has to be thinner.
-    const float radius = Physics::checkSphere(pivot, maxCheckDist, settings.layer) ? maxCheckDist / 2 : maxCheckDist;
+    const float radius =
+        Physics::checkSphere(pivot, maxCheckDist, settings.layer, Triggers::pass) ? maxCheckDist / 2 : maxCheckDist;
 
     // Coming in from a farther state it is still beyond `reach`.
     const RayHit hit =
-        firstSolid(Physics::castSphereAll(pivot, radius, direction, std::max(reach, eased.length()), settings.layer));
+        Physics::castSphere(pivot, radius, direction, std::max(reach, eased.length()), settings.layer, Triggers::pass);
     mainCameraTransform->setLocalPosition(
         hit ? pivotCameraTransform->pointToLocal(pivot + direction * hit.distance).withY(offset.y) : eased);
 }

@@ -32,6 +32,7 @@ class playerCamera : public Component,
 public:
     enum class typeOfCamera { free, locked };
     using cameraSettings = rig::cameraSettings;
+    using cameraRotationType = rig::cameraRotationType;
     using lockedCameraTemplatesTypes = rig::lockedCameraTemplatesTypes;
 
     // ---- The rig ----
@@ -105,6 +106,7 @@ public:
     float lastTimeMoved = 0;
     bool usingAutoCameraRotation = false;
     Vec3 navMeshCurrentLookPos; ///< The direction that automatic turning seeks.
+    Vec2 acelerationAxis;       ///< The tilt added to the input: the phone's sideways pull, its filtered forward one.
 
     bool isCameraRotating() const { return isMoving; }
     float getLastTimeMoved() const { return lastTimeMoved; }
@@ -298,6 +300,8 @@ public:
     bool lookintAtTargetByInput = false;
     bool searchingToTargetOnLockedCamera = false;
     Ref<Transform> targetToLook;
+    float currentLockedCameraAngle = 0;   ///< Degrees between the view and the direction turned to.
+    float currentAxisValuesMagnitude = 0; ///< Of the camera input that may flick to another target.
 
     bool isPlayerLookingAtTarget() const { return lookingAtTarget; }
     /// Without an object, it searches.

@@ -91,8 +91,13 @@ struct RigSettings {
     float movementLerpSpeed = 5;            ///< Of pivot and camera toward their offsets, per second.
 };
 
+/// The axes that a turn may take. Scenes may name one; the rig turns the same way whatever it says.
+enum class cameraRotationType { vertical, horizontal, free };
+
 /// Turning by input and on its own, eased as its base says. turning.cpp.
 struct TurnSettings : SmoothRotationSettings {
+    cameraRotationType cameraRotationMode = cameraRotationType::vertical;
+
     // Degrees per unit of camera input.
     float firstPersonVerticalRotationSpeed = 5;
     float firstPersonHorizontalRotationSpeed = 5;
@@ -193,7 +198,8 @@ struct AimAssistSettings {
     float lookAtTargetSpeed = 0;
     float lookCloserAtTargetSpeed = 3;
     float lookAtTargetSpeed2_5dView = 5;
-    bool activeLookAtTargetOnLockedCamera = false; ///< A locked camera searches; cleared when it finds nothing.
+    bool activeLookAtTargetOnLockedCamera = false;    ///< A locked camera searches; cleared when it finds nothing.
+    bool canActiveLookAtTargetOnLockedCamera = false; ///< Scenes may carry it; nothing reads it.
 
     // When the player did not ask for it, the assist ends after these.
     bool useTimeToStopAimAssist = false;

@@ -16,12 +16,14 @@ constexpr Vec2 widestPitchLimits{-85, 85};
 
 } // namespace
 
+ENUM(playerCamera::cameraRotationType, vertical, horizontal, free);
+
 // rig::TurnSettings; the input of this frame and the angles that it becomes.
 CONCERN(playerCamera,
-        FIELDS((firstPersonVerticalRotationSpeed, "degrees"), (firstPersonHorizontalRotationSpeed, "degrees"),
-               (thirdPersonVerticalRotationSpeed, "degrees"), (thirdPersonHorizontalRotationSpeed, "degrees"),
-               useSmoothCameraRotation, useSmoothCameraRotationThirdPerson,
-               (smoothCameraRotationSpeedVerticalThirdPerson, "1/s", 0),
+        FIELDS(cameraRotationMode, (firstPersonVerticalRotationSpeed, "degrees"),
+               (firstPersonHorizontalRotationSpeed, "degrees"), (thirdPersonVerticalRotationSpeed, "degrees"),
+               (thirdPersonHorizontalRotationSpeed, "degrees"), useSmoothCameraRotation,
+               useSmoothCameraRotationThirdPerson, (smoothCameraRotationSpeedVerticalThirdPerson, "1/s", 0),
                (smoothCameraRotationSpeedHorizontalThirdPerson, "1/s", 0), useSmoothCameraRotationFirstPerson,
                (smoothCameraRotationSpeedVerticalFirstPerson, "1/s", 0),
                (smoothCameraRotationSpeedHorizontalFirstPerson, "1/s", 0), resetCameraRotationAfterTime,
@@ -31,7 +33,8 @@ CONCERN(playerCamera,
                (AccelerometerUpdateInterval, "s", 0), (LowPassKernelWidthInSeconds, "s", 0)),
         STATE((currentVerticalRotationSpeed, "degrees"), (currentHorizontalRotationSpeed, "degrees"),
               resetingCameraActive, adjustPivotAngle, (lookAngle, "degrees"), axisValues, horizontalInput,
-              verticalInput, isMoving, (lastTimeMoved, "s"), usingAutoCameraRotation, navMeshCurrentLookPos),
+              verticalInput, isMoving, (lastTimeMoved, "s"), usingAutoCameraRotation, navMeshCurrentLookPos,
+              acelerationAxis),
         METHODS(setLookAngleValue, setCurrentCameraUpRotationValue, setLastTimeMoved,
                 sethorizontalCameraLimitActiveOnAirState, Rotate, setShotCameraNoise, clampLookAngle,
                 resetCameraRotation, inputResetCameraRotation, setForwardRotationValue, inputMoveSetRotateToLeftState,
@@ -88,10 +91,10 @@ void playerCamera::takeAutomaticInput() {
     verticalInput = pivotCameraTransform->directionToLocal(direction).y;
 
     if (!lookingAtTarget) return;
-    const bool nearlyThere = angleBetween(mainCamera->object->forward(), direction) <= 0.5f;
-    const float speed = using2_5ViewActive ? lookAtTargetSpeed2_5dView
-                        : nearlyThere      ? lookCloserAtTargetSpeed
-                                           : lookAtTargetSpeed;
+    currentLockedCameraAngle = angleBetween(mainCamera->object->forward(), direction);
+    const float speed = using2_5ViewActive                ? lookAtTargetSpeed2_5dView
+                        : currentLockedCameraAngle > 0.5f ? lookAtTargetSpeed
+                                                          : lookCloserAtTargetSpeed;
     horizontalInput *= speed;
     verticalInput *= speed;
 }
@@ -99,8 +102,9 @@ void playerCamera::takeAutomaticInput() {
 void playerCamera::addTiltInput() {
     if (!playerInput || !playerInput->isUsingTouchControls()) return;
     if (!playerAiming && !playerControllerManager->gravityPowerActive) return;
-    horizontalInput += Input::acceleration().x * playerInput->rightTouchSensitivity;
-    verticalInput += lowpass().z * playerInput->rightTouchSensitivity;
+    acelerationAxis = {Input::acceleration().x, lowpass().z};
+    horizontalInput += acelerationAxis.x * playerInput->rightTouchSensitivity;
+    verticalInput += acelerationAxis.y * playerInput->rightTouchSensitivity;
 }
 
 void playerCamera::calibrateAccelerometer() {

@@ -1,5 +1,4 @@
 #include "camera/rig/player_camera.h"
-#include "common/first_solid.h"
 #include "platform/physics/physics.h"
 
 namespace game {
@@ -53,7 +52,7 @@ float WallFraming::pitchWithRoom() const {
     const Vec3 pivot = rig->pivotCameraTransform->position();
     const Vec3 out = rig->object->up();
     const RayHit across =
-        firstSolid(Physics::castSphereAll(pivot, rig->maxCheckDist, out, leastReach, rig->settings.layer));
+        Physics::castSphere(pivot, rig->maxCheckDist, out, leastReach, rig->settings.layer, Triggers::pass);
     const float room = across ? across.distance : leastReach;
     return std::min(wallPitch, std::asin(std::clamp(room / leastReach, 0.f, 1.f)) / degreesToRadians);
 }

@@ -1,5 +1,4 @@
 #include "camera/rig/player_camera.h"
-#include "common/first_solid.h"
 #include "damage/health/health.h"
 #include "damage/ragdoll/ragdoll_activator.h"
 #include "damage/ragdoll/upright.h"
@@ -27,7 +26,7 @@ void restartContacts(Ref<Collider> collider) {
 
 /// `position`, or the solid ground from a metre above it to half a metre below: a ragdoll rarely lies quite flat.
 Vec3 setOnGround(Vec3 position, LayerMask ground) {
-    const RayHit hit = firstSolid(Physics::castRayAll(position + Vec3::up, Vec3::down, 1.5f, ground));
+    const RayHit hit = Physics::castRay(position + Vec3::up, Vec3::down, 1.5f, ground, Triggers::pass);
     return hit ? hit.point : position;
 }
 

@@ -1,12 +1,11 @@
 #include "devices/terminals/access_terminal.h"
 
-#include "common/first_solid.h"
+#include "camera/rig/player_camera.h"
 #include "devices/hacking/hack_terminal.h"
 #include "devices/terminals/screen_fingers.h"
 #include "foundation/devices/electronic_device.h"
 #include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
-#include "camera/rig/player_camera.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -121,7 +120,7 @@ void accessTerminal::scanFingers() {
 void accessTerminal::placePointer() {
     if (!mainCamera || !pointer) return;
     const Ray ray = mainCamera->screenToRay(currentTouch.position);
-    const RayHit found = firstSolid(Physics::castRayAll(ray.origin, ray.direction, infinity, layer));
+    const RayHit found = Physics::castRay(ray.origin, ray.direction, infinity, layer, Triggers::pass);
     if (!found) return;
     hit = found.point;
     pointer->object->setPosition(hit);

@@ -11,6 +11,9 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace game {
 
 RECORD(saveGameSystem::buttonInfo, FIELDS(slotSceneObject, button, icon, chapterName, playTime, saveNumber, saveDate,
@@ -37,6 +40,16 @@ const char* const emptyTexts[] = {"Chapter -", "Save -", "--:--:--", "--/--/--",
 std::string playTimeText(float seconds) {
     const auto whole = static_cast<long long>(seconds);
     return fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
+}
+
+/// The chapter that the scene names, or else the scene that the save was made in, so that no slot goes untitled.
+std::string titleOf(const saveStationInfo& save) {
+    if (!save.chapterNumberAndName.empty()) return save.chapterNumberAndName;
+    if (save.saveStationScene < 0 || save.saveStationScene >= Scenes::count()) return emptyTexts[0];
+    std::string title = Scenes::nameAt(save.saveStationScene);
+    std::ranges::replace(title, '_', ' ');
+    title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+    return title;
 }
 
 } // namespace
@@ -101,9 +114,10 @@ void saveGameSystem::loadStates() {
 
 void saveGameSystem::showSave(Shared<buttonInfo> slot, const saveStationInfo& save) {
     if (gameSystemManager->saveCameraCapture) showScreenshot(slot, save.saveNumber);
-    slot->chapterName->setText(save.chapterNumberAndName);
+    slot->chapterName->setText(titleOf(save));
     slot->playTime->setText(playTimeText(save.playTime));
-    slot->saveNumber->setText(fmt::format("Save {}", save.saveNumber));
+    // Players count from 1; the record keeps the slot's index.
+    slot->saveNumber->setText(fmt::format("Save {}", save.saveNumber + 1));
     const DateTime::Parts date = save.saveDate.parts();
     slot->saveDate->setText(fmt::format("{:02}/{:02}/{:02}", date.day, date.month, date.year % 100));
     slot->saveHour->setText(fmt::format("{:02}:{:02}", date.hour, date.minute));

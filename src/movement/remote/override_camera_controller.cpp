@@ -1,6 +1,5 @@
 #include "movement/remote/override_camera_controller.h"
 
-#include "common/first_solid.h"
 #include "common/references.h"
 #include "foundation/scene/game_manager.h"
 #include "movement/remote/override_input_manager.h"
@@ -55,10 +54,8 @@ void overrideCameraController::keepOutOfWalls() {
 }
 
 float overrideCameraController::freeDistance() const {
-    const List<RayHit> hits =
-        Physics::castSphereAll(pivotTransform->position(), clipCastRadius, -pivotTransform->forward(),
-                               clipCastRadius + originalCameraDistance, layer);
-    const RayHit wall = firstSolid(hits);
+    const RayHit wall = Physics::castSphere(pivotTransform->position(), clipCastRadius, -pivotTransform->forward(),
+                                            clipCastRadius + originalCameraDistance, layer, Triggers::pass);
     return wall ? -pivotTransform->pointToLocal(wall.point).z : originalCameraDistance;
 }
 

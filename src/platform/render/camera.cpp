@@ -9,7 +9,7 @@ ENUM(Camera::Clear, sky, color, depth, nothing);
 COMPONENT(Camera,
           FIELDS((fieldOfView, "degrees", 0, 180), orthographic, (orthographicSize, "m", 0), (nearClip, "m", 0),
                  (farClip, "m", 0), depth, layers, viewport, clear, background, target, shadows, sharp),
-          METHODS(render, resetProjection));
+          CODE_ONLY(leftOut), METHODS(render, resetProjection));
 
 Ref<Camera> Camera::main() {
     const List<Ref<Camera>> cameras = all();
@@ -42,7 +42,10 @@ Mat4 Camera::projectionFor(float aspect) const {
 }
 
 View Camera::viewFor(float aspect) const {
-    return {object->position(), object->rotation(), projectionFor(aspect), layers};
+    View view{object->position(), object->rotation(), projectionFor(aspect), layers};
+    for (Ref<Renderer> renderer : leftOut)
+        if (renderer) view.leftOut.push_back(renderer.get());
+    return view;
 }
 
 Vec3 Camera::worldToViewport(Vec3 point) const {

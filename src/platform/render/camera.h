@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class Renderer;
+
 /// Looks along its object's forward; the object's scale is ignored. Live cameras draw in order of `depth`.
 class Camera : public Component {
 public:
@@ -29,6 +31,9 @@ public:
     Color background = Color::black;
     Asset<Texture> target; ///< Drawn into in place of the screen.
     bool shadows = true;
+    /// Not drawn by this camera, though their shadows still fall: a character's parts that its own camera is pressed
+    /// into. Other cameras draw them as ever.
+    List<Ref<Renderer>> leftOut;
     /// Drawn at the best quality however slow the frames: for a menu, where a slow frame costs nothing.
     bool sharp = false;
 

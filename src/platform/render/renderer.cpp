@@ -63,7 +63,7 @@ bool Renderer::isVisible() const {
     if (!isLive()) return false;
     const Bounds box = bounds();
     return std::ranges::any_of(appWide<LastViews>().views, [&](const View& view) {
-        return view.layers.contains(object->layer()) && view.sees(box);
+        return view.layers.contains(object->layer()) && !view.leavesOut(*this) && view.sees(box);
     });
 }
 

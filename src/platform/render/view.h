@@ -4,9 +4,13 @@
 #include "platform/math/shapes.h"
 #include "platform/scene/layers.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace platform {
+
+class Renderer;
 
 /// What a camera, or the sun, sees at one moment.
 class View {
@@ -16,7 +20,10 @@ public:
     Vec3 eye;
     Quat rotation;
     LayerMask layers;
+    std::vector<const Renderer*> leftOut; ///< Not seen, though they may cast shadows into the view.
     Mat4 worldToClip;
+
+    bool leavesOut(const Renderer& renderer) const { return std::ranges::find(leftOut, &renderer) != leftOut.end(); }
 
     /// May also be true of a box just off a corner of the view.
     bool sees(const Bounds& bounds) const { return seesSwept(bounds, Vec3::zero); }

@@ -59,17 +59,23 @@ TEST_F(SaveMenu, SavingTwiceIntoASlotAddsThePlayTimesAndKeepsTheFirstStation) {
     EXPECT_EQ(saves[0].playTime, 25 * 3600 + 65);
     EXPECT_EQ(saves[0].id, 1);
     EXPECT_EQ(slot(1)->playTime->text, "01:01:05"); // whole days are not shown
-    EXPECT_EQ(slot(1)->saveNumber->text, "Save 1");
+    EXPECT_EQ(slot(1)->saveNumber->text, "Save 2"); // counted from 1
     EXPECT_TRUE(Files::exists(manager->screenshotPath(1)));
 }
 
-// Each slot shows the record of its number, whatever the order of the file; the others show the empty texts.
+// Each slot shows the record of its number, counted from 1, whatever the order of the file; a save of a scene that
+// names no chapter is titled by the scene; the other slots show the empty texts.
 TEST_F(SaveMenu, ASlotShowsItsRecordsChapterNumberDateAndHour) {
+    int vault = 0;
+    while (Scenes::nameAt(vault) != "vault")
+        ++vault;
     const List<saveStationInfo> saves{
         {.chapterNumberAndName = "Chapter 2", .saveNumber = 3, .playTime = 59.9f,
          .saveDate = DateTime::from({.year = 2031, .month = 12, .day = 4, .hour = 7, .minute = 5})},
         {.chapterNumberAndName = "Chapter 1", .saveNumber = 0, .playTime = 3600,
-         .saveDate = DateTime::from({.year = 2026, .month = 1, .day = 30, .hour = 23, .minute = 59})}};
+         .saveDate = DateTime::from({.year = 2026, .month = 1, .day = 30, .hour = 23, .minute = 59})},
+        {.saveStationScene = vault, .saveNumber = 2, .playTime = 1,
+         .saveDate = DateTime::from({.year = 2027, .month = 6, .day = 1, .hour = 12, .minute = 0})}};
     ASSERT_TRUE(saveRecords(manager->saveStatePath(), saves));
     station->openSaveGameMenu();
 
@@ -77,8 +83,9 @@ TEST_F(SaveMenu, ASlotShowsItsRecordsChapterNumberDateAndHour) {
         int slot;
         const char *chapter, *number, *time, *date, *hour;
     };
-    for (const Shown& shown : {Shown{0, "Chapter 1", "Save 0", "01:00:00", "30/01/26", "23:59"},
-                               Shown{3, "Chapter 2", "Save 3", "00:00:59", "04/12/31", "07:05"},
+    for (const Shown& shown : {Shown{0, "Chapter 1", "Save 1", "01:00:00", "30/01/26", "23:59"},
+                               Shown{3, "Chapter 2", "Save 4", "00:00:59", "04/12/31", "07:05"},
+                               Shown{2, "Vault", "Save 3", "00:00:01", "01/06/27", "12:00"},
                                Shown{1, "Chapter -", "Save -", "--:--:--", "--/--/--", "--:--"}}) {
         const auto& widgets = *slot(shown.slot);
         EXPECT_EQ(widgets.chapterName->text, shown.chapter) << shown.slot;

@@ -84,6 +84,10 @@ TEST_F(CameraTest, VisibilityFollowsLastFramesViewsWithoutDrawing) {
     EXPECT_FALSE(box->isVisible());
 
     at("Eye")->setEulerAngles({});
+    at("Eye")->get<Camera>()->leftOut = {box};
+    step();
+    EXPECT_FALSE(box->isVisible());
+    at("Eye")->get<Camera>()->leftOut = {};
     box->object->setLayer(ignoreRaycastLayer);
     step();
     EXPECT_FALSE(box->isVisible());

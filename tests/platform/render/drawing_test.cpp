@@ -91,6 +91,14 @@ TEST_F(DrawingTest, CamerasStackByDepthWithinTheirViewportsAndLayers) {
     over->clear = Camera::Clear::nothing;
     draw();
     EXPECT_TRUE(shows({0, 0}, Color::red));
+
+    // A camera may leave out a renderer of a layer that it draws.
+    const Ref<Renderer> near = addCube({0, 0, -2}, Color::white);
+    draw();
+    EXPECT_TRUE(shows({0, 0}, Color::white));
+    camera->leftOut = {near};
+    draw();
+    EXPECT_TRUE(shows({0, 0}, Color::red));
 }
 
 TEST_F(DrawingTest, ATargetShowsUprightOnAMeshAndIsKeptUntilRenderedAgain) {

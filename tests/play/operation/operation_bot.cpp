@@ -78,6 +78,13 @@ bool OperationBot::walkTo(Vec3 place, float near, float maxSeconds) {
         place, [&] { return distance(hero->position().withY(0), place.withY(0)) < near; }, maxSeconds);
 }
 
+bool OperationBot::runTo(Vec3 place, float near, float maxSeconds) {
+    driver.execute("key LeftShift down");
+    const bool arrived = walkTo(place, near, maxSeconds);
+    driver.execute("key LeftShift up");
+    return arrived;
+}
+
 bool OperationBot::walkUntil(Vec3 place, const std::function<bool()>& arrived, float maxSeconds) {
     if (device != InputDevice::keyboardAndMouse) return pushStickUntil(place, arrived, maxSeconds);
     return walker.moveUntil([&] { return (place - hero->position()).withY(0).normalized(); }, arrived, maxSeconds);

@@ -20,6 +20,10 @@ public:
     [[nodiscard]] bool walkTo(Vec3 place, float near = 1, float maxSeconds = 30);
     /// Walks toward `place` until `arrived`.
     [[nodiscard]] bool walkUntil(Vec3 place, const std::function<bool()>& arrived, float maxSeconds);
+    /// Runs, holding the run key, to within `near` metres of `place`: keys and mouse only.
+    [[nodiscard]] bool runTo(Vec3 place, float near = 1.5f, float maxSeconds = 30);
+    /// Called after each frame of a walk, for traces; none stops the calls.
+    void watch(std::function<void()> afterFrame) { walker.afterFrame = std::move(afterFrame); }
     /// Walks to the device at that path and uses it.
     [[nodiscard]] bool useDevice(const std::string& path, float near = 1);
     /// Talks to the handler and goes through his lines by the dialog's next button until the mission starts, then

@@ -1,6 +1,9 @@
 #include "operation_play.h"
 
-#include "platform/storage/preferences.h"
+#include "ai/navigation/ai_nav_mesh.h"
+#include "ai/brain/find_objectives_system.h"
+#include "platform/physics/collider.h"
+
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
@@ -13,16 +16,10 @@ TEST_F(Operation, AfterQuittingAtTheSaveContinueStartsTheGetawayInTheVaultAndThe
     ASSERT_NO_FATAL_FAILURE(getIn());
     ASSERT_NO_FATAL_FAILURE(playToTheSave());
     const int weaponsAtTheSave = bot->hero->get<playerWeaponsManager>()->getNumberOfWeaponsAvailable();
-
-    relaunch();
-    Preferences::setInt("language_selected", 1); // the title page, not the choice of language
-    openScene("main_menu");
-    step(30);
-    tap("Canvas/Title/Choices/Continue");
-    ASSERT_TRUE(stepUntil([] { return Scenes::currentName() == "operation"; }));
-    stepSeconds(1.5f);
-    bot.emplace(*world);
+    ASSERT_NO_FATAL_FAILURE(continueTheSavedGame());
     picture("continued");
+    EXPECT_TRUE(at("Getaway Card/Card")->isActive()) << "a continued game opens with the getaway's card";
+    EXPECT_FALSE(at("Title Card")->isActive()) << "and not with the one that says how to begin outside the fence";
     EXPECT_TRUE(isNear(bot->hero->position(), at("Strongroom/Save Station/Spot")->position(), 0.05f));
     EXPECT_EQ(bot->hero->get<playerWeaponsManager>()->getNumberOfWeaponsAvailable(), weaponsAtTheSave);
     EXPECT_FALSE(bot->mission->objectiveInProcess) << "the night shift is not told again";
@@ -31,6 +28,42 @@ TEST_F(Operation, AfterQuittingAtTheSaveContinueStartsTheGetawayInTheVaultAndThe
 
     ASSERT_NO_FATAL_FAILURE(leaveTheStrongroom());
     ASSERT_NO_FATAL_FAILURE(takeTheCar());
+    ASSERT_NO_FATAL_FAILURE(driveOut());
+}
+
+// Out by another line than the bot's: at a run along the front of the strongroom and up its west side, where a guard
+// stands at the warehouse's corner, a wait beside him, and on to the car. He is stopped and sees no one, so that
+// nobody fights: the scout, who sees him, keeps to the player, and gets into the car beside him.
+TEST_F(Operation, AContinuedGameLeftByTheWestSidePastAGuardKeepsTheScoutWithThePlayerToTheCar) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    ASSERT_NO_FATAL_FAILURE(playToTheSave());
+    ASSERT_NO_FATAL_FAILURE(continueTheSavedGame());
+    ASSERT_NO_FATAL_FAILURE(leaveTheStrongroom());
+
+    const Ref<SceneObject> guard = at("Guards/Yard Guard/Character");
+    guard->get<AINavMesh>()->pauseAI(true);
+    guard->get<findObjectivesSystem>()->pauseAction(true);
+    const Bounds warehouse = at("Grounds/Warehouse[1]")->get<Collider>()->bounds();
+    guard->setPosition({warehouse.max.x - 1, 0, warehouse.min.z - 1});
+
+    const Ref<SceneObject> scout = at("Strongroom/Scout/Character");
+    const float sight = scout->find("Vision")->get<SphereCollider>()->radius();
+    const auto following = scout->get<AINavMesh>();
+    float nearestGuard = std::numeric_limits<float>::infinity();
+    std::set<std::string> otherTargets;
+    const auto watch = [&] {
+        nearestGuard = std::min(nearestGuard, distance(scout->position(), guard->position()));
+        if (following->currentTarget && following->currentTarget != bot->hero)
+            otherTargets.insert(following->currentTarget->path());
+    };
+    bot->watch(watch);
+    constexpr float wait = 3; // s
+    ASSERT_NO_FATAL_FAILURE(runUpTheWestSide(wait));
+    watch();
+    ASSERT_NO_FATAL_FAILURE(takeTheCar());
+    bot->watch(nullptr);
+    EXPECT_LT(nearestGuard, sight) << "the guard was within the scout's sight";
+    EXPECT_EQ(otherTargets, std::set<std::string>{}) << "the scout followed no one but the player";
     ASSERT_NO_FATAL_FAILURE(driveOut());
 }
 

@@ -2,9 +2,12 @@
 
 #include "devices/doors/door_system.h"
 #include "devices/terminals/access_terminal.h"
+#include "foundation/devices/using_devices_system.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/log/objective_log_system.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
@@ -88,6 +91,7 @@ void Operation::playToTheSave() {
     ASSERT_FALSE(missionAt("Getaway")->objectiveInProcess) << "the getaway waits for the night shift";
     ASSERT_TRUE(bot->saveAtTheConsole("Strongroom/Save Station"));
     EXPECT_TRUE(bot->mission->objectiveComplete) << "the save was the night shift's last step";
+    EXPECT_FALSE(at("Getaway Card")->isActive()) << "the doors are open: the card of a continued game has no news";
     const auto getaway = missionAt("Getaway");
     ASSERT_TRUE(getaway->objectiveInProcess) << "the night shift's end starts the getaway, where the player stands";
     ASSERT_TRUE(getaway->currentObjectiveNameText);
@@ -121,12 +125,25 @@ void Operation::playToTheSave() {
     EXPECT_FALSE(log->objectiveMenuOpened);
 }
 
+void Operation::continueTheSavedGame() {
+    relaunch();
+    Preferences::setInt("language_selected", 1); // the title page, not the choice of language
+    openScene("main_menu");
+    step(30);
+    tap("Canvas/Title/Choices/Continue");
+    ASSERT_TRUE(stepUntil([] { return Scenes::currentName() == "operation"; }));
+    stepSeconds(1.5f);
+    bot.emplace(*world);
+}
+
 void Operation::leaveTheStrongroom() {
     const auto vaultDoor = at("Strongroom/Vault Door")->get<doorSystem>();
     const auto frontDoor = at("Strongroom/Front Door")->get<doorSystem>();
+    const auto prompt = [&] { return bot->hero->get<usingDevicesSystem>()->actionText->text; };
     ASSERT_TRUE(bot->useDevice("Strongroom/Vault Release", 0.8f));
     ASSERT_TRUE(stepUntil([&] { return vaultDoor->isDoorOpened(); }, 3))
         << "the release opens the vault, or keeps it open";
+    EXPECT_EQ(prompt(), "The door is open") << "the release's prompt follows its door";
     picture("vault_release");
     ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0.3f, 0, 2.4f}), 0.6f));
     ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0.3f, 0, -0.5f}), 0.6f)) << "through the vault's door";
@@ -137,13 +154,25 @@ void Operation::leaveTheStrongroom() {
     ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0, 0, -8}), 1)) << "out at the front door";
 }
 
+void Operation::runUpTheWestSide(float wait) {
+    const auto bounds = [](const std::string& path) { return at(path)->get<Collider>()->bounds(); };
+    const Bounds warehouse = bounds("Grounds/Warehouse[1]");
+    const float westSide = (bounds("Strongroom/West").min.x + warehouse.max.x) / 2;
+    const float frontYard = at("Strongroom")->pointToWorld({0, 0, -8}).z;
+    for (const Vec3 corner : {Vec3{westSide, 0, frontYard}, Vec3{westSide, 0, warehouse.min.z}})
+        ASSERT_TRUE(bot->runTo(corner)) << "stuck at " << bot->hero->position().x << " " << bot->hero->position().z
+                                        << " on the way to " << corner.x << " " << corner.z;
+    picture("west_side");
+    stepSeconds(wait);
+}
+
 void Operation::takeTheCar() {
     const Ref<SceneObject> car = at("Yard/Car");
     const Ref<SceneObject> body = car->find("Body");
+    const auto scout = at("Strongroom/Scout/Character");
     ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
     bot->use();
     ASSERT_TRUE(stepUntil([&] { return body->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 2));
-    const auto scout = at("Strongroom/Scout/Character");
     ASSERT_TRUE(
         stepUntil([&] { return car->get<IKDrivingSystem>()->getPassengerSceneObjectList().contains(scout); }, 15))
         << "the scout, who followed the player, takes the seat beside him";
@@ -167,6 +196,11 @@ void Operation::driveOut() {
     stepSeconds(2);
     picture("closing");
     EXPECT_LT(body->get<RigidBody>()->velocity().length(), 0.5f) << "the car has braked to a stop on the road";
+    ASSERT_TRUE(stepUntil([&] { return !closing->playerComponentsPaused; }, 30)) << "the closing cut-in ends";
+    stepSeconds(0.5f);
+    picture("after_closing");
+    EXPECT_TRUE(at("Players/Player 1/Managers/Vehicle HUD")->isActive()) << "he still drives";
+    EXPECT_FALSE(at("Players/Player 1/Managers/Canvas/Player HUD")->isActive()) << "the walking HUD stays away";
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
     fmt::print("loaded in {:.0f} ms; at most {} draw calls and {} triangles in a picture\n", loadMs, mostDrawCalls,
                mostTriangles);

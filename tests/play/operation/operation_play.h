@@ -68,8 +68,14 @@ protected:
     /// On from inside the fence: the note's code at the keypad, the chest's key, the vault, and the save at its
     /// console, which ends the night shift and starts the getaway.
     void playToTheSave();
+    /// Quits the game just saved at the vault's console, opens it again from the same data folder and chooses
+    /// Continue on the title page.
+    void continueTheSavedGame();
     /// From the vault's console out of the strongroom by the releases of its doors, which leave an open door open.
     void leaveTheStrongroom();
+    /// From the strongroom's door at a run along its front and up its west side, midway between it and the
+    /// warehouse, to the warehouse's corner, and a wait there of `wait` seconds.
+    void runUpTheWestSide(float wait);
     /// From the strongroom into the car by the gate, with the scout beside the player.
     void takeTheCar();
     /// Out through the gate to the closing cut-in.

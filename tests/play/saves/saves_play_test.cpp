@@ -113,7 +113,7 @@ TEST_F(SavesRoom, TheStationSavesWithAPictureLoadsInANewGameAndDeletes) {
     const saveStationInfo saved = saves()[0];
     EXPECT_EQ(saved.saveNumber, 1);
     EXPECT_TRUE(saved.useRaycastToPlacePlayer); // a station in the world drops the player onto the ground
-    EXPECT_EQ(slotText(1, "Number"), "Save 1");
+    EXPECT_EQ(slotText(1, "Number"), "Save 2");
     const DateTime::Parts today = DateTime::nowLocal().parts();
     EXPECT_EQ(slotText(1, "Date"), fmt::format("{:02}/{:02}/{:02}", today.day, today.month, today.year % 100));
     const auto picture = Texture::decode(*Files::read(findComponent<gameManager>()->screenshotPath(1)));

@@ -42,7 +42,7 @@ DrawList::DrawList(const View& view, const View* sun) {
             const float away = distance(bounds.closestPoint(view.eye), view.eye);
             if (renderer->drawDistance > 0 && away > renderer->drawDistance) return;
             const float size = view.apparentSize(bounds);
-            const bool seen = view.sees(bounds) && size > smallestSeen;
+            const bool seen = !view.leavesOut(*renderer) && view.sees(bounds) && size > smallestSeen;
             const bool casts = sun && renderer->castsShadows && shadowShows(bounds, view, *sun);
             if (seen || casts) add(*renderer, view, {distance(bounds.center(), view.eye), size, seen, casts});
         });
