@@ -121,6 +121,9 @@ public:
     // Components. Look-ups match subclasses and give an empty reference or list when they find nothing.
 
     const List<Ref<Component>>& components() const { return components_; }
+    /// The callbacks, as bits by `Callback`, that some component that it has had overrides: no other needs to be
+    /// looked for among its components.
+    unsigned heardCallbacks() const { return heardCallbacks_; }
     /// On an active object its `onCreate` and `onEnable` run inside this call.
     Ref<Component> add(const Listing* type);
     template <class T>
@@ -207,8 +210,8 @@ private:
     List<Ref<SceneObject>> children_;
     mutable bool worldStale = true;
     mutable bool moveAnnounced = false; ///< `onMoved` went to this subtree, and the pose has not been read since.
-    bool watchesMoves = false;
     bool active = true;
+    unsigned heardCallbacks_ = 0;
     mutable Mat4 worldMatrix_;
     Vec3 localPosition_;
     Quat localRotation_;
