@@ -158,6 +158,9 @@ void guarded(const Component* component, const char* doing, auto&& code) {
 /// Runs `call(component)`, guarded, for each component of `object` that overrides `callback`, disabled ones
 /// included. The callbacks may change anything.
 void notifyComponents(Ref<SceneObject> object, Callback callback, const char* doing, auto&& call) {
+    // A body in a crowd touches others in every step, and its object may carry dozens of components, none of which
+    // hears of it.
+    if (!object || !(object->heardCallbacks() >> static_cast<int>(callback) & 1)) return;
     // Components stand in order of creation, so the last id called says where to go on after any removal. A copy of the
     // list would cost an allocation for every contact of every step.
     for (int i = 0, lastCalled = 0; object && i < object->components().size();) {

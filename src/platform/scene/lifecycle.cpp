@@ -19,7 +19,7 @@ Ref<Component> Lifecycle::makeComponent(SceneObject& object, const Listing* type
     component->listing_ = type;
     component->object = &object;
     object.components_.add(component);
-    object.watchesMoves |= component->wants(Callback::onMoved);
+    object.heardCallbacks_ |= type->callbacks;
     for (const Listing* kind = type; kind; kind = kind->base())
         byType[kind].emplace(component->id(), component);
     return component;

@@ -33,7 +33,7 @@ struct MessageArgument : Argument {
 };
 
 /// A named node of the scene's tree, with a pose and components. Make one with `createObject` or `clone`.
-class SceneObject final : public Entity {
+class alignas(64) SceneObject final : public Entity {
 public:
     const std::string& name() const { return name_; }
     void setName(std::string name);
@@ -121,6 +121,9 @@ public:
     // Components. Look-ups match subclasses and give an empty reference or list when they find nothing.
 
     const List<Ref<Component>>& components() const { return components_; }
+    /// The callbacks, as bits by `Callback`, that some component that it has had overrides: no other needs to be
+    /// looked for among its components.
+    unsigned heardCallbacks() const { return heardCallbacks_; }
     /// On an active object its `onCreate` and `onEnable` run inside this call.
     Ref<Component> add(const Listing* type);
     template <class T>
@@ -199,28 +202,30 @@ private:
     void markMoved();
     void markStale();
 
+    // What a walk over the tree reads of every object that it passes, as a change of pose spreads down and a pose is
+    // worked out upward, comes first, a cache line for the links and flags, one for the world pose and one for the
+    // local: a crowd has thousands of bones, and walks them every frame.
+    Ref<SceneObject> parent_;
+    int lastStepMoved = -1;
+    List<Ref<SceneObject>> children_;
+    mutable bool worldStale = true;
+    mutable bool moveAnnounced = false; ///< `onMoved` went to this subtree, and the pose has not been read since.
+    bool active = true;
+    unsigned heardCallbacks_ = 0;
+    mutable Mat4 worldMatrix_;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::one;
+    mutable Quat worldRotation;
+
+    List<Ref<Component>> components_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = defaultLayer;
     bool activeSelf = true;
-    bool active = true;
     bool inScene = false;
     bool keptAcrossScenes = false;
     bool dying = false;
-
-    Ref<SceneObject> parent_;
-    List<Ref<SceneObject>> children_;
-    List<Ref<Component>> components_;
-
-    Vec3 localPosition_;
-    Quat localRotation_;
-    Vec3 localScale_ = Vec3::one;
-    mutable Mat4 worldMatrix_;
-    mutable Quat worldRotation;
-    mutable bool worldStale = true;
-    mutable bool moveAnnounced = false; ///< `onMoved` went to this subtree, and the pose has not been read since.
-    bool watchesMoves = false;
-    int lastStepMoved = -1;
 };
 
 } // namespace platform

@@ -39,7 +39,7 @@ void SceneObject::markMoved() {
     worldStale = true;
     for (Ref<SceneObject> child : children_)
         child->markMoved();
-    if (!watchesMoves) return;
+    if (!(heardCallbacks_ >> static_cast<int>(Callback::onMoved) & 1)) return;
     for (Ref<Component> component : components_)
         if (component->isLive() && component->wants(Callback::onMoved)) component->onMoved();
 }

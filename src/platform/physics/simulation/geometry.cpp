@@ -1,5 +1,7 @@
 #include "platform/physics/simulation/geometry.h"
 
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -146,6 +148,65 @@ std::optional<Gap> castRayAtCapsule(const Ray& ray, float radius, float halfShaf
     return Gap{point, outward.fuzzyZero() ? -ray.direction : unit(outward), distance};
 }
 
+/// The core of a ball or a capsule, a segment that its radius rounds out.
+struct Core {
+    btVector3 from;
+    btVector3 to;
+    float radius;
+};
+
+std::optional<Core> roundedCore(const Convex& convex) {
+    const btVector3& centre = convex.pose.getOrigin();
+    switch (convex.shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: return Core{centre, centre, static_cast<const btSphereShape&>(convex.shape).getRadius()};
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(convex.shape);
+        const btVector3 half = convex.pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+        return Core{centre - half, centre + half, capsule.getRadius()};
+    }
+    default: return std::nullopt;
+    }
+}
+
+/// Where along a segment from `from` by `way` the point nearest to `point` lies, as a share of the way.
+float shareNearest(const btVector3& from, const btVector3& way, const btVector3& point) {
+    const float length2 = way.length2();
+    return length2 > 1e-12f ? btClamped((point - from).dot(way) / length2, 0.0f, 1.0f) : 0.0f;
+}
+
+/// The nearest points of two segments, the first on `a`. Of parallel ones, those in the middle of the stretch where
+/// they lie side by side, as two people standing together touch at the middle of their shared height.
+std::pair<btVector3, btVector3> nearestPoints(const Core& a, const Core& b) {
+    const btVector3 alongA = a.to - a.from, alongB = b.to - b.from;
+    const float lengthA2 = alongA.length2(), lengthB2 = alongB.length2();
+    const btVector3 between = a.from - b.from;
+    const float cross2 = alongA.cross(alongB).length2();
+    float onA = 0;
+    if (cross2 > 1e-6f * lengthA2 * lengthB2) {
+        const float shared = alongA.dot(alongB);
+        onA = btClamped((shared * alongB.dot(between) - alongA.dot(between) * lengthB2) / cross2, 0.0f, 1.0f);
+    } else if (lengthA2 > 1e-12f) {
+        // Side by side: the middle of the stretch of `a` that lies alongside `b`.
+        const float start = shareNearest(a.from, alongA, b.from), end = shareNearest(a.from, alongA, b.to);
+        onA = (start + end) / 2;
+    }
+    const float onB = shareNearest(b.from, alongB, a.from + alongA * onA);
+    const btVector3 nearestB = b.from + alongB * onB;
+    return {a.from + alongA * shareNearest(a.from, alongA, nearestB), nearestB};
+}
+
+/// Between two balls or capsules, exactly and without iterating; nothing when their cores cross.
+std::optional<Gap> gapBetweenRounded(const Convex& mover, const Convex& target) {
+    const auto moverCore = roundedCore(mover), targetCore = roundedCore(target);
+    if (!moverCore || !targetCore) return std::nullopt;
+    const auto [onMover, onTarget] = nearestPoints(*moverCore, *targetCore);
+    const btVector3 apart = onMover - onTarget;
+    const float coreDistance = apart.length();
+    if (coreDistance < surfaceTolerance) return std::nullopt;
+    const btVector3 normal = apart / coreDistance;
+    return Gap{onTarget + normal * targetCore->radius, normal, coreDistance - moverCore->radius - targetCore->radius};
+}
+
 } // namespace
 
 HullShape::HullShape(std::span<const btVector3> points) {
@@ -173,7 +234,11 @@ HullShape::HullShape(std::span<const btVector3> points) {
 
 Gap gapBetween(const Convex& mover, const Convex& target) {
     if (const auto gap = gapToFace(mover, target); gap && gap->distance > -shallowOverlap) return *gap;
+    if (const auto gap = gapBetweenRounded(mover, target)) return *gap;
+    return searchedGap(mover, target);
+}
 
+Gap searchedGap(const Convex& mover, const Convex& target) {
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver overlap;
     btGjkPairDetector detector(&mover.shape, &target.shape, &simplex, &overlap);

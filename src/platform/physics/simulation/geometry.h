@@ -45,6 +45,8 @@ struct Gap {
 
 /// The normal is exact where the target's face is the nearest feature.
 Gap gapBetween(const Convex& mover, const Convex& target);
+/// The same by Bullet's general search, which `gapBetween` spares where a shape's form gives the answer directly.
+Gap searchedGap(const Convex& mover, const Convex& target);
 
 /// Whether the two touch or overlap: the same as a gap of 0 or less, at a fraction of its cost, since an overlap's
 /// depth is not sought.

@@ -41,7 +41,9 @@ Simulation::Simulation() {
     settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     settings.m_splitImpulsePenetrationThreshold = 0; // Overlap is undone by moving, and never becomes speed.
     settings.m_erp2 = 0.5f;
-    settings.m_numIterations = 30; // For ragdolls. Simpler things are solved in a few, and stop by the threshold.
+    // Each island on its own, so that one which has settled stops by the threshold, rather than going on for as long as
+    // the least settled of those that Bullet would solve together with it. The solver gives each its iterations.
+    settings.m_minimumSolverBatchSize = 1;
     settings.m_leastSquaresResidualThreshold = 1e-8f;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/simulation/broad_phase.h"
+#include "platform/physics/simulation/island_solver.h"
 
 #include <array>
 #include <deque>
@@ -78,7 +79,7 @@ private:
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase unusedBroadPhase;
-    btSequentialImpulseConstraintSolver solver;
+    IslandSolver solver;
     World world{&dispatcher, &unusedBroadPhase, &solver, &configuration};
 
     BroadPhase broadPhase;
