@@ -66,7 +66,8 @@ void usingDevicesSystem::setInteractionButtonName() {
     currentDeviceIsPickup = static_cast<bool>(pickup);
 
     const bool showsAmount = pickup && pickup->amount >= (usePickUpAmountIfEqualToOne ? 1 : 2);
-    objectNameText->setText(Translation::of(currenDeviceActionName) + (showsAmount ? " x " + std::to_string(pickup->amount) : ""));
+    objectNameText->setText(Translation::of(currenDeviceActionName) +
+                            (showsAmount ? " x " + std::to_string(pickup->amount) : ""));
 }
 
 void usingDevicesSystem::setKeyText(bool state) {
