@@ -16,10 +16,8 @@ namespace {
 class CompoundDeaths : public RangePlayerTest {
 protected:
     CompoundDeaths() {
-        openScene("compound");
-        hero = at("Players/Player 1/Character");
-        eye = hero->parent()->find("**/Main Camera");
-        arms = hero->get<playerWeaponsManager>();
+        sceneName = "compound";
+        openAtTheStart();
         guard = at("Guards/Yard Guard/Character");
         ally = at("People/Ally/Character");
         car = at("Car");

@@ -13,10 +13,8 @@ namespace {
 class CompoundFights : public RangePlayerTest {
 protected:
     CompoundFights() {
-        openScene("compound");
-        hero = at("Players/Player 1/Character");
-        eye = hero->parent()->find("**/Main Camera");
-        arms = hero->get<playerWeaponsManager>();
+        sceneName = "compound";
+        openAtTheStart();
         // Set-up: the guards are sent to the far corner, so that only the people here take part.
         for (const char* guard : {"Guards/Yard Guard/Character", "Guards/Dock Guard/Character"})
             at(guard)->setPosition({26, 0, 22});

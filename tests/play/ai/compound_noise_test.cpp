@@ -13,9 +13,8 @@ namespace {
 class CompoundNoise : public RangePlayerTest {
 protected:
     CompoundNoise() {
-        openScene("compound");
-        hero = at("Players/Player 1/Character");
-        eye = hero->parent()->find("**/Main Camera");
+        sceneName = "compound";
+        openAtTheStart();
         box = at("Noisy Box");
         guard = at("Guards/Yard Guard/Character");
         // Set-up: the dock guard is sent to the far corner, out of hearing, and the yard guard to the far corner of

@@ -16,10 +16,8 @@ namespace {
 class CompoundHud : public RangePlayerTest {
 protected:
     CompoundHud() {
-        openScene("compound");
-        hero = at("Players/Player 1/Character");
-        eye = hero->parent()->find("**/Main Camera");
-        arms = hero->get<playerWeaponsManager>();
+        sceneName = "compound";
+        openAtTheStart();
         managers = at("Players/Player 1/Managers");
         guard = at("Guards/Yard Guard/Character");
         // Set-up: the other guard is sent to the far corner, so that only this one takes part.
