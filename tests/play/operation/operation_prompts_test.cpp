@@ -3,6 +3,7 @@
 #include "devices/doors/door_system.h"
 #include "foundation/devices/device_string_action.h"
 #include "foundation/devices/using_devices_system.h"
+#include "hud/pickups/pick_ups_screen_info.h"
 #include "platform/data/content.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/xml.h"
@@ -19,32 +20,61 @@ std::map<std::string, std::string> textsOf(const std::string& file) {
     return texts;
 }
 
-// German chosen on the title page's language panel, then the operation opened: the handler's prompt names him and
-// what a use does in German, as the language file has them.
-TEST_F(Operation, APromptReadsInTheLanguageThatTheMenuChose) {
-    relaunch();
-    Preferences::setInt("language_selected", 1); // the title page, where English was chosen at the first start
-    openScene("main_menu");
-    step(30);
-    tap("Canvas/Title/Choices/Tools/Language");
-    step(30);
-    tap("Canvas/Languages/List/German");
-    step(30);
-    openScene("operation");
-    bot.emplace(*world);
-    ASSERT_TRUE(bot->waitForPlay());
+/// German chosen on the title page's language panel, then the operation opened.
+class GermanOperation : public Operation {
+protected:
+    GermanOperation() {
+        relaunch();
+        Preferences::setInt("language_selected", 1); // the title page, where English was chosen at the first start
+        openScene("main_menu");
+        step(30);
+        tap("Canvas/Title/Choices/Tools/Language");
+        step(30);
+        tap("Canvas/Languages/List/German");
+        step(30);
+        openScene("operation");
+        bot.emplace(*world);
+    }
+    const std::map<std::string, std::string> german = textsOf("languages/german.xml");
+};
 
+// The handler's prompt names him and what a use does in German, as the language file has them.
+TEST_F(GermanOperation, APromptReadsInTheLanguageThatTheMenuChose) {
+    ASSERT_TRUE(bot->waitForPlay());
     const Ref<SceneObject> handler = at("Briefing/Handler");
     const auto user = bot->hero->get<usingDevicesSystem>();
     ASSERT_TRUE(bot->walkUntil(handler->position(), [&] { return user->objectToUse == handler; }, 20));
     step(2);
     ASSERT_TRUE(user->getCurrentIconButtonState()) << "the prompt shows";
     const auto label = handler->get<deviceStringAction>();
-    const auto german = textsOf("languages/german.xml");
     EXPECT_EQ(user->actionText->text, german.at(label->getDeviceAction()));
     EXPECT_EQ(user->objectNameText->text, german.at(label->getDeviceName()));
     EXPECT_EQ(user->actionText->text, "Sprechen") << "not the English \"" << label->getDeviceAction() << "\"";
     picture("german_prompt");
+}
+
+// What the devices, the bag and the map show of their own reads in German too: the keypad's screen, the line that
+// names the pistol as it is taken, and the labels of the map's parts.
+TEST_F(GermanOperation, TheKeypadsScreenAPickupAndTheMapReadInGerman) {
+    const auto pickups = findComponent<pickUpsScreenInfo>();
+    std::set<std::string> pickupLines;
+    bot->watch([&] {
+        for (const auto& line : pickups->textList)
+            pickupLines.insert(line.pickupText->get<Text>()->text);
+    });
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    bot->watch(nullptr);
+    EXPECT_THAT(pickupLines, testing::Contains(testing::HasSubstr(german.at("Pistol")))) << "named as it was taken";
+    EXPECT_EQ(german.at("Pistol"), "Pistole");
+    EXPECT_EQ(at("Strongroom/Keypad/Screen/State")->get<Text>()->text, german.at("LOCKED"));
+
+    const std::string floor = "Map/Depot/Building Content/Floor-000/";
+    EXPECT_EQ(at(floor + "006 (Vault)/Labels/Label")->get<WorldText>()->text, german.at("VAULT"));
+    EXPECT_EQ(at(floor + "002 (Warehouse)/Labels/Label")->get<WorldText>()->text, "LAGERHALLE");
+    bot->press("F4");
+    stepSeconds(1);
+    picture("german_map");
+    EXPECT_EQ(at("Players/Player 1/Managers/Canvas/Map Menu/Menu/Title")->get<Text>()->text, german.at("MAP"));
 }
 
 // A continued game starts in the vault, behind both closed doors. On the way out the player stands inside the front
