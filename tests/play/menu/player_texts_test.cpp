@@ -3,6 +3,9 @@
 #include "devices/switches/interaction_object_message.h"
 #include "foundation/devices/device_string_action.h"
 #include "foundation/devices/electronic_device.h"
+#include "foundation/devices/examine_object_system.h"
+#include "foundation/input/input_manager.h"
+#include "foundation/menu/menu_pause.h"
 #include "foundation/modes/player_states_manager.h"
 #include "inventory/bank/inventory_bank_manager.h"
 #include "inventory/catalogue/inventory_info.h"
@@ -64,7 +67,8 @@ public:
     std::map<std::string, std::string> texts; // text -> an object that shows it
 };
 
-/// The device prompt: names, actions and the texts that replace them, and the messages that devices show below it.
+/// The device prompt: names, actions and the texts that replace them, and the messages that devices and examined
+/// objects show below it.
 void devicePrompts(Ref<SceneObject> root, Texts& texts) {
     texts.forEach<deviceStringAction>(root, [&](const deviceStringAction& label) {
         for (const std::string& text : {label.deviceName, label.deviceAction, label.secondaryDeviceAction})
@@ -78,6 +82,11 @@ void devicePrompts(Ref<SceneObject> root, Texts& texts) {
         }
     });
     texts.forEach<interactionObjectMessage>(root, [&](const auto& note) { texts.add(note.message, note.object); });
+    texts.forEach<examineObjectSystem>(root, [&](const examineObjectSystem& box) {
+        texts.add(box.examineMessage, box.object);
+        texts.add(box.incorrectPlacePressedMessage, box.object);
+        for (const auto& place : box.examinePlaceList) texts.add(place->messageOnPress, box.object);
+    });
     texts.forEach<hideCharacterFixedPlaceSystem>(root, [&](const hideCharacterFixedPlaceSystem& place) {
         if (place.useMessageWhenUnableToHide) texts.add(place.unableToHideMessage, place.object);
     });
@@ -139,8 +148,16 @@ void map(Ref<SceneObject> root, Texts& texts) {
     });
 }
 
-/// The HUD's names: weapons on the wheel and in the corner, powers, vehicles, control modes, weapons' messages.
+/// The HUD's names: weapons on the wheel and in the corner, powers, vehicles, control modes, weapons' messages; the
+/// actions and their groups, which the keys page and a vehicle's controls name; the pause, help and death menus.
 void hud(Ref<SceneObject> root, Texts& texts) {
+    texts.forEach<inputManager>(root, [&](const inputManager& input) {
+        for (const auto& group : input.multiAxesList) {
+            texts.add(group.axesName, input.object);
+            for (const auto& action : group.axes) texts.add(action.Name, input.object);
+        }
+    });
+    texts.forEach<menuPause>(root, [&](const menuPause& menus) { texts.addTyped(menus.object->find("Menus")); });
     texts.forEach<playerWeaponSystem>(
         root, [&](const auto& weapon) { texts.add(weapon.weaponSettings.Name, weapon.object); });
     texts.forEach<playerWeaponsManager>(root, [&](const playerWeaponsManager& weapons) {
