@@ -69,7 +69,7 @@ private:
     void writeBindings();
 
     Ref<SceneObject> animated;
-    std::vector<Slot> slots;             ///< The bones', then the bindings'.
+    std::vector<Slot> slots; ///< The bones', then the bindings'.
     /// By slot, the pose that the coming ones are blended with. It is read only while easing, so it is kept apart from
     /// the slots, which every frame reads in full: a crowd's rigs do not fit the caches.
     std::vector<Vec4> easeStarts;

@@ -9,9 +9,11 @@ namespace platform {
 // heap's own.
 #if defined(__SANITIZE_ADDRESS__)
 
-void* SceneObject::operator new(std::size_t size) { return ::operator new(size, std::align_val_t{alignof(SceneObject)}); }
+void* SceneObject::operator new(std::size_t size) {
+    return ::operator new (size, std::align_val_t{alignof(SceneObject)});
+}
 
-void SceneObject::operator delete(void* object) { ::operator delete(object, std::align_val_t{alignof(SceneObject)}); }
+void SceneObject::operator delete(void* object) { ::operator delete (object, std::align_val_t{alignof(SceneObject)}); }
 
 #else
 
@@ -29,7 +31,7 @@ public:
         }
         if (usedOfLast == blocksPerChunk) {
             last = static_cast<std::byte*>(
-                ::operator new(blocksPerChunk * sizeof(SceneObject), std::align_val_t{alignof(SceneObject)}));
+                ::operator new (blocksPerChunk * sizeof(SceneObject), std::align_val_t{alignof(SceneObject)}));
             usedOfLast = 0;
         }
         return last + sizeof(SceneObject) * usedOfLast++;
