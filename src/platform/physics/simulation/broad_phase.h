@@ -40,11 +40,19 @@ public:
     }
     template <class Visit>
     void forEachAlong(const Ray& ray, const btVector3& halfSize, std::uint32_t layers, Visit visit) const {
-        const auto invert = [](float value) { return std::abs(value) < 1e-20f ? 1e20f : 1 / value; };
-        const btVector3 inverse(invert(ray.direction.x()), invert(ray.direction.y()), invert(ray.direction.z()));
-        const btVector3 front = ray.origin + halfSize;
-        const btVector3 back = ray.origin - halfSize;
-        const auto crosses = [&](const Box& bounds) {
+        const Sweep sweep(ray, halfSize);
+        walk([&](const Box& bounds) { return sweep.crosses(bounds); }, visit, layers);
+    }
+
+    /// The way of a box along a ray, which may be shortened as it is tested.
+    class Sweep {
+    public:
+        Sweep(const Ray& ray, const btVector3& halfSize)
+            : ray(ray), inverse(invert(ray.direction.x()), invert(ray.direction.y()), invert(ray.direction.z())),
+              front(ray.origin + halfSize), back(ray.origin - halfSize) {}
+
+        /// Whether the box passes through these bounds within the ray's length as it stands now.
+        bool crosses(const Box& bounds) const {
             float enter = 0;
             float leave = ray.length;
             for (int axis = 0; axis < 3; ++axis) {
@@ -54,9 +62,16 @@ public:
                 leave = std::min(leave, std::max(low, high));
             }
             return enter <= leave;
-        };
-        walk(crosses, visit, layers);
-    }
+        }
+
+    private:
+        static float invert(float value) { return std::abs(value) < 1e-20f ? 1e20f : 1 / value; }
+
+        const Ray& ray;
+        btVector3 inverse;
+        btVector3 front;
+        btVector3 back;
+    };
 
 private:
     static constexpr int layerCount = 32;
