@@ -207,6 +207,35 @@ std::optional<Gap> gapBetweenRounded(const Convex& mover, const Convex& target) 
     return Gap{onTarget + normal * targetCore->radius, normal, coreDistance - moverCore->radius - targetCore->radius};
 }
 
+/// Whether the centre of a box, ball or capsule lies within one of them: the surest sign that two shapes meet, as a
+/// trigger and what stands inside it do, found without a search.
+bool holdsCentreOf(const Convex& holder, const Convex& held) {
+    const auto isCentred = [](const btCollisionShape& shape) {
+        const int type = shape.getShapeType();
+        return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
+    };
+    if (!isCentred(held.shape)) return false;
+    const btVector3 local = holder.pose.invXform(held.pose.getOrigin());
+    switch (holder.shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+        const btVector3 half = static_cast<const btBoxShape&>(holder.shape).getHalfExtentsWithMargin();
+        return std::abs(local.x()) <= half.x() && std::abs(local.y()) <= half.y() && std::abs(local.z()) <= half.z();
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+        const float radius = static_cast<const btSphereShape&>(holder.shape).getRadius();
+        return local.length2() <= radius * radius;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(holder.shape);
+        btVector3 offCore = local;
+        const int up = capsule.getUpAxis();
+        offCore[up] -= btClamped(local[up], -capsule.getHalfHeight(), capsule.getHalfHeight());
+        return offCore.length2() <= capsule.getRadius() * capsule.getRadius();
+    }
+    default: return false;
+    }
+}
+
 } // namespace
 
 HullShape::HullShape(std::span<const btVector3> points) {
@@ -255,6 +284,7 @@ Gap searchedGap(const Convex& mover, const Convex& target) {
 }
 
 bool meet(const Convex& a, const Convex& b) {
+    if (holdsCentreOf(a, b) || holdsCentreOf(b, a)) return true;
     if (const auto gap = gapToFace(a, b); gap && gap->distance > -shallowOverlap) return gap->distance <= 0;
     // Between the cores, which the margins then round out. Cores that overlap, or that Bullet cannot tell apart, meet.
     btGjkEpaSolver2::sResults cores;
