@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace platform::simulation {
@@ -49,10 +50,13 @@ public:
     public:
         Sweep(const Ray& ray, const btVector3& halfSize)
             : ray(ray), inverse(invert(ray.direction.x()), invert(ray.direction.y()), invert(ray.direction.z())),
-              front(ray.origin + halfSize), back(ray.origin - halfSize) {}
+              front(ray.origin + halfSize), back(ray.origin - halfSize),
+              bounded(std::isfinite(ray.length)), way(bounded ? wayOf(ray, halfSize) : Box()) {}
 
         /// Whether the box passes through these bounds within the ray's length as it stands now.
         bool crosses(const Box& bounds) const {
+            // Most bounds that a short way is tested against lie well aside from it.
+            if (bounded && !Intersect(way, bounds)) return false;
             float enter = 0;
             float leave = ray.length;
             for (int axis = 0; axis < 3; ++axis) {
@@ -66,11 +70,22 @@ public:
 
     private:
         static float invert(float value) { return std::abs(value) < 1e-20f ? 1e20f : 1 / value; }
+        /// Somewhat larger than the way, so that rounding never makes it leave out what the exact test would take.
+        static Box wayOf(const Ray& ray, const btVector3& halfSize) {
+            const float slack = 1e-4f + ray.length * 1e-5f;
+            btVector3 low = ray.origin, high = ray.origin;
+            low.setMin(ray.at(ray.length));
+            high.setMax(ray.at(ray.length));
+            const btVector3 margin = halfSize + btVector3(slack, slack, slack);
+            return Box::FromMM(low - margin, high + margin);
+        }
 
         const Ray& ray;
         btVector3 inverse;
         btVector3 front;
         btVector3 back;
+        bool bounded;
+        Box way; ///< All that the box passes over at the ray's first length.
     };
 
 private:
