@@ -87,13 +87,32 @@ std::vector<Field> Listing::allFields() const {
     return all;
 }
 
+namespace {
+
+using Overloads = std::pair<const std::string, std::vector<const Method*>>;
+
+/// The overloads that each listing was last asked for. A relay sends the same message to the same kinds of component
+/// step after step, and finding the listing by its address and comparing the name is quicker than hashing the name.
+std::unordered_map<const Listing*, const Overloads*>& lastAsked() {
+    static std::unordered_map<const Listing*, const Overloads*> last;
+    return last;
+}
+
+} // namespace
+
 const std::vector<const Method*>& Listing::findMethods(std::string_view methodName) const {
-    if (const auto known = overloadsByName.find(methodName); known != overloadsByName.end()) return known->second;
-    std::vector<const Method*> found;
-    for (const Listing* listing = this; listing; listing = listing->base())
-        for (const Method& method : listing->methods)
-            if (method.name == methodName) found.push_back(&method);
-    return overloadsByName.emplace(methodName, std::move(found)).first->second;
+    const Overloads*& last = lastAsked()[this];
+    if (last && last->first == methodName) return last->second;
+    auto known = overloadsByName.find(methodName);
+    if (known == overloadsByName.end()) {
+        std::vector<const Method*> found;
+        for (const Listing* listing = this; listing; listing = listing->base())
+            for (const Method& method : listing->methods)
+                if (method.name == methodName) found.push_back(&method);
+        known = overloadsByName.emplace(methodName, std::move(found)).first;
+    }
+    last = &*known; // Elements of an unordered map stay where they are as it grows.
+    return known->second;
 }
 
 const Method* Listing::findMethod(std::string_view methodName, Argument argument) const {
