@@ -55,6 +55,14 @@ TEST(GapTest, BoxesBallsAndCapsulesMeetWhereTheGeneralSearchFindsNoGap) {
     }
     EXPECT_GT(inside, 400);
     EXPECT_GT(apart, 200);
+    // Within the sharp corner of the box but outside the corner that its margin rounds.
+    const btSphereShape dot(0.005f);
+    const btVector3 corner = sight.getHalfExtentsWithMargin() - btVector3(0.002f, 0.002f, 0.002f);
+    const Convex atCorner{dot, btTransform(btQuaternion::getIdentity(), corner)};
+    const Convex box{sight, btTransform::getIdentity()};
+    ASSERT_GT(searchedGap(atCorner, box).distance, 0);
+    EXPECT_FALSE(meet(atCorner, box));
+    EXPECT_FALSE(meet(box, atCorner));
 }
 
 TEST(GapTest, TwoStandingSideBySideTouchAtTheMiddleOfTheHeightTheyShare) {
