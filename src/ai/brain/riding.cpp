@@ -31,9 +31,12 @@ void findObjectivesSystem::boardPartnerVehicle() {
         AINavMeshManager->setExtraMinDistanceState(true, radius);
         addNotEnemey(partner);
     }
+    // One who lies, dead or knocked down, uses no device: taken for seated, he would get on only as his partner gets
+    // off, and his navigation would go on while he lies.
     const bool canBoard = !AINavMeshManager->isFollowingTarget() && currentVehicleHUDManagerToGetOn &&
                           !currentVehicleHUDManagerToGetOn->isVehicleFull() && playerControllerManager &&
-                          playerControllerManager->canCharacterGetOnVehicles() && usingDevicesManager;
+                          playerControllerManager->canCharacterGetOnVehicles() &&
+                          !playerControllerManager->isPlayerDead() && usingDevicesManager;
     if (canBoard) useVehicle();
 }
 
