@@ -2,6 +2,8 @@
 
 #include "platform/core.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
 
 namespace platform {
@@ -91,18 +93,24 @@ namespace {
 
 using Overloads = std::pair<const std::string, std::vector<const Method*>>;
 
-/// The overloads that each listing was last asked for. A relay sends the same message to the same kinds of component
-/// step after step, and finding the listing by its address and comparing the name is quicker than hashing the name.
-std::unordered_map<const Listing*, const Overloads*>& lastAsked() {
-    static std::unordered_map<const Listing*, const Overloads*> last;
-    return last;
+/// The overloads that a listing was last asked for, in a slot that its address picks. A relay sends the same message to
+/// the same kinds of component step after step, and comparing the name is far quicker than hashing it. Two listings
+/// that share a slot only take turns in it.
+struct LastAsked {
+    const Listing* listing = nullptr;
+    const Overloads* overloads = nullptr;
+};
+
+LastAsked& lastAskedOf(const Listing* listing) {
+    static std::array<LastAsked, 512> slots;
+    return slots[(reinterpret_cast<std::uintptr_t>(listing) / alignof(Listing)) % slots.size()];
 }
 
 } // namespace
 
 const std::vector<const Method*>& Listing::findMethods(std::string_view methodName) const {
-    const Overloads*& last = lastAsked()[this];
-    if (last && last->first == methodName) return last->second;
+    LastAsked& last = lastAskedOf(this);
+    if (last.listing == this && last.overloads->first == methodName) return last.overloads->second;
     auto known = overloadsByName.find(methodName);
     if (known == overloadsByName.end()) {
         std::vector<const Method*> found;
@@ -111,7 +119,7 @@ const std::vector<const Method*>& Listing::findMethods(std::string_view methodNa
                 if (method.name == methodName) found.push_back(&method);
         known = overloadsByName.emplace(methodName, std::move(found)).first;
     }
-    last = &*known; // Elements of an unordered map stay where they are as it grows.
+    last = {this, &*known}; // Elements of an unordered map stay where they are as it grows.
     return known->second;
 }
 
