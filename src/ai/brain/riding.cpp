@@ -31,9 +31,12 @@ void findObjectivesSystem::boardPartnerVehicle() {
         AINavMeshManager->setExtraMinDistanceState(true, radius);
         addNotEnemey(partner);
     }
+    // One who lies, dead or knocked down, uses no device: taken for seated, he would get on only as his partner gets
+    // off, and his navigation would go on while he lies.
     const bool canBoard = !AINavMeshManager->isFollowingTarget() && currentVehicleHUDManagerToGetOn &&
                           !currentVehicleHUDManagerToGetOn->isVehicleFull() && playerControllerManager &&
-                          playerControllerManager->canCharacterGetOnVehicles() && usingDevicesManager;
+                          playerControllerManager->canCharacterGetOnVehicles() &&
+                          !playerControllerManager->isPlayerDead() && usingDevicesManager;
     if (canBoard) useVehicle();
 }
 
@@ -50,9 +53,10 @@ void findObjectivesSystem::useVehicle() {
 void findObjectivesSystem::getOffFromVehicle() {
     if (!characterOnVehicle) return;
     if (playerControllerManager && playerControllerManager->canCharacterGetOnVehicles() && usingDevicesManager) {
-        // Using the vehicle again gets the character off.
+        // Using the vehicle again gets the character off. One put out dead or knocked down walks only once his
+        // ragdoll has him up again.
         usingDevicesManager->useDevice();
-        if (AINavMeshManager) AINavMeshManager->pauseAI(false);
+        if (AINavMeshManager && !playerControllerManager->isPlayerDead()) AINavMeshManager->pauseAI(false);
     }
     currentVehicle = nullptr;
     characterOnVehicle = false;

@@ -127,6 +127,8 @@ private:
                          int checkpointSceneID);
     bool saveCameraView(int saveNumber);
     bool savePlayerRecords(int saveNumber);
+    /// The player's weapons and their attachments, when the player keeps them in saves. False when a file failed.
+    bool saveWeaponsInfo(Ref<SceneObject> player, int saveNumber);
     Ref<SceneObject> currentPlayer();
     List<saveStationInfo> cachedSaves();
     bool writeSaves(const List<saveStationInfo>& saves);

@@ -11,13 +11,16 @@
 
 namespace game {
 
+bool saveGameSystem::saveWeaponsInfo(Ref<SceneObject> player, int saveNumber) {
+    const Ref<playerWeaponsManager> weapons = player ? player->get<playerWeaponsManager>() : nullptr;
+    if (!weapons || !weapons->saveCurrentPlayerWeaponsToSaveFile) return true;
+    return gameSystemManager->savePlayerWeaponList(weapons->getPersistanceWeaponInfoList(), saveNumber) &&
+           gameSystemManager->savePlayerWeaponAttachments(weapons->getSavedAttachments(), saveNumber);
+}
+
 bool saveGameSystem::savePlayerRecords(int saveNumber) {
     const Ref<SceneObject> player = currentPlayer();
-    bool written = true;
-    if (const Ref<playerWeaponsManager> weapons = player ? player->get<playerWeaponsManager>() : nullptr;
-        weapons && weapons->saveCurrentPlayerWeaponsToSaveFile)
-        written = gameSystemManager->savePlayerWeaponList(weapons->getPersistanceWeaponInfoList(), saveNumber) &&
-                  gameSystemManager->savePlayerWeaponAttachments(weapons->getSavedAttachments(), saveNumber);
+    bool written = saveWeaponsInfo(player, saveNumber);
     if (const Ref<inventoryManager> inventory = player ? player->get<inventoryManager>() : nullptr;
         inventory && inventory->saveCurrentPlayerInventoryToSaveFile)
         written =

@@ -54,14 +54,17 @@ public:
     bool usingWeaponRotationPoint = false;
     bool usingDualWeapon = false;
 
-    void setCurrentWeaponRotationPoint(Ref<Transform> point, weaponRotationPointInfo info, int direction) {
-        singleWeapon = {point, info, direction};
+    void setCurrentWeaponRotationPoint(Ref<Transform> newWeaponRotationPoint,
+                                       weaponRotationPointInfo newRotationPointInfo, int newRotationDirection) {
+        singleWeapon = {newWeaponRotationPoint, newRotationPointInfo, newRotationDirection};
     }
-    void setCurrentRightWeaponRotationPoint(Ref<Transform> point, weaponRotationPointInfo info, int direction) {
-        rightWeapon = {point, info, direction};
+    void setCurrentRightWeaponRotationPoint(Ref<Transform> newWeaponRotationPoint,
+                                            weaponRotationPointInfo newRotationPointInfo, int newRotationDirection) {
+        rightWeapon = {newWeaponRotationPoint, newRotationPointInfo, newRotationDirection};
     }
-    void setCurrentLeftWeaponRotationPoint(Ref<Transform> point, weaponRotationPointInfo info, int direction) {
-        leftWeapon = {point, info, direction};
+    void setCurrentLeftWeaponRotationPoint(Ref<Transform> newWeaponRotationPoint,
+                                           weaponRotationPointInfo newRotationPointInfo, int newRotationDirection) {
+        leftWeapon = {newWeaponRotationPoint, newRotationPointInfo, newRotationDirection};
     }
     void setUsingWeaponRotationPointState(bool state) { usingWeaponRotationPoint = state; }
     void setUsingDualWeaponState(bool state) { usingDualWeapon = state; }

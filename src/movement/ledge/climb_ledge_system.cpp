@@ -74,7 +74,7 @@ void climbLedgeSystem::onFrame() {
     if (showGizmo) DebugDraw::sphere(holdLedgeZone->position(), gizmoRadius, gizmoColor);
 
     if (climbLedgeActive && climbingLedge) activateClimbAction ? climb() : hang();
-    if (!mayUseLedges() || climbingLedge) return;
+    if (!canUseClimbLedge() || climbingLedge) return;
     playerOnGround ? watchEdge() : lookForLedge();
 }
 
@@ -83,7 +83,7 @@ void climbLedgeSystem::setClimbLedgeActiveState(bool state) {
     if (!state && (climbingLedge || grabbingSurface)) resumePlayer();
 }
 
-bool climbLedgeSystem::mayUseLedges() const {
+bool climbLedgeSystem::canUseClimbLedge() const {
     const playerController& motor = *playerControllerManager;
     return climbLedgeActive && !avoidPlayerGrabLedge && !motor.isPlayerDead() && !motor.isPlayerDriving() &&
            !motor.isPlayerRotatingToSurface() && !motor.isPlayerOnFFOrZeroGravityModeOn() &&
@@ -101,8 +101,11 @@ void climbLedgeSystem::lookForLedge() {
     if (skipped || Clock::now() < lastTimeLedgeChecked + regrabDelay) return;
 
     const RayHit wall = castAtWall(0, climbLedgeRayForwardDistance);
-    if (!wall) surfaceAhead = {};
-    if (!wall || wall.object->get<RigidBody>() || !readZone(surfaceAhead, wall.object)) return;
+    if (!wall) {
+        previousSurfaceFound = nullptr;
+        stopGrabLedge = false;
+    }
+    if (!wall || wall.object->get<RigidBody>() || !readZone(previousSurfaceFound, stopGrabLedge, wall.object)) return;
     surfaceFoundNormal = wall.normal;
     if (castAtWall(ledgeWindow, climbLedgeRayForwardDistance)) return;
 
@@ -160,15 +163,16 @@ void climbLedgeSystem::inputGrabSurface() {
 }
 
 /// Takes over the rules of a surface met for the first time. False when they forbid its ledge.
-bool climbLedgeSystem::readZone(SeenSurface& seen, Ref<SceneObject> surface) {
+bool climbLedgeSystem::readZone(Ref<SceneObject>& previousSurface, bool& forbidden, Ref<SceneObject> surface) {
     if (!checkLedgeZoneDetectedByRaycast) return true;
-    if (surface != seen.object) {
+    if (surface != previousSurface) {
         const Ref<ledgeZoneSystem> zone = surface->get<ledgeZoneSystem>();
-        seen = {surface, zone && zone->avoidPlayerGrabLedge};
+        previousSurface = surface;
+        forbidden = zone && zone->avoidPlayerGrabLedge;
         canClimbCurrentLedgeZone = !zone || zone->ledgeZoneCanBeClimbed;
         canCheckForHangFromLedgeOnGround = !zone || zone->canCheckForHangFromLedgeOnGround;
     }
-    return !seen.forbidden;
+    return !forbidden;
 }
 
 void climbLedgeSystem::setOnlyHangFromLedgeIfPlayerIsNotMovingOriginalValue() {

@@ -128,15 +128,10 @@ private:
     static constexpr int maxSearchRays = 100;
     static constexpr float searchStride = 0.05f;
 
-    /// The object that a ray last met, and whether its zone forbids the ledge.
-    struct SeenSurface {
-        Ref<SceneObject> object;
-        bool forbidden = false;
-    };
-
     void findCollaborators();
-    bool mayUseLedges() const;
-    bool readZone(SeenSurface& seen, Ref<SceneObject> surface);
+    /// Whether the player's state lets a ledge be caught or stepped down to now.
+    bool canUseClimbLedge() const;
+    bool readZone(Ref<SceneObject>& previousSurface, bool& forbidden, Ref<SceneObject> surface);
     RayHit castAtWall(float height, float length) const;
     void lookForLedge();
     void placeHoldZone(int maxRays);
@@ -167,8 +162,11 @@ private:
     bool firstPersonActive = false;
     RayHit heldSurface;
     Vec3 surfaceFoundNormal;
-    SeenSurface surfaceAhead;
-    SeenSurface surfaceBelow;
+    // The objects that the wall ray and the edge search last met, and whether their zones forbid the ledge.
+    Ref<SceneObject> previousSurfaceFound;
+    bool stopGrabLedge = false;
+    Ref<SceneObject> previousSurfaceFoundBelow;
+    bool stopHangFromLedgeAction = false;
     Quat playerTargetRotation;
     bool carryingWeaponsPreviously = false;
     Ref<parentAssignedSystem> currentParentAssignedSystem;

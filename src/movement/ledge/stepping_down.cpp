@@ -59,7 +59,9 @@ void climbLedgeSystem::lookForEdge() {
     const Vec3 up = object->up();
     const Vec3 edge = floor.point + up * edgeLift;
     holdLedgeZone->setPosition(edge);
-    if (!readZone(surfaceBelow, floor.object) || !canCheckForHangFromLedgeOnGround) return;
+    if (!readZone(previousSurfaceFoundBelow, stopHangFromLedgeAction, floor.object) ||
+        !canCheckForHangFromLedgeOnGround)
+        return;
 
     const RayHit wall = Physics::castRay(edge + object->forward() * wallRayOut - up * wallRayDown, -object->forward(),
                                          length, layerMaskToCheck);
@@ -110,7 +112,7 @@ void climbLedgeSystem::startSteering() {
 void climbLedgeSystem::onStep() {
     if (movingTowardSurfaceToHang) {
         // The player's stick is replaced, so the steering must not outlast what allows it.
-        const bool allowed = checkForHangFromLedgeOnGround && mayUseLedges() && !isSteeringCancelled();
+        const bool allowed = checkForHangFromLedgeOnGround && canUseClimbLedge() && !isSteeringCancelled();
         allowed ? steer() : stopHangFromLedge();
     } else if (surfaceToHangOnGroundFound && onlyHangFromLedgeIfPlayerIsNotMoving && !playerOnGround) {
         stopHangFromLedge();

@@ -59,6 +59,16 @@ protected:
         return body;
     }
 
+    /// Each bone's offset from its parent at rest goes to `restOffsets`.
+    static List<Ref<RigidBody>> addBones(const std::vector<Bone>& bones, List<Vec3>& restOffsets) {
+        List<Ref<RigidBody>> bodies;
+        for (const Bone& bone : bones) {
+            bodies.add(addBone(bone));
+            restOffsets.add(bodies.last()->object->localPosition());
+        }
+        return bodies;
+    }
+
     static float twistOf(const Bone& bone) {
         const Quat turn = findObject(bone.name)->localRotation();
         const float half = std::atan(dot({turn.x, turn.y, turn.z}, bone.axis) / turn.w);
@@ -82,12 +92,8 @@ TEST_P(FallingRagdollTest, ComesToRestWithinItsLimits) {
     Clock::setStepTime(stepTime);
     ground();
     const std::vector<Bone> bones = humanBones();
-    List<Ref<RigidBody>> bodies;
     List<Vec3> restOffsets;
-    for (const Bone& bone : bones) {
-        bodies.add(addBone(bone));
-        restOffsets.add(bodies.last()->object->localPosition());
-    }
+    const List<Ref<RigidBody>> bodies = addBones(bones, restOffsets);
     physicsSteps(2);
     findObject("LeftShin")->setLocalEulerAngles({60, 0, 0});
     findObject("Hips")->setPose({3, 2, 0}, Quat::euler(0, 50, 0));
@@ -105,6 +111,26 @@ TEST_P(FallingRagdollTest, ComesToRestWithinItsLimits) {
 
 INSTANTIATE_TEST_SUITE_P(StepsAndPushes, FallingRagdollTest,
                          testing::Combine(testing::Values(0.02f, 0.002f), testing::Values(-8.0f, 3.0f, 40.0f)));
+
+// Its joints are solved with all the iterations that a ragdoll needs, even where the simulation gives bodies that only
+// touch far fewer.
+TEST_F(RagdollTest, ShakenByItsHipsItKeepsEveryJointWithinACentimetre) {
+    const std::vector<Bone> bones = humanBones();
+    List<Vec3> restOffsets;
+    const List<Ref<RigidBody>> bodies = addBones(bones, restOffsets);
+    physicsSteps(2);
+    for (int i = 1; i < bodies.size(); ++i)
+        bodies[i]->setKinematic(false);
+    float widest = 0; // m, the farthest that a bone's joint has come apart
+    for (int step = 0; step < 200; ++step) {
+        // Up and down by 0.3 m, about twice a second, as a carried body is.
+        bodies[0]->object->setPosition({0, 0.9f + 0.3f * std::sin(step * 0.3f), 0});
+        physicsSteps(1);
+        for (int i = 1; i < bodies.size(); ++i)
+            widest = std::max(widest, distance(bodies[i]->object->localPosition(), restOffsets[i]));
+    }
+    EXPECT_LT(widest, 0.01f);
+}
 
 TEST_F(RagdollTest, AKneeBendsOnlyBackwardAndLetsGoWhenItsThighIsDestroyed) {
     const Ref<RigidBody> thigh = addBone({"Thigh", "", {0, 1, 0}, {0, -0.5f, 0}, 0.1f, 5});

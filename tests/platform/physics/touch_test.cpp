@@ -51,6 +51,26 @@ TEST_F(TouchTest, ATriggerOnAChildOfABodyTellsTheBodysObjectToo) {
     EXPECT_THAT(cart->felt, ElementsAre("trigger enter Post"));
 }
 
+// Objects where nothing hears of touches are passed by; one that gains a listener is not.
+TEST_F(TouchTest, AListenerAddedWhileATouchGoesOnHearsItGoOnAndEnd) {
+    const Ref<Collider> area = zone("Zone", {});
+    const Ref<RigidBody> cart = createObject("Cart")->add<RigidBody>();
+    cart->setKinematic(true);
+    const Ref<Collider> wheel = ball("Wheel", {});
+    wheel->object->setParent(cart->object);
+    physicsSteps(2);
+
+    const Ref<Feeler> zoneFeeler = feelerOn(area);
+    const Ref<Feeler> cartFeeler = feelerOn(cart); // on the body's object, not the collider's
+    physicsSteps(2);
+    EXPECT_EQ(zoneFeeler->stays, 2);
+    EXPECT_EQ(cartFeeler->stays, 2);
+    cart->object->setPosition({5, 0, 0});
+    physicsSteps(1);
+    EXPECT_THAT(zoneFeeler->felt, ElementsAre("trigger exit Wheel"));
+    EXPECT_THAT(cartFeeler->felt, ElementsAre("trigger exit Zone"));
+}
+
 TEST_F(TouchTest, OneSideNeedsABodyAndSleepersCount) {
     ground();
     const Ref<RigidBody> crate = bodyOn(box("Crate", {0, 0.5f, 0}));

@@ -151,7 +151,7 @@ TEST_F(CompoundDeaths, TheAllyToldToAttackClosesInAndHurtsTheBrawlerWithHisFists
     EXPECT_EQ(drive("stats")["faults"], 0);
 }
 
-TEST_F(CompoundDeaths, AGuardStopsShootingAtTheAllyWhoDiesAndTheDeadAllyIsNoFollowerAndRidesWithNoOne) {
+TEST_F(CompoundDeaths, AGuardStopsShootingAtTheAllyWhoDiesAndTheDeadAllyIsNoFollower) {
     joinTheAlly();
     const auto list = hero->get<friendListManager>();
     ASSERT_EQ(list->friendsList.size(), 1);
@@ -171,14 +171,36 @@ TEST_F(CompoundDeaths, AGuardStopsShootingAtTheAllyWhoDiesAndTheDeadAllyIsNoFoll
     stepSeconds(2);
     EXPECT_EQ(guardsArms->getLastTimeFired(), lastShot) << "and fires at him no more";
     EXPECT_TRUE(list->friendsList.empty()) << "he leaves the player's followers";
+    EXPECT_EQ(drive("stats")["faults"], 0);
+}
 
-    // The player drives off in the car; his partner of old stays where he lies.
-    guard->setPosition({26, 0, 22});
+// A follower boards when his partner drives off; one who lies boards nothing, and is not taken for seated.
+TEST_F(CompoundDeaths, TheDeadFollowerRidesWithNoOneAndLiesStillWhenThePlayerGetsOutAgain) {
+    joinTheAlly();
+    drive("call \"People/Ally/Character\" health killCharacter"); // Set-up: how he dies is played above.
+    step();
     getIntoTheCar();
-    const Vec3 lying = hipsOf(ally)->position();
     stepSeconds(4);
     EXPECT_FALSE(seats->getPassengerSceneObjectList().contains(ally));
+    EXPECT_FALSE(ally->get<findObjectivesSystem>()->characterOnVehicle);
+    const Vec3 lying = hipsOf(ally)->position();
+    press("E");
+    ASSERT_TRUE(stepUntil([&] { return !carBody->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 2));
+    stepSeconds(2);
+    EXPECT_TRUE(ally->get<AINavMesh>()->navMeshPaused) << "getting off a car he never got on wakes nothing";
     EXPECT_LT(distance(hipsOf(ally)->position(), lying), 0.1f);
+    EXPECT_EQ(drive("stats")["faults"], 0);
+}
+
+TEST_F(CompoundDeaths, AFollowerKnockedDownAsThePlayerDrivesOffBoardsOnceHeIsUp) {
+    joinTheAlly();
+    const auto body = ally->get<ragdollActivator>();
+    body->pushCharacter({0, 3, 6}); // Set-up: the powers that push are played on their own.
+    step();
+    getIntoTheCar();
+    ASSERT_EQ(body->playerState, ragdollActivator::healthState::fallen) << "still down as the car starts";
+    ASSERT_TRUE(stepUntil([&] { return body->canMove; }, 8)) << "he gets up";
+    EXPECT_TRUE(stepUntil([&] { return seats->getPassengerSceneObjectList().contains(ally); }, 10));
     EXPECT_EQ(drive("stats")["faults"], 0);
 }
 
@@ -202,6 +224,7 @@ TEST_F(CompoundDeaths, TheAllyAboardACarThatIsDestroyedIsPutOutDeadAndLiesWhereH
     // The wreck that he lies against may still nudge him; walking, he would be metres away.
     EXPECT_LT(distance(hipsOf(ally)->position(), lying), 0.5f) << "he stays where he fell";
     EXPECT_EQ(ally->get<ragdollActivator>()->currentState, ragdollActivator::ragdollState::ragdolled);
+    EXPECT_TRUE(ally->get<AINavMesh>()->navMeshPaused) << "leaving the wreck wakes nothing";
     EXPECT_EQ(drive("stats")["faults"], 0);
 }
 
