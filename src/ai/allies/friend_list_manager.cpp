@@ -13,8 +13,9 @@
 #include "platform/physics/physics.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "vehicles/seats/ik_driving_system.h"
+#include "platform/ui/text/translation.h"
 #include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/seats/ik_driving_system.h"
 
 #include <fmt/format.h>
 
@@ -102,7 +103,7 @@ bool friendListManager::checkIfContains(Ref<Transform> friend_) const {
 }
 
 void friendListManager::setCurrentStateText(int index, const std::string& state) {
-    friendsList[index]->currentState->setText("State: " + state);
+    friendsList[index]->currentState->setText(Translation::filled("State: {}", {Translation::of(state)}));
 }
 
 void friendListManager::setFriendListName() {

@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -174,7 +175,7 @@ void hologramDoor::openHologramDoorByExternalInput() {
 
 void hologramDoor::setHologramText(const std::string& newState) {
     for (const auto& text : hologramText)
-        if (text) text->text = newState;
+        if (text) text->text = Translation::of(newState);
 }
 
 void hologramDoor::setHologramTransparencyAtOnce(bool hidden) {

@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -178,8 +179,9 @@ void hackTerminal::type() {
         ++j;
         time = now;
     }
-    // Blanks never carry the scrambling character.
-    while (j + 1 < static_cast<int>(finalText.size()) && finalText[j] == ' ')
+    // Blanks never carry the scrambling character, and a letter of several bytes is typed whole.
+    const auto insideLetter = [&] { return (static_cast<unsigned char>(finalText[j]) & 0xC0) == 0x80; };
+    while (j + 1 < static_cast<int>(finalText.size()) && (finalText[j] == ' ' || insideLetter()))
         ++j;
     if (shown.size() == finalText.size() + 1) {
         line.setText(finalText);
@@ -279,10 +281,10 @@ Sequence hackTerminal::slide(Vec3 targetPosition, Quat targetRotation) {
 
 /// A new line types from its start, whatever the last one had reached.
 void hackTerminal::setHackText(const std::string& text) {
-    finalText = text;
+    finalText = Translation::of(text);
     j = 0;
     hackText->get<Text>()->setText("");
-    typeRate = typeTime / static_cast<float>(text.size());
+    typeRate = typeTime / static_cast<float>(finalText.size());
 }
 
 void hackTerminal::setTextContent(const std::string& textContent) { currentPasswordText->setText(textContent); }

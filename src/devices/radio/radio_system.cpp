@@ -4,6 +4,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -22,7 +23,6 @@ namespace {
 
 /// A song counts as ended at this share of its length.
 constexpr float endOfSong = 0.99f;
-constexpr const char* noSongsText = "No songs";
 
 } // namespace
 
@@ -184,7 +184,7 @@ void radioSystem::setRandomSongIndex() {
 /// A library without songs says so where a song's name would be.
 void radioSystem::getSongsList() {
     clips = mainSongsManager->getSongsList();
-    if (clips.empty() && currentSongNameText) currentSongNameText->setText(noSongsText);
+    if (clips.empty() && currentSongNameText) currentSongNameText->setText(Translation::of("No songs"));
     for (const Ref<SceneObject>& row : songRows)
         if (row) destroy(row);
     songRows.clear();

@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 #include <charconv>
 
@@ -167,7 +168,7 @@ void accessTerminal::checkNumber(const std::string& numberString) {
 void accessTerminal::setLockedState(bool state) {
     if (!state) return;
     playSound(corretPassSound);
-    stateText->setText("Unlocked");
+    stateText->setText(Translation::of("Unlocked"));
     unlocked = true;
     if (!unlockThisTerminal) {
         deviceManager->unlockObject();

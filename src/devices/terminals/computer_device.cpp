@@ -7,6 +7,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -155,7 +156,7 @@ void computerDevice::submit() {
         return;
     }
     playSound(wrongPassSound);
-    currentCode->setText("Password");
+    currentCode->setText(Translation::of("Password"));
     totalKeysPressed = 0;
     currentCode->object->setLocalPosition(originalCurrentCodePosition);
 }
@@ -169,7 +170,7 @@ void computerDevice::slideLine() {
 
 void computerDevice::enableAccessToCompturer() {
     playSound(corretPassSound);
-    stateText->setText("Unlocked");
+    stateText->setText(Translation::of("Unlocked"));
     unlocked = true;
     deviceManager->unlockObject();
 }

@@ -5,6 +5,7 @@
 #include "foundation/input/input_manager.h"
 #include "platform/input/input.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -83,7 +84,7 @@ Ref<editButtonInput> inputManager::addInputRow(Ref<editInputPanelInfo> page, int
     row->object->setName(bindings.Name);
     row->object->setLocalScale(Vec3::one);
     row->object->setActive(true);
-    row->actionNameText->text = bindings.Name;
+    row->actionNameText->text = Translation::of(bindings.Name);
     row->actionKeyText->text = bindings.keyButton;
     row->keyboardActionKey = bindings.keyButton;
     if (bindings.joystickButton != joystickButtons::None) row->gamepadActionKey = enumName(bindings.joystickButton);
@@ -114,7 +115,7 @@ void inputManager::updateCurrentInputPanel(int index) {
     for (int page = 0; page < editInputPanelList.size(); ++page)
         editInputPanelList[page]->object->setActive(page == index);
     if (!editInputPanelList.hasIndex(index)) return;
-    currentInputPanelListText->text = editInputPanelList[index]->object->name();
+    currentInputPanelListText->text = Translation::of(editInputPanelList[index]->object->name());
     scroller = editInputMenu->getInChildren<ScrollBar>();
     if (scroller) scroller->setValue(1);
 }

@@ -75,29 +75,46 @@ std::string translated(const std::string& key) {
     return languages ? languages->GetText(key) : key;
 }
 
-/// Translates its object's text whenever it is shown. What was typed into the scene is the key.
+/// Translates its object's text whenever it is shown. What was typed into the scene is the key. A label that code
+/// has filled since keeps what the code wrote, which it has translated itself.
 class Langauge_Changer_UI_Text : public Component {
 public:
     std::string temp;
     bool save_orignal_word = false;
+    std::string shown; ///< What it wrote last.
 
     void onEnable() override {
-        Text& label = *object->get<Text>();
-        if (!std::exchange(save_orignal_word, true)) temp = label.text;
-        label.text = translated(temp);
+        std::string& text = textOf();
+        if (!std::exchange(save_orignal_word, true)) temp = text;
+        if (text != temp && text != shown) return;
+        shown = translated(temp);
+        text = shown;
+    }
+
+private:
+    /// On a canvas's label, or on a text that stands in the scene.
+    std::string& textOf() {
+        if (const Ref<Text> label = object->get<Text>()) return label->text;
+        return object->get<WorldText>()->text;
     }
 };
 
-COMPONENT(Langauge_Changer_UI_Text, STATE(temp, save_orignal_word));
+COMPONENT(Langauge_Changer_UI_Text, STATE(temp, save_orignal_word, shown));
 
-/// Spares a scene from marking its labels one by one. A label that code fills must not be typed as a key.
+/// Spares a scene from marking its labels one by one.
 class TranslatedTexts : public Component {
 public:
-    /// An authoring call: makes every text below translate itself if it is a key of that language file.
+    /// An authoring call: makes every text below, on a canvas or in the scene, translate itself if it is a key of that
+    /// language file.
     void markKeysOf(const std::string& file) {
         const Language language = readLanguage(file);
+        const auto mark = [&](const std::string& text, Ref<SceneObject> owner) {
+            if (language.texts.contains(text)) owner->getOrAdd<Langauge_Changer_UI_Text>();
+        };
         for (const Ref<Text> label : object->getAllInChildren<Text>(Search::includeHidden))
-            if (language.texts.contains(label->text)) label->object->getOrAdd<Langauge_Changer_UI_Text>();
+            mark(label->text, label->object);
+        for (const Ref<WorldText> label : object->getAllInChildren<WorldText>(Search::includeHidden))
+            mark(label->text, label->object);
     }
 };
 

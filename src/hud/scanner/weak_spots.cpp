@@ -4,6 +4,7 @@
 #include "hud/scanner/scanner_system.h"
 #include "hud/screen_placement.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "platform/ui/widget.h"
 #include "vehicles/core/vehicle_damage_receiver.h"
 #include "vehicles/core/vehicle_hud_manager.h"
@@ -14,7 +15,7 @@ namespace {
 
 /// "Death" for a spot that kills at once, else the multiplier in its shortest form: x2, x1.5.
 std::string labelText(float multiplier, bool killedWithOneShoot) {
-    if (killedWithOneShoot) return "Death";
+    if (killedWithOneShoot) return Translation::of("Death");
     return "x" + fmt::format("{}", multiplier);
 }
 
@@ -55,12 +56,12 @@ void scannerSystem::addHealthWeakSpotList() {
     if (currentScannedObjectHealth) {
         for (const Shared<health::weakSpot>& spot : currentScannedObjectHealth->advancedSettings.weakSpots)
             fillLabel(count++, spot->spotTransform, spot->damageMultiplier, spot->killedWithOneShoot);
-        objectScannedHealthNameText->setText(currentScannedObjectHealth->getCharacterName());
+        objectScannedHealthNameText->setText(Translation::of(currentScannedObjectHealth->getCharacterName()));
         objectScannedHealthAmountText->setText(fmt::format("{}", currentScannedObjectHealth->getCurrentHealthAmount()));
     } else if (currentScannedVehicle) {
         for (const auto& part : currentScannedVehicle->advancedSettings.damageReceiverList)
             fillLabel(count++, part->spotTransform, part->damageMultiplier, part->killedWithOneShoot);
-        objectScannedHealthNameText->setText(currentScannedVehicle->getVehicleName());
+        objectScannedHealthNameText->setText(Translation::of(currentScannedVehicle->getVehicleName()));
         objectScannedHealthAmountText->setText(fmt::format("{}", currentScannedVehicle->getCurrentHealthAmount()));
     }
     hideLabelsFrom(count);

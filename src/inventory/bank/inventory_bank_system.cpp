@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -43,7 +44,7 @@ List<Shared<inventoryInfo>> buildBankList(Ref<inventoryListManager> catalogue,
 }
 
 void showOnIcon(Ref<inventoryMenuIconElement> icon, const inventoryInfo& entry) {
-    icon->iconName->setText(entry.Name);
+    icon->iconName->setText(Translation::of(entry.Name));
     icon->amount->setText(std::to_string(entry.amount));
     const bool hasIcon = entry.inventorySceneObject && entry.icon;
     icon->icon->setTexture(hasIcon ? entry.icon : nullptr);

@@ -3,6 +3,7 @@
 #include "inventory/catalogue/inventory_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ void inventoryInfo::resetInventoryInfo() {
     combinedObjectMessage.clear();
     if (!menuIconElement) return;
     menuIconElement->icon->setTexture({});
-    menuIconElement->iconName->setText(Name);
+    menuIconElement->iconName->setText(Translation::of(Name));
     menuIconElement->amount->setText("0");
 }
 

@@ -3,6 +3,7 @@
 #include "common/showing.h"
 #include "inventory/catalogue/inventory_list_manager.h"
 #include "inventory/catalogue/inventory_object.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -58,8 +59,8 @@ Shared<inventoryInfo> inventoryManager::combinationOf(const inventoryInfo& first
     return result;
 }
 
-void inventoryManager::combineMessage(std::string message) {
-    showObjectMessage(std::move(message), combineObjectMessageTime, combinedObjectMessage);
+void inventoryManager::combineMessage(const std::string& message) {
+    showObjectMessage(Translation::of(message), combineObjectMessageTime, combinedObjectMessage);
 }
 
 void inventoryManager::disableObjectsToCombineIcon() {

@@ -218,7 +218,7 @@ private:
 
     // Using and dropping.
     void useUnitsOn(Ref<useInventoryObject> device, Shared<inventoryInfo> slot, int units);
-    void useMessage(std::string message);
+    void useMessage(const std::string& message); ///< A key of the language files.
     bool numberMenuShownAt(Ref<Widget> menuPosition) const;
     /// Rewrites the amount, and empties the slot at 0.
     void takeUnitsFromSlot(Shared<inventoryInfo> slot, int units);
@@ -230,7 +230,7 @@ private:
     void refillSlotAfterDrop(Shared<inventoryInfo> slot);
     void stepNumberOfObjectsToUse();
     Shared<inventoryInfo> combinationOf(const inventoryInfo& first) const;
-    void combineMessage(std::string message);
+    void combineMessage(const std::string& message); ///< A key of the language files.
     Sequence messageFor(std::string message, float messageDuration, Ref<SceneObject> messagePanel);
 
     // The weapon bar.

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ void inventoryManager::showInWidget(const inventoryInfo& slot) {
     const Ref<inventoryMenuIconElement> widget = slot.menuIconElement;
     if (!widget) return;
     setActiveIfPresent(widget->equipedIcon, slot.isEquiped);
-    widget->iconName->setText(slot.Name);
+    widget->iconName->setText(Translation::of(slot.Name));
     widget->icon->setTexture(slot.hasKind() ? slot.icon : Asset<Texture>{});
     updateAmount(widget->amount, slot.amount);
     setActiveIfPresent(widget->activeSlotContent, slot.amount > 0);

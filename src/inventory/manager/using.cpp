@@ -5,6 +5,7 @@
 #include "inventory/catalogue/inventory_object.h"
 #include "inventory/use/use_inventory_object.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "platform/ui/widget.h"
 
 namespace game {
@@ -67,15 +68,19 @@ void inventoryManager::useCurrentObject() {
     if (!slot->canBeUsed) return;
     if (!currentUseInventoryObject) return useMessage(cantUseThisObjectHereMessage);
     const Ref<useInventoryObject> device = currentUseInventoryObject;
-    if (!device->inventoryObjectNeededListContainsObject(slot->inventorySceneObject))
-        return useMessage(slot->Name + " " + unableToUseObjectMessage);
+    // The object's name and the refusal, each in the chosen language.
+    const auto refuse = [&] {
+        showObjectMessage(Translation::of(slot->Name) + " " + Translation::of(unableToUseObjectMessage),
+                          usedObjectMessageTime, usedObjectMessage);
+    };
+    if (!device->inventoryObjectNeededListContainsObject(slot->inventorySceneObject)) return refuse();
 
     const int needed = device->getInventoryObjectNeededAmound(slot->inventorySceneObject);
     const int units = useOnlyWhenNeededAmountToUseObject ? needed : std::min(numberOfObjectsToUse, needed);
     bool tookUnits = false;
     if (units <= 0) {
         // An entry pushed past its amount asks for a negative number, which would add units to the slot.
-        useMessage(slot->Name + " " + unableToUseObjectMessage);
+        refuse();
     } else if (units > 1 && slot->amount < units) {
         useMessage(nonNeededAmountAvaliable);
     } else {
@@ -105,8 +110,8 @@ void inventoryManager::takeUnitsFromSlot(Shared<inventoryInfo> slot, int units) 
     if (slot->amount <= 0) removeButton(slot);
 }
 
-void inventoryManager::useMessage(std::string message) {
-    showObjectMessage(std::move(message), usedObjectMessageTime, usedObjectMessage);
+void inventoryManager::useMessage(const std::string& message) {
+    showObjectMessage(Translation::of(message), usedObjectMessageTime, usedObjectMessage);
 }
 
 void inventoryManager::showObjectMessage(std::string message, float messageDuration, Ref<SceneObject> messagePanel) {

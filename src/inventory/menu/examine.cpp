@@ -7,6 +7,7 @@
 #include "inventory/pickups/pick_up_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ void inventoryManager::examineCurrentObject(bool state) {
     if (!isCurrentObjectNotNull()) return;
     examiningObject = state;
     setActiveIfPresent(examineObjectPanel, state);
-    examineObjectName->setText(currentInventoryObject->Name);
-    examineObjectDescription->setText(currentInventoryObject->objectInfo);
+    examineObjectName->setText(Translation::of(currentInventoryObject->Name));
+    examineObjectDescription->setText(Translation::of(currentInventoryObject->objectInfo));
     if (state) {
         restart(objectFlyIn, placeObjectInCamera());
         restart(objectSpinIn, rotateObjectInCameraToStart());

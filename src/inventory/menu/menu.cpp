@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
@@ -137,8 +138,8 @@ void inventoryManager::setObjectInfo(Shared<inventoryInfo> currentInventoryObjec
         dropTemplate ? dropTemplate->getInChildren<inventoryObject>(Search::includeHidden) : Ref<inventoryObject>{};
 
     setMenuIconElementPressedState(true);
-    currentObjectName->setText(info.Name);
-    currentObjectInfo->setText(info.objectInfo);
+    currentObjectName->setText(Translation::of(info.Name));
+    currentObjectInfo->setText(Translation::of(info.objectInfo));
     inventoryObjectInforScrollbar->setValue(1);
     showActionTints(info);
     objectImage->setEnabled(true);

@@ -10,12 +10,13 @@
 #include "map/map_zone_unlocker.h"
 #include "movement/traversal/jetpack_system.h"
 #include "platform/audio/sound_source.h"
+#include "platform/ui/text/translation.h"
 #include "powers/grab/grabbed_object_state.h"
 #include "powers/modules/powers_and_abilities_system.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "weapons/manager/player_weapons_manager.h"
 
-// Giving the pickup to its finder, naming it on the finder's HUD, and what stays of it.
+// Giving the pickup to its finder, naming it on the finder's HUD in the chosen language, and what stays of it.
 
 namespace game {
 
@@ -42,37 +43,35 @@ void pickUpObject::pickObject() {
         break;
     case pickUpType::jetpackFuel:
         if (const auto jetpack = player->get<jetpackSystem>()) jetpack->getJetpackFuel(offered);
-        report("Fuel x " + amountText(offered));
+        report(Translation::filled("Fuel x {}", {amountText(offered)}));
         break;
-    case pickUpType::weapon:
-        consumed = giveWeapon();
-        break;
+    case pickUpType::weapon: consumed = giveWeapon(); break;
     case pickUpType::inventoryExtraSpace: {
         const int slots = inventoryObjectManager->inventoryObjectInfo->amount;
         pickUpFinder::onCharacter<inventoryManager>(player)->addInventoryExtraSpace(slots);
-        report(fmt::format("+{} slots added to inventory", slots));
+        report(Translation::filled("+{} slots added to inventory", {std::to_string(slots)}));
         break;
     }
     case pickUpType::map:
         object->get<mapZoneUnlocker>()->unlockMapZone();
-        report("Map Zone Picked");
+        report(Translation::of("Map Zone Picked"));
         break;
     case pickUpType::vehicleFuel:
         if (finderIsVehicle) {
             applyDamage::setFuel(offered, vehicle);
-            report("Fuel x " + amountText(offered));
+            report(Translation::filled("Fuel x {}", {amountText(offered)}));
         } else {
             consumed = giveInventoryObject();
         }
         break;
     case pickUpType::attachment:
-        report("Attachment " + tertiaryString + " Picked");
+        report(Translation::filled("Attachment {} Picked", {Translation::of(tertiaryString)}));
         break;
     case pickUpType::power:
         // Only a character has powers to switch on: a vehicle's check found the pickup's own system, and takes
         // nothing but the sound.
         if (finderIsPlayer || finderIsCharacter) powersAndAbilitiesManager->enableGeneralPower(secondaryString);
-        if (finderIsPlayer) showRecieveInfo(secondaryString + " Activated");
+        if (finderIsPlayer) showRecieveInfo(Translation::filled("{} Activated", {Translation::of(secondaryString)}));
         playPickupSound();
         break;
     }
@@ -90,10 +89,10 @@ bool pickUpObject::giveAmount(float offered) {
     const Ref<SceneObject> taker = finderObject();
     if (pickType == pickUpType::health) {
         applyDamage::setHeal(offered, taker);
-        report("Health x " + amountText(offered));
+        report(Translation::filled("Health x {}", {amountText(offered)}));
     } else if (pickType == pickUpType::energy) {
         applyDamage::setEnergy(offered, taker);
-        report("Energy x " + amountText(offered));
+        report(Translation::filled("Energy x {}", {amountText(offered)}));
     } else {
         giveAmmo(static_cast<int>(offered));
     }
@@ -105,14 +104,15 @@ void pickUpObject::giveAmmo(int rounds) {
         vehicleHUD->getAmmo(secondaryString, rounds);
     else
         finderObject()->get<playerWeaponsManager>()->AddAmmo(rounds, secondaryString);
-    report(fmt::format("Ammo {} x {}", secondaryString, rounds));
+    report(Translation::filled("Ammo {} x {}", {Translation::of(secondaryString), std::to_string(rounds)}));
 }
 
 /// An inventory object, or vehicle fuel that the player stored.
 bool pickUpObject::giveInventoryObject() {
     const inventoryInfo& stored = *inventoryObjectManager->inventoryObjectInfo;
-    report(inventoryAmountPicked > 1 ? fmt::format("{} x {}", stored.Name, inventoryAmountPicked)
-                                     : stored.Name + " Stored");
+    const std::string name = Translation::of(stored.Name);
+    report(inventoryAmountPicked > 1 ? Translation::filled("{} x {}", {name, std::to_string(inventoryAmountPicked)})
+                                     : Translation::filled("{} Stored", {name}));
     if (!keepsRest(stored.amount > 0)) return true;
     inventoryAmountPicked = 0;
     return false;
@@ -122,7 +122,7 @@ bool pickUpObject::giveWeapon() {
     const bool given = finderIsPlayer && storePickedWeaponsOnInventory
                            ? true
                            : finderObject()->get<playerWeaponsManager>()->pickWeapon(secondaryString);
-    if (given) report(secondaryString + " Picked");
+    if (given) report(Translation::filled("{} Picked", {Translation::of(secondaryString)}));
     return given;
 }
 

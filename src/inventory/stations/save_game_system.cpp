@@ -105,7 +105,7 @@ void saveGameSystem::showSave(Shared<buttonInfo> slot, const saveStationInfo& sa
     // The record keeps the chapter as the scene wrote it; the slot shows it in the chosen language.
     slot->chapterName->setText(Translation::of(save.chapterNumberAndName));
     slot->playTime->setText(playTimeText(save.playTime));
-    slot->saveNumber->setText(fmt::format("Save {}", save.saveNumber));
+    slot->saveNumber->setText(Translation::filled("Save {}", {std::to_string(save.saveNumber)}));
     const DateTime::Parts date = save.saveDate.parts();
     slot->saveDate->setText(fmt::format("{:02}/{:02}/{:02}", date.day, date.month, date.year % 100));
     slot->saveHour->setText(fmt::format("{:02}:{:02}", date.hour, date.minute));
@@ -115,7 +115,7 @@ void saveGameSystem::showEmpty(Shared<buttonInfo> slot) {
     slot->icon->object->setActive(false);
     const Ref<Text> texts[] = {slot->chapterName, slot->saveNumber, slot->playTime, slot->saveDate, slot->saveHour};
     for (int index = 0; index < 5; ++index)
-        texts[index]->setText(emptyTexts[index]);
+        texts[index]->setText(Translation::of(emptyTexts[index]));
 }
 
 void saveGameSystem::showScreenshot(Shared<buttonInfo> slot, int saveNumber) {

@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void mapSystem::buildLegend() {
         row->setLocalScale(Vec3::one);
         row->setName(kind.typeName);
         const Ref<Text> name = row->getInChildren<Text>();
-        name->text = kind.typeName;
+        name->text = Translation::of(kind.typeName);
         const Ref<RawImage> picture = row->getInChildren<RawImage>();
         const Ref<RawImage> iconPicture = kind.icon->object->getInChildren<RawImage>(Search::includeHidden);
         picture->texture = iconPicture->texture;

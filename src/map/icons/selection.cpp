@@ -1,10 +1,12 @@
-// Name labels, and what a press on an icon selects: the info panel with its two buttons and the pressed-icon marker.
+// Name labels in the chosen language, and what a press on an icon selects: the info panel with its two buttons and the
+// pressed-icon marker.
 
 #include "map/map_object_information.h"
 #include "map/map_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -25,7 +27,7 @@ Ref<SceneObject> mapSystem::addMapTextIcon(Shared<mapObjectInfo> record) {
     label->setLocalScale(Vec3::one);
     label->setActive(false);
     const Ref<Text> text = label->getInChildren<Text>(Search::includeHidden);
-    text->text = record->name;
+    text->text = Translation::of(record->name);
     std::replace(text->text.begin(), text->text.end(), ' ', '\n');
     text->takesHits = false;
     text->color = mapObjectTextIconColor;
@@ -44,8 +46,8 @@ void mapSystem::getMapObjectInfo(int index) {
         removeMapObjectInfo();
         return;
     }
-    mapObjectNameField->text = information->name;
-    mapObjectInfoField->text = information->description;
+    mapObjectNameField->text = Translation::of(information->name);
+    mapObjectInfoField->text = Translation::of(information->description);
     // The station stays remembered when something else is selected, and the button still travels there.
     if (information->typeName == "Beacon") {
         quickTravelButtonImage->color = originalQuickTravelColor;

@@ -6,6 +6,7 @@
 #include "map/map_object_information.h"
 #include "map/map_system.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 #include <cctype>
 
@@ -22,9 +23,18 @@ CONCERN(mapSystem,
                 updateCurrentBuildingEnabledState, inputNextFloor, inputPreviousFloor));
 namespace {
 
+/// In capitals, the accented letters of the game's Latin languages too (UTF-8 "\xC3\xA0" to "\xC3\xBE", less the
+/// division sign, are those of "\xC3\x80" to "\xC3\x9E" shifted by 0x20); other scripts have no case to change.
 std::string upperCase(std::string text) {
-    for (char& letter : text)
-        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto letter = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (letter < 0x80) {
+            text[i] = static_cast<char>(std::toupper(letter));
+        } else if (letter == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+            text[++i] = static_cast<char>(next - 0x20);
+        }
+    }
     return text;
 }
 
@@ -48,7 +58,9 @@ void mapSystem::updateCurrentFloorNumber() {
     if (floors.hasIndex(currentFloorIndex)) {
         const floorInfo& floor = *floors[currentFloorIndex];
         currentFloorNumber = floor.floorNumber;
-        if (currentMapZoneText) currentMapZoneText->text = upperCase(currentBuildingName) + " - " + upperCase(floor.Name);
+        if (currentMapZoneText)
+            currentMapZoneText->text =
+                upperCase(Translation::of(currentBuildingName)) + " - " + upperCase(Translation::of(floor.Name));
     } else {
         logWarning("WARNING: the system is trying to acces to a floor index too high to the current building, make sure "
                    "the triggers to change floor and building are placed properly");

@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "platform/ui/widget.h"
 #include "weapons/time_bullet.h"
 
@@ -155,7 +156,7 @@ int powersListManager::fillSlots() {
         slot->slotWithPowerAssigned = true;
         const bool isCurrent = current && power->Name == current->Name;
         slot->currentPowerSelectedIcon->setActive(isCurrent);
-        if (isCurrent) currentPowerNameText->setText(power->Name);
+        if (isCurrent) currentPowerNameText->setText(Translation::of(power->Name));
         placed++;
     }
     // The slots after the last enabled power hold none: one taken off or moved does not linger on them.
@@ -223,7 +224,7 @@ void powersListManager::assignPowerToSlot(Shared<otherPowers::Powers> power, Sha
     const Shared<otherPowers::Powers> current = powersManager->getCurrentPower();
     const bool isCurrent = current && power->Name == current->Name;
     slot->currentPowerSelectedIcon->setActive(isCurrent);
-    if (isCurrent) currentPowerNameText->setText(power->Name);
+    if (isCurrent) currentPowerNameText->setText(Translation::of(power->Name));
     slot->slotActive = true;
     slot->slot->setActive(true);
     slot->slotWithPowerAssigned = power->powerAssigned = slotWithPowerAssigned;
@@ -239,7 +240,7 @@ void powersListManager::updateCurrentSelectedPowerSlotIcon() {
         slot->currentPowerSelectedIcon->setActive(isCurrent);
         held = held || isCurrent;
     }
-    currentPowerNameText->setText(held ? name : "");
+    currentPowerNameText->setText(held ? Translation::of(name) : "");
 }
 
 void powersListManager::selectPower(Shared<powerSlotInfo> slot) {

@@ -5,6 +5,7 @@
 #include "foundation/touch/touch_joystick.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "platform/ui/widget.h"
 #include "powers/wheel/powers_list_manager.h"
 
@@ -124,7 +125,7 @@ void powersListManager::highlightClosestSlot() {
         changeSlotSize(closestSlot, false, changeCurrentSlotMultiplier, true);
     }
     previousClosestSlot = closestSlot;
-    if (!closestSlot->Name.empty()) currentPowerNameText->setText(closestSlot->Name);
+    if (!closestSlot->Name.empty()) currentPowerNameText->setText(Translation::of(closestSlot->Name));
     if (useSoundOnSlot) playSound(soundEffect);
 }
 

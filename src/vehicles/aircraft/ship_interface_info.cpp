@@ -6,6 +6,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
 #include "vehicles/weapons/vehicle_weapon_system.h"
@@ -63,9 +64,9 @@ void shipInterfaceInfo::enableOrDisableInterface(bool state) {
     interfaceCanvas->setActive(state);
 }
 
-void shipInterfaceInfo::shipCanLand(bool state) { canLand->setText(state ? "YES" : "NO"); }
+void shipInterfaceInfo::shipCanLand(bool state) { canLand->setText(Translation::of(state ? "YES" : "NO")); }
 
-void shipInterfaceInfo::shipEnginesState(bool state) { enginesState->setText(state ? "ON" : "OFF"); }
+void shipInterfaceInfo::shipEnginesState(bool state) { enginesState->setText(Translation::of(state ? "ON" : "OFF")); }
 
 void shipInterfaceInfo::onFrame() {
     if (!interfaceEnabled) return;
@@ -118,7 +119,7 @@ void shipInterfaceInfo::writeReadOuts() {
 void shipInterfaceInfo::showWeapon() {
     const Shared<vehicleWeaponSystem::vehicleWeapons> weapon = weaponManager->currentWeapon;
     if (!weapon) return;
-    weaponName->setText(weapon->Name);
+    weaponName->setText(Translation::of(weapon->Name));
     weaponAmmo->setText(fmt::format("{}/{}", weapon->clipSize, weapon->remainAmmo));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/weapons/vehicle_weapon_system.h"
 
@@ -44,7 +45,7 @@ void vehicleHUDManager::setWeaponState(bool state) {
 
 void vehicleHUDManager::setWeaponName(std::string name, int ammoPerClip, int clipSize) {
     if (!weaponNameText) return;
-    weaponNameText->setText(std::move(name));
+    weaponNameText->setText(Translation::of(name));
     vehicleAmmo->maxValue = float(ammoPerClip);
     vehicleAmmo->setValue(float(clipSize));
 }

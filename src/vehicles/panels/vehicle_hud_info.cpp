@@ -3,6 +3,7 @@
 #include "foundation/input/input_action_manager.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
 
@@ -68,7 +69,7 @@ void vehicleHUDInfo::addControlRow(const std::string& name, const std::string& k
                                        Quat::identity, vehicleControlsMenuElement->parent());
     row->setLocalScale(Vec3::one);
     row->setName(name);
-    row->children()[0]->get<Text>()->setText(name);
+    row->children()[0]->get<Text>()->setText(Translation::of(name));
     row->children()[1]->getInChildren<Text>()->setText(key);
     actionList.add(row);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "vehicles/core/vehicle_hud_manager.h"
 #include "vehicles/seats/ik_driving_system.h"
 
@@ -143,7 +144,8 @@ void vehicleInterface::pressBool(interfaceElement& element, Ref<SceneObject> wid
 }
 
 void vehicleInterface::showBool(const interfaceElement& element) const {
-    if (element.setValueOnText) element.valuetText->setText(boolText(element, element.currentBoolValue));
+    if (element.setValueOnText)
+        element.valuetText->setText(Translation::of(boolText(element, element.currentBoolValue)));
 }
 
 // Panels held and moved by the driver's look.

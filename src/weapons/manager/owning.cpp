@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "powers/grab/launched_objects.h"
 #include "weapons/arc/launch_trayectory.h"
 #include "weapons/firing/player_weapon_system.h"
@@ -102,7 +103,8 @@ bool playerWeaponsManager::pickWeapon(const std::string& weaponName) {
     if (!mates.empty()) {
         IKWeaponToDrop = mates[0];
         if (!swapOutOfPocket(previous, carrying)) {
-            showObjectMessage(IKWeaponToDrop->getWeaponSystemName() + " " + cantPickWeaponMessage,
+            showObjectMessage(Translation::of(IKWeaponToDrop->getWeaponSystemName()) + " " +
+                                  Translation::of(cantPickWeaponMessage),
                               weaponMessageDuration, weaponsMessageWindow);
             return false;
         }
@@ -361,7 +363,8 @@ void playerWeaponsManager::dropWeapon() {
     const bool dropped = usingDualWeapon ? dropCurrentDualWeapon(currentIKWeapon, false, true)
                                          : dropCurrentWeapon(currentIKWeapon, false, true);
     if (!dropped)
-        showObjectMessage(currentIKWeapon->getWeaponSystemName() + " " + cantDropCurrentWeaponMessage,
+        showObjectMessage(Translation::of(currentIKWeapon->getWeaponSystemName()) + " " +
+                              Translation::of(cantDropCurrentWeaponMessage),
                           weaponMessageDuration, weaponsMessageWindow);
 }
 
@@ -558,7 +561,8 @@ Sequence playerWeaponsManager::showObjectMessageRoutine(std::string message, flo
 }
 
 void playerWeaponsManager::showCantPickAttacmentMessage(std::string attachmentName) {
-    showObjectMessage(attachmentName + " " + cantPickAttachmentMessage, weaponMessageDuration, weaponsMessageWindow);
+    showObjectMessage(Translation::of(attachmentName) + " " + Translation::of(cantPickAttachmentMessage),
+                      weaponMessageDuration, weaponsMessageWindow);
 }
 
 // Ammunition and one-shot kills, asked by pickups.

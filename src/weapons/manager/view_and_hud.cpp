@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "powers/grab/grab_objects.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/manager_log.h"
@@ -291,7 +292,7 @@ void playerWeaponsManager::updateWeaponHUDInfo() {
             currentLeftWeaponAmmoText->setText(currentLeftWeaponSystem->getCurrentAmmoText());
     } else if (currentWeaponSystem) {
         const weaponInfo& settings = currentWeaponSystem->weaponSettings;
-        currentWeaponNameText->setText(settings.Name);
+        currentWeaponNameText->setText(Translation::of(settings.Name));
         if (currentWeaponAmmoText) currentWeaponAmmoText->setText(currentWeaponSystem->getCurrentAmmoText());
         if (ammoSlider) {
             ammoSlider->maxValue = settings.ammoPerClip;

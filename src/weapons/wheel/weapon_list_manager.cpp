@@ -12,6 +12,7 @@
 #include "platform/scene/app.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "platform/ui/widget.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -123,7 +124,7 @@ void weaponListManager::fillSlot(const Shared<weaponSlotInfo>& slot, const Ref<p
     slot->weaponIcon->setEnabled(static_cast<bool>(icon));
     const bool current = weapon == weaponsManager->getCurrentWeaponSystem();
     slot->currentWeaponSelectedIcon->setActive(current);
-    if (current) currentWeaponNameText->setText(slot->Name);
+    if (current) currentWeaponNameText->setText(Translation::of(slot->Name));
     slot->slotActive = true;
     slot->slot->setActive(true);
 }

@@ -8,6 +8,7 @@
 #include "foundation/touch/touch_joystick.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "platform/ui/widget.h"
 #include "weapons/manager/player_weapons_manager.h"
 
@@ -101,7 +102,7 @@ void weaponListManager::highlightClosestSlot() {
     previousClosestSlot = closestSlot;
     if (usingDualWepaon) (selectingRightWeapon ? closestRightSlot : closestLeftSlot) = closestSlot;
     if (changeCurrentSlotSize) changeSlotSize(closestSlot, false, changeCurrentSlotMultiplier, true);
-    if (!closestSlot->Name.empty()) currentWeaponNameText->setText(closestSlot->Name);
+    if (!closestSlot->Name.empty()) currentWeaponNameText->setText(Translation::of(closestSlot->Name));
     if (useSoundOnSlot) playSound(soundEffect);
 }
 

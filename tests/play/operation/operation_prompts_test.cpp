@@ -3,6 +3,7 @@
 #include "devices/doors/door_system.h"
 #include "foundation/devices/device_string_action.h"
 #include "foundation/devices/using_devices_system.h"
+#include "hud/pickups/pick_ups_screen_info.h"
 #include "platform/data/content.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/xml.h"
@@ -19,32 +20,95 @@ std::map<std::string, std::string> textsOf(const std::string& file) {
     return texts;
 }
 
-// German chosen on the title page's language panel, then the operation opened: the handler's prompt names him and
-// what a use does in German, as the language file has them.
-TEST_F(Operation, APromptReadsInTheLanguageThatTheMenuChose) {
-    relaunch();
-    Preferences::setInt("language_selected", 1); // the title page, where English was chosen at the first start
-    openScene("main_menu");
-    step(30);
-    tap("Canvas/Title/Choices/Tools/Language");
-    step(30);
-    tap("Canvas/Languages/List/German");
-    step(30);
-    openScene("operation");
-    bot.emplace(*world);
-    ASSERT_TRUE(bot->waitForPlay());
+/// A language chosen on the title page's language panel, then the operation opened.
+class OperationInALanguage : public Operation {
+protected:
+    /// By the name of its button, and its file's name.
+    void choose(const std::string& language) {
+        relaunch();
+        Preferences::setInt("language_selected", 1); // the title page, where English was chosen at the first start
+        openScene("main_menu");
+        step(30);
+        tap("Canvas/Title/Choices/Tools/Language");
+        step(30);
+        tap("Canvas/Languages/List/" + language);
+        step(30);
+        openScene("operation");
+        bot.emplace(*world);
+        texts = textsOf("languages/" + lowerCase(language) + ".xml");
+    }
+    static std::string lowerCase(std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    }
+    std::string textAt(const std::string& path) const {
+        const Ref<SceneObject> shown = at(path);
+        return shown->get<Text>() ? shown->get<Text>()->text : shown->get<WorldText>()->text;
+    }
+    std::map<std::string, std::string> texts; ///< The chosen language's, by their keys.
+};
 
+// The handler's prompt names him and what a use does in German, as the language file has them.
+TEST_F(OperationInALanguage, APromptReadsInTheLanguageThatTheMenuChose) {
+    choose("German");
+    ASSERT_TRUE(bot->waitForPlay());
     const Ref<SceneObject> handler = at("Briefing/Handler");
     const auto user = bot->hero->get<usingDevicesSystem>();
     ASSERT_TRUE(bot->walkUntil(handler->position(), [&] { return user->objectToUse == handler; }, 20));
     step(2);
     ASSERT_TRUE(user->getCurrentIconButtonState()) << "the prompt shows";
     const auto label = handler->get<deviceStringAction>();
-    const auto german = textsOf("languages/german.xml");
-    EXPECT_EQ(user->actionText->text, german.at(label->getDeviceAction()));
-    EXPECT_EQ(user->objectNameText->text, german.at(label->getDeviceName()));
+    EXPECT_EQ(user->actionText->text, texts.at(label->getDeviceAction()));
+    EXPECT_EQ(user->objectNameText->text, texts.at(label->getDeviceName()));
     EXPECT_EQ(user->actionText->text, "Sprechen") << "not the English \"" << label->getDeviceAction() << "\"";
     picture("german_prompt");
+}
+
+// What the devices, the bag and the map show of their own reads in the chosen language too: the line that names the
+// pistol as it is taken, the bag, the map's title and the labels of its parts, and the keypad's screen.
+TEST_F(OperationInALanguage, TheKeypadsScreenTheBagAndTheMapReadInTheChosenLanguage) {
+    const struct {
+        std::string language, pistol, warehouse; // the last two as a speaker would write them
+    } languages[] = {{"German", "Pistole", "LAGERHALLE"}, {"French", "Pistolet", "ENTREPÔT"}};
+    for (const auto& chosen : languages) {
+        SCOPED_TRACE(chosen.language);
+        choose(chosen.language);
+        const auto pickups = findComponent<pickUpsScreenInfo>();
+        std::set<std::string> pickupLines;
+        bot->watch([&] {
+            for (const auto& line : pickups->textList) pickupLines.insert(line.pickupText->get<Text>()->text);
+        });
+        ASSERT_NO_FATAL_FAILURE(getIn());
+        bot->watch(nullptr);
+        EXPECT_EQ(texts.at("Pistol"), chosen.pistol);
+        EXPECT_THAT(pickupLines, testing::Contains(testing::HasSubstr(chosen.pistol))) << "named as it was taken";
+
+        const std::string canvas = "Players/Player 1/Managers/Canvas/";
+        bot->press("I");
+        stepSeconds(1);
+        EXPECT_EQ(textAt(canvas + "Inventory/Panel/Title"), texts.at("INVENTORY"));
+        // The pistol is drawn, not stored: the bag's slots are empty records, named as such.
+        EXPECT_EQ(textAt(canvas + "Inventory/Panel/Slots/Window/Content/Inventory Object-1/Filled/Name"),
+                  texts.at("Emtpy Slot"));
+        picture(chosen.language + "_inventory");
+        bot->press("I");
+        stepSeconds(1);
+
+        const std::string floor = "Map/Depot/Building Content/Floor-000/";
+        EXPECT_EQ(textAt(floor + "006 (Vault)/Labels/Label"), texts.at("VAULT"));
+        EXPECT_EQ(textAt(floor + "002 (Warehouse)/Labels/Label"), chosen.warehouse);
+        bot->press("F4");
+        stepSeconds(1);
+        EXPECT_EQ(textAt(canvas + "Map Menu/Menu/Title"), texts.at("MAP"));
+        picture(chosen.language + "_map");
+        bot->press("F4");
+        stepSeconds(1);
+
+        EXPECT_EQ(textAt("Strongroom/Keypad/Screen/State"), texts.at("LOCKED"));
+        ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 1.2f));
+        stepSeconds(1.5f);
+        picture(chosen.language + "_keypad");
+    }
 }
 
 // A continued game starts in the vault, behind both closed doors. On the way out the player stands inside the front

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -13,6 +15,9 @@ public:
 
     static void setLookup(Lookup lookup);
     static std::string of(const std::string& key);
+    /// A line built of words: the pattern's translation, with each "{}" in it replaced by the next of the values, which
+    /// the caller has translated where they are words. `filled("{} Stored", {name})` gives "Schlüssel eingelagert".
+    static std::string filled(const std::string& pattern, std::initializer_list<std::string_view> values);
 };
 
 } // namespace platform
