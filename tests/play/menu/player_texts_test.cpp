@@ -43,12 +43,24 @@ std::set<std::string> keysOf(const std::string& file) {
 /// Each text that a player may read, with an object that shows it.
 class Texts {
 public:
-    /// A text with words in it: not a number, nor a key's letter ("A", "v") or a sign ("II").
+    /// A text with words in it: not a number, nor a key's letter ("A", "v") or a sign ("II", "×2").
     void add(const std::string& text, Ref<SceneObject> owner) {
-        std::set<char> letters;
-        for (const char c : text)
-            if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) letters.insert(c);
+        std::set<char32_t> letters;
+        for (std::size_t at = 0; at < text.size();) {
+            const char32_t letter = decoded(text, at);
+            const bool latin = (letter < 0x80 && std::isalpha(static_cast<int>(letter))) ||
+                               (letter >= 0xC0 && letter < 0x250 && letter != 0xD7 && letter != 0xF7);
+            if (latin || (letter >= 0x600 && letter < 0x700)) letters.insert(letter); // or Arabic
+        }
         if (letters.size() >= 2) texts.emplace(text, owner->path());
+    }
+    /// The letter that starts there in UTF-8, and `at` moved past it.
+    static char32_t decoded(const std::string& text, std::size_t& at) {
+        const auto lead = static_cast<unsigned char>(text[at++]);
+        const int more = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t letter = more == 0 ? lead : lead & (0x3F >> more);
+        for (int i = 0; i < more && at < text.size(); ++i) letter = letter << 6 | (text[at++] & 0x3F);
+        return letter;
     }
     /// What is typed on every label below, on a canvas or in the scene: the keys of its translation.
     void addTyped(Ref<SceneObject> root) {
@@ -178,6 +190,17 @@ void hud(Ref<SceneObject> root, Texts& texts) {
     });
 }
 
+/// Whatever is typed below an object that marks its texts as keys: a screen, a menu, a map, a board in the scene.
+void marked(Ref<SceneObject> root, Texts& texts) {
+    const auto marks = [](const SceneObject& object) {
+        for (const Ref<Component>& part : object.components())
+            if (part->listing().name == "TranslatedTexts") return true;
+        return false;
+    };
+    for (const Ref<SceneObject> object : root->subtree(Search::includeHidden))
+        if (marks(*object)) texts.addTyped(object);
+}
+
 /// Where the texts come from that the game looks up in the chosen language.
 const struct {
     std::string what;
@@ -188,6 +211,7 @@ const struct {
     {"inventory", inventory},
     {"map", map},
     {"HUD", hud},
+    {"marked screens and boards", marked},
 };
 
 /// The words that the code itself writes through the translation: `Translation::of("...")` and
