@@ -53,9 +53,10 @@ void findObjectivesSystem::useVehicle() {
 void findObjectivesSystem::getOffFromVehicle() {
     if (!characterOnVehicle) return;
     if (playerControllerManager && playerControllerManager->canCharacterGetOnVehicles() && usingDevicesManager) {
-        // Using the vehicle again gets the character off.
+        // Using the vehicle again gets the character off. One put out dead or knocked down walks only once his
+        // ragdoll has him up again.
         usingDevicesManager->useDevice();
-        if (AINavMeshManager) AINavMeshManager->pauseAI(false);
+        if (AINavMeshManager && !playerControllerManager->isPlayerDead()) AINavMeshManager->pauseAI(false);
     }
     currentVehicle = nullptr;
     characterOnVehicle = false;

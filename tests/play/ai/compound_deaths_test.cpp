@@ -224,6 +224,7 @@ TEST_F(CompoundDeaths, TheAllyAboardACarThatIsDestroyedIsPutOutDeadAndLiesWhereH
     // The wreck that he lies against may still nudge him; walking, he would be metres away.
     EXPECT_LT(distance(hipsOf(ally)->position(), lying), 0.5f) << "he stays where he fell";
     EXPECT_EQ(ally->get<ragdollActivator>()->currentState, ragdollActivator::ragdollState::ragdolled);
+    EXPECT_TRUE(ally->get<AINavMesh>()->navMeshPaused) << "leaving the wreck wakes nothing";
     EXPECT_EQ(drive("stats")["faults"], 0);
 }
 
