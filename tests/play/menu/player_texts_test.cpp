@@ -215,9 +215,9 @@ const struct {
 };
 
 /// The words that the code itself writes through the translation: `Translation::of("...")` and
-/// `Translation::filled("...", ...)` in the sources.
+/// `Translation::filled("...", ...)` in the sources, and the lines of the hack panel, whose `setHackText` translates.
 std::map<std::string, std::string> textsOfTheCode() {
-    const std::regex call(R"re(Translation::(?:of|filled)\("((?:[^"\\]|\\.)*)")re");
+    const std::regex call(R"re((?:Translation::(?:of|filled)|setHackText)\("((?:[^"\\]|\\.)*)")re");
     std::map<std::string, std::string> texts;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(testFile("../src"))) {
         if (entry.path().extension() != ".cpp") continue;
