@@ -1,3 +1,4 @@
+#include "ai/allies/friend_list_manager.h"
 #include "devices/doors/hologram_door.h"
 #include "devices/hiding/hide_character_fixed_place_system.h"
 #include "devices/switches/interaction_object_message.h"
@@ -17,12 +18,15 @@
 #include "map/map_creator.h"
 #include "map/map_object_information.h"
 #include "map/map_system.h"
+#include "movement/point_and_click/point_and_click_element.h"
 #include "platform/data/content.h"
 #include "platform/storage/xml.h"
 #include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
 #include "support/play_test.h"
 #include "vehicles/core/vehicle_hud_manager.h"
+#include "weapons/attachments/attachment_info.h"
+#include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
 
@@ -99,6 +103,9 @@ void devicePrompts(Ref<SceneObject> root, Texts& texts) {
         texts.add(box.incorrectPlacePressedMessage, box.object);
         for (const auto& place : box.examinePlaceList) texts.add(place->messageOnPress, box.object);
     });
+    texts.forEach<pointAndClickElement>(root, [&](const pointAndClickElement& element) {
+        if (element.useElementTextInfo) texts.add(element.elementTextInfo, element.object);
+    });
     texts.forEach<hideCharacterFixedPlaceSystem>(root, [&](const hideCharacterFixedPlaceSystem& place) {
         if (place.useMessageWhenUnableToHide) texts.add(place.unableToHideMessage, place.object);
     });
@@ -160,7 +167,8 @@ void map(Ref<SceneObject> root, Texts& texts) {
     });
 }
 
-/// The HUD's names: weapons on the wheel and in the corner, powers, vehicles, control modes, weapons' messages; the
+/// The HUD's names: weapons on the wheel and in the corner, their attachments, powers, vehicles, control modes, the
+/// allies' orders, weapons' messages; the
 /// actions and their groups, which the keys page and a vehicle's controls name; the pause, help and death menus.
 void hud(Ref<SceneObject> root, Texts& texts) {
     texts.forEach<inputManager>(root, [&](const inputManager& input) {
@@ -180,6 +188,23 @@ void hud(Ref<SceneObject> root, Texts& texts) {
     texts.forEach<otherPowers>(root, [&](const otherPowers& powers) {
         for (const auto& power : powers.shootsettings.powersList)
             texts.add(power->Name, powers.object);
+    });
+    texts.forEach<friendListManager>(root, [&](const friendListManager& allies) {
+        for (const std::string& order : {allies.attackTargetOrderName, allies.followTargetOrderName,
+                                         allies.waitOrderName, allies.hideOrderName})
+            texts.add(order, allies.object);
+    });
+    texts.forEach<weaponAttachmentSystem>(root, [&](const weaponAttachmentSystem& attachments) {
+        for (const auto& place : attachments.attachmentInfoList) {
+            texts.add(place->Name, attachments.object);
+            texts.add(place->noAttachmentText, attachments.object);
+            for (const auto& choice : place->attachmentPlaceInfoList) {
+                std::string capitals = choice->Name; // as its button shows it
+                std::ranges::transform(capitals, capitals.begin(), [](unsigned char c) { return std::toupper(c); });
+                for (const std::string& text : {choice->Name, capitals, choice->attachmentHoverInfo})
+                    texts.add(text, attachments.object);
+            }
+        }
     });
     texts.forEach<vehicleHUDManager>(root,
                                      [&](const auto& vehicle) { texts.add(vehicle.vehicleName, vehicle.object); });
