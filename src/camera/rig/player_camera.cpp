@@ -213,9 +213,11 @@ void playerCamera::checkCameraPosition() {
     const Vec3 eased = lerp(mainCameraTransform->localPosition(), offset, getCurrentDeltaTime() * movementLerpSpeed);
     const Vec3 direction = pivotCameraTransform->directionToWorld(eased).normalized();
     const float reach = offset.length() + extraCameraCollisionDistance;
-    // A cast does not see what it starts in, so under a low ceiling it has to be thinner.
+    // A cast does not see what it starts in, so under a low ceiling it has to be thinner. The character's own layer is
+    // left out of that test, as the pivot is always within the character's capsule.
+    const LayerMask ceilings = settings.layer & ~LayerMask::only(playerControllerSceneObject->layer());
     const float radius =
-        Physics::checkSphere(pivot, maxCheckDist, settings.layer, Triggers::pass) ? maxCheckDist / 2 : maxCheckDist;
+        Physics::checkSphere(pivot, maxCheckDist, ceilings, Triggers::pass) ? maxCheckDist / 2 : maxCheckDist;
 
     // Coming in from a farther state it is still beyond `reach`.
     const RayHit hit =

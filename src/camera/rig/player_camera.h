@@ -178,7 +178,7 @@ public:
     void crouch(bool isCrouching);
     void moveAwayCamera();
     void inputMoveCamerAway();
-    void inputMoveCameraCloserOrFartherFromPlayer(bool farther);
+    void inputMoveCameraCloserOrFartherFromPlayer(bool movingDirection); ///< True moves it farther.
 
     // ---- Field of view; speeds are in degrees per second ----
 

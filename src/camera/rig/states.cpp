@@ -161,7 +161,7 @@ void playerCamera::moveAwayCamera() {
     setCameraState(moveAwayActive ? defaultMoveCameraAwayStateName : defaultThirdPersonStateName);
 }
 
-void playerCamera::inputMoveCameraCloserOrFartherFromPlayer(bool farther) {
+void playerCamera::inputMoveCameraCloserOrFartherFromPlayer(bool movingDirection) {
     if (!moveCameraPositionWithMouseWheelActive || !isCameraTypeFree() || !cameraCanBeUsed) return;
     if (grabObjectsManager && grabObjectsManager->isGrabbedObject()) {
         if (grabObjectsManager->isPauseCameraMouseWheelWhileObjectGrabbedActive()) return;
@@ -169,15 +169,15 @@ void playerCamera::inputMoveCameraCloserOrFartherFromPlayer(bool farther) {
     }
 
     const float notch =
-        farther ? -moveCameraPositionBackwardWithMouseWheelSpeed : moveCameraPositionForwardWithMouseWheelSpeed;
+        movingDirection ? -moveCameraPositionBackwardWithMouseWheelSpeed : moveCameraPositionForwardWithMouseWheelSpeed;
     // One notch closer gives up all the extra distance.
-    const float extra = farther || useCameraMouseWheelStates ? maxExtraDistanceOnThirdPerson : 0;
+    const float extra = movingDirection || useCameraMouseWheelStates ? maxExtraDistanceOnThirdPerson : 0;
     const float z = clamp(lerpState.camPositionOffset.z + notch, lerpState.originalCamPositionOffset.z - extra, 0);
     lerpState.camPositionOffset.z = z;
 
     if (useCameraMouseWheelStates)
         scrollThroughStates(-z);
-    else if (farther)
+    else if (movingDirection)
         changeCameraToThirdOrFirstView(false);
     else if (-z <= minDistanceToChangeToFirstPerson)
         changeCameraToThirdOrFirstView(true);

@@ -7,12 +7,18 @@
 namespace game {
 
 COMPONENT(sceneTitleCard, FIELDS(card, keysLine, (openDelay, "s", 0), (showSeconds, "s", 0), pauseManager),
-          STATE(cardShown, cardOpen), METHODS(closeCard));
+          STATE(cardShown, cardOpen, menuWasOpen), METHODS(closeCard));
 
 void sceneTitleCard::onStart() {
     fillFromScene(pauseManager);
     card->setActive(false);
     if (!cardShown) restart(showing, showOnce());
+}
+
+void sceneTitleCard::onLateFrame() {
+    const bool menu = menuOpen();
+    if (anyPress() && !menu && !menuWasOpen) closeCard();
+    menuWasOpen = menu;
 }
 
 /// Real time, since a menu or a tutorial may stop the clock.
@@ -25,17 +31,18 @@ Sequence sceneTitleCard::showOnce() {
     if (keysLine) keysLine->setActive(!pauseManager || !pauseManager->isUsingTouchControls());
     card->setActive(true);
     const float closesAt = Clock::realNow() + showSeconds;
-    // The press that comes with the card's own frame was meant for the game.
-    co_await nextFrame();
-    while (Clock::realNow() < closesAt && !anyPress() && !menuOpen())
+    while (Clock::realNow() < closesAt && !menuOpen())
         co_await nextFrame();
     closeCard();
 }
 
 void sceneTitleCard::closeCard() {
     showing.stop();
+    cardShown = true;
     cardOpen = false;
     card->setActive(false);
+    // Nothing is left to watch for in this visit.
+    setEnabled(false);
 }
 
 /// The pause menu, the player's menus, a full-screen menu of another component, or a device in use.

@@ -85,7 +85,7 @@ Ref<SceneObject> Rig::bone(HumanBone bone) const {
 }
 
 void Rig::addSlot(Vec4 rest, bool isRotation) {
-    slots.push_back({.isRotation = isRotation, .value = rest, .rest = rest, .written = rest, .easeStart = rest});
+    slots.push_back({.isRotation = isRotation, .value = rest, .rest = rest, .written = rest});
 }
 
 int Rig::slotOf(const ClipTrack& track) {
@@ -136,8 +136,9 @@ void Rig::finishLayer(float weight, BoneMask mask) {
 void Rig::easeFromLastPose(float seconds) {
     easeSeconds = seconds;
     easeLeft = seconds;
-    for (Slot& slot : slots)
-        slot.easeStart = slot.written;
+    easeStarts.clear();
+    for (const Slot& slot : slots)
+        easeStarts.push_back(slot.written);
 }
 
 void Rig::write(float elapsed) {
@@ -149,8 +150,12 @@ void Rig::write(float elapsed) {
 void Rig::applyEase(float elapsed) {
     easeLeft -= elapsed;
     if (easeLeft <= 0) return;
-    for (Slot& slot : slots)
-        slot.value = samples::mixed(slot.value, slot.easeStart, easeLeft / easeSeconds, slot.isRotation);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Slot& slot = slots[i];
+        // A channel first met while easing starts from its rest value.
+        const Vec4 start = i < easeStarts.size() ? easeStarts[i] : slot.rest;
+        slot.value = samples::mixed(slot.value, start, easeLeft / easeSeconds, slot.isRotation);
+    }
 }
 
 void Rig::writeBones() {

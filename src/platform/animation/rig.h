@@ -48,7 +48,6 @@ private:
         Vec4 value;
         Vec4 rest;
         Vec4 written;
-        Vec4 easeStart;
     };
 
     /// A channel that is not a bone's.
@@ -70,7 +69,10 @@ private:
     void writeBindings();
 
     Ref<SceneObject> animated;
-    std::vector<Slot> slots;             ///< The bones', then the bindings'.
+    std::vector<Slot> slots; ///< The bones', then the bindings'.
+    /// By slot, the pose that the coming ones are blended with. It is read only while easing, so it is kept apart from
+    /// the slots, which every frame reads in full: a crowd's rigs do not fit the caches.
+    std::vector<Vec4> easeStarts;
     std::vector<Ref<SceneObject>> bones; ///< By `HumanBone`; none at all unless it is a person.
     std::vector<Binding> bindings;
     float easeSeconds = 0;

@@ -46,7 +46,10 @@ void Joint::onDisable() {
     physicsWorld().remove(*this);
 }
 
-void Joint::release() { link.reset(); }
+void Joint::release() {
+    link.reset();
+    physicsWorld().noteJointChange();
+}
 
 void Joint::warnOnce(std::string_view problem) {
     if (std::exchange(warned, true)) return;
@@ -65,6 +68,12 @@ bool Joint::canHold(const RigidBody* own, const RigidBody* other) {
     const bool otherDynamic = other && other->simulated->dynamic;
     if (!(own->simulated->dynamic || otherDynamic)) return false;
     return own->isLive() && (rest_ != Rest::onBody || (other && other->isLive()));
+}
+
+bool Joint::mayAct() {
+    if (!ownBody) ownBody = object->get<RigidBody>();
+    const RigidBody* other = connectedBody_.get();
+    return link || !ownBody || ownBody->simulated->dynamic || (other && other->simulated->dynamic);
 }
 
 void Joint::prepareStep() {

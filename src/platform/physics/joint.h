@@ -51,6 +51,9 @@ private:
     friend class PhysicsWorld;
     LISTS_PRIVATE(Joint);
 
+    /// Whether a step may give it anything to do: it has a link, or either body is in the simulation, or its own body
+    /// is missing, which is told.
+    bool mayAct();
     void prepareStep();
     /// Whether the joint can act now. A scene error, such as a missing body, is told once.
     bool canHold(const RigidBody* own, const RigidBody* other);

@@ -63,12 +63,31 @@ const simulation::BroadPhase& PhysicsWorld::space() {
 void PhysicsWorld::setDynamic(RigidBody& body, bool dynamic) {
     if (body.simulated->dynamic == dynamic) return;
     simulation.setDynamic(*body.simulated, dynamic);
+    noteJointChange();
     if (dynamic) {
         dynamicBodies.push_back(&body);
         noteNesting();
     } else {
         std::erase(dynamicBodies, &body);
     }
+}
+
+void PhysicsWorld::add(Joint& joint) {
+    joints.push_back(&joint);
+    noteJointChange();
+}
+
+void PhysicsWorld::remove(Joint& joint) {
+    std::erase(joints, &joint);
+    std::erase(acting, &joint);
+}
+
+const std::vector<Joint*>& PhysicsWorld::actingJoints() {
+    if (std::exchange(actingStale, false)) {
+        acting.clear();
+        std::ranges::copy_if(joints, std::back_inserter(acting), &Joint::mayAct);
+    }
+    return acting;
 }
 
 void PhysicsWorld::releaseJointsOf(const simulation::Body& body) {
@@ -83,7 +102,7 @@ void PhysicsWorld::step() {
     refreshColliders();
     for (RigidBody* body : dynamicBodies)
         if (body->followObject()) body->wake();
-    for (Joint* joint : joints)
+    for (Joint* joint : actingJoints())
         joint->prepareStep();
     for (RigidBody* body : dynamicBodies)
         if (!body->isSleeping()) guarded(body, "the physics step", [&] { body->applyForces(gravity_, seconds); });
@@ -94,7 +113,7 @@ void PhysicsWorld::step() {
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     appWide<FrameCosts>().physicsMs += spent.count();
 
-    for (Joint* joint : joints)
+    for (Joint* joint : acting)
         if (joint->link) joint->link->closeGap();
     events.record(touches);
     writePoses();

@@ -26,20 +26,27 @@ public:
 
     void setDynamic(RigidBody& body, bool dynamic);
     void noteNesting() { bodiesSorted = false; }
-    void add(Joint& joint) { joints.push_back(&joint); }
-    void remove(Joint& joint) { std::erase(joints, &joint); }
+    void add(Joint& joint);
+    void remove(Joint& joint);
+    /// A joint's bodies or settings changed: which joints can act is worked out again before the next step.
+    void noteJointChange() { actingStale = true; }
     void releaseJointsOf(const simulation::Body& body);
 
     void step();
 
 private:
     void writePoses();
+    const std::vector<Joint*>& actingJoints();
 
     Vec3 gravity_;
     std::vector<Ref<Collider>> staleColliders;
     std::vector<RigidBody*> dynamicBodies;
     bool bodiesSorted = true; ///< Parents come before their children.
     std::vector<Joint*> joints;
+    /// Those that a step can give anything to do. A living ragdoll's joints, whose bodies all follow the bones, are
+    /// not among them: a crowd has a dozen for each person, and going over them read two bodies for each, every step.
+    std::vector<Joint*> acting;
+    bool actingStale = false;
     TouchEvents events;
 };
 

@@ -19,6 +19,11 @@ void CallbackQueues::enlist(Component& component) {
     }
 }
 
+void CallbackQueues::noteLeaving(const Component& component) {
+    for (Queue* queue : {&steps, &frames, &lateFrames})
+        queue->someoneLeft |= bool(component.queuedFor & queue->bit());
+}
+
 void CallbackQueues::runStarts() {
     while (!unstarted.empty()) {
         auto batch = std::exchange(unstarted, {});
@@ -37,6 +42,7 @@ void CallbackQueues::updateMembers(Queue& queue) {
         queue.joining.clear();
         sortByTurn(queue.members);
     }
+    if (!std::exchange(queue.someoneLeft, false)) return;
     std::erase_if(queue.members, [&](Ref<Component> member) {
         if (member && !member->live) member->queuedFor &= ~queue.bit();
         return !member || !member->live;

@@ -11,6 +11,8 @@ class CallbackQueues {
 public:
     /// For a component that has just become live.
     void enlist(Component& component);
+    /// For a component that is no longer live: the queues that hold it drop it before they next run.
+    void noteLeaving(const Component& component);
 
     /// Each of these first starts whoever has not started.
     void runSteps() { run(steps); }
@@ -25,6 +27,8 @@ private:
         void (Component::*call)();
         std::vector<Ref<Component>> members;
         std::vector<Ref<Component>> joining;
+        /// Some member is no longer live. Looking at every member before each run would read each of them twice.
+        bool someoneLeft = false;
 
         unsigned bit() const { return 1u << static_cast<int>(callback); }
     };

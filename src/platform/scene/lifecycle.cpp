@@ -100,6 +100,7 @@ void Lifecycle::settle(Component& component) {
         appWide<CallbackQueues>().enlist(component);
         guarded(&component, "onEnable", [&] { component.onEnable(); });
     } else {
+        appWide<CallbackQueues>().noteLeaving(component);
         guarded(&component, "onDisable", [&] { component.onDisable(); });
     }
 }

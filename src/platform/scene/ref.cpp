@@ -36,8 +36,11 @@ Entity::Entity() : serial(++appWide<Serials>().last) {
     }
     handle.index = table.vacant.back();
     table.vacant.pop_back();
-    table.all[handle.index].entity = this;
-    handle.generation = table.all[handle.index].generation;
+    const auto address = reinterpret_cast<std::uintptr_t>(this);
+    if (address & ~RefBase::addressMask) throwFault("an entity lies beyond the addresses that a reference can hold");
+    std::uint64_t& word = table.all[handle.index].word;
+    handle.generation = word >> RefBase::addressBits;
+    word |= address;
 }
 
 Entity::~Entity() { revoke(); }
@@ -45,7 +48,11 @@ Entity::~Entity() { revoke(); }
 void Entity::revoke() {
     if (!handle) return;
     auto& table = RefBase::Table::instance();
-    table.all[handle.index] = {nullptr, handle.generation + 1};
+    if (handle.generation == RefBase::lastGeneration) {
+        table.all[handle.index].word = 0; // Retired: what still points here finds no tenant.
+        return;
+    }
+    table.all[handle.index].word = std::uint64_t{handle.generation + 1} << RefBase::addressBits;
     table.vacant.push_back(handle.index);
 }
 

@@ -16,7 +16,10 @@ public:
     explicit RefBase(const Entity* entity);
 
     /// Null once the target is destroyed.
-    Entity* entity() const { return slots[index].generation == generation ? slots[index].entity : nullptr; }
+    Entity* entity() const {
+        const std::uint64_t word = slots[index].word;
+        return word >> addressBits == generation ? reinterpret_cast<Entity*>(word & addressMask) : nullptr;
+    }
 
     explicit operator bool() const { return entity() != nullptr; }
     /// Whether it was given a target that is destroyed by now, as against never having had one.
@@ -28,9 +31,15 @@ public:
 private:
     friend class Entity;
 
+    // Every reference that is followed reads its slot, so a slot is one word: the generation of its tenant in the top
+    // bits, and the tenant's address, which takes no more than the bits below, or zero. At 16 bytes the slots of a
+    // crowd filled a second-level cache of their own.
+    static constexpr int addressBits = 48;
+    static constexpr std::uint64_t addressMask = (std::uint64_t{1} << addressBits) - 1;
+    /// A slot whose generation would wrap round is let no more, so that no reference ever finds a later tenant.
+    static constexpr std::uint32_t lastGeneration = (1u << (64 - addressBits)) - 1;
     struct Slot {
-        Entity* entity = nullptr;
-        std::uint32_t generation = 0;
+        std::uint64_t word = 0;
     };
     struct Table;
     static Slot* slots; // Slot 0 is never let.

@@ -193,6 +193,10 @@ private:
     friend class PoseSmoothing;
 
     SceneObject() = default;
+    // Scene objects come from a pool of their own (object_pool.cpp), so that the objects of one clone, which a
+    // frame's walks over the tree pass through, lie side by side instead of among their names, lists and indexes.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object);
 
     const SceneObject& refreshed() const {
         if (worldStale) refreshWorld();

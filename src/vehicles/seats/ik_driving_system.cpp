@@ -41,7 +41,7 @@ RECORD(IKDrivingSystem::passengerComponents,
              playerGravityManager, playerCameraManager, playerWeaponManager, jetPackManager, mainCamera,
              mainCameraTransform, mainRigidbody, IKManager, mainFootStepManager, healthManager, statesManager,
              pauseManager, passengerPhysicallyOnVehicle, carryingWeaponsPrevioulsy, originalCameraParentTransform,
-             passengerOnDriverSeat, HUDInfoManager, mapManager));
+             originalParentTransform, passengerOnDriverSeat, HUDInfoManager, mapManager));
 
 COMPONENT(IKDrivingSystem,
           FIELDS(vehicle, vehicelCameraSceneObject, IKDrivingInfo, IKVehiclePassengersList, hidePlayerFromNPCs,

@@ -112,6 +112,9 @@ public:
         bool passengerPhysicallyOnVehicle = false; ///< Seated, rather than driving from afar.
         bool carryingWeaponsPrevioulsy = false;
         Ref<Transform> originalCameraParentTransform;
+        /// What the character was under before it took its seat, and goes back under when it gets off, so that the
+        /// scene's paths find it where they did; the scene's top when that is gone.
+        Ref<Transform> originalParentTransform;
         bool passengerOnDriverSeat = false;
         Ref<vehicleHUDInfo> HUDInfoManager; ///< With a pause menu.
         Ref<mapSystem> mapManager;          ///< With a pause menu.

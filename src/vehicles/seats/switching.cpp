@@ -161,6 +161,7 @@ void IKDrivingSystem::seatCharacter(const Switch& change) {
         }
     }
     if (!change.remote) {
+        record.originalParentTransform = change.character->parent();
         change.character->setParent(change.passengerParent);
         change.character->setLocalPose(Vec3::zero, Quat::identity);
         const Ref<Transform> place = change.seat->vehicleSeatInfo.seatTransform;
@@ -215,7 +216,7 @@ void IKDrivingSystem::putDown(const Switch& change) {
     passengerComponents& record = *change.record;
     const Ref<SceneObject> character = change.character;
     const Ref<gravitySystem> gravity = record.playerGravityManager;
-    character->setParent(nullptr);
+    character->setParent(record.originalParentTransform);
     if (!change.driver && change.player && change.free) record.mainCameraTransform->setParent(nullptr);
     character->setPosition(change.nextPlayerPos);
 

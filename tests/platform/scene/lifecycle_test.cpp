@@ -59,6 +59,22 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndSurvivesItsOwnCallba
     EXPECT_FALSE(late);
 }
 
+TEST_F(LifecycleTest, AReferenceNeverFindsALaterTenantOfItsSlot) {
+    // The slot of what is destroyed is let again at once, to one tenant after another, each of a new generation: more
+    // tenants than there are generations must not bring the first one's back.
+    const Ref<SceneObject> first = createObject("First");
+    destroyNow(first);
+    Ref<SceneObject> later;
+    for (int tenant = 0; tenant <= 1 << 16; ++tenant) {
+        destroyNow(later);
+        later = createObject("Later");
+        if (tenant % 4096 == 0) step(); // frees what was destroyed
+    }
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(first.lostTarget());
+    EXPECT_TRUE(later);
+}
+
 TEST_F(LifecycleTest, WhatIsMovedIntoADyingObjectIsDestroyedWithItsCallbacks) {
     const auto dying = make(R"({"name": "A", "components": {"Probe": {}}})");
     const auto moved = make(R"({"name": "B", "components": {"Probe": {}}})");

@@ -207,6 +207,24 @@ TEST_F(CameraPlay, ARoofOverheadFadesAndReturns) {
     EXPECT_EQ(roofOpacity(), 1);
 }
 
+// An ally following stops a few metres from the player, within the camera's distance behind him. The camera comes in
+// before him as before a wall, so that his back does not fill the view.
+TEST_F(CameraPlay, AnAllyCloseBehindThePlayerStandsBehindTheCamera) {
+    open(R"({"template": "ai/factions"}, {"template": "ai/ally", "name": "Ally", "position": [0.3, 0, -2.5]})");
+    const Ref<SceneObject> ally = at("Ally/Character");
+    // Level, the camera looks at the pivot across the ally's head.
+    rig->setLookAngleValue({0, 0});
+    step(60);
+    ASSERT_LT(distance(ally->position(), hero->position()), rig->currentState.camPositionOffset.length());
+    EXPECT_LT(onScreen(ally->position() + ally->up()).z, 0) << "the ally is before the camera";
+    expectHeroInView();
+
+    // Gone, he leaves the camera its whole distance again.
+    ally->setPosition({5, 0, 0});
+    step(60);
+    EXPECT_NEAR(eyeDistance(), rig->currentState.camPositionOffset.length(), 0.05f);
+}
+
 TEST_F(CameraPlay, APadStartsAFlyThroughThatEndsInItsEvent) {
     goTo("Fly Through", {0, 0, -11});
     const Ref<SceneObject> tour = station->find("Tour Camera");

@@ -200,6 +200,21 @@ TEST_F(Showcases, UnderTouchControlsACardNamesNoKeysAndGoesAtATouch) {
     EXPECT_FALSE(cardShows());
 }
 
+// A key pressed before the card comes, from the visit's first frame to the one in which the card would come, sends it
+// away as a key pressed after it would: the card does not come over a game begun.
+TEST_F(Showcases, AnEarlyKeyKeepsTheCardFromComing) {
+    for (const int frame : {0, 1, 30, 59, 60}) {
+        SCOPED_TRACE(frame);
+        openScene("compound");
+        step(frame);
+        press("Space");
+        stepPastDelay();
+        EXPECT_FALSE(cardShows());
+        stepSeconds(titleCard()->showSeconds);
+        EXPECT_FALSE(cardShows()) << "it came after the key";
+    }
+}
+
 TEST_F(Showcases, ACardGoesByItselfAndComesAgainOnTheNextVisit) {
     openScene("tower");
     stepPastDelay();

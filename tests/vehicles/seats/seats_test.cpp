@@ -116,7 +116,8 @@ TEST_F(Seats, GettingOffPutsTheRiderOnTheGroundBesideTheClearExit) {
     EXPECT_TRUE(isNear(down, {right.x, 0, right.z}, 0.05f)) << "the left side is blocked; the ground is found below";
     EXPECT_FALSE(core->isVehicleBeingDriven());
     EXPECT_EQ(controller()->stateChanges, 2);
-    EXPECT_FALSE(character->parent() == core->object);
+    EXPECT_EQ(character->parent(), at("Player")) << "back under his own parent";
+    EXPECT_EQ(at("Player/Character"), character) << "where the scene's paths find him";
     EXPECT_TRUE(seats->getPassengerSceneObjectList().empty());
 
     const auto hud = at("Player/Managers")->get<menuPause>()->getHUDInfoManager();
