@@ -61,8 +61,10 @@ TEST_F(Hacking, OneWrongDirectionFailsTheWholeRowAndAnotherMayStartOnceTheBarIsB
     hack->activeHack();
     EXPECT_FALSE(hack->checkHackState) << "not while the bar runs back";
     ASSERT_TRUE(stepUntil([&] { return !hack->usingPanel; }, 10));
+    EXPECT_FALSE(hack->hackHud->isActive()) << "the closed row leaves the screen";
     hack->activeHack();
     EXPECT_TRUE(hack->checkHackState);
+    EXPECT_TRUE(hack->hackHud->isActive());
     EXPECT_EQ(hack->currentButtonIndex, 0);
 }
 

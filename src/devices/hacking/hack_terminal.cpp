@@ -160,8 +160,11 @@ void hackTerminal::runSliderBack() {
     hackHudAnimation->play(hackingAnimation);
 }
 
+// The clip shrinks the row without hiding it. A won panel goes with its object; a failed one would stay on the
+// screen as a speck until the next attempt.
 void hackTerminal::closeHud() {
     disableHud = false;
+    if (!hacked) hackHud->setActive(false);
     usingPanel = false;
 }
 

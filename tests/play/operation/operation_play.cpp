@@ -56,9 +56,15 @@ void Operation::playToTheSave() {
     // The quiet way: up the west side, to the note by the warehouse.
     ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f));
     ASSERT_TRUE(bot->useDevice("Yard/Note", 1.2f));
-    picture("note");
     const auto keypad = at("Strongroom/Keypad");
     const auto terminal = keypad->get<accessTerminal>();
+    const auto reader = bot->hero->get<usingDevicesSystem>();
+    EXPECT_TRUE(reader->interactionMessageSceneObject->isActive()) << "reading the note shows it";
+    std::string spelt; // the note gives the code a digit at a time
+    for (const char digit : terminal->code)
+        spelt += spelt.empty() ? std::string(1, digit) : fmt::format(" {}", digit);
+    EXPECT_NE(reader->interactionMessageText->text.find(spelt), std::string::npos) << "with the keypad's code on it";
+    picture("note");
     ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
     ASSERT_TRUE(terminal->usingDevice);
     bot->typeCode("Strongroom/Keypad", terminal->code);

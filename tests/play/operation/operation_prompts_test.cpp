@@ -113,7 +113,7 @@ TEST_F(OperationInALanguage, TheKeypadsScreenTheBagAndTheMapReadInTheChosenLangu
 
 // A continued game starts in the vault, behind both closed doors. On the way out the player stands inside the front
 // door and along the wall behind the keypad, then outside by the wall behind the front door's release: neither is
-// offered through the wall, and each is where it stands.
+// offered through the wall, and each is where it stands. Nor is the vault's lock, outside its door, by the release.
 TEST_F(Operation, NoDeviceOfTheStrongroomIsOfferedThroughItsWalls) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     ASSERT_NO_FATAL_FAILURE(playToTheSave());
@@ -129,6 +129,7 @@ TEST_F(Operation, NoDeviceOfTheStrongroomIsOfferedThroughItsWalls) {
         if (z > -5.8f && listed("Keypad")) throughWalls.insert("the keypad, from inside");
         if (z < -6.2f && listed("Door Release")) throughWalls.insert("the front door's release, from outside");
         if (z > -5.8f && z < 0.8f && listed("Vault Release")) throughWalls.insert("the vault's release, from the front");
+        if (z > 1.2f && listed("Vault Lock")) throughWalls.insert("the vault's lock, from inside the vault");
     });
 
     ASSERT_TRUE(bot->useDevice("Strongroom/Vault Release", 0.8f));
