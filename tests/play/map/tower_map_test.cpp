@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(TowerMap, WalkingAndTurningTheMinimapFollowsFarIconsSitOnTheRimAndTheCompassSlides) {
-    EXPECT_EQ(zone(), "ANNEX - FLOOR-000");
+    EXPECT_EQ(zone(), "ANNEX - GROUND FLOOR");
     const Vec3 rigStart = map->mapCamera->position();
     const float north = map->north->offset().x;
     drive("mouse by 600 0");
@@ -145,17 +145,17 @@ TEST_F(TowerMap, TheOpenMapPansByDragKeysAndWheelZoomsByButtonAndBarAndRecentres
 TEST_F(TowerMap, BrowsingTheTowersFloorsAndClosingShowsWhereThePlayerIs) {
     openMap();
     tap(menu + "Building/Next");
-    EXPECT_EQ(zone(), "TOWER - FLOOR-000");
+    EXPECT_EQ(zone(), "TOWER - GROUND FLOOR");
     const Vec3 towerPlace = at("Map/Tower/Tower-Camera Position On Map Menu")->position();
     EXPECT_TRUE(isNear(map->mapCamera->position(), towerPlace + Vec3::up * map->cameraOffset.y)) << "centred on it";
     EXPECT_TRUE(at("Map/Tower/Building Content")->isActiveSelf());
     EXPECT_FALSE(at("Map/Annex/Building Content")->isActiveSelf());
     tap(menu + "Floor/Up");
-    EXPECT_EQ(zone(), "TOWER - FLOOR-001");
+    EXPECT_EQ(zone(), "TOWER - FIRST FLOOR");
     EXPECT_TRUE(at("Map/Tower/Building Content/Floor-001")->isActiveSelf());
     EXPECT_FALSE(at("Map/Tower/Building Content/Floor-000")->isActiveSelf());
     press("F4");
-    EXPECT_EQ(zone(), "ANNEX - FLOOR-000");
+    EXPECT_EQ(zone(), "ANNEX - GROUND FLOOR");
     EXPECT_TRUE(at("Map/Annex/Building Content")->isActiveSelf());
 }
 
@@ -260,7 +260,7 @@ TEST_F(TowerMap, QuickTravelGoesToTheChosenStationAndTheMapClosesInItsBuilding) 
     tap(menu + "Info/Travel");
     EXPECT_FALSE(map->mapOpened);
     EXPECT_TRUE(isNear(character->position(), at("Stations/Lookout Station/Arrival")->position(), 0.6f));
-    EXPECT_EQ(zone(), "TOWER - FLOOR-001") << "the station's building, at the floor nearest the player";
+    EXPECT_EQ(zone(), "TOWER - FIRST FLOOR") << "the station's building, at the floor nearest the player";
     EXPECT_FALSE(map->currentQuickTravelStation);
 }
 

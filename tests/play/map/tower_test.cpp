@@ -122,7 +122,7 @@ TEST_F(Tower, RidingTheLiftUpShowsTheUpperFloor) {
     EXPECT_GT(hero->position().y, 3.5f);
     EXPECT_TRUE(floorShown("Tower", 1));
     EXPECT_FALSE(floorShown("Tower", 0));
-    EXPECT_EQ(zone(), "TOWER - FLOOR-001");
+    EXPECT_EQ(zone(), "TOWER - FIRST FLOOR");
     EXPECT_EQ(recordOf("Lift")->floorNumber, 1) << "the lift's icon went up with it";
 }
 
@@ -168,16 +168,16 @@ TEST_F(Tower, TheCartPushedThroughTheDoorTakesItsIconIntoTheTower) {
 }
 
 TEST_F(Tower, TheZoneTextAndTheIconsFollowThePlayerIntoTheOtherBuildingUpTheRampAndDown) {
-    EXPECT_EQ(zone(), "ANNEX - FLOOR-000");
+    EXPECT_EQ(zone(), "ANNEX - GROUND FLOOR");
     openTheDoor();
     runThrough({{-10, 0, 22}});
-    EXPECT_EQ(zone(), "TOWER - FLOOR-000");
+    EXPECT_EQ(zone(), "TOWER - GROUND FLOOR");
     EXPECT_TRUE(iconShown("Tower Door"));
     runThrough({{-5.5f, 0, 21}, {-5.5f, 4, 35}, {-9, 4, 35}});
-    EXPECT_EQ(zone(), "TOWER - FLOOR-001");
+    EXPECT_EQ(zone(), "TOWER - FIRST FLOOR");
     EXPECT_FALSE(iconShown("Tower Door")) << "it is on the floor below";
     runThrough({{-5.5f, 4, 35}, {-5.5f, 0, 21}});
-    EXPECT_EQ(zone(), "TOWER - FLOOR-000");
+    EXPECT_EQ(zone(), "TOWER - GROUND FLOOR");
     EXPECT_TRUE(iconShown("Tower Door"));
     EXPECT_EQ(drive("stats")["warnings"], 0);
 }
