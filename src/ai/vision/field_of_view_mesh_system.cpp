@@ -1,6 +1,5 @@
 #include "ai/vision/field_of_view_mesh_system.h"
 
-#include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 
 namespace game {
@@ -33,7 +32,8 @@ void fieldOfViewMeshSystem::setMaterialColor(Color newColor) { mainMeshRenderer-
 fieldOfViewMeshSystem::viewCastInfo fieldOfViewMeshSystem::ViewCast(float globalAngle) const {
     const float radians = globalAngle * degreesToRadians;
     const Vec3 direction{std::sin(radians), 0, std::cos(radians)};
-    const RayHit hit = Physics::castRay(object->position(), direction, viewRadius, obstacleMask);
+    const RayHit hit =
+        fanRays ? fanRays->cast(direction) : Physics::castRay(object->position(), direction, viewRadius, obstacleMask);
     if (hit && useObstacleRaycast) return {true, hit.point, hit.distance, globalAngle};
     return {false, object->position() + direction * viewRadius, viewRadius, globalAngle};
 }
@@ -75,6 +75,8 @@ void fieldOfViewMeshSystem::castFan() {
     if (stepCount == 0) return;
     stepAngleSize = viewAngle / float(stepCount);
     const float firstAngle = object->eulerAngles().y - viewAngle / 2;
+    // Dozens of rays, with those that find the edges, all from here.
+    fanRays.emplace(object->position(), viewRadius, obstacleMask);
     viewCastInfo previous;
     for (int i = 0; i <= stepCount; ++i) {
         const viewCastInfo cast = ViewCast(firstAngle + stepAngleSize * float(i));
@@ -82,6 +84,7 @@ void fieldOfViewMeshSystem::castFan() {
         viewPoints.add(cast.point);
         previous = cast;
     }
+    fanRays.reset();
 }
 
 void fieldOfViewMeshSystem::addEdge(const viewCastInfo& previous, const viewCastInfo& next) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game.h"
+#include "platform/physics/physics.h"
+
+#include <optional>
 
 namespace platform {
 class MeshRenderer;
@@ -75,6 +78,9 @@ private:
     void castFan();
     void addEdge(const viewCastInfo& previous, const viewCastInfo& next);
     void buildMesh();
+
+    /// While the fan is cast: its rays, which all start here and reach as far.
+    std::optional<RayFan> fanRays;
 };
 
 } // namespace game

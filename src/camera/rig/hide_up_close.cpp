@@ -19,9 +19,14 @@ public:
 private:
     void showCharacter(bool shown);
     /// The parts that the character carries on other layers than his own, within `reach` metres of the eye.
-    List<Ref<Renderer>> carriedWithin(Vec3 eye, float reach) const;
+    List<Ref<Renderer>> carriedWithin(Vec3 eye, float reach);
+    /// All the renderers under the character, found again only once renderers have come, gone or moved.
+    const List<Ref<Renderer>>& partsOfCharacter();
 
     LayerMask hidden;
+    List<Ref<Renderer>> parts;
+    Ref<SceneObject> partsOf;
+    int partsArrangement = -1; ///< `Renderer::arrangement()` when the parts were found.
 };
 
 // After the camera has moved.
@@ -32,7 +37,7 @@ void HideUpClose::onLateFrame() {
     const bool thirdPerson = !rig->isFirstPersonActive();
     const bool pressedIn = thirdPerson && distance(eye, rig->pivotCameraTransform->position()) < nearest;
     showCharacter(!pressedIn);
-    // Found anew each frame, since a weapon drawn or put away moves. With the character left out, all that he
+    // Looked at anew each frame, since a weapon drawn or put away moves. With the character left out, all that he
     // carries goes too, or a gun in his hand would hang in the air.
     rig->mainCamera->leftOut = thirdPerson ? carriedWithin(eye, pressedIn ? infinity : carriedNearest)
                                            : List<Ref<Renderer>>();
@@ -54,13 +59,26 @@ void HideUpClose::showCharacter(bool shown) {
     camera.layers = camera.layers & ~hidden;
 }
 
-List<Ref<Renderer>> HideUpClose::carriedWithin(Vec3 eye, float reach) const {
+List<Ref<Renderer>> HideUpClose::carriedWithin(Vec3 eye, float reach) {
     List<Ref<Renderer>> near;
     if (!rig->playerControllerSceneObject) return near;
-    for (Ref<Renderer> part : rig->playerControllerSceneObject->getAllInChildren<Renderer>())
-        if (!layers.contains(part->object->layer()) && distance(part->bounds().closestPoint(eye), eye) < reach)
-            near.add(part);
+    for (Ref<Renderer> part : partsOfCharacter()) {
+        // A renderer switched off on its own says nothing as its object is hidden.
+        if (!part || !part->object->isActive() || layers.contains(part->object->layer())) continue;
+        if (distance(part->bounds().closestPoint(eye), eye) < reach) near.add(part);
+    }
     return near;
+}
+
+// The search walks the whole character, hundreds of objects with his weapons, where a frame seldom changes them.
+const List<Ref<Renderer>>& HideUpClose::partsOfCharacter() {
+    const Ref<SceneObject> character = rig->playerControllerSceneObject;
+    if (character != partsOf || Renderer::arrangement() != partsArrangement) {
+        parts = character->getAllInChildren<Renderer>();
+        partsOf = character;
+        partsArrangement = Renderer::arrangement();
+    }
+    return parts;
 }
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include "platform/core.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
 
 namespace platform {
@@ -87,13 +89,38 @@ std::vector<Field> Listing::allFields() const {
     return all;
 }
 
+namespace {
+
+using Overloads = std::pair<const std::string, std::vector<const Method*>>;
+
+/// The overloads that a listing was last asked for, in a slot that its address picks. A relay sends the same message to
+/// the same kinds of component step after step, and comparing the name is far quicker than hashing it. Two listings
+/// that share a slot only take turns in it.
+struct LastAsked {
+    const Listing* listing = nullptr;
+    const Overloads* overloads = nullptr;
+};
+
+LastAsked& lastAskedOf(const Listing* listing) {
+    static std::array<LastAsked, 512> slots;
+    return slots[(reinterpret_cast<std::uintptr_t>(listing) / alignof(Listing)) % slots.size()];
+}
+
+} // namespace
+
 const std::vector<const Method*>& Listing::findMethods(std::string_view methodName) const {
-    if (const auto known = overloadsByName.find(methodName); known != overloadsByName.end()) return known->second;
-    std::vector<const Method*> found;
-    for (const Listing* listing = this; listing; listing = listing->base())
-        for (const Method& method : listing->methods)
-            if (method.name == methodName) found.push_back(&method);
-    return overloadsByName.emplace(methodName, std::move(found)).first->second;
+    LastAsked& last = lastAskedOf(this);
+    if (last.listing == this && last.overloads->first == methodName) return last.overloads->second;
+    auto known = overloadsByName.find(methodName);
+    if (known == overloadsByName.end()) {
+        std::vector<const Method*> found;
+        for (const Listing* listing = this; listing; listing = listing->base())
+            for (const Method& method : listing->methods)
+                if (method.name == methodName) found.push_back(&method);
+        known = overloadsByName.emplace(methodName, std::move(found)).first;
+    }
+    last = {this, &*known}; // Elements of an unordered map stay where they are as it grows.
+    return known->second;
 }
 
 const Method* Listing::findMethod(std::string_view methodName, Argument argument) const {

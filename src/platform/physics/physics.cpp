@@ -55,10 +55,18 @@ public:
         halfSize = simulation::boundsOf(probe.shape, probe.pose).Extents();
     }
 
-    RayHit nearest() {
+    /// The broad phase's search along the way.
+    auto fixturesAlong() {
+        return [this](auto&& visit) { physicsWorld().space().forEachAlong(ray, halfSize, mask.bits, visit); };
+    }
+
+    RayHit nearest() { return nearestOf(fixturesAlong()); }
+
+    /// Of the fixtures that `candidates(visit)` visits, those that the way may cross among them.
+    RayHit nearestOf(auto&& candidates) {
         const Fixture* struck = nullptr;
         Gap where;
-        run([&](const Fixture& fixture, const Gap& gap) {
+        run(candidates, [&](const Fixture& fixture, const Gap& gap) {
             // Of colliders in the same place the oldest wins, whatever shape the trees have.
             if (struck && gap.distance == where.distance && struck->collider->id() < fixture.collider->id()) return;
             struck = &fixture;
@@ -70,22 +78,24 @@ public:
 
     List<RayHit> all() {
         List<RayHit> hits;
-        run([&](const Fixture& fixture, const Gap& gap) { hits.add(hitOn(fixture, gap)); });
+        run(fixturesAlong(), [&](const Fixture& fixture, const Gap& gap) { hits.add(hitOn(fixture, gap)); });
         std::ranges::sort(hits.items, {},
                           [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->id()); });
         return hits;
     }
 
 private:
-    void run(auto&& found) {
+    void run(auto&& candidates, auto&& found) {
         if (!(ray.length > 0) || !fromBullet(ray.origin + ray.direction + halfSize).isFinite()) return;
-        physicsWorld().space().forEachAlong(ray, halfSize, mask.bits, [&](const Fixture& fixture) {
+        candidates([&](const Fixture& fixture) {
             if (!isSought(fixture, mask, triggers)) return;
             const auto gap = probe ? simulation::castAt(*probe, ray.direction, ray.length, fixture)
                                    : fixture.shape->castRay(fixture.pose, ray);
             if (gap) found(fixture, *gap);
         });
     }
+
+    friend class platform::RayFan;
 
     simulation::Ray ray;
     LayerMask mask;
@@ -154,6 +164,25 @@ bool Physics::checkCapsule(Vec3 top, Vec3 bottom, float radius, LayerMask mask, 
     forEachNear(probe.convex(), mask, triggers,
                 [&](const Fixture& fixture) { found = found || simulation::overlaps(probe.convex(), fixture); });
     return found;
+}
+
+RayFan::RayFan(Vec3 origin, float reach, LayerMask mask, Triggers triggers)
+    : origin(origin), reach(reach), mask(mask), triggers(triggers) {
+    const simulation::Box region = simulation::Box::FromCR(toBullet(origin), reach);
+    if (!fromBullet(region.Lengths()).isFinite()) return;
+    // Bounds that the way of a ray crosses lie within its reach of the origin.
+    physicsWorld().space().forEachNear(region, mask.bits, [&](const Fixture& fixture) {
+        if (isSought(fixture, mask, triggers)) within.push_back(&fixture);
+    });
+}
+
+RayHit RayFan::cast(Vec3 direction) const {
+    Cast cast(origin, direction, reach, mask, triggers);
+    const simulation::BroadPhase::Sweep sweep(cast.ray, cast.halfSize);
+    return cast.nearestOf([&](auto&& visit) {
+        for (const Fixture* fixture : within)
+            if (sweep.crosses(fixture->leaf->volume)) visit(*fixture);
+    });
 }
 
 std::vector<Vec3> Physics::staticTriangles(LayerMask mask) {

@@ -9,6 +9,10 @@
 
 namespace platform {
 
+namespace simulation {
+struct Fixture;
+}
+
 /// Whether a cast or an overlap finds triggers. A shot takes whatever it meets first; what stands on the ground or
 /// keeps out of walls asks for solids alone, and passes triggers as if they were not there.
 enum class Triggers { meet, pass };
@@ -75,6 +79,22 @@ struct Physics {
     /// The surfaces of the enabled solid colliders that have no body: three world corners for each triangle, clockwise
     /// from outside. Round shapes are faceted.
     static std::vector<Vec3> staticTriangles(LayerMask mask = LayerMask::all);
+};
+
+/// Rays from one place, each `reach` metres long, that hit what `Physics::castRay` would. The colliders within reach
+/// are gathered once, where each ray alone would search all of them: for a fan of rays cast together, while nothing
+/// moves.
+class RayFan {
+public:
+    RayFan(Vec3 origin, float reach, LayerMask mask = LayerMask::castable, Triggers triggers = Triggers::meet);
+    RayHit cast(Vec3 direction) const;
+
+private:
+    Vec3 origin;
+    float reach;
+    LayerMask mask;
+    Triggers triggers;
+    std::vector<const simulation::Fixture*> within;
 };
 
 } // namespace platform

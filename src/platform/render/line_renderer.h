@@ -52,7 +52,10 @@ public:
     int pointCount() const { return static_cast<int>(marks.size()); }
 
     void onLateFrame() override;
-    void onDisable() override { clear(); }
+    void onDisable() override {
+        RibbonRenderer::onDisable();
+        clear();
+    }
 
 protected:
     std::vector<Vec3> path() const override;

@@ -40,10 +40,12 @@ void ParticleEmitter::emit(int count) {
 }
 
 void ParticleEmitter::onEnable() {
+    Renderer::onEnable();
     if (playOnEnable) begin();
 }
 
 void ParticleEmitter::onDisable() {
+    Renderer::onDisable();
     emitting = false;
     particles.clear();
 }

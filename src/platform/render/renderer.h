@@ -38,11 +38,20 @@ public:
     /// Whether the square of uv 0..1 is drawn as a soft dot when the material has no texture.
     virtual bool drawsDots() const { return false; }
 
+    /// Changes whenever a renderer anywhere comes, goes or is moved under another parent, so that whoever searches a
+    /// subtree for its renderers can keep what it found until then.
+    static int arrangement() { return arrangement_; }
+
+    void onEnable() override { ++arrangement_; }
+    void onDisable() override { ++arrangement_; }
+    void onHierarchyChanged() override { ++arrangement_; }
+
 protected:
     virtual const Material& defaultMaterial() const;
 
 private:
     List<Asset<Material>> copies;
+    static inline int arrangement_ = 0;
 };
 
 /// Draws a mesh at its object. Those that stand still are merged, and those that move instanced, without being told.

@@ -528,8 +528,11 @@ void playerWeaponsManager::inputSetCurrentWeaponAsOneOrTwoHandsWield() {
     if (!canUseCarriedWeaponsInput() || usingDualWeapon || !isThirdPersonView || currentIKWeapon->isReloadingWeapon() ||
         currentIKWeapon->isWeaponMoving() || isAimingWeapons())
         return;
+    const bool oneHanded = currentIKWeapon->getUsingWeaponAsOneHandWieldState();
+    // One hand holds the weapon at its pair's pose, which a weapon made only for two hands lacks.
+    if (!oneHanded && !currentIKWeapon->thirdPersonWeaponInfo->canBeUsedAsDualWeapon) return;
     logChange("change hand");
-    if (currentIKWeapon->getUsingWeaponAsOneHandWieldState())
+    if (oneHanded)
         setCurrentWeaponAsTwoHandsWield();
     else
         setCurrentWeaponAsOneHandWield();

@@ -36,6 +36,35 @@ TEST(GapTest, BetweenBallsAndCapsulesInAnyPoseItIsWhatTheGeneralSearchFinds) {
     EXPECT_GT(compared, 150);
 }
 
+// A guard's sight is a large box, and what it sees small balls and capsules, most often well inside it.
+TEST(GapTest, BoxesBallsAndCapsulesMeetWhereTheGeneralSearchFindsNoGap) {
+    btBoxShape sight(btVector3(1.5f, 0.6f, 1.2f));
+    btCapsuleShape tall(0.35f, 1.1f);
+    btSphereShape ball(0.25f), big(1.3f);
+    const btConvexShape* shapes[] = {&sight, &tall, &ball, &big};
+    std::mt19937 random(11);
+    int inside = 0, apart = 0;
+    for (int trial = 0; trial < 1600; ++trial) {
+        const Convex a{*shapes[trial % 4], randomPose(random)};
+        const Convex b{*shapes[trial / 4 % 4], randomPose(random)};
+        const float searched = searchedGap(a, b).distance;
+        if (std::abs(searched) < 1e-3f) continue; // Too close to call either way.
+        SCOPED_TRACE(trial);
+        EXPECT_EQ(meet(a, b), searched < 0);
+        ++(searched < 0 ? inside : apart);
+    }
+    EXPECT_GT(inside, 400);
+    EXPECT_GT(apart, 200);
+    // Within the sharp corner of the box but outside the corner that its margin rounds.
+    const btSphereShape dot(0.005f);
+    const btVector3 corner = sight.getHalfExtentsWithMargin() - btVector3(0.002f, 0.002f, 0.002f);
+    const Convex atCorner{dot, btTransform(btQuaternion::getIdentity(), corner)};
+    const Convex box{sight, btTransform::getIdentity()};
+    ASSERT_GT(searchedGap(atCorner, box).distance, 0);
+    EXPECT_FALSE(meet(atCorner, box));
+    EXPECT_FALSE(meet(box, atCorner));
+}
+
 TEST(GapTest, TwoStandingSideBySideTouchAtTheMiddleOfTheHeightTheyShare) {
     btCapsuleShape guard(0.3f, 1.2f); // 1.8 m tall
     const btTransform here = btTransform::getIdentity();

@@ -1,5 +1,7 @@
 #include "physics_fixture.h"
 
+#include <set>
+
 namespace platform {
 namespace {
 
@@ -168,6 +170,44 @@ TEST_F(QueryTest, TerrainHasHeightsAndTextureWeights) {
         "textures": [{"name": "grass", "weights": [[1, 0.25]]}, {"name": "rock", "weights": [[0, 0.75]]}]}}})");
     EXPECT_NEAR(Physics::castRay({5, 9, 5}, Vec3::down).point.y, 2, 1e-4f);
     EXPECT_THAT(terrain->get<TerrainCollider>()->weightsAt(7, 0).items, ElementsAre(0.25f, 0.75f));
+}
+
+// Walls, a body, a trigger, a collider on another layer, two in the same place and one out of reach, round a point
+// that the fan's rays leave in every direction: each hits what the same ray alone hits.
+TEST_F(QueryTest, AFanOfRaysHitsWhatEachRayAloneHits) {
+    ground();
+    box("Wall", {4, 1, 0}, {1, 2, 6})->object->setEulerAngles({0, 30, 0});
+    box("Twin", {-3, 1, 3});
+    box("Twin", {-3, 1, 3});
+    bodyOn(ball("Ball", {0, 0.5f, -3}));
+    ball("Zone", {-2, 0.5f, -2}, 1)->setTrigger(true);
+    box("Enemy", {0, 0.5f, 4})->object->setLayer(layerNamed("Enemy"));
+    box("Beyond", {0, 0.5f, -9.6f});
+    const Vec3 origin{0, 0.4f, 0};
+    constexpr float reach = 9;
+    for (const Triggers triggers : {Triggers::meet, Triggers::pass}) {
+        const LayerMask mask = LayerMask::named({"Default"});
+        const RayFan fan(origin, reach, mask, triggers);
+        std::set<std::string> struck;
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            for (const float rise : {0.0f, -0.1f, 0.3f}) {
+                SCOPED_TRACE(fmt::format("{} degrees, rising {}", degrees, rise));
+                const Vec3 direction = Quat::euler(0, float(degrees), 0) * Vec3::forward + Vec3{0, rise, 0};
+                const RayHit alone = Physics::castRay(origin, direction, reach, mask, triggers);
+                const RayHit together = fan.cast(direction);
+                EXPECT_EQ(together.collider, alone.collider);
+                EXPECT_EQ(together.point, alone.point);
+                EXPECT_EQ(together.distance, alone.distance);
+                if (together) struck.insert(together.object->name());
+            }
+        }
+        const std::set<std::string> expected = triggers == Triggers::meet
+                                                   ? std::set<std::string>{"Ball", "Ground", "Twin", "Wall", "Zone"}
+                                                   : std::set<std::string>{"Ball", "Ground", "Twin", "Wall"};
+        EXPECT_EQ(struck, expected);
+        EXPECT_FALSE(fan.cast(Vec3::zero));
+        EXPECT_EQ(fan.cast(Vec3::back).collider, Physics::castRay(origin, Vec3::back, reach, mask, triggers).collider);
+    }
 }
 
 TEST_F(QueryTest, StaticTrianglesFaceOutwardAndLeaveOutBodiesAndTriggers) {

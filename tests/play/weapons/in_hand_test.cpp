@@ -61,6 +61,26 @@ TEST_F(InHand, OneHandWieldFreesTheLeftHandAndTwoHandsTakeItBack) {
     expectBothHandsOn("Pistol", "two hands again");
 }
 
+// A weapon made for two hands has no one-hand hold to move to, so P leaves it in both. The monkey found it in the
+// range, where the missing hold's marker then faulted every frame.
+TEST_F(InHand, OneHandWieldLeavesAWeaponWithoutAOneHandHoldInBothHands) {
+    const struct {
+        const char* weapon;
+        const char* foundBy;
+    } cases[] = {{"Mine Layer", "MONKEY_SEED=7001, frame 2204"}, {"Rifle", "the same hold lacking"}};
+    for (const auto& [name, foundBy] : cases) {
+        give(name);
+        draw(name);
+        const Ref<IKWeaponSystem> held = weapon(name);
+        ASSERT_FALSE(held->thirdPersonWeaponInfo->canBeUsedAsDualWeapon) << name;
+        press("P");
+        stepSeconds(0.5f);
+        EXPECT_FALSE(held->usingWeaponAsOneHandWield) << name << ", " << foundBy;
+        EXPECT_FALSE(held->usingDualWeapon) << name << ", " << foundBy;
+        expectBothHandsOn(name, "after P");
+    }
+}
+
 /// At the weak spots' dummy, near enough to strike it.
 class Swipe : public RangePlayerTest {
 protected:

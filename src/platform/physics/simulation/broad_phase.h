@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace platform::simulation {
@@ -40,11 +41,22 @@ public:
     }
     template <class Visit>
     void forEachAlong(const Ray& ray, const btVector3& halfSize, std::uint32_t layers, Visit visit) const {
-        const auto invert = [](float value) { return std::abs(value) < 1e-20f ? 1e20f : 1 / value; };
-        const btVector3 inverse(invert(ray.direction.x()), invert(ray.direction.y()), invert(ray.direction.z()));
-        const btVector3 front = ray.origin + halfSize;
-        const btVector3 back = ray.origin - halfSize;
-        const auto crosses = [&](const Box& bounds) {
+        const Sweep sweep(ray, halfSize);
+        walk([&](const Box& bounds) { return sweep.crosses(bounds); }, visit, layers);
+    }
+
+    /// The way of a box along a ray, which may be shortened as it is tested.
+    class Sweep {
+    public:
+        Sweep(const Ray& ray, const btVector3& halfSize)
+            : ray(ray), inverse(invert(ray.direction.x()), invert(ray.direction.y()), invert(ray.direction.z())),
+              front(ray.origin + halfSize), back(ray.origin - halfSize),
+              bounded(std::isfinite(ray.length)), way(bounded ? wayOf(ray, halfSize) : Box()) {}
+
+        /// Whether the box passes through these bounds within the ray's length as it stands now.
+        bool crosses(const Box& bounds) const {
+            // Most bounds that a short way is tested against lie well aside from it.
+            if (bounded && !Intersect(way, bounds)) return false;
             float enter = 0;
             float leave = ray.length;
             for (int axis = 0; axis < 3; ++axis) {
@@ -54,9 +66,27 @@ public:
                 leave = std::min(leave, std::max(low, high));
             }
             return enter <= leave;
-        };
-        walk(crosses, visit, layers);
-    }
+        }
+
+    private:
+        static float invert(float value) { return std::abs(value) < 1e-20f ? 1e20f : 1 / value; }
+        /// Somewhat larger than the way, so that rounding never makes it leave out what the exact test would take.
+        static Box wayOf(const Ray& ray, const btVector3& halfSize) {
+            const float slack = 1e-4f + ray.length * 1e-5f;
+            btVector3 low = ray.origin, high = ray.origin;
+            low.setMin(ray.at(ray.length));
+            high.setMax(ray.at(ray.length));
+            const btVector3 margin = halfSize + btVector3(slack, slack, slack);
+            return Box::FromMM(low - margin, high + margin);
+        }
+
+        const Ray& ray;
+        btVector3 inverse;
+        btVector3 front;
+        btVector3 back;
+        bool bounded;
+        Box way; ///< All that the box passes over at the ray's first length.
+    };
 
 private:
     static constexpr int layerCount = 32;

@@ -207,6 +207,45 @@ std::optional<Gap> gapBetweenRounded(const Convex& mover, const Convex& target) 
     return Gap{onTarget + normal * targetCore->radius, normal, coreDistance - moverCore->radius - targetCore->radius};
 }
 
+/// The square of the distance from a point in the box's own space to the box's core, which its margin rounds out.
+float squaredDistanceToCore(const btBoxShape& box, const btVector3& local) {
+    const btVector3 core = box.getHalfExtentsWithoutMargin();
+    btVector3 outside(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis)
+        outside[axis] = std::max(std::abs(local[axis]) - core[axis], 0.0f);
+    return outside.length2();
+}
+
+/// Whether two shapes meet, told exactly without a search where that is quick: two balls or capsules, a ball and a
+/// box, and a capsule or box whose centre lies within the other shape. A guard's sight and vision triggers are a box
+/// and a ball, and what they hold the player's capsule, hands and feet.
+std::optional<bool> meetDirectly(const Convex& a, const Convex& b) {
+    const auto coreA = roundedCore(a), coreB = roundedCore(b);
+    if (coreA && coreB) {
+        const auto [onA, onB] = nearestPoints(*coreA, *coreB);
+        const float reach = coreA->radius + coreB->radius;
+        return onA.distance2(onB) <= reach * reach;
+    }
+    const auto inBox = [](const Convex& box, const Core& core) -> std::optional<bool> {
+        const auto& shape = static_cast<const btBoxShape&>(box.shape);
+        const float reach = core.radius + shape.getMargin();
+        const bool near = squaredDistanceToCore(shape, box.pose.invXform((core.from + core.to) / 2)) <= reach * reach;
+        // A ball is told either way; a capsule only when its middle is near enough.
+        if (near || core.from == core.to) return near;
+        return std::nullopt;
+    };
+    const auto isBox = [](const Convex& convex) { return convex.shape.getShapeType() == BOX_SHAPE_PROXYTYPE; };
+    if (coreA && isBox(b)) return inBox(b, *coreA);
+    if (coreB && isBox(a)) return inBox(a, *coreB);
+    const auto holdsCentre = [](const Convex& box, const Convex& held) {
+        const auto& shape = static_cast<const btBoxShape&>(box.shape);
+        const float margin = shape.getMargin();
+        return squaredDistanceToCore(shape, box.pose.invXform(held.pose.getOrigin())) <= margin * margin;
+    };
+    if (isBox(a) && isBox(b) && (holdsCentre(a, b) || holdsCentre(b, a))) return true;
+    return std::nullopt;
+}
+
 } // namespace
 
 HullShape::HullShape(std::span<const btVector3> points) {
@@ -255,6 +294,7 @@ Gap searchedGap(const Convex& mover, const Convex& target) {
 }
 
 bool meet(const Convex& a, const Convex& b) {
+    if (const auto met = meetDirectly(a, b)) return *met;
     if (const auto gap = gapToFace(a, b); gap && gap->distance > -shallowOverlap) return gap->distance <= 0;
     // Between the cores, which the margins then round out. Cores that overlap, or that Bullet cannot tell apart, meet.
     btGjkEpaSolver2::sResults cores;
