@@ -4,6 +4,7 @@
 #include "ai/brain/find_objectives_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,15 @@ TEST_F(Allies, AnAllyWhoSeesThePlayerJoinsOnceNumberedAndFollowing) {
     EXPECT_EQ(stateText(0), "State: Following");
     EXPECT_TRUE(list->friendsList[0]->friendListElement->isActiveSelf());
     EXPECT_EQ(list->friendsList[0]->friendListElement->name(), "New Friend List Element 1");
+}
+
+TEST_F(Allies, ARowNamesTheAllyAndWhatHeDoesInTheChosenLanguage) {
+    Translation::setLookup([](const std::string& text) { return "[" + text + "]"; });
+    openAllies();
+    join(ally1);
+    const std::string name = list->friendsList[0]->Name;
+    EXPECT_EQ(nameText(0), "1.- [" + name + "]");
+    EXPECT_EQ(stateText(0), "[State: [Following]]");
 }
 
 TEST_F(Allies, OrdersGoToEachAllyByNameWithTheirTarget) {

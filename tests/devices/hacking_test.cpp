@@ -127,6 +127,28 @@ TEST_F(Hacking, ANewLineTypesFromItsStartEvenWhenShorterThanWhereTheLastHadGot) 
     EXPECT_EQ(status().size(), 1) << "only the scrambling character, not the whole line at once";
 }
 
+// A line in a language whose letters take several bytes, ending in one, never shows half a letter while it types.
+TEST_F(Hacking, ALetterOfSeveralBytesIsTypedWholeToTheLast) {
+    const std::string line = "Tür geöffnet, Schlüssel übrig: ä";
+    hack->setHackText(line);
+    hack->hackTextComplete = false; // as the panel does with each line it starts
+    std::set<std::string> typed;
+    ASSERT_TRUE(stepUntil([&] {
+        const std::string shown = status();
+        if (!hack->hackTextComplete && !shown.empty()) {
+            const std::string prefix = shown.substr(0, shown.size() - 1); // less the scrambling character
+            EXPECT_TRUE(line.starts_with(prefix)) << shown;
+            const bool halfALetter =
+                prefix.size() < line.size() && (static_cast<unsigned char>(line[prefix.size()]) & 0xC0) == 0x80;
+            EXPECT_FALSE(halfALetter) << shown;
+            typed.insert(prefix);
+        }
+        return hack->hackTextComplete;
+    }, hack->typeTime + 1));
+    EXPECT_EQ(status(), line);
+    EXPECT_TRUE(typed.contains("Tür geöffnet, Schlüssel übrig: ")) << "the tick before the last letter";
+}
+
 TEST_F(Hacking, APanelWithMoreIconsThanSlotsRefusesToStart) {
     const auto other = make(R"({"template": "turrets/hack_panel", "position": [4, 0, 1]})")->get<hackTerminal>();
     step();

@@ -51,6 +51,24 @@ TEST_F(FrontEnd, ABrokenLanguageFileKeepsWhatCameBeforeTheFlaw) {
     EXPECT_EQ(translated("A"), "A");
 }
 
+TEST_F(FrontEnd, AMarkedLabelThatCodeFilledKeepsItsTextWhenShownAgain) {
+    writeContent("languages/test.xml", R"(<Language ID="0"><t key="Empty">Leer</t></Language>)");
+    make(R"({"components": {"Language_Changer_Manager": {"languageFiles": ["languages/test.xml"]}}})");
+    const Ref<SceneObject> slot = make(
+        R"({"template": "ui/label", "components": {"Text": {"text": "Empty"}, "Langauge_Changer_UI_Text": {}}})");
+    const Ref<Text> label = slot->get<Text>();
+    const auto shownAgain = [&] {
+        slot->setActive(false);
+        slot->setActive(true);
+        return label->text;
+    };
+    EXPECT_EQ(shownAgain(), "Leer") << "the typed key shows translated";
+    label->text = "Pistol x 1"; // as the bag writes an item's name into its slot
+    EXPECT_EQ(shownAgain(), "Pistol x 1");
+    label->text = "Leer";
+    EXPECT_EQ(shownAgain(), "Leer");
+}
+
 TEST_F(FrontEnd, TheGateOpensOnItsDateOutsideTheExcludedCountryAndStaysOpen) {
     const DateTime::Parts today = DateTime::nowUniversal().parts();
     int requests = 0;

@@ -106,9 +106,11 @@ void friendListManager::setCurrentStateText(int index, const std::string& state)
     friendsList[index]->currentState->setText(Translation::filled("State: {}", {Translation::of(state)}));
 }
 
+/// Each row numbered, the ally's name in the chosen language, as his health bar names him.
 void friendListManager::setFriendListName() {
     for (int index = 0; index < friendsList.size(); ++index)
-        friendsList[index]->nameText->setText(fmt::format("{}.- {}", index + 1, friendsList[index]->Name));
+        friendsList[index]->nameText->setText(
+            fmt::format("{}.- {}", index + 1, Translation::of(friendsList[index]->Name)));
 }
 
 // Orders.

@@ -182,9 +182,10 @@ void hackTerminal::type() {
         ++j;
         time = now;
     }
-    // Blanks never carry the scrambling character, and a letter of several bytes is typed whole.
+    // Blanks never carry the scrambling character, and a letter of several bytes is typed whole, the last one too.
+    const int size = static_cast<int>(finalText.size());
     const auto insideLetter = [&] { return (static_cast<unsigned char>(finalText[j]) & 0xC0) == 0x80; };
-    while (j + 1 < static_cast<int>(finalText.size()) && (finalText[j] == ' ' || insideLetter()))
+    while (j < size && (insideLetter() || (finalText[j] == ' ' && j + 1 < size)))
         ++j;
     if (shown.size() == finalText.size() + 1) {
         line.setText(finalText);

@@ -15,6 +15,13 @@ bool onScreen(Vec2 place) {
     return place.x >= 0 && place.y >= 0 && place.x <= screen.screenWidth && place.y <= screen.screenHeight;
 }
 
+/// The nearest place on the screen: a finger or the mouse dragged past its edge leaves the button at the edge.
+Vec2 ontoScreen(Vec2 place) {
+    const AppSettings& screen = appSettings();
+    return {std::clamp(place.x, 0.0f, float(screen.screenWidth)),
+            std::clamp(place.y, 0.0f, float(screen.screenHeight))};
+}
+
 } // namespace
 
 COMPONENT(editControlPosition, FIELDS(touchPanel, loadButtonsPos, mainGameManager), STATE(enableButtonEdit),
@@ -115,7 +122,7 @@ void editControlPosition::drag(const Touch& touch) {
     } else if (touch.isOver()) {
         buttonToMove = nullptr;
     } else if (buttonToMove) {
-        buttonToMove->object->setPosition(Vec3::from(touch.position));
+        buttonToMove->object->setPosition(Vec3::from(ontoScreen(touch.position)));
     }
 }
 

@@ -39,7 +39,8 @@ void playerNavMeshSystem::disablePanelInfo() {
 
 void playerNavMeshSystem::describeElement(const pointAndClickElement& element) {
     if (useElementInfoText)
-        elementInfoText->setText(element.useElementTextInfo ? element.getPointAndClickElementTextInfo() : "");
+        elementInfoText->setText(element.useElementTextInfo ? Translation::of(element.getPointAndClickElementTextInfo())
+                                                            : "");
     if (!element.useElementTextInfo) return;
     showPanel(true);
     if (useElementNameText) elementNameText->setText(nameOf(element));

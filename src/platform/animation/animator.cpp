@@ -4,6 +4,7 @@
 #include "platform/animation/body_ik.h"
 #include "platform/animation/machine/target_match.h"
 #include "platform/data/listing.h"
+#include "platform/scene/listeners.h"
 
 namespace platform {
 namespace {
@@ -27,6 +28,8 @@ struct Animator::Workings {
     std::vector<LayerPlayer> layers;
     std::optional<TargetMatch> match;
     std::optional<BodyIK> ik;
+    Listeners rootMotionTakers{Callback::onRootMotion};
+    Listeners ikListeners{Callback::onIK};
 
     explicit Workings(Ref<SceneObject> animated) : animated(animated) {}
 
@@ -274,7 +277,7 @@ void Animator::sendEvents() {
 
 void Animator::moveRoot(RootMotion motion) {
     bool taken = false;
-    notifyComponents(object, Callback::onRootMotion, "onRootMotion", [&](Component& taker) {
+    workings().rootMotionTakers.notify(object, "onRootMotion", [&](Component& taker) {
         taken = true;
         if (taker.isLive()) taker.onRootMotion(motion);
     });
@@ -284,7 +287,7 @@ void Animator::moveRoot(RootMotion motion) {
 void Animator::runIK() {
     // Without a controller nothing rewrites the bones, and IK would pile up.
     if (!controller_) return;
-    notifyComponents(object, Callback::onIK, "onIK", [](Component& component) {
+    workings().ikListeners.notify(object, "onIK", [](Component& component) {
         if (component.isLive()) component.onIK();
     });
     if (!workings().ik) return;

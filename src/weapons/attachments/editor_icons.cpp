@@ -8,11 +8,13 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "platform/ui/widget.h"
 #include "weapons/firing/player_weapon_system.h"
 
 // The editor's icons: made at the first opening, refreshed at later ones, placed beside the weapon parts once the
-// view has settled, and the hover text of the button under a finger.
+// view has settled, and the hover text of the button under a finger. Names and hover texts are written as the weapon's
+// data has them and shown in the chosen language; a choice's name is a key in capitals, as its slot shows it.
 
 namespace game {
 
@@ -43,7 +45,8 @@ bool anyEnabled(const weaponAttachmentSystem::attachmentPlace& place) {
 
 void labelNoAttachmentButton(const weaponAttachmentSystem::attachmentPlace& place) {
     if (!place.noAttachmentText.empty())
-        place.attachmentIconManager->notAttachmentButton.attachmentNameText->setText(place.noAttachmentText);
+        place.attachmentIconManager->notAttachmentButton.attachmentNameText->setText(
+            Translation::of(place.noAttachmentText));
 }
 
 } // namespace
@@ -65,7 +68,7 @@ void weaponAttachmentSystem::createAttachmentIcons() {
         attachmentIconSceneObjectList.add(iconObject);
         place->attachmentIconManager = iconObject->get<attachmentIconInfo>()->attachmentIconManager;
         const attachmentIcon& icon = *place->attachmentIconManager;
-        icon.attachmentNameText->setText(place->Name);
+        icon.attachmentNameText->setText(Translation::of(place->Name));
         icon.attachmentNumberText->setText(std::to_string(placeIndex + 1));
         icon.attachmentContent->get<GridLayout>()->columns = place->attachmentPlaceInfoList.size() + 1;
 
@@ -74,7 +77,7 @@ void weaponAttachmentSystem::createAttachmentIcons() {
                 placeCopy(attachmentSlotSceneObject, icon.attachmentContent, "Attachment Slot (" + choice->Name + ")");
             choice->attachmentSlotManager = slotObject->get<attachmentSlotInfo>()->attachmentSlotManager;
             const attachmentSlot& slot = *choice->attachmentSlotManager;
-            slot.attachmentNameText->setText(upperCase(choice->Name));
+            slot.attachmentNameText->setText(Translation::of(upperCase(choice->Name)));
             slot.attachmentSelectedIcon->setActive(choice->attachmentActive);
             if (!choice->attachmentEnabled) slotObject->setActive(false);
         }
@@ -192,7 +195,7 @@ void weaponAttachmentSystem::showHoverInfo(const Shared<attachmentInfo>& choice)
     panel->setActive(true);
     panel->setSiblingIndex(std::numeric_limits<int>::max()); // Drawn over the buttons.
     panel->setPosition(choice->attachmentSlotManager->attachmentHoverInfoPanelPosition->object->position());
-    attachmentHoverInfoText->setText(choice->attachmentHoverInfo);
+    attachmentHoverInfoText->setText(Translation::of(choice->attachmentHoverInfo));
 }
 
 void weaponAttachmentSystem::hideHoverInfo() {

@@ -4,6 +4,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "support/yard_player_test.h"
 
 namespace game {
@@ -124,6 +125,15 @@ TEST_F(PointAndClick, ThePanelNamesTheDeviceAndItsActionInTheChosenLanguage) {
     EXPECT_EQ(walker->startUseDeviceButtonText->text, "Allumer");
     tap(walker->startUseDeviceButton->path());
     EXPECT_EQ(walker->stopToUseDeviceButtonText->text, "Annuler");
+}
+
+TEST_F(PointAndClick, ThePanelDescribesTheElementInTheChosenLanguage) {
+    Translation::setLookup([](const std::string& text) { return "[" + text + "]"; });
+    open();
+    element->elementTextInfo = "It works the lamp on the post.";
+    clickElement();
+    ASSERT_TRUE(arrives());
+    EXPECT_EQ(walker->elementInfoText->text, "[It works the lamp on the post.]");
 }
 
 TEST_F(PointAndClick, APressOnABodyLeadsBelowItAndOneOutOfReachStopsShort) {

@@ -1,3 +1,4 @@
+#include "platform/scene/listeners.h"
 #include "platform/scene/pose_smoothing.h"
 #include "platform/scene/probe.h"
 
@@ -199,6 +200,31 @@ TEST_F(LifecycleTest, AComponentThatRemovesItselfDoesNotCostTheNextItsNotificati
         if (notified.size() == 2) destroyNow(notified.last());
     });
     EXPECT_EQ(notified, probes);
+}
+
+TEST_F(LifecycleTest, ListenersAreThoseThatHearTheCallbackAsTheComponentsStandAtEachCall) {
+    const auto object = make(R"({"components": {"Probe": {}, "BusyProbe": {}, "BusyProbe#2": {}, "BusyProbe#3": {}}})");
+    const auto probes = object->components();
+    Listeners frameListeners{Callback::onFrame};
+    List<Ref<Component>> notified;
+    const auto notify = [&](auto&& alsoDo) {
+        notified = {};
+        frameListeners.notify(object, "a test", [&](Component& component) {
+            notified.add(&component);
+            alsoDo();
+        });
+    };
+    notify([] {});
+    EXPECT_EQ(notified, List<Ref<Component>>({probes[1], probes[2], probes[3]}));
+
+    // As many components as before, but one went and one came on the way: the newcomer is called in the same round.
+    Ref<Component> added;
+    notify([&] {
+        if (notified.size() > 1) return;
+        destroyNow(probes[2]);
+        added = object->add<BusyProbe>();
+    });
+    EXPECT_EQ(notified, List<Ref<Component>>({probes[1], probes[3], added}));
 }
 
 TEST_F(LifecycleTest, EventListsPassFixedOrGivenArgumentsAndSurviveChanges) {

@@ -277,6 +277,27 @@ TEST_F(Controls, AMovedTouchControlStaysUntilTheDefaultIsRestored) {
     EXPECT_LT(distance(centerOf(touchPanel + "Jump"), home), 1);
 }
 
+// A finger dragged past the screen's edge leaves the button at the edge, so that the saved layout is one the next start
+// takes. The monkey found the button saved off the screen and the layout refused (tower, MONKEY_SEED=9000).
+TEST_F(Controls, AButtonDraggedPastTheScreensEdgeStaysAtTheEdgeAndIsKept) {
+    settings.touch = true;
+    const float width = float(settings.screenWidth), height = float(settings.screenHeight);
+    const struct {
+        Vec2 dragTo, kept;
+    } drags[] = {{{-300, 420}, {0, 420}}, {{640, height + 150}, {640, height}}, {{width + 80, -40}, {width, 0}}};
+    for (const auto& [dragTo, kept] : drags) {
+        restartGame();
+        openLayoutEditor();
+        dragFinger(centerOf(touchPanel + "Jump"), dragTo);
+        tap(menus + "Layout/Done");
+        restartGame();
+        EXPECT_LT(distance(centerOf(touchPanel + "Jump"), kept), 1) << dragTo.x << " " << dragTo.y;
+        EXPECT_FALSE(warned("it puts a button off the screen")) << dragTo.x << " " << dragTo.y;
+        openLayoutEditor();
+        tap(menus + "Layout/Default");
+    }
+}
+
 TEST_F(Controls, ALayoutThatPutsAButtonOffTheScreenIsRefusedForTheScenesOwn) {
     settings.touch = true;
     restartGame();

@@ -1,3 +1,4 @@
+#include "ai/allies/friend_list_manager.h"
 #include "devices/doors/hologram_door.h"
 #include "devices/hiding/hide_character_fixed_place_system.h"
 #include "devices/switches/interaction_object_message.h"
@@ -17,12 +18,15 @@
 #include "map/map_creator.h"
 #include "map/map_object_information.h"
 #include "map/map_system.h"
+#include "movement/point_and_click/point_and_click_element.h"
 #include "platform/data/content.h"
 #include "platform/storage/xml.h"
 #include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
 #include "support/play_test.h"
 #include "vehicles/core/vehicle_hud_manager.h"
+#include "weapons/attachments/attachment_info.h"
+#include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
 
@@ -43,12 +47,24 @@ std::set<std::string> keysOf(const std::string& file) {
 /// Each text that a player may read, with an object that shows it.
 class Texts {
 public:
-    /// A text with words in it: not a number, nor a key's letter ("A", "v") or a sign ("II").
+    /// A text with words in it: not a number, nor a key's letter ("A", "v") or a sign ("II", "×2").
     void add(const std::string& text, Ref<SceneObject> owner) {
-        std::set<char> letters;
-        for (const char c : text)
-            if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) letters.insert(c);
+        std::set<char32_t> letters;
+        for (std::size_t at = 0; at < text.size();) {
+            const char32_t letter = decoded(text, at);
+            const bool latin = (letter < 0x80 && std::isalpha(static_cast<int>(letter))) ||
+                               (letter >= 0xC0 && letter < 0x250 && letter != 0xD7 && letter != 0xF7);
+            if (latin || (letter >= 0x600 && letter < 0x700)) letters.insert(letter); // or Arabic
+        }
         if (letters.size() >= 2) texts.emplace(text, owner->path());
+    }
+    /// The letter that starts there in UTF-8, and `at` moved past it.
+    static char32_t decoded(const std::string& text, std::size_t& at) {
+        const auto lead = static_cast<unsigned char>(text[at++]);
+        const int more = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t letter = more == 0 ? lead : lead & (0x3F >> more);
+        for (int i = 0; i < more && at < text.size(); ++i) letter = letter << 6 | (text[at++] & 0x3F);
+        return letter;
     }
     /// What is typed on every label below, on a canvas or in the scene: the keys of its translation.
     void addTyped(Ref<SceneObject> root) {
@@ -86,6 +102,9 @@ void devicePrompts(Ref<SceneObject> root, Texts& texts) {
         texts.add(box.examineMessage, box.object);
         texts.add(box.incorrectPlacePressedMessage, box.object);
         for (const auto& place : box.examinePlaceList) texts.add(place->messageOnPress, box.object);
+    });
+    texts.forEach<pointAndClickElement>(root, [&](const pointAndClickElement& element) {
+        if (element.useElementTextInfo) texts.add(element.elementTextInfo, element.object);
     });
     texts.forEach<hideCharacterFixedPlaceSystem>(root, [&](const hideCharacterFixedPlaceSystem& place) {
         if (place.useMessageWhenUnableToHide) texts.add(place.unableToHideMessage, place.object);
@@ -148,7 +167,8 @@ void map(Ref<SceneObject> root, Texts& texts) {
     });
 }
 
-/// The HUD's names: weapons on the wheel and in the corner, powers, vehicles, control modes, weapons' messages; the
+/// The HUD's names: weapons on the wheel and in the corner, their attachments, powers, vehicles, control modes, the
+/// allies' orders, weapons' messages; the
 /// actions and their groups, which the keys page and a vehicle's controls name; the pause, help and death menus.
 void hud(Ref<SceneObject> root, Texts& texts) {
     texts.forEach<inputManager>(root, [&](const inputManager& input) {
@@ -169,6 +189,23 @@ void hud(Ref<SceneObject> root, Texts& texts) {
         for (const auto& power : powers.shootsettings.powersList)
             texts.add(power->Name, powers.object);
     });
+    texts.forEach<friendListManager>(root, [&](const friendListManager& allies) {
+        for (const std::string& order : {allies.attackTargetOrderName, allies.followTargetOrderName,
+                                         allies.waitOrderName, allies.hideOrderName})
+            texts.add(order, allies.object);
+    });
+    texts.forEach<weaponAttachmentSystem>(root, [&](const weaponAttachmentSystem& attachments) {
+        for (const auto& place : attachments.attachmentInfoList) {
+            texts.add(place->Name, attachments.object);
+            texts.add(place->noAttachmentText, attachments.object);
+            for (const auto& choice : place->attachmentPlaceInfoList) {
+                std::string capitals = choice->Name; // as its button shows it
+                std::ranges::transform(capitals, capitals.begin(), [](unsigned char c) { return std::toupper(c); });
+                for (const std::string& text : {choice->Name, capitals, choice->attachmentHoverInfo})
+                    texts.add(text, attachments.object);
+            }
+        }
+    });
     texts.forEach<vehicleHUDManager>(root,
                                      [&](const auto& vehicle) { texts.add(vehicle.vehicleName, vehicle.object); });
     texts.forEach<playerStatesManager>(root, [&](const playerStatesManager& modes) {
@@ -176,6 +213,17 @@ void hud(Ref<SceneObject> root, Texts& texts) {
         for (const auto& mode : modes.playersMode)
             texts.add(mode.nameMode, modes.object);
     });
+}
+
+/// Whatever is typed below an object that marks its texts as keys: a screen, a menu, a map, a board in the scene.
+void marked(Ref<SceneObject> root, Texts& texts) {
+    const auto marks = [](const SceneObject& object) {
+        for (const Ref<Component>& part : object.components())
+            if (part->listing().name == "TranslatedTexts") return true;
+        return false;
+    };
+    for (const Ref<SceneObject> object : root->subtree(Search::includeHidden))
+        if (marks(*object)) texts.addTyped(object);
 }
 
 /// Where the texts come from that the game looks up in the chosen language.
@@ -188,12 +236,13 @@ const struct {
     {"inventory", inventory},
     {"map", map},
     {"HUD", hud},
+    {"marked screens and boards", marked},
 };
 
 /// The words that the code itself writes through the translation: `Translation::of("...")` and
-/// `Translation::filled("...", ...)` in the sources.
+/// `Translation::filled("...", ...)` in the sources, and the lines of the hack panel, whose `setHackText` translates.
 std::map<std::string, std::string> textsOfTheCode() {
-    const std::regex call(R"re(Translation::(?:of|filled)\("((?:[^"\\]|\\.)*)")re");
+    const std::regex call(R"re((?:Translation::(?:of|filled)|setHackText)\("((?:[^"\\]|\\.)*)")re");
     std::map<std::string, std::string> texts;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(testFile("../src"))) {
         if (entry.path().extension() != ".cpp") continue;

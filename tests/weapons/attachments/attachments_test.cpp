@@ -4,6 +4,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "support/rig_test.h"
 #include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -235,6 +236,23 @@ TEST_F(Attachments, TheHoverTextFollowsTheButtonUnderTheMouse) {
     drive("mouse at 5 5");
     step();
     EXPECT_FALSE(at("Editor/Attachment Hover Info")->isActiveSelf());
+}
+
+TEST_F(Attachments, TheEditorNamesItsPlacesChoicesAndHoverTextInTheChosenLanguage) {
+    Translation::setLookup([](const std::string& text) { return "[" + text + "]"; });
+    attachments->showCurrentAttachmentHoverInfo = true;
+    place(0)->attachmentPlaceInfoList[0]->useAttachmentHoverInfo = true;
+    place(0)->attachmentPlaceInfoList[0]->attachmentHoverInfo = "Closer aim";
+    openEditor();
+    const std::string sight = "Editor/Weapon Attachments Menu (Rifle)/Attachment Info (Sight)/";
+    EXPECT_EQ(at(sight + "Header/Name")->get<Text>()->text, "[Sight]");
+    // A choice's name is looked up in the capitals its slot shows.
+    EXPECT_EQ(at(sight + "Content/Attachment Slot (Red Dot)")->getInChildren<Text>()->text, "[RED DOT]");
+
+    const Json redDot = widget("Attachment Slot (Red Dot)");
+    drive("mouse at {} {}", redDot["x"].get<float>(), redDot["y"].get<float>());
+    step();
+    EXPECT_EQ(at("Editor/Attachment Hover Info/Text")->get<Text>()->text, "[Closer aim]");
 }
 
 TEST_F(Attachments, CancellingFreesTheCharacterAndPutsTheCameraBack) {
