@@ -146,18 +146,32 @@ void Operation::continueTheSavedGame() {
     bot.emplace(*world);
 }
 
+Vec3 Operation::aStepInside(const std::string& door, const std::string& wall) {
+    constexpr float aStep = 0.75f; // m
+    const float innerFace = at("Strongroom/" + wall)->get<Collider>()->bounds().max.z;
+    return at("Strongroom/" + door)->position().withZ(innerFace + aStep);
+}
+
+void Operation::openByTheRelease(const std::string& door, const std::string& wall, const std::string& release) {
+    const auto user = bot->hero->get<usingDevicesSystem>();
+    ASSERT_TRUE(bot->walkTo(aStepInside(door, wall), 0.5f));
+    ASSERT_TRUE(stepUntil([&] { return user->objectToUse == at("Strongroom/" + release); }, 0.5f))
+        << "the release beside the door is offered a step inside it";
+    bot->use();
+}
+
 void Operation::leaveTheStrongroom() {
     const auto vaultDoor = at("Strongroom/Vault Door")->get<doorSystem>();
     const auto frontDoor = at("Strongroom/Front Door")->get<doorSystem>();
     const auto prompt = [&] { return bot->hero->get<usingDevicesSystem>()->actionText->text; };
-    ASSERT_TRUE(bot->useDevice("Strongroom/Vault Release", 0.8f));
+    ASSERT_NO_FATAL_FAILURE(openByTheRelease("Vault Door", "Inner West", "Vault Release"));
     ASSERT_TRUE(stepUntil([&] { return vaultDoor->isDoorOpened(); }, 3))
         << "the release opens the vault, or keeps it open";
     EXPECT_EQ(prompt(), "The door is open") << "the release's prompt follows its door";
     picture("vault_release");
     ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0.3f, 0, 2.4f}), 0.6f));
     ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0.3f, 0, -0.5f}), 0.6f)) << "through the vault's door";
-    ASSERT_TRUE(bot->useDevice("Strongroom/Door Release", 0.8f));
+    ASSERT_NO_FATAL_FAILURE(openByTheRelease("Front Door", "Front West", "Door Release"));
     ASSERT_TRUE(stepUntil([&] { return !frontDoor->locked && !frontDoor->isDoorClosed(); }, 2))
         << "the front door's release unlocks and opens it";
     picture("door_release");

@@ -73,6 +73,11 @@ protected:
     void continueTheSavedGame();
     /// From the vault's console out of the strongroom by the releases of its doors, which leave an open door open.
     void leaveTheStrongroom();
+    /// A step inside that door of the strongroom, in the middle of its doorway, where a player who walks up to the
+    /// shut door stops; `wall` is the wall beside the door.
+    static Vec3 aStepInside(const std::string& door, const std::string& wall);
+    /// Walks a step inside that door and uses its release from there.
+    void openByTheRelease(const std::string& door, const std::string& wall, const std::string& release);
     /// From the strongroom's door at a run along its front and up its west side, midway between it and the
     /// warehouse, to the warehouse's corner, and a wait there of `wait` seconds.
     void runUpTheWestSide(float wait);
