@@ -208,18 +208,16 @@ void Operation::driveOut() {
     ASSERT_TRUE(bot->driveTo(body, at("Yard/Car Taken")->position(), 2));
     ASSERT_TRUE(stepUntil([&] { return stepsDone("Getaway") == stepNumber("Car", "Getaway"); }, 1))
         << "the car is taken once it moves";
-    // At a walking car's pace through the gate: the turn into it, some 4.75 m in radius, asks 5.3 m/s² of the
-    // tyres at 5 m/s, well within their grip of 1 g.
-    constexpr float throughTheGate = 5;
+    // At full throttle, as a player who has not thought about the way out drives at the gate.
     const auto getaway = missionAt("Getaway");
-    ASSERT_TRUE(bot->driveUntil(
-        body, at("Yard/Way Out")->position(), [&] { return getaway->objectiveComplete; }, throughTheGate))
-        << "out through the gate: a win";
+    ASSERT_TRUE(bot->driveUntil(body, at("Yard/Way Out")->position(), [&] {
+        return getaway->objectiveComplete;
+    })) << "out through the gate: a win";
     const auto closing = at("Closing")->get<pauseOrResumePlayerControllerAndCameraSystem>();
     ASSERT_TRUE(stepUntil([&] { return closing->playerComponentsPaused; }, 1)) << "the closing cut-in runs";
     const Ref<SceneObject> pauseButton = at("Players/Player 1/Managers/Menus/Pause Button");
     EXPECT_FALSE(pauseButton->isActive());
-    stepSeconds(2);
+    stepSeconds(4);
     picture("closing");
     EXPECT_LT(body->get<RigidBody>()->velocity().length(), 0.5f) << "the car has braked to a stop on the road";
     ASSERT_TRUE(stepUntil([&] { return !closing->playerComponentsPaused; }, 30)) << "the closing cut-in ends";
