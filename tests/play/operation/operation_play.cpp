@@ -190,27 +190,44 @@ void Operation::runUpTheWestSide(float wait) {
     stepSeconds(wait);
 }
 
-void Operation::takeTheCar() {
-    const Ref<SceneObject> car = at("Yard/Car");
-    const Ref<SceneObject> body = car->find("Body");
-    const auto scout = at("Strongroom/Scout/Character");
-    ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
+void Operation::getIntoTheCar() {
+    const Ref<SceneObject> body = at("Yard/Car/Body");
+    ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f)) << "by the driver's door";
     bot->use();
     ASSERT_TRUE(stepUntil([&] { return body->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 2));
-    ASSERT_TRUE(
-        stepUntil([&] { return car->get<IKDrivingSystem>()->getPassengerSceneObjectList().contains(scout); }, 15))
+}
+
+bool Operation::aboard(Ref<SceneObject> scout) {
+    return at("Yard/Car")->get<IKDrivingSystem>()->getPassengerSceneObjectList().contains(scout);
+}
+
+void Operation::takeTheCar() {
+    const Ref<SceneObject> scout = at("Strongroom/Scout/Character"); // his path goes with him into the car
+    ASSERT_NO_FATAL_FAILURE(getIntoTheCar());
+    ASSERT_TRUE(stepUntil([&] { return aboard(scout); }, 15))
         << "the scout, who followed the player, takes the seat beside him";
     picture("car");
 }
 
+void Operation::orderTheScout(const std::string& order) {
+    const std::string canvas = "Players/Player 1/Managers/Canvas/";
+    ASSERT_TRUE(bot->tap(canvas + "Player HUD/Allies Button"));
+    step(5);
+    ASSERT_TRUE(bot->tap(canvas + "Allies/List/New Friend List Element 1/" + order));
+    step(3);
+    bot->press("Escape"); // the open menu covers its button
+    step(2);
+    ASSERT_FALSE(at(canvas + "Allies")->isActive());
+}
+
 void Operation::driveOut() {
     const Ref<SceneObject> body = at("Yard/Car/Body");
-    ASSERT_TRUE(bot->driveTo(body, at("Yard/Car Taken")->position(), 2));
+    ASSERT_TRUE(bot->driveTo(body, at("Yard/Scout Aboard/Car Taken")->position(), 2));
     ASSERT_TRUE(stepUntil([&] { return stepsDone("Getaway") == stepNumber("Car", "Getaway"); }, 1))
         << "the car is taken once it moves";
     // At full throttle, as a player who has not thought about the way out drives at the gate.
     const auto getaway = missionAt("Getaway");
-    ASSERT_TRUE(bot->driveUntil(body, at("Yard/Way Out")->position(), [&] {
+    ASSERT_TRUE(bot->driveUntil(body, at("Yard/Scout Aboard/Way Out")->position(), [&] {
         return getaway->objectiveComplete;
     })) << "out through the gate: a win";
     const auto closing = at("Closing")->get<pauseOrResumePlayerControllerAndCameraSystem>();

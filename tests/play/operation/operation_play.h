@@ -83,6 +83,13 @@ protected:
     void runUpTheWestSide(float wait);
     /// From the strongroom into the car by the gate, with the scout beside the player.
     void takeTheCar();
+    /// From the strongroom to the driver's door of the car, and in.
+    void getIntoTheCar();
+    /// Whether the scout sits in the car. Seated, he moves below the car, and his path with him: take him before.
+    static bool aboard(Ref<SceneObject> scout);
+    /// Gives the scout that order ("Wait", "Follow") from the ally menu: clicks on the HUD's Allies button and the
+    /// menu's row, and Esc.
+    void orderTheScout(const std::string& order);
     /// Out through the gate to the closing cut-in.
     void driveOut();
 
