@@ -16,6 +16,12 @@
 
 namespace game {
 
+namespace {
+
+constexpr int framesPerSecond = 60;
+
+} // namespace
+
 void Operation::getIn() {
     const Vec3 pistol = at("Yard/Pistol Pickup")->position();
     const auto opening = at("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
@@ -220,6 +226,36 @@ void Operation::orderTheScout(const std::string& order) {
     ASSERT_FALSE(at(canvas + "Allies")->isActive());
 }
 
+// The panel shows the win over the whole cut-in, which lasts for a slow reader to notice it and read it.
+void Operation::watchTheWin(Ref<pauseOrResumePlayerControllerAndCameraSystem> closing, Ref<SceneObject> body) {
+    constexpr float wordsPerSecond = 2;     // a slow reader's pace
+    constexpr float secondsToNotice = 1.5f; // to see that the panel has come, and look at it
+    const auto getaway = missionAt("Getaway");
+    const auto& steps = getaway->objectiveInfoList;
+    const auto& win = steps[steps.size() - 1];
+    const auto lineShown = [](const Ref<Text>& line) { return line && line->object->isActive(); };
+    constexpr int patienceFrames = 60 * framesPerSecond; // far longer than a cut-in
+    int framesPlayed = 0;
+    int framesShown = 0;
+    for (; closing->playerComponentsPaused && framesPlayed < patienceFrames; ++framesPlayed) {
+        step(1);
+        if (lineShown(getaway->currentObjectiveNameText) && lineShown(getaway->currentObjectiveDescriptionText))
+            ++framesShown;
+        if (framesPlayed == 4 * framesPerSecond) {
+            picture("closing");
+            EXPECT_LT(body->get<RigidBody>()->velocity().length(), 0.5f) << "the car has braked to a stop on the road";
+        }
+    }
+    ASSERT_FALSE(closing->playerComponentsPaused) << "the closing cut-in ends";
+    EXPECT_EQ(getaway->currentObjectiveNameText->text, win.objectiveName);
+    EXPECT_EQ(getaway->currentObjectiveDescriptionText->text, win.objectiveDescription);
+    const std::string words = win.objectiveName + " " + win.objectiveDescription;
+    const float readingSeconds = float(std::ranges::count(words, ' ') + 1) / wordsPerSecond + secondsToNotice;
+    EXPECT_GE(framesShown, framesPlayed - 1) << "from the frame after the completion to the end of the cut-in";
+    EXPECT_GE(float(framesShown) / framesPerSecond, readingSeconds);
+    EXPECT_FALSE(getaway->objectiveInfoPanel->isActive()) << "the panel goes with the cut-in";
+}
+
 void Operation::driveOut() {
     const Ref<SceneObject> body = at("Yard/Car/Body");
     ASSERT_TRUE(bot->driveTo(body, at("Yard/Scout Aboard/Car Taken")->position(), 2));
@@ -234,10 +270,7 @@ void Operation::driveOut() {
     ASSERT_TRUE(stepUntil([&] { return closing->playerComponentsPaused; }, 1)) << "the closing cut-in runs";
     const Ref<SceneObject> pauseButton = at("Players/Player 1/Managers/Menus/Pause Button");
     EXPECT_FALSE(pauseButton->isActive());
-    stepSeconds(4);
-    picture("closing");
-    EXPECT_LT(body->get<RigidBody>()->velocity().length(), 0.5f) << "the car has braked to a stop on the road";
-    ASSERT_TRUE(stepUntil([&] { return !closing->playerComponentsPaused; }, 30)) << "the closing cut-in ends";
+    ASSERT_NO_FATAL_FAILURE(watchTheWin(closing, body));
     stepSeconds(0.5f);
     picture("after_closing");
     EXPECT_TRUE(at("Players/Player 1/Managers/Vehicle HUD")->isActive()) << "he still drives";

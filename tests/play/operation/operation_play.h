@@ -8,6 +8,8 @@
 
 namespace game {
 
+class pauseOrResumePlayerControllerAndCameraSystem;
+
 /// The operation from a fresh data folder, played by keys and mouse unless a test chooses another device.
 class Operation : public PlayTest {
 protected:
@@ -90,8 +92,10 @@ protected:
     /// Gives the scout that order ("Wait", "Follow") from the ally menu: clicks on the HUD's Allies button and the
     /// menu's row, and Esc.
     void orderTheScout(const std::string& order);
-    /// Out through the gate to the closing cut-in.
+    /// Out through the gate to the closing cut-in, and on through it.
     void driveOut();
+    /// Plays the closing cut-in to its end, watching the mission's panel show the win.
+    void watchTheWin(Ref<pauseOrResumePlayerControllerAndCameraSystem> closing, Ref<SceneObject> body);
 
     InputDevice device = InputDevice::keyboardAndMouse;
     std::optional<OperationBot> bot;
