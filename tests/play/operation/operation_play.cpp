@@ -16,6 +16,12 @@
 
 namespace game {
 
+namespace {
+
+constexpr int framesPerSecond = 60;
+
+} // namespace
+
 void Operation::getIn() {
     const Vec3 pistol = at("Yard/Pistol Pickup")->position();
     const auto opening = at("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
@@ -146,18 +152,32 @@ void Operation::continueTheSavedGame() {
     bot.emplace(*world);
 }
 
+Vec3 Operation::aStepInside(const std::string& door, const std::string& wall) {
+    constexpr float aStep = 0.75f; // m
+    const float innerFace = at("Strongroom/" + wall)->get<Collider>()->bounds().max.z;
+    return at("Strongroom/" + door)->position().withZ(innerFace + aStep);
+}
+
+void Operation::openByTheRelease(const std::string& door, const std::string& wall, const std::string& release) {
+    const auto user = bot->hero->get<usingDevicesSystem>();
+    ASSERT_TRUE(bot->walkTo(aStepInside(door, wall), 0.5f));
+    ASSERT_TRUE(stepUntil([&] { return user->objectToUse == at("Strongroom/" + release); }, 0.5f))
+        << "the release beside the door is offered a step inside it";
+    bot->use();
+}
+
 void Operation::leaveTheStrongroom() {
     const auto vaultDoor = at("Strongroom/Vault Door")->get<doorSystem>();
     const auto frontDoor = at("Strongroom/Front Door")->get<doorSystem>();
     const auto prompt = [&] { return bot->hero->get<usingDevicesSystem>()->actionText->text; };
-    ASSERT_TRUE(bot->useDevice("Strongroom/Vault Release", 0.8f));
+    ASSERT_NO_FATAL_FAILURE(openByTheRelease("Vault Door", "Inner West", "Vault Release"));
     ASSERT_TRUE(stepUntil([&] { return vaultDoor->isDoorOpened(); }, 3))
         << "the release opens the vault, or keeps it open";
     EXPECT_EQ(prompt(), "The door is open") << "the release's prompt follows its door";
     picture("vault_release");
     ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0.3f, 0, 2.4f}), 0.6f));
     ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0.3f, 0, -0.5f}), 0.6f)) << "through the vault's door";
-    ASSERT_TRUE(bot->useDevice("Strongroom/Door Release", 0.8f));
+    ASSERT_NO_FATAL_FAILURE(openByTheRelease("Front Door", "Front West", "Door Release"));
     ASSERT_TRUE(stepUntil([&] { return !frontDoor->locked && !frontDoor->isDoorClosed(); }, 2))
         << "the front door's release unlocks and opens it";
     picture("door_release");
@@ -176,39 +196,81 @@ void Operation::runUpTheWestSide(float wait) {
     stepSeconds(wait);
 }
 
-void Operation::takeTheCar() {
-    const Ref<SceneObject> car = at("Yard/Car");
-    const Ref<SceneObject> body = car->find("Body");
-    const auto scout = at("Strongroom/Scout/Character");
-    ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
+void Operation::getIntoTheCar() {
+    const Ref<SceneObject> body = at("Yard/Car/Body");
+    ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f)) << "by the driver's door";
     bot->use();
     ASSERT_TRUE(stepUntil([&] { return body->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 2));
-    ASSERT_TRUE(
-        stepUntil([&] { return car->get<IKDrivingSystem>()->getPassengerSceneObjectList().contains(scout); }, 15))
+}
+
+bool Operation::aboard(Ref<SceneObject> scout) {
+    return at("Yard/Car")->get<IKDrivingSystem>()->getPassengerSceneObjectList().contains(scout);
+}
+
+void Operation::takeTheCar() {
+    const Ref<SceneObject> scout = at("Strongroom/Scout/Character"); // his path goes with him into the car
+    ASSERT_NO_FATAL_FAILURE(getIntoTheCar());
+    ASSERT_TRUE(stepUntil([&] { return aboard(scout); }, 15))
         << "the scout, who followed the player, takes the seat beside him";
     picture("car");
 }
 
+void Operation::orderTheScout(const std::string& order) {
+    const std::string canvas = "Players/Player 1/Managers/Canvas/";
+    ASSERT_TRUE(bot->tap(canvas + "Player HUD/Allies Button"));
+    step(5);
+    ASSERT_TRUE(bot->tap(canvas + "Allies/List/New Friend List Element 1/" + order));
+    step(3);
+    bot->press("Escape"); // the open menu covers its button
+    step(2);
+    ASSERT_FALSE(at(canvas + "Allies")->isActive());
+}
+
+// The panel shows the win over the whole cut-in, which lasts for a slow reader to notice it and read it.
+void Operation::watchTheWin(Ref<pauseOrResumePlayerControllerAndCameraSystem> closing, Ref<SceneObject> body) {
+    constexpr float wordsPerSecond = 2;     // a slow reader's pace
+    constexpr float secondsToNotice = 1.5f; // to see that the panel has come, and look at it
+    const auto getaway = missionAt("Getaway");
+    const auto& steps = getaway->objectiveInfoList;
+    const auto& win = steps[steps.size() - 1];
+    const auto lineShown = [](const Ref<Text>& line) { return line && line->object->isActive(); };
+    constexpr int patienceFrames = 60 * framesPerSecond; // far longer than a cut-in
+    int framesPlayed = 0;
+    int framesShown = 0;
+    for (; closing->playerComponentsPaused && framesPlayed < patienceFrames; ++framesPlayed) {
+        step(1);
+        if (lineShown(getaway->currentObjectiveNameText) && lineShown(getaway->currentObjectiveDescriptionText))
+            ++framesShown;
+        if (framesPlayed == 4 * framesPerSecond) {
+            picture("closing");
+            EXPECT_LT(body->get<RigidBody>()->velocity().length(), 0.5f) << "the car has braked to a stop on the road";
+        }
+    }
+    ASSERT_FALSE(closing->playerComponentsPaused) << "the closing cut-in ends";
+    EXPECT_EQ(getaway->currentObjectiveNameText->text, win.objectiveName);
+    EXPECT_EQ(getaway->currentObjectiveDescriptionText->text, win.objectiveDescription);
+    const std::string words = win.objectiveName + " " + win.objectiveDescription;
+    const float readingSeconds = float(std::ranges::count(words, ' ') + 1) / wordsPerSecond + secondsToNotice;
+    EXPECT_GE(framesShown, framesPlayed - 1) << "from the frame after the completion to the end of the cut-in";
+    EXPECT_GE(float(framesShown) / framesPerSecond, readingSeconds);
+    EXPECT_FALSE(getaway->objectiveInfoPanel->isActive()) << "the panel goes with the cut-in";
+}
+
 void Operation::driveOut() {
     const Ref<SceneObject> body = at("Yard/Car/Body");
-    ASSERT_TRUE(bot->driveTo(body, at("Yard/Car Taken")->position(), 2));
+    ASSERT_TRUE(bot->driveTo(body, at("Yard/Scout Aboard/Car Taken")->position(), 2));
     ASSERT_TRUE(stepUntil([&] { return stepsDone("Getaway") == stepNumber("Car", "Getaway"); }, 1))
         << "the car is taken once it moves";
-    // At a walking car's pace through the gate: the turn into it, some 4.75 m in radius, asks 5.3 m/s² of the
-    // tyres at 5 m/s, well within their grip of 1 g.
-    constexpr float throughTheGate = 5;
+    // At full throttle, as a player who has not thought about the way out drives at the gate.
     const auto getaway = missionAt("Getaway");
-    ASSERT_TRUE(bot->driveUntil(
-        body, at("Yard/Way Out")->position(), [&] { return getaway->objectiveComplete; }, throughTheGate))
-        << "out through the gate: a win";
+    ASSERT_TRUE(bot->driveUntil(body, at("Yard/Scout Aboard/Way Out")->position(), [&] {
+        return getaway->objectiveComplete;
+    })) << "out through the gate: a win";
     const auto closing = at("Closing")->get<pauseOrResumePlayerControllerAndCameraSystem>();
     ASSERT_TRUE(stepUntil([&] { return closing->playerComponentsPaused; }, 1)) << "the closing cut-in runs";
     const Ref<SceneObject> pauseButton = at("Players/Player 1/Managers/Menus/Pause Button");
     EXPECT_FALSE(pauseButton->isActive());
-    stepSeconds(2);
-    picture("closing");
-    EXPECT_LT(body->get<RigidBody>()->velocity().length(), 0.5f) << "the car has braked to a stop on the road";
-    ASSERT_TRUE(stepUntil([&] { return !closing->playerComponentsPaused; }, 30)) << "the closing cut-in ends";
+    ASSERT_NO_FATAL_FAILURE(watchTheWin(closing, body));
     stepSeconds(0.5f);
     picture("after_closing");
     EXPECT_TRUE(at("Players/Player 1/Managers/Vehicle HUD")->isActive()) << "he still drives";

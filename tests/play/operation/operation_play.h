@@ -8,6 +8,8 @@
 
 namespace game {
 
+class pauseOrResumePlayerControllerAndCameraSystem;
+
 /// The operation from a fresh data folder, played by keys and mouse unless a test chooses another device.
 class Operation : public PlayTest {
 protected:
@@ -73,13 +75,27 @@ protected:
     void continueTheSavedGame();
     /// From the vault's console out of the strongroom by the releases of its doors, which leave an open door open.
     void leaveTheStrongroom();
+    /// A step inside that door of the strongroom, in the middle of its doorway, where a player who walks up to the
+    /// shut door stops; `wall` is the wall beside the door.
+    static Vec3 aStepInside(const std::string& door, const std::string& wall);
+    /// Walks a step inside that door and uses its release from there.
+    void openByTheRelease(const std::string& door, const std::string& wall, const std::string& release);
     /// From the strongroom's door at a run along its front and up its west side, midway between it and the
     /// warehouse, to the warehouse's corner, and a wait there of `wait` seconds.
     void runUpTheWestSide(float wait);
     /// From the strongroom into the car by the gate, with the scout beside the player.
     void takeTheCar();
-    /// Out through the gate to the closing cut-in.
+    /// From the strongroom to the driver's door of the car, and in.
+    void getIntoTheCar();
+    /// Whether the scout sits in the car. Seated, he moves below the car, and his path with him: take him before.
+    static bool aboard(Ref<SceneObject> scout);
+    /// Gives the scout that order ("Wait", "Follow") from the ally menu: clicks on the HUD's Allies button and the
+    /// menu's row, and Esc.
+    void orderTheScout(const std::string& order);
+    /// Out through the gate to the closing cut-in, and on through it.
     void driveOut();
+    /// Plays the closing cut-in to its end, watching the mission's panel show the win.
+    void watchTheWin(Ref<pauseOrResumePlayerControllerAndCameraSystem> closing, Ref<SceneObject> body);
 
     InputDevice device = InputDevice::keyboardAndMouse;
     std::optional<OperationBot> bot;

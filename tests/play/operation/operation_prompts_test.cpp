@@ -111,6 +111,24 @@ TEST_F(OperationInALanguage, TheKeypadsScreenTheBagAndTheMapReadInTheChosenLangu
     }
 }
 
+// What the two missions write into their panel and the log, step by step and at the win, reads in every language.
+TEST_F(Operation, TheMissionsTextsHaveAnEntryInEveryLanguage) {
+    std::set<std::string> written;
+    for (const char* path : {"Mission", "Getaway"}) {
+        const auto mission = missionAt(path);
+        written.insert(
+            {mission->generalObjectiveName, mission->generalObjectiveDescription, mission->objectiveFullDescription});
+        for (const auto& step : mission->objectiveInfoList)
+            written.insert({step.objectiveName, step.objectiveDescription});
+    }
+    written.erase("");
+    for (const std::string& language : listContent("languages", ".xml")) {
+        const auto texts = textsOf("languages/" + language + ".xml");
+        for (const std::string& text : written)
+            EXPECT_TRUE(texts.contains(text)) << language << " lacks \"" << text << "\"";
+    }
+}
+
 // A continued game starts in the vault, behind both closed doors. On the way out the player stands inside the front
 // door and along the wall behind the keypad, then outside by the wall behind the front door's release: neither is
 // offered through the wall, and each is where it stands. Nor is the vault's lock, outside its door, by the release.
