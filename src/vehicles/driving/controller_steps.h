@@ -16,7 +16,8 @@
 
 namespace game::vehicleSteps {
 
-/// Getting off turns the engine off; getting on turns it on where the vehicle starts with its driver.
+/// Getting off turns the engine off and lets go of the brake; getting on turns the engine on where the vehicle starts
+/// with its driver.
 template <class Controller>
 void toggleDriving(Controller& vehicle) {
     vehicle.driving = !vehicle.driving;
@@ -24,6 +25,9 @@ void toggleDriving(Controller& vehicle) {
         const bool wasTurnedOn = vehicle.isTurnedOn;
         vehicle.isTurnedOn = false;
         vehicle.setTurnOffState(wasTurnedOn);
+        // The vehicle's keys stop reaching it as its driver leaves, so a brake held until then, or let go in that
+        // very frame, would stay on for whoever drives next. The sphere has no brake.
+        if constexpr (requires { vehicle.braking; }) vehicle.braking = false;
     } else if (vehicle.hudManager->autoTurnOnWhenGetOn) {
         vehicle.isTurnedOn = true;
         vehicle.setTurnOnState();

@@ -71,6 +71,32 @@ TEST_F(GroundVehicles, TheCarDrivesShiftsBoostsBrakesWithSkidMarksAndJumps) {
     EXPECT_GT(distance(hero->position(), body->position()), 1.5f) << "out, beside it";
 }
 
+// A driver who lets go of the brake in the frame in which he gets out leaves it released: the next driver drives off.
+// Braked, the powered wheels would hold many times the brake's torque against the engine's.
+TEST_F(GroundVehicles, ABrakeLetGoAsTheDriverGetsOutIsNotHeldForTheNextOne) {
+    for (const std::string station : {"Car", "Motorbike"}) {
+        getIn(station);
+        const Ref<vehicleHUDManager> vehicle = body->get<vehicleHUDManager>();
+        hold("W", 1);
+        drive("key C down");
+        stepSeconds(1.5f);
+        ASSERT_LT(velocity().length(), 0.5f) << station << " stopped on the brake";
+        drive("key C up");
+        press("E");
+        stepSeconds(1.5f);
+        ASSERT_FALSE(vehicle->isVehicleBeingDriven()) << station;
+
+        press("E");
+        stepSeconds(1.5f);
+        ASSERT_TRUE(vehicle->isVehicleBeingDriven()) << station << " in again";
+        drive("key W down");
+        stepSeconds(2);
+        EXPECT_GT(velocity().length(), 3) << station << " drives off";
+        drive("key W up");
+        stepSeconds(1);
+    }
+}
+
 TEST_F(GroundVehicles, TheCarDrivesByPad) {
     getIn("Car");
     drive("pad axis 1 -1");
