@@ -18,7 +18,7 @@ protected:
     float farthestRim() const {
         float farthest = 0;
         for (int k = 1; k < cone->vertexCount; ++k)
-            farthest = std::max(farthest, cone->vertices[k].length());
+            farthest = std::max(farthest, cone->viewMesh->positions[k].length());
         return farthest;
     }
 
@@ -30,12 +30,12 @@ TEST_F(VisionCone, GoesThroughWallsUnlessObstaclesAreCast) {
     EXPECT_EQ(cone->stepCount, 9);
     EXPECT_EQ(cone->vertexCount, 9 + 2) << "a fan whose rays all miss";
     EXPECT_EQ(cone->viewMesh->indices.size(), 9u * 3);
-    EXPECT_NEAR(cone->vertices[1].length(), 10, 0.11f);
+    EXPECT_NEAR(cone->viewMesh->positions[1].length(), 10, 0.11f);
 
     cone->useObstacleRaycast = true;
     step();
     EXPECT_GT(cone->vertexCount, 9 + 2) << "the wall's edge adds points between two rays";
-    EXPECT_NEAR(cone->vertices.back().z, 4 - 0.1f + 0.1f, 0.05f) << "the right side stops at the wall";
+    EXPECT_NEAR(cone->viewMesh->positions.back().z, 4 - 0.1f + 0.1f, 0.05f) << "the right side stops at the wall";
     EXPECT_NEAR(farthestRim(), 10.1f, 0.05f) << "the left side goes on";
 }
 

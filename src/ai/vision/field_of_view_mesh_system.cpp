@@ -11,7 +11,7 @@ COMPONENT(fieldOfViewMeshSystem,
                  (meshResolution, "1/degree", 0), (edgeResolveIterations, "", 0), (edgeDstThreshold, "m", 0),
                  (maskCutawayDst, "m"), useObstacleRaycast, fieldOfViewActive, viewMeshFilter, mainMeshRenderer),
           STATE(viewMesh, stepCount, (stepAngleSize, "degrees"), viewPoints, vertexCount),
-          CODE_ONLY(vertices, triangles), METHODS(setActiveState, setRegularColor, setAlertColor, setMaterialColor));
+          METHODS(setActiveState, setRegularColor, setAlertColor, setMaterialColor));
 
 void fieldOfViewMeshSystem::onStart() {
     if (!fieldOfViewActive) return;
@@ -95,21 +95,25 @@ void fieldOfViewMeshSystem::addEdge(const viewCastInfo& previous, const viewCast
     if (edge.pointB != Vec3::zero) viewPoints.add(edge.pointB);
 }
 
+// The mesh's arrays are written in place, and its triangles only when their number changes: a crowd's fans are built
+// anew every frame, and arrays of their own, copied into fresh ones of the mesh, were that many more lines to read.
 void fieldOfViewMeshSystem::buildMesh() {
     // The origin and the rim; no points, no fan.
     vertexCount = viewPoints.empty() ? 0 : viewPoints.size() + 1;
-    vertices.assign(vertexCount, Vec3::zero);
-    triangles.assign(std::size_t(std::max(vertexCount - 2, 0)) * 3, 0);
+    std::vector<Vec3>& vertices = viewMesh->positions;
+    vertices.resize(vertexCount);
+    if (vertexCount > 0) vertices[0] = Vec3::zero;
     for (int k = 0; k < viewPoints.size(); ++k)
         vertices[k + 1] = object->pointToLocal(viewPoints[k]) + Vec3{0, 0, maskCutawayDst};
-    for (int k = 0; k < vertexCount - 2; ++k) {
-        triangles[3 * k] = 0;
-        triangles[3 * k + 1] = k + 1;
-        triangles[3 * k + 2] = k + 2;
+    std::vector<std::uint32_t>& triangles = viewMesh->indices;
+    if (const std::size_t corners = std::size_t(std::max(vertexCount - 2, 0)) * 3; triangles.size() != corners) {
+        triangles.resize(corners);
+        for (int k = 0; k < vertexCount - 2; ++k) {
+            triangles[3 * k] = 0;
+            triangles[3 * k + 1] = k + 1;
+            triangles[3 * k + 2] = k + 2;
+        }
     }
-    viewMesh->clear();
-    viewMesh->positions = vertices;
-    viewMesh->indices = triangles;
     viewMesh->computeNormals();
     viewMesh->changed();
 }

@@ -59,9 +59,7 @@ public:
     int stepCount = 0;
     float stepAngleSize = 0; ///< degrees
     List<Vec3> viewPoints;   ///< In the world.
-    int vertexCount = 0;
-    std::vector<Vec3> vertices;
-    std::vector<std::uint32_t> triangles;
+    int vertexCount = 0;     ///< Of `viewMesh`, whose positions are in the object's space.
 
     void setActiveState(bool state);
     void setRegularColor() { setMaterialColor(originalColor); }

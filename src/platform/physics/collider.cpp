@@ -49,7 +49,7 @@ int Collider::layer() const {
 void Collider::setLayer(std::string layer) {
     if (layer == layer_) return;
     layer_ = std::move(layer);
-    queueRefresh();
+    queueLayerRefresh();
 }
 
 Ref<RigidBody> Collider::body() const {
@@ -101,7 +101,7 @@ void Collider::onHierarchyChanged() {
     queueRefresh();
 }
 
-void Collider::onLayerChanged() { queueRefresh(); }
+void Collider::onLayerChanged() { queueLayerRefresh(); }
 
 void Collider::onFieldsChanged() {
     shapeStale = true;
@@ -125,7 +125,16 @@ std::unique_ptr<simulation::Shape> Collider::meshShape(std::span<const Vec3> poi
 }
 
 void Collider::queueRefresh() {
-    if (isLive() && !std::exchange(queued, true)) physicsWorld().queue(this);
+    if (!isLive()) return;
+    // Out of the broad phase, it may go onto any of its layers, also when it was queued before it went out.
+    if (!fixture->isPlaced()) return queueLayerRefresh();
+    if (!std::exchange(queued, true)) physicsWorld().queue(this, fixture->layer);
+}
+
+void Collider::queueLayerRefresh() {
+    if (!isLive()) return;
+    queued = true;
+    physicsWorld().queue(this, StaleColliders::anyLayer);
 }
 
 void Collider::refresh() {

@@ -78,11 +78,15 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class StaleColliders;
     friend class RigidBody;
     friend class WheelCollider;
     LISTS_PRIVATE(Collider);
 
+    /// Under the layer of the broad phase that its fixture is on, or under `StaleColliders::anyLayer`.
     void queueRefresh();
+    /// Under `StaleColliders::anyLayer`, also when it is queued already: its layer may have changed.
+    void queueLayerRefresh();
     /// Brings the fixture up to date with the fields and the object.
     void refresh();
     /// True if it was rebuilt.

@@ -57,7 +57,7 @@ public:
 
     /// The broad phase's search along the way.
     auto fixturesAlong() {
-        return [this](auto&& visit) { physicsWorld().space().forEachAlong(ray, halfSize, mask.bits, visit); };
+        return [this](auto&& visit) { physicsWorld().space(mask).forEachAlong(ray, halfSize, mask.bits, visit); };
     }
 
     RayHit nearest() { return nearestOf(fixturesAlong()); }
@@ -108,7 +108,7 @@ private:
 void forEachNear(const Convex& probe, LayerMask mask, Triggers triggers, auto&& visit) {
     const simulation::Box region = simulation::boundsOf(probe.shape, probe.pose);
     if (!fromBullet(region.Lengths()).isFinite()) return;
-    physicsWorld().space().forEachNear(region, mask.bits, [&](const Fixture& fixture) {
+    physicsWorld().space(mask).forEachNear(region, mask.bits, [&](const Fixture& fixture) {
         if (isSought(fixture, mask, triggers) && Intersect(region, fixture.bounds)) visit(fixture);
     });
 }
@@ -171,7 +171,7 @@ RayFan::RayFan(Vec3 origin, float reach, LayerMask mask, Triggers triggers)
     const simulation::Box region = simulation::Box::FromCR(toBullet(origin), reach);
     if (!fromBullet(region.Lengths()).isFinite()) return;
     // Bounds that the way of a ray crosses lie within its reach of the origin.
-    physicsWorld().space().forEachNear(region, mask.bits, [&](const Fixture& fixture) {
+    physicsWorld().space(mask).forEachNear(region, mask.bits, [&](const Fixture& fixture) {
         if (isSought(fixture, mask, triggers)) within.push_back(&fixture);
     });
 }

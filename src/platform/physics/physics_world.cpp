@@ -55,8 +55,8 @@ void PhysicsWorld::setGravity(Vec3 gravity) {
         body->wake();
 }
 
-const simulation::BroadPhase& PhysicsWorld::space() {
-    refreshColliders();
+const simulation::BroadPhase& PhysicsWorld::space(LayerMask layers) {
+    staleColliders.refresh(layers);
     return simulation.space();
 }
 
@@ -118,12 +118,6 @@ void PhysicsWorld::step() {
     events.record(touches);
     writePoses();
     events.deliver();
-}
-
-void PhysicsWorld::refreshColliders() {
-    for (const Ref<Collider>& stale : staleColliders)
-        if (stale) stale->refresh();
-    staleColliders.clear();
 }
 
 void PhysicsWorld::writePoses() {

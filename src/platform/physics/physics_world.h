@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/simulation/simulation.h"
+#include "platform/physics/stale_colliders.h"
 #include "platform/physics/touch_events.h"
 
 namespace platform {
@@ -19,10 +20,12 @@ public:
     Vec3 gravity() const { return gravity_; }
     void setGravity(Vec3 gravity);
 
-    void queue(Ref<Collider> collider) { staleColliders.push_back(collider); }
-    void refreshColliders();
-    /// The colliders, brought up to date.
-    const simulation::BroadPhase& space();
+    /// Files the collider as stale under that layer, or under `StaleColliders::anyLayer`.
+    void queue(Ref<Collider> collider, int layer) { staleColliders.add(collider, layer); }
+    void refreshColliders() { staleColliders.refresh(LayerMask::all); }
+    /// The colliders brought up to date: all of them, or those that a query on the layers could meet.
+    const simulation::BroadPhase& space() { return space(LayerMask::all); }
+    const simulation::BroadPhase& space(LayerMask layers);
 
     void setDynamic(RigidBody& body, bool dynamic);
     void noteNesting() { bodiesSorted = false; }
@@ -39,7 +42,7 @@ private:
     const std::vector<Joint*>& actingJoints();
 
     Vec3 gravity_;
-    std::vector<Ref<Collider>> staleColliders;
+    StaleColliders staleColliders;
     std::vector<RigidBody*> dynamicBodies;
     bool bodiesSorted = true; ///< Parents come before their children.
     std::vector<Joint*> joints;

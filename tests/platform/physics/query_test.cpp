@@ -72,6 +72,32 @@ TEST_F(QueryTest, ACastForOneLayerFindsABodyOnlyWhileItIsOnThatLayer) {
     EXPECT_FALSE(cast(40));
 }
 
+// Casts bring up to date only what they may meet: a sight moved after a cast for the ground is still seen where it went
+// by a cast for its own layer, also once it was switched off, put on another layer and switched on again.
+TEST_F(QueryTest, AColliderMovedBetweenCastsForOtherLayersIsSeenWhereItWentByACastForItsOwn) {
+    const LayerMask sights = LayerMask::named({"AI Sight"}), enemies = LayerMask::named({"Enemy"});
+    ground();
+    const Ref<SphereCollider> sight = ball("Sight", {0, 1, 0});
+    sight->setTrigger(true);
+    sight->object->setLayer(layerNamed("AI Sight"));
+    physicsSteps(1);
+    const auto sightAt = [](float x, LayerMask mask) {
+        return Physics::castRay({x, 5, 0}, Vec3::down, 10, mask).object;
+    };
+    for (const float x : {10.0f, 20.0f}) {
+        sight->object->setPosition({x, 1, 0});
+        EXPECT_EQ(sightAt(x, LayerMask::named({"Default"}))->name(), "Ground");
+        EXPECT_EQ(sightAt(x, sights), sight->object);
+        EXPECT_FALSE(sightAt(x - 10, sights));
+    }
+    sight->object->setPosition({30, 1, 0});
+    sight->setEnabled(false);
+    sight->object->setLayer(layerNamed("Enemy"));
+    sight->setEnabled(true);
+    EXPECT_EQ(sightAt(30, enemies), sight->object);
+    EXPECT_FALSE(sightAt(30, sights));
+}
+
 // A trigger about a solid of the same object, on a layer of its own: rays on the object's layer reach the solid
 // within, and only a cast for the trigger's layer meets the trigger.
 TEST_F(QueryTest, AColliderOnALayerOfItsOwnIsCastForOnThatLayerAlone) {

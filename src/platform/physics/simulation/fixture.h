@@ -34,13 +34,14 @@ struct Body {
     bool isAwake() const { return dynamic && bullet.isActive(); }
     bool canTurn() const { return !bullet.getAngularFactor().isZero(); }
 
+    // What each step reads of every body and pair comes first, in one cache line with the start of Bullet's body.
     RigidBody* component = nullptr;
+    std::vector<Fixture*> fixtures;
+    bool dynamic = false;        ///< In the simulation now. Otherwise it is kinematic or hidden.
+    bool alreadyCarried = false; ///< It has followed a parent or a platform since the last step.
     btEmptyShape noShape;
     btRigidBody bullet;
-    std::vector<Fixture*> fixtures;
     std::vector<const Body*> jointed; ///< It does not collide with these.
-    bool dynamic = false;             ///< In the simulation now. Otherwise it is kinematic or hidden.
-    bool alreadyCarried = false;      ///< It has followed a parent or a platform since the last step.
 };
 
 /// A collider as the simulation sees it. Each has its own place in the broad phase and its own pairs, rather than
@@ -58,22 +59,23 @@ struct Fixture {
     btCollisionObject& solverObject() { return isDynamic() ? body->bullet : anchor; }
     btVector3 velocity() const { return isDynamic() ? body->bullet.getLinearVelocity() : btVector3(0, 0, 0); }
 
+    // What each step reads of every pair's fixtures, and each move of its collider, comes first, in one cache line.
     Collider* collider = nullptr;
     Body* body = nullptr;
     std::unique_ptr<Shape> shape;
-    btTransform pose = btTransform::getIdentity();
-    Box bounds;
+    btDbvtNode* leaf = nullptr;
     int layer = 0;
     bool trigger = false;
+    bool changed = false; ///< Since the last step, so its pairs are tested even if all is at rest.
+    bool needsPairs = false;
+    btTransform pose = btTransform::getIdentity();
+    Box bounds;
     const FrictionMaterial* material = nullptr;
     std::vector<Fixture*> ignored;
 
-    btDbvtNode* leaf = nullptr;
     std::vector<Pair*> pairs;
     std::vector<Candidate> candidates;
     btCollisionObject anchor; ///< Stands in for a body where none is simulated. Holds the pose at the last step.
-    bool changed = false;     ///< Since the last step, so its pairs are tested even if all is at rest.
-    bool needsPairs = false;
 };
 
 /// Two fixtures that are near each other. If only one is dynamic, it is the first.
