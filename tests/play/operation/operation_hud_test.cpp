@@ -1,0 +1,110 @@
+#include "operation_play.h"
+
+#include "hud/health_bar_management_system.h"
+#include "hud/markers/player_screen_objectives_system.h"
+#include "hud/player_health_bar_management_system.h"
+#include "platform/render/camera.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
+
+namespace game {
+namespace {
+
+/// What of the operation's HUD follows things in the world, against the parts of it that stay where they are.
+class OperationHud : public Operation {
+protected:
+    static Ref<SceneObject> managers(const std::string& path = "") {
+        return at("Players/Player 1/Managers" + (path.empty() ? "" : "/" + path));
+    }
+    static Rect rectOf(const std::string& path) { return managers(path)->get<Widget>()->screenRect(); }
+    /// Where a screen point lies `metres` into the view.
+    static Vec3 intoTheView(Vec2 screenPoint, float metres) {
+        const Ref<Camera> camera = at("Players/Player 1/Camera Rig/Pivot/Node/Main Camera")->get<Camera>();
+        return camera->screenToRay(screenPoint).pointAt(metres);
+    }
+    /// The buttons of the walking HUD with their keys, in a row under the mission's panel.
+    static constexpr std::array hudButtons{"Map Button", "Log Button", "Bag", "Allies Button"};
+};
+
+// With the mission's panel shown at the top left, the marker of the step at hand, put where the panel lies on the
+// screen, shows beside or below it rather than under it.
+TEST_F(OperationHud, TheStepsMarkerKeepsOffTheMissionsPanel) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->hearTheBriefing());
+    const auto markers = managers()->get<playerScreenObjectivesSystem>();
+    ASSERT_EQ(markers->objectiveList.size(), 1) << "the first step's";
+    const Shared<playerScreenObjectivesSystem::objectiveInfo> marker = markers->objectiveList[0];
+    ASSERT_TRUE(managers("Canvas/Missions/Info")->isActive());
+    const Rect panel = rectOf("Canvas/Missions/Info");
+    // Behind the panel's middle and its corner nearest the screen's middle.
+    for (const Vec2 under : {panel.center(), Vec2{panel.max().x - 10, panel.y + 10}}) {
+        const Ref<SceneObject> marked = marker->mapObject;
+        marked->setPosition(intoTheView(under, 20) - marked->up() * marker->iconOffset);
+        step(2);
+        ASSERT_TRUE(marker->onScreenIcon->isActive());
+        EXPECT_FALSE(marker->iconTransform->screenRect().overlaps(panel));
+        EXPECT_FALSE(marker->iconText->object->get<Widget>()->screenRect().overlaps(panel)) << "nor its distance";
+        for (const char* button : hudButtons)
+            EXPECT_FALSE(
+                marker->iconTransform->screenRect().overlaps(rectOf(std::string("Canvas/Player HUD/") + button)))
+                << "nor under " << button;
+        if (managers("Canvas/Devices/Use Icon")->isActive())
+            EXPECT_FALSE(marker->iconTransform->screenRect().overlaps(rectOf("Canvas/Devices/Use Icon")))
+                << "nor under the handler's prompt, where it ends";
+        picture(fmt::format("marker_{}", int(under.x)));
+    }
+}
+
+// Beside the car, its "Drive" prompt keeps off the walking HUD's buttons as the view turns down and up, and the car
+// with its prompt goes up and down the screen across their row.
+TEST_F(OperationHud, TheCarsPromptKeepsOffTheHudsButtons) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    const Ref<SceneObject> body = at("Yard/Car/Body");
+    ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    int upToTheRow = 0; // turns in which the prompt reached the buttons' lower edge, and so would have covered them
+    for (int turn = 0; turn < 40; ++turn) {
+        drive("mouse by 0 {}", turn < 20 ? 12 : -12);
+        step(3);
+        if (!prompt->isActive()) continue;
+        const Rect shown = prompt->get<Widget>()->screenRect();
+        for (const char* button : hudButtons) {
+            const Rect row = rectOf(std::string("Canvas/Player HUD/") + button);
+            EXPECT_FALSE(shown.overlaps(row)) << button << " at turn " << turn;
+            upToTheRow += shown.max().y >= row.y - 1;
+        }
+    }
+    EXPECT_GT(upToTheRow, 0) << "the turns took the prompt up to the row";
+    picture("car_prompt");
+}
+
+// Two guards side by side, far ahead, show their bars one above the other, and a guard at the left of the view shows
+// his bar beside or below the minimap rather than over it.
+TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    const auto bars = managers()->get<playerHealthBarManagementSystem>();
+    const Ref<SceneObject> yardGuard = at("Guards/Yard Guard/Character"), laneGuard = at("Guards/Lane Guard/Character");
+    const auto barOf = [&](Ref<SceneObject> owner) {
+        return bars->healthSliderInfoList.find([&](const auto& bar) { return bar->sliderOwner == owner; });
+    };
+    const auto shown = [&](Ref<SceneObject> owner) { return barOf(owner)->sliderSceneObject->isActive(); };
+    const auto rectOfBar = [&](Ref<SceneObject> owner) { return barOf(owner)->sliderRectTransform->screenRect(); };
+
+    const Vec3 ahead = bot->hero->pointToWorld({0, 0, 20});
+    yardGuard->setPosition(ahead);
+    laneGuard->setPosition(ahead + bot->hero->right() * 0.5f);
+    ASSERT_TRUE(stepUntil([&] { return shown(yardGuard) && shown(laneGuard); }, 1));
+    EXPECT_FALSE(rectOfBar(yardGuard).overlaps(rectOfBar(laneGuard)));
+    picture("bars_apart");
+
+    const Rect minimap = rectOf("Canvas/Map/Minimap");
+    laneGuard->setPosition(bot->hero->pointToWorld({0, 0, -30})); // out of the way, behind the player
+    yardGuard->setPosition(intoTheView(minimap.center(), 15) - barOf(yardGuard)->sliderOffset);
+    step(2);
+    ASSERT_TRUE(shown(yardGuard));
+    EXPECT_FALSE(rectOfBar(yardGuard).overlaps(minimap));
+    picture("bar_by_the_minimap");
+}
+
+} // namespace
+} // namespace game
