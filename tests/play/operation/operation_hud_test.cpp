@@ -1,5 +1,6 @@
 #include "operation_play.h"
 
+#include "ai/allies/friend_list_manager.h"
 #include "hud/health_bar_management_system.h"
 #include "hud/markers/player_screen_objectives_system.h"
 #include "hud/player_health_bar_management_system.h"
@@ -42,15 +43,14 @@ TEST_F(OperationHud, TheStepsMarkerKeepsOffTheMissionsPanel) {
         marked->setPosition(intoTheView(under, 20) - marked->up() * marker->iconOffset);
         step(2);
         ASSERT_TRUE(marker->onScreenIcon->isActive());
-        EXPECT_FALSE(marker->iconTransform->screenRect().overlaps(panel));
+        const Rect shown = marker->iconTransform->screenRect();
+        EXPECT_FALSE(shown.overlaps(panel));
         EXPECT_FALSE(marker->iconText->object->get<Widget>()->screenRect().overlaps(panel)) << "nor its distance";
         for (const char* button : hudButtons)
-            EXPECT_FALSE(
-                marker->iconTransform->screenRect().overlaps(rectOf(std::string("Canvas/Player HUD/") + button)))
-                << "nor under " << button;
-        if (managers("Canvas/Devices/Use Icon")->isActive())
-            EXPECT_FALSE(marker->iconTransform->screenRect().overlaps(rectOf("Canvas/Devices/Use Icon")))
-                << "nor under the handler's prompt, where it ends";
+            EXPECT_FALSE(shown.overlaps(rectOf(std::string("Canvas/Player HUD/") + button))) << "nor " << button;
+        const bool prompted = managers("Canvas/Devices/Use Icon")->isActive();
+        EXPECT_FALSE(prompted && shown.overlaps(rectOf("Canvas/Devices/Use Icon")))
+            << "nor the handler's prompt, where it ends";
         picture(fmt::format("marker_{}", int(under.x)));
     }
 }
@@ -104,6 +104,37 @@ TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
     ASSERT_TRUE(shown(yardGuard));
     EXPECT_FALSE(rectOfBar(yardGuard).overlaps(minimap));
     picture("bar_by_the_minimap");
+}
+
+// The allies' panel, opened by its button before anyone follows, says that no ally does, and the same button, which
+// it leaves uncovered, closes it again, pressed by the mouse or by the pad's A; with the scout it lists him instead.
+TEST_F(OperationHud, TheAlliesPanelSaysThatNoAllyFollowsAndItsButtonClosesIt) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const std::string button = "Players/Player 1/Managers/Canvas/Player HUD/Allies Button";
+    const Ref<SceneObject> panel = managers("Canvas/Allies"), none = managers("Canvas/Allies/No Allies");
+    for (const InputDevice by : {InputDevice::keyboardAndMouse, InputDevice::pad}) {
+        playBy(by);
+        stepSeconds(1); // as a player takes up the pad
+        ASSERT_TRUE(bot->choose(button));
+        step(20);
+        ASSERT_TRUE(panel->isActive());
+        EXPECT_TRUE(none->isActive());
+        EXPECT_FALSE(rectOf("Canvas/Allies").overlaps(at(button)->get<Widget>()->screenRect()));
+        EXPECT_EQ(rectOf("Canvas/Allies/Blur"), rectOf("Canvas/Allies")) << "the blur behind it fills it";
+        picture("no_allies");
+        ASSERT_TRUE(bot->choose(button)) << "uncovered";
+        step(20);
+        EXPECT_FALSE(panel->isActive());
+    }
+
+    bot->hero->get<friendListManager>()->addFriend(at("Strongroom/Scout/Character"));
+    ASSERT_TRUE(bot->choose(button));
+    step(20);
+    EXPECT_FALSE(none->isActive()) << "the scout's row says it all";
+    picture("allies");
+    ASSERT_TRUE(bot->choose(button));
+    step(20);
+    EXPECT_FALSE(panel->isActive());
 }
 
 } // namespace
