@@ -90,11 +90,19 @@ TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
     const auto shown = [&](Ref<SceneObject> owner) { return barOf(owner)->sliderSceneObject->isActive(); };
     const auto rectOfBar = [&](Ref<SceneObject> owner) { return barOf(owner)->sliderRectTransform->screenRect(); };
 
-    const Vec3 ahead = bot->hero->pointToWorld({0, 0, 20});
-    yardGuard->setPosition(ahead);
-    laneGuard->setPosition(ahead + bot->hero->right() * 0.5f);
+    // The yard guard, whose bar comes first, a little farther and to the right, so that the two bars would lie mostly
+    // over each other; short of the car that stands farther along.
+    laneGuard->setPosition(bot->hero->pointToWorld({0, 0, 8}));
+    yardGuard->setPosition(bot->hero->pointToWorld({0.5f, 0, 9.5f}));
     ASSERT_TRUE(stepUntil([&] { return shown(yardGuard) && shown(laneGuard); }, 1));
     EXPECT_FALSE(rectOfBar(yardGuard).overlaps(rectOfBar(laneGuard)));
+    const Ref<Camera> camera = at("Players/Player 1/Camera Rig/Pivot/Node/Main Camera")->get<Camera>();
+    // A bar that gives way moves by most of its height; one that stays is off by what the view moved since the last
+    // step, as the player comes to a stop.
+    const Vec3 overTheNearer = laneGuard->position() + barOf(laneGuard)->sliderOffset;
+    const float barHeight = rectOfBar(laneGuard).height;
+    EXPECT_LT(distance(rectOfBar(laneGuard).center(), camera->worldToScreen(overTheNearer).xy()), barHeight / 4)
+        << "the nearer guard's bar stays over him, and the farther one's gives way";
     picture("bars_apart");
 
     const Rect minimap = rectOf("Canvas/Map/Minimap");
