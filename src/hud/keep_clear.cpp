@@ -5,13 +5,26 @@
 
 namespace game {
 
-COMPONENT(KeepClear, FIELDS(widgets));
+COMPONENT(KeepClear, FIELDS(widgets, sameAs, eachChild, childrenApart));
 
 namespace {
 
 bool within(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.max().x <= outer.max().x &&
-           inner.max().y <= outer.max().y;
+    return inner.x >= outer.x && inner.y >= outer.y && inner.max().x <= outer.max().x && inner.max().y <= outer.max().y;
+}
+
+Rect joined(const Rect& a, const Rect& b) {
+    const Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const Vec2 high{std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)};
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// The widget's rectangle on the screen with those of its shown children, which may reach beyond it.
+Rect coveredBy(const Widget& widget) {
+    Rect covered = widget.screenRect();
+    for (const Ref<SceneObject>& child : widget.object->children())
+        if (child->isActive() && child->get<Widget>()) covered = joined(covered, child->get<Widget>()->screenRect());
+    return covered;
 }
 
 /// The shorter move, in pixels, that takes `own` out of `other` toward the screen's middle, across or up or down, and
@@ -35,16 +48,76 @@ Vec2 wayOut(const Rect& own, const Rect& other, const Rect& screen) {
 
 } // namespace
 
-void KeepClear::onLateFrame() {
-    const Ref<Widget> own = object->get<Widget>();
-    const Rect screen = own->canvas()->viewport();
-    for (const Ref<Widget>& other : widgets) {
-        const Rect mine = own->screenRect();
-        const Rect theirs = other->screenRect();
-        if (!other->object->isActive() || !mine.overlaps(theirs)) continue;
-        // Pixels to the widget's own units, as the HUD's canvas is scaled to the screen.
-        const float pixelsPerUnit = mine.width / own->size().x;
-        own->setOffset(own->offset() + wayOut(mine, theirs, screen) / pixelsPerUnit);
+void KeepClear::onLateFrame() { keepClear(true); }
+
+void KeepClear::keepClear(bool settlePartsFirst) const {
+    const List<Ref<Widget>> fixed = fixedParts();
+    if (settlePartsFirst) settle(fixed);
+    if (!eachChild) {
+        keepOff(*object->get<Widget>(), fixed);
+        return;
+    }
+    List<Ref<Widget>> kept; // the shown children already placed, in sibling order
+    for (const Ref<SceneObject>& child : object->children()) {
+        const Ref<Widget> tracker = child->get<Widget>();
+        if (!child->isActive() || !tracker) continue;
+        // Off the neighbours first and off the fixed parts last: those matter more than a neighbour.
+        if (childrenApart) stackOff(*tracker, kept);
+        keepOff(*tracker, fixed);
+        kept.add(tracker);
+    }
+}
+
+void KeepClear::settle(const List<Ref<Widget>>& parts) const {
+    for (const Ref<Widget>& part : parts) {
+        const Ref<KeepClear> keeper = part->object->get<KeepClear>();
+        if (keeper && keeper.get() != this && part->object->isActive()) keeper->keepClear(false);
+    }
+}
+
+void KeepClear::stackOff(Widget& own, const List<Ref<Widget>>& kept) const {
+    const float pixelsPerUnit = own.canvas()->scale();
+    // Always the same way, so that moving off one neighbour never moves it back onto another: it ends beyond all
+    // those in its way. A pass for each of them, and one more, suffices.
+    const bool up = coveredBy(own).center().y < own.canvas()->viewport().center().y;
+    for (int pass = 0; pass <= kept.size(); ++pass) {
+        bool moved = false;
+        for (const Ref<Widget>& other : kept) {
+            const Rect mine = coveredBy(own);
+            const Rect theirs = coveredBy(*other);
+            if (!mine.overlaps(theirs)) continue;
+            const float way = up ? theirs.max().y - mine.y : theirs.y - mine.max().y;
+            own.setOffset(own.offset() + Vec2{0, way / pixelsPerUnit});
+            moved = true;
+        }
+        if (!moved) return;
+    }
+}
+
+List<Ref<Widget>> KeepClear::fixedParts() const {
+    List<Ref<Widget>> parts = widgets;
+    if (sameAs)
+        for (const Ref<Widget>& part : sameAs->widgets)
+            parts.add(part);
+    return parts;
+}
+
+void KeepClear::keepOff(Widget& own, const List<Ref<Widget>>& others) const {
+    const Rect screen = own.canvas()->viewport();
+    // Pixels to the widget's units, as the HUD's canvas is scaled to the screen.
+    const float pixelsPerUnit = own.canvas()->scale();
+    // A move off one part may land it on another: it goes on while a pass moves it, for a pass a part and one more.
+    for (int pass = 0; pass <= others.size(); ++pass) {
+        bool moved = false;
+        for (const Ref<Widget>& other : others) {
+            const Rect mine = coveredBy(own);
+            const Rect theirs = other->screenRect();
+            if (!other->object->isActive() || !mine.overlaps(theirs)) continue;
+            const Vec2 way = wayOut(mine, theirs, screen);
+            own.setOffset(own.offset() + way / pixelsPerUnit);
+            moved = moved || way != Vec2::zero;
+        }
+        if (!moved) return;
     }
 }
 

@@ -10,12 +10,38 @@ namespace game {
 
 /// Keeps a widget that follows something on the screen, such as the device prompt, off fixed parts of the HUD that it
 /// would cover, such as the minimap: after the frame's placing, it moves the widget out of each of them that shows and
-/// that it overlaps, by the shorter way toward the screen's middle that stays on the screen.
+/// that it overlaps, by the shorter way toward the screen's middle that stays on the screen. What the widget covers is
+/// its own rectangle with those of its shown children, such as a marker's distance under its icon.
+///
+/// On a group of trackers, such as the screen markers or the health bars, it keeps each shown child clear instead,
+/// and with `childrenApart` also off the shown children before it, one above the other, so that the names of two
+/// bars over neighbours do not run into each other. A fixed part may keep clear in turn, as the device prompt does,
+/// which the markers keep off.
 class KeepClear : public Component {
 public:
     List<Ref<Widget>> widgets; ///< What to keep off.
+    /// Also keeps off what that one keeps off, so that each of the HUD's fixed parts is named once for all that
+    /// follow the world: their widgets, not what they share in turn.
+    Ref<KeepClear> sameAs;
+    bool eachChild = false;     ///< Keeps each shown child clear rather than the widget itself.
+    bool childrenApart = false; ///< With `eachChild`: each child also keeps off the shown children before it.
 
     void onLateFrame() override;
+
+private:
+    /// With `settlePartsFirst`, the parts that keep clear in turn move first (`settle`).
+    void keepClear(bool settlePartsFirst) const;
+    /// Moves the parts that keep clear of others in turn, such as the device prompt, so that this one keeps off where
+    /// they end and not where they were placed. Only those, not the parts that they keep off in turn, so that two
+    /// that keep off each other cannot call each other without end.
+    void settle(const List<Ref<Widget>>& parts) const;
+    /// Its own widgets and those of `sameAs`.
+    List<Ref<Widget>> fixedParts() const;
+    /// Moves `own` out of each of `others` by the shorter way toward the screen's middle, again while a move off one
+    /// lands it on another.
+    void keepOff(Widget& own, const List<Ref<Widget>>& others) const;
+    /// Moves `own` up or down, toward the screen's middle, until it lies over none of `kept`.
+    void stackOff(Widget& own, const List<Ref<Widget>>& kept) const;
 };
 
 } // namespace game

@@ -135,6 +135,19 @@ void playerHealthBarManagementSystem::onStep() {
     checkLineOfSightMask();
     for (int i = 0; i < healthSliderInfoList.size();)
         if (placeBar(healthSliderInfoList[i])) ++i;
+    putNearestFirst();
+}
+
+void playerHealthBarManagementSystem::putNearestFirst() {
+    List<Shared<healthSliderInfo>> shown = healthSliderInfoList;
+    shown.removeWhere([](const Shared<healthSliderInfo>& bar) { return !bar->iconCurrentlyEnabled; });
+    const Vec3 eye = mainCameraTransform->position();
+    shown.sortBy(
+        [&](const Shared<healthSliderInfo>& bar) { return (bar->sliderOwner->position() - eye).squaredLength(); });
+    for (int index = 0; index < shown.size(); ++index) {
+        const Ref<SceneObject> widget = shown[index]->sliderSceneObject;
+        if (widget->siblingIndex() != index) widget->setSiblingIndex(index);
+    }
 }
 
 bool playerHealthBarManagementSystem::checkLockedCamera() {

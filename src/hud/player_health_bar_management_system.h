@@ -83,6 +83,9 @@ private:
     void checkLineOfSightMask();
     /// False when the bar went, so that the one taking its place is looked at next.
     bool placeBar(const Shared<healthSliderInfo>& shared);
+    /// Orders the shown bars among their siblings by their owners' distance from the camera, the nearest first, so that
+    /// where two would lie over each other the farther one gives way (`KeepClear` on their parent).
+    void putNearestFirst();
     bool barVisible(const healthSliderInfo& bar, Vec3 ownerPoint, Vec3 cameraPoint) const;
     void checkFirstSighting(healthSliderInfo& bar, Vec3 ownerPoint, Vec3 cameraPoint) const;
     static void setBarShown(healthSliderInfo& bar, bool state);

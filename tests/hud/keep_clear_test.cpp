@@ -5,18 +5,33 @@
 namespace game {
 namespace {
 
-/// A prompt that follows something on the screen, and a minimap at the top left that it is to keep off.
-class KeepClearOfTheMinimap : public GameTest {
+/// The HUD's fixed parts at the top left as the player's HUD lays them out, the mission's panel over the minimap, and
+/// what follows the world over them: a prompt that keeps off both, and a group of three health bars, 160 x 40 each
+/// with a name that reaches 10 above it, that keeps off what the prompt keeps off.
+class KeepClearOfTheHud : public GameTest {
 protected:
-    KeepClearOfTheMinimap() {
+    KeepClearOfTheHud() {
         const Ref<SceneObject> canvas = make(R"({"template": "ui/canvas", "children": [
             {"template": "ui/group", "name": "Minimap", "with": {"anchor": "topLeft", "at": [148, -290],
                                                                  "size": [232, 232]},
              "components": {"Widget": {"pivot": [0.5, 0.5]}}},
+            {"template": "ui/group", "name": "Panel", "with": {"anchor": "topLeft", "at": [24, -76],
+                                                               "size": [440, 96]},
+             "components": {"Widget": {"pivot": [0, 1]}}},
+            {"template": "ui/hud", "name": "Bars",
+             "components": {"KeepClear": {"eachChild": true, "sameAs": "../Prompt"}},
+             "children": [{"template": "ui/group", "name": "$bar", "with": {"anchor": "center", "size": [160, 40]},
+                           "children": [{"template": "ui/group", "name": "Name",
+                                         "with": {"anchor": "top", "at": [0, 10], "size": [160, 24]}}],
+                           "each": [{"bar": "First"}, {"bar": "Second"}, {"bar": "Third"}]}]},
             {"template": "ui/group", "name": "Prompt", "with": {"anchor": "center", "size": [270, 68]},
-             "components": {"KeepClear": {"widgets": ["../Minimap"]}}}]})");
+             "components": {"KeepClear": {"widgets": ["../Minimap", "../Panel"]}}}]})");
         minimap = canvas->find("Minimap")->get<Widget>();
+        panel = canvas->find("Panel")->get<Widget>();
         prompt = canvas->find("Prompt")->get<Widget>();
+        keeper = canvas->find("Bars")->get<KeepClear>();
+        for (const char* name : {"First", "Second", "Third"})
+            bars.add(canvas->find(std::string("Bars/") + name)->get<Widget>());
         step();
     }
     /// Puts the prompt there, from the canvas's centre, as its follower does in each frame, and lets the frame end.
@@ -25,12 +40,32 @@ protected:
         step();
         return prompt->screenRect();
     }
+    /// Puts each bar there, from the canvas's centre, as the trackers' manager does in each step, and lets the frame
+    /// end.
+    void placeAt(std::initializer_list<Vec2> offsets) {
+        int index = 0;
+        for (const Vec2 offset : offsets)
+            bars[index++]->setOffset(offset);
+        step();
+    }
+    /// The bar with its name.
+    Rect covered(int index) const {
+        const Rect bar = bars[index]->screenRect();
+        const Rect name = bars[index]->object->find("Name")->get<Widget>()->screenRect();
+        return {bar.x, bar.y, bar.width, name.max().y - bar.y};
+    }
+    bool overTheHud(const Rect& shown) const {
+        return shown.overlaps(minimap->screenRect()) || shown.overlaps(panel->screenRect());
+    }
 
     Ref<Widget> minimap;
+    Ref<Widget> panel;
     Ref<Widget> prompt;
+    Ref<KeepClear> keeper;
+    List<Ref<Widget>> bars;
 };
 
-TEST_F(KeepClearOfTheMinimap, OverItThePromptMovesOffTowardTheMiddleAndElsewhereStaysWhereItIsPut) {
+TEST_F(KeepClearOfTheHud, OverTheMinimapThePromptMovesOffTowardTheMiddleAndElsewhereStaysWhereItIsPut) {
     const Rect map = minimap->screenRect();
     // Over the minimap's right edge, it moves right; over its bottom edge, down; never up or left, where the screen's
     // edge and the rest of the HUD are.
@@ -46,10 +81,69 @@ TEST_F(KeepClearOfTheMinimap, OverItThePromptMovesOffTowardTheMiddleAndElsewhere
     EXPECT_FALSE(clear.overlaps(map));
 }
 
-TEST_F(KeepClearOfTheMinimap, AHiddenMinimapLeavesThePromptWhereItIsPut) {
+TEST_F(KeepClearOfTheHud, AHiddenMinimapLeavesThePromptWhereItIsPut) {
     minimap->object->setActive(false);
     placedAt({-276, 70});
     EXPECT_EQ(prompt->offset(), Vec2(-276, 70));
+}
+
+// Over the minimap's top right and the panel's lower edge at once, the prompt moves off both: right off the minimap
+// and down off the panel.
+TEST_F(KeepClearOfTheHud, APromptOverTwoPartsMovesOffBoth) {
+    const Rect shown = placedAt({-300, 180});
+    EXPECT_FALSE(overTheHud(shown));
+    EXPECT_NEAR(shown.x, minimap->screenRect().max().x, 0.01f);
+    EXPECT_NEAR(shown.max().y, panel->screenRect().y, 0.01f);
+}
+
+// Each bar of the group moves off what the prompt keeps off as a single widget would, and what it covers is its shown
+// children too: a bar just below the panel, whose name alone reaches into it, moves down by the name's overhang.
+TEST_F(KeepClearOfTheHud, EachShownBarWithItsNameMovesOffThePromptsParts) {
+    const Rect top = panel->screenRect();
+    placeAt({{-260, 163}, {-110, 230}, {300, 0}});
+    EXPECT_NEAR(covered(0).max().y, top.y, 0.01f) << "below it, by the name's 10 above the bar";
+    EXPECT_NEAR(covered(1).x, top.max().x, 0.01f) << "across its right edge, to the right";
+    EXPECT_EQ(bars[2]->offset(), Vec2(300, 0)) << "one clear of it stays";
+    for (int index = 0; index < 3; ++index)
+        EXPECT_FALSE(overTheHud(covered(index))) << index;
+
+    bars[0]->object->find("Name")->setActive(false);
+    placeAt({{-260, 163}});
+    EXPECT_EQ(bars[0]->offset(), Vec2(-260, 163)) << "a hidden name covers nothing";
+}
+
+// Bars over neighbours in much the same place stack, each moved straight toward the screen's middle until it is off
+// all those before it, and still off the HUD's parts; a hidden bar keeps its place and moves none.
+TEST_F(KeepClearOfTheHud, ApartTheBarsStackInsteadOfLyingOverEachOther) {
+    keeper->childrenApart = true;
+    placeAt({{0, 0}, {20, 4}, {-10, 2}});
+    for (int index = 0; index < 3; ++index)
+        for (int before = 0; before < index; ++before)
+            EXPECT_FALSE(covered(index).overlaps(covered(before))) << index << " over " << before;
+    EXPECT_EQ(bars[0]->offset(), Vec2(0, 0)) << "the first stays where it is put";
+    EXPECT_EQ(bars[1]->offset().x, 20) << "only up or down";
+    EXPECT_LT(bars[2]->offset().y, bars[1]->offset().y) << "below the second, which it met after the first";
+
+    bars[1]->object->setActive(false);
+    placeAt({{0, 0}, {0, 0}, {30, 0}});
+    EXPECT_EQ(bars[1]->offset(), Vec2(0, 0));
+    EXPECT_FALSE(covered(2).overlaps(covered(0)));
+
+    bars[1]->object->setActive(true);
+    placeAt({{-400, 230}, {-380, 236}, {300, 0}});
+    EXPECT_FALSE(overTheHud(covered(0)));
+    EXPECT_FALSE(overTheHud(covered(1))) << "the HUD's parts have the last word";
+}
+
+// A bar that keeps off the prompt as the markers do keeps off it where the prompt ends, once that has moved off the
+// HUD's parts, not where it was placed; and a move off the prompt that lands on a part goes on off that too.
+TEST_F(KeepClearOfTheHud, ATrackerKeepsOffThePromptWhereThePromptEnds) {
+    keeper->widgets = {prompt};
+    prompt->setOffset({-300, 180});
+    placeAt({{-380, 230}});
+    EXPECT_FALSE(overTheHud(prompt->screenRect()));
+    EXPECT_FALSE(overTheHud(covered(0)));
+    EXPECT_FALSE(covered(0).overlaps(prompt->screenRect()));
 }
 
 } // namespace

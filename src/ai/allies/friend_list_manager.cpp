@@ -26,8 +26,8 @@ RECORD(friendListManager::friendInfo, FIELDS(Name, friendTransform, nameText, cu
                                               friendRemoteEventSystem));
 COMPONENT(friendListManager,
           FIELDS(friendManagerEnabled, pauseManager, playerControllerManager, mainGameManager, mainCollider,
-                 friendsMenuContent, friendListElement, attackButton, followButton, waitButton, hideButton,
-                 attackTargetOrderName, followTargetOrderName, waitOrderName, hideOrderName, tagToLocate,
+                 friendsMenuContent, friendListElement, noFriendsMessage, attackButton, followButton, waitButton,
+                 hideButton, attackTargetOrderName, followTargetOrderName, waitOrderName, hideOrderName, tagToLocate,
                  useBlurUIPanel, usedByAI),
           STATE(menuOpened, friendsList, closestEnemyList, currentFriendInfo, hidePositionsManager),
           METHODS(addFriend, removeFriend, checkIfContains, setFriendListName, setIndividualOrder, setGeneralOrder,
@@ -79,6 +79,7 @@ void friendListManager::addFriend(Ref<Transform> friend_) {
     friendsList.add(row);
     setCurrentStateText(friendsList.size() - 1, followTargetOrderName);
     setFriendListName();
+    showWhetherAnyFriend();
 }
 
 /// An ally that cannot fight has no attack button.
@@ -96,6 +97,7 @@ void friendListManager::removeFriend(Ref<Transform> friend_) {
     if (index < 0) return;
     destroy(friendsList[index]->friendListElement);
     friendsList.removeAt(index);
+    showWhetherAnyFriend();
 }
 
 bool friendListManager::checkIfContains(Ref<Transform> friend_) const {
@@ -223,6 +225,11 @@ void friendListManager::showMenu(bool state) {
         if (hud && hud->getIKDrivingSystem()) hud->getIKDrivingSystem()->setCameraAndWeaponsPauseState(state);
     }
     pauseManager->showOrHideMouseCursorController(state);
+    showWhetherAnyFriend();
+}
+
+void friendListManager::showWhetherAnyFriend() {
+    if (noFriendsMessage) noFriendsMessage->setActive(friendsList.empty());
 }
 
 } // namespace game

@@ -44,6 +44,7 @@ public:
     Ref<Collider> mainCollider;          ///< The player's, handed to the brains found around him.
     Ref<SceneObject> friendsMenuContent; ///< The menu panel.
     Ref<SceneObject> friendListElement;  ///< The row template: a hidden row whose parent is the list.
+    Ref<SceneObject> noFriendsMessage;   ///< Says in the menu that no ally follows, while none does.
     // The orders to all allies.
     Ref<Button> attackButton;
     Ref<Button> followButton;
@@ -109,6 +110,8 @@ private:
     void sendOrder(const Shared<friendInfo>& row, const std::string& order, Ref<Transform> target);
     bool canOpenOrCloseMenu() const;
     void showMenu(bool state);
+    /// An empty list would leave the menu a box with nothing to say.
+    void showWhetherAnyFriend();
 };
 
 } // namespace game

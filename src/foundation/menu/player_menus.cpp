@@ -9,6 +9,7 @@
 #include "map/map_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/widget.h"
 #include "vehicles/panels/vehicle_hud_info.h"
 #include "weapons/manager/player_weapons_manager.h"
 
@@ -78,6 +79,8 @@ void menuPause::changeBlurUIPanelValue(bool state, Ref<Transform> blurUIParent, 
         blurUIPanel->setParent(blurUIParent);
         blurUIPanel->setSiblingIndex(0);
     }
+    // It fills what it hangs in: the menu's panel, wherever that stands, or its resting place.
+    blurUIPanel->get<Widget>()->setOffset(Vec2::zero);
     Component::restart(blurChange, easeBlur(state));
 }
 

@@ -180,6 +180,8 @@ TEST_F(TerminalHall, TheComputerRefusesAWrongPasswordAndOpensForItsOwn) {
     const std::string placeholder = computer->currentCode->text;
     press("E");
     ASSERT_TRUE(computer->usingDevice);
+    const Ref<SceneObject> hud = player->find("Managers/Canvas/Player HUD");
+    EXPECT_FALSE(hud->isActive()) << "the walking HUD would lie across the keys of the screen that fills the view";
     step(int(0.3f * 60) - 4);
     press("V");
     EXPECT_EQ(computer->currentCode->text, placeholder) << "no key is typed in the first 0.3 s";
@@ -194,6 +196,10 @@ TEST_F(TerminalHall, TheComputerRefusesAWrongPasswordAndOpensForItsOwn) {
     stepSeconds(1.5f);
     EXPECT_TRUE(computer->computerUnlockedContent->isActiveSelf());
     EXPECT_TRUE(lampLit("Computer Lamp"));
+    press("E");
+    stepSeconds(1.5f);
+    ASSERT_FALSE(computer->usingDevice);
+    EXPECT_TRUE(hud->isActive()) << "back once the player leaves the screen";
 }
 
 TEST_F(TerminalHall, ThePadlockTurnsBySwipesOfTouchAndMouseAndByDigitsUntilItOpens) {

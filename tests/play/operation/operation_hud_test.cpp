@@ -1,0 +1,149 @@
+#include "operation_play.h"
+
+#include "ai/allies/friend_list_manager.h"
+#include "hud/health_bar_management_system.h"
+#include "hud/markers/player_screen_objectives_system.h"
+#include "hud/player_health_bar_management_system.h"
+#include "platform/render/camera.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
+
+namespace game {
+namespace {
+
+/// What of the operation's HUD follows things in the world, against the parts of it that stay where they are.
+class OperationHud : public Operation {
+protected:
+    static Ref<SceneObject> managers(const std::string& path = "") {
+        return at("Players/Player 1/Managers" + (path.empty() ? "" : "/" + path));
+    }
+    static Rect rectOf(const std::string& path) { return managers(path)->get<Widget>()->screenRect(); }
+    /// Where a screen point lies `metres` into the view.
+    static Vec3 intoTheView(Vec2 screenPoint, float metres) {
+        const Ref<Camera> camera = at("Players/Player 1/Camera Rig/Pivot/Node/Main Camera")->get<Camera>();
+        return camera->screenToRay(screenPoint).pointAt(metres);
+    }
+    /// The buttons of the walking HUD with their keys, in a row under the mission's panel.
+    static constexpr std::array hudButtons{"Map Button", "Log Button", "Bag", "Allies Button"};
+};
+
+// With the mission's panel shown at the top left, the marker of the step at hand, put where the panel lies on the
+// screen, shows beside or below it rather than under it.
+TEST_F(OperationHud, TheStepsMarkerKeepsOffTheMissionsPanel) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->hearTheBriefing());
+    const auto markers = managers()->get<playerScreenObjectivesSystem>();
+    ASSERT_EQ(markers->objectiveList.size(), 1) << "the first step's";
+    const Shared<playerScreenObjectivesSystem::objectiveInfo> marker = markers->objectiveList[0];
+    ASSERT_TRUE(managers("Canvas/Missions/Info")->isActive());
+    const Rect panel = rectOf("Canvas/Missions/Info");
+    // Behind the panel's middle and its corner nearest the screen's middle.
+    for (const Vec2 under : {panel.center(), Vec2{panel.max().x - 10, panel.y + 10}}) {
+        const Ref<SceneObject> marked = marker->mapObject;
+        marked->setPosition(intoTheView(under, 20) - marked->up() * marker->iconOffset);
+        step(2);
+        ASSERT_TRUE(marker->onScreenIcon->isActive());
+        const Rect shown = marker->iconTransform->screenRect();
+        EXPECT_FALSE(shown.overlaps(panel));
+        EXPECT_FALSE(marker->iconText->object->get<Widget>()->screenRect().overlaps(panel)) << "nor its distance";
+        for (const char* button : hudButtons)
+            EXPECT_FALSE(shown.overlaps(rectOf(std::string("Canvas/Player HUD/") + button))) << "nor " << button;
+        const bool prompted = managers("Canvas/Devices/Use Icon")->isActive();
+        EXPECT_FALSE(prompted && shown.overlaps(rectOf("Canvas/Devices/Use Icon")))
+            << "nor the handler's prompt, where it ends";
+        picture(fmt::format("marker_{}", int(under.x)));
+    }
+}
+
+// Beside the car, its "Drive" prompt keeps off the walking HUD's buttons as the view turns down and up, and the car
+// with its prompt goes up and down the screen across their row.
+TEST_F(OperationHud, TheCarsPromptKeepsOffTheHudsButtons) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    const Ref<SceneObject> body = at("Yard/Car/Body");
+    ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    int upToTheRow = 0; // turns in which the prompt reached the buttons' lower edge, and so would have covered them
+    for (int turn = 0; turn < 40; ++turn) {
+        drive("mouse by 0 {}", turn < 20 ? 12 : -12);
+        step(3);
+        if (!prompt->isActive()) continue;
+        const Rect shown = prompt->get<Widget>()->screenRect();
+        for (const char* button : hudButtons) {
+            const Rect row = rectOf(std::string("Canvas/Player HUD/") + button);
+            EXPECT_FALSE(shown.overlaps(row)) << button << " at turn " << turn;
+            upToTheRow += shown.max().y >= row.y - 1;
+        }
+    }
+    EXPECT_GT(upToTheRow, 0) << "the turns took the prompt up to the row";
+    picture("car_prompt");
+}
+
+// Two guards side by side, far ahead, show their bars one above the other, and a guard at the left of the view shows
+// his bar beside or below the minimap rather than over it.
+TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    const auto bars = managers()->get<playerHealthBarManagementSystem>();
+    const Ref<SceneObject> yardGuard = at("Guards/Yard Guard/Character"), laneGuard = at("Guards/Lane Guard/Character");
+    const auto barOf = [&](Ref<SceneObject> owner) {
+        return bars->healthSliderInfoList.find([&](const auto& bar) { return bar->sliderOwner == owner; });
+    };
+    const auto shown = [&](Ref<SceneObject> owner) { return barOf(owner)->sliderSceneObject->isActive(); };
+    const auto rectOfBar = [&](Ref<SceneObject> owner) { return barOf(owner)->sliderRectTransform->screenRect(); };
+
+    // The yard guard, whose bar comes first, a little farther and to the right, so that the two bars would lie mostly
+    // over each other; short of the car that stands farther along.
+    laneGuard->setPosition(bot->hero->pointToWorld({0, 0, 8}));
+    yardGuard->setPosition(bot->hero->pointToWorld({0.5f, 0, 9.5f}));
+    ASSERT_TRUE(stepUntil([&] { return shown(yardGuard) && shown(laneGuard); }, 1));
+    EXPECT_FALSE(rectOfBar(yardGuard).overlaps(rectOfBar(laneGuard)));
+    const Ref<Camera> camera = at("Players/Player 1/Camera Rig/Pivot/Node/Main Camera")->get<Camera>();
+    // A bar that gives way moves by most of its height; one that stays is off by what the view moved since the last
+    // step, as the player comes to a stop.
+    const Vec3 overTheNearer = laneGuard->position() + barOf(laneGuard)->sliderOffset;
+    const float barHeight = rectOfBar(laneGuard).height;
+    EXPECT_LT(distance(rectOfBar(laneGuard).center(), camera->worldToScreen(overTheNearer).xy()), barHeight / 4)
+        << "the nearer guard's bar stays over him, and the farther one's gives way";
+    picture("bars_apart");
+
+    const Rect minimap = rectOf("Canvas/Map/Minimap");
+    laneGuard->setPosition(bot->hero->pointToWorld({0, 0, -30})); // out of the way, behind the player
+    yardGuard->setPosition(intoTheView(minimap.center(), 15) - barOf(yardGuard)->sliderOffset);
+    step(2);
+    ASSERT_TRUE(shown(yardGuard));
+    EXPECT_FALSE(rectOfBar(yardGuard).overlaps(minimap));
+    picture("bar_by_the_minimap");
+}
+
+// The allies' panel, opened by its button before anyone follows, says that no ally does, and the same button, which
+// it leaves uncovered, closes it again, pressed by the mouse or by the pad's A; with the scout it lists him instead.
+TEST_F(OperationHud, TheAlliesPanelSaysThatNoAllyFollowsAndItsButtonClosesIt) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const std::string button = "Players/Player 1/Managers/Canvas/Player HUD/Allies Button";
+    const Ref<SceneObject> panel = managers("Canvas/Allies"), none = managers("Canvas/Allies/No Allies");
+    for (const InputDevice by : {InputDevice::keyboardAndMouse, InputDevice::pad}) {
+        playBy(by);
+        stepSeconds(1); // as a player takes up the pad
+        ASSERT_TRUE(bot->choose(button));
+        step(20);
+        ASSERT_TRUE(panel->isActive());
+        EXPECT_TRUE(none->isActive());
+        EXPECT_FALSE(rectOf("Canvas/Allies").overlaps(at(button)->get<Widget>()->screenRect()));
+        EXPECT_EQ(rectOf("Canvas/Allies/Blur"), rectOf("Canvas/Allies")) << "the blur behind it fills it";
+        picture("no_allies");
+        ASSERT_TRUE(bot->choose(button)) << "uncovered";
+        step(20);
+        EXPECT_FALSE(panel->isActive());
+    }
+
+    bot->hero->get<friendListManager>()->addFriend(at("Strongroom/Scout/Character"));
+    ASSERT_TRUE(bot->choose(button));
+    step(20);
+    EXPECT_FALSE(none->isActive()) << "the scout's row says it all";
+    picture("allies");
+    ASSERT_TRUE(bot->choose(button));
+    step(20);
+    EXPECT_FALSE(panel->isActive());
+}
+
+} // namespace
+} // namespace game
