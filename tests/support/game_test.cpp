@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include "hud/title_card/scene_title_card.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,7 +59,15 @@ bool GameTest::stepUntil(const std::function<bool()>& done, float maxSeconds) {
     return true;
 }
 
-void GameTest::openScene(const std::string& name) { world->openScene(name); }
+void GameTest::openScene(const std::string& name) {
+    world->openScene(name);
+    if (!keepTitleCards) sendTitleCardsAway();
+}
+
+void GameTest::sendTitleCardsAway() {
+    for (const Ref<game::sceneTitleCard> card : findAllComponents<game::sceneTitleCard>())
+        card->closeCard();
+}
 
 void GameTest::openObjects(const std::string& objectsJson) {
     const std::string name = fmt::format("test_{}", ++madeCount);

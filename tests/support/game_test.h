@@ -22,7 +22,11 @@ protected:
     /// Steps until `done`; false when that takes longer than `maxSeconds`.
     [[nodiscard]] bool stepUntil(const std::function<bool()>& done, float maxSeconds = 10);
 
+    /// A scene's title card is sent away at once, as by the player's first press, which does nothing else: a test
+    /// begins as after that press unless it sets `keepTitleCards`.
     void openScene(const std::string& name);
+    /// The same for a scene that the game itself opened.
+    static void sendTitleCardsAway();
     /// Opens a scene of these objects, written as in a scene file's "objects" list, brackets included.
     void openObjects(const std::string& objectsJson);
     /// Clones a template.
@@ -44,6 +48,7 @@ protected:
 
     AppSettings settings;
     std::optional<World> world;
+    bool keepTitleCards = false;
 
 private:
     void quit();

@@ -3,6 +3,7 @@
 #include "foundation/input/edit_button_input.h"
 #include "foundation/input/edit_input_panel_info.h"
 #include "foundation/input/input_manager.h"
+#include "foundation/input/key_labels.h"
 #include "platform/input/input.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text/translation.h"
@@ -16,7 +17,8 @@ CONCERN(inputManager,
         STATE(editInputMenuOpened, editingInput));
 
 COMPONENT(editButtonInput,
-          FIELDS(actionNameText, actionKeyText, keyboardActionKey, gamepadActionKey, multiAxesIndex, axesIndex));
+          FIELDS(actionNameText, actionKeyText, keyboardActionKey, gamepadActionKey, multiAxesIndex, axesIndex),
+          STATE(shownKey));
 COMPONENT(editInputPanelInfo,
           FIELDS(editInputPanelSceneObject, editButtonInputSceneObject, bottomSceneObject, buttonsParent));
 
@@ -42,6 +44,12 @@ std::string pressedPadButtonName() {
         if (isPadKey(key) && Input::pressed(key)) last = enumName(static_cast<joystickButtons>(padButtonNumber(key)));
     }
     return last;
+}
+
+/// The row keeps the name, which a save stores, and shows it as a player reads it.
+void showKey(editButtonInput& row, const std::string& name) {
+    row.shownKey = name;
+    row.actionKeyText->text = keyLabel(name);
 }
 
 std::optional<joystickButtons> padButtonNamed(const std::string& name) {
@@ -85,7 +93,7 @@ Ref<editButtonInput> inputManager::addInputRow(Ref<editInputPanelInfo> page, int
     row->object->setLocalScale(Vec3::one);
     row->object->setActive(true);
     row->actionNameText->text = Translation::of(bindings.Name);
-    row->actionKeyText->text = bindings.keyButton;
+    showKey(*row, bindings.keyButton);
     row->keyboardActionKey = bindings.keyButton;
     if (bindings.joystickButton != joystickButtons::None) row->gamepadActionKey = enumName(bindings.joystickButton);
     row->multiAxesIndex = group;
@@ -129,7 +137,7 @@ void inputManager::turnPage(int step) {
 
 void inputManager::setKeyNamesInActionsList() {
     for (const Ref<editButtonInput> row : allInputRows())
-        row->actionKeyText->text = usingGamepad ? row->gamepadActionKey : row->keyboardActionKey;
+        showKey(*row, usingGamepad ? row->gamepadActionKey : row->keyboardActionKey);
 }
 
 void inputManager::startEditingInput(Ref<SceneObject> button) {
@@ -141,7 +149,10 @@ Sequence inputManager::beginCapture(Ref<editButtonInput> row) {
     co_await nextFrame();
     if (editingInput) co_return;
     currentEditButtonInput = row;
-    currentEditButtonInputPreviouseValue = std::exchange(row->actionKeyText->text, "...");
+    currentEditButtonInputPreviouseValue = row->shownKey;
+    // Saved now, the row names no key and so changes nothing.
+    row->shownKey.clear();
+    row->actionKeyText->text = "...";
     editingInput = true;
 }
 
@@ -149,7 +160,7 @@ void inputManager::captureBinding() {
     const std::string name = usingGamepad ? pressedPadButtonName() : pressedKeyName();
     if (name.empty()) return;
     if (showPressedKeyWhenEditingInput) logInfo(name);
-    currentEditButtonInput->actionKeyText->text = name;
+    showKey(*currentEditButtonInput, name);
     currentEditButtonInput = nullptr;
     editingInput = false;
 }
@@ -158,13 +169,13 @@ void inputManager::cancelEditingInput() {
     editingInput = false;
     if (!currentEditButtonInput) return;
     logInfo(currentEditButtonInputPreviouseValue);
-    currentEditButtonInput->actionKeyText->text = currentEditButtonInputPreviouseValue;
+    showKey(*currentEditButtonInput, currentEditButtonInputPreviouseValue);
     currentEditButtonInput = nullptr;
 }
 
 void inputManager::saveButtonsInput() {
     for (const Ref<editButtonInput> row : allInputRows()) {
-        const std::string& shown = row->actionKeyText->text;
+        const std::string& shown = row->shownKey;
         if (!usingGamepad) {
             if (changeKeyValue(shown, row->multiAxesIndex, row->axesIndex)) row->keyboardActionKey = shown;
         } else if (changeGamepadKeyValue(shown, row->multiAxesIndex, row->axesIndex)) {

@@ -91,9 +91,9 @@ void menuPause::onFrame() {
     }
     recaptureCursor();
     if (inputHelpMenuEnabled)
-        toggleHelp(Key::F1, inputHelpMenuSceneObject, inputHelpMenuEnabledState, playerMenuActive);
+        toggleHelp(controlsHelpKey, inputHelpMenuSceneObject, inputHelpMenuEnabledState, playerMenuActive);
     if (mechanicsHelpMenuEnabled)
-        toggleHelp(Key::F2, mechanicsHelpMenuSceneObject, mechanicsHelpMenuEnabledState, playerMenuActive);
+        toggleHelp(movesHelpKey, mechanicsHelpMenuSceneObject, mechanicsHelpMenuEnabledState, playerMenuActive);
 }
 
 void menuPause::onDisable() {

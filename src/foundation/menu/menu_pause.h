@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/menu/menu_settings.h"
+#include "platform/input/key.h"
 
 namespace platform {
 class Camera;
@@ -40,6 +41,10 @@ class menuPause : public Component,
                   public menu::SettingsControls,
                   public menu::PlayerMenuSettings {
 public:
+    // The keys that show and hide the help pages of the default keys and of the moves.
+    static constexpr Key controlsHelpKey = Key::F1;
+    static constexpr Key movesHelpKey = Key::F2;
+
     /// One level of memory, for a menu that opens over another.
     struct cursorStateInfo {
         bool currentVisible = false;

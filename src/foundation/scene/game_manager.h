@@ -2,6 +2,9 @@
 
 #include "game.h"
 #include "inventory/saves/save_records.h"
+#include "platform/storage/files.h"
+
+#include <optional>
 
 namespace platform {
 class Camera;
@@ -106,6 +109,14 @@ public:
     bool saveBankInventoryList(const persistanceInventoryListByPlayerInfo& bankInventoryListToSave,
                                int currentSaveNumber);
     int getLastSaveNumber() const { return lastSaveNumber; }
+
+    // A save of a slot writes several files: from `beginSlotSave` to `endSlotSave` they are gathered, and then written
+    // all or none, so that a slot never holds some files of one save and some of another.
+    void beginSlotSave() { slotFiles.emplace(); }
+    /// False, with every file as it was, when they could not all be written.
+    bool endSlotSave();
+    /// Writes one save file, or gathers it while a slot is saved. False, and nothing written, without bytes.
+    bool writeSaveFile(const std::string& path, std::optional<std::string> bytes);
     /// Hands the save's place over to the scene that it names, through the preferences, and loads that scene. False,
     /// and nothing done, when the project has no scene of that index.
     bool getStoredPreferencesInfo(const saveStationInfo& save);
@@ -125,6 +136,8 @@ public:
     void onFrame() override { playTime += Clock::frameTime(); }
 
 private:
+    std::optional<List<FileWrite>> slotFiles;
+
     std::string listFilePath(const std::string& baseName) const {
         return getDataPath() + withVersion(baseName) + fileExtension;
     }

@@ -1,24 +1,53 @@
 #include "hud/title_card/scene_title_card.h"
 
 #include "common/references.h"
+#include "foundation/input/input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "platform/input/input.h"
 
 namespace game {
 
-COMPONENT(sceneTitleCard, FIELDS(card, keysLine, (openDelay, "s", 0), (showSeconds, "s", 0), pauseManager),
-          STATE(cardShown, cardOpen, menuWasOpen), METHODS(closeCard));
+// Before the input manager, the menus and the player's action lists, which read the keys in their frame callbacks.
+COMPONENT(sceneTitleCard, ORDER(-3),
+          FIELDS(card, keysLine, (openDelay, "s", 0), (showSeconds, "s", 0), pauseManager, catalogue, menuGroup),
+          STATE(cardShown, cardOpen), METHODS(closeCard));
+
+namespace {
+
+/// A pad button counts alike on every pad: the catalogue binds a button, not a pad.
+bool binds(const inputManager::Axes& action, Key key) {
+    if (!isPadKey(key)) return action.key == key;
+    return static_cast<int>(action.joystickButton) == padButtonNumber(key);
+}
+
+bool touchedDown(const Touch& touch) { return touch.phase == TouchPhase::began; }
+
+} // namespace
 
 void sceneTitleCard::onStart() {
-    fillFromScene(pauseManager);
+    fillFromScene(pauseManager, catalogue);
     card->setActive(false);
     if (!cardShown) restart(showing, showOnce());
 }
 
+void sceneTitleCard::onFrame() {
+    // The menu's own press, which closes it or which one of its buttons took in this frame's pointer events.
+    if (menuOpen()) return;
+    bool sentAway = Input::touches().any(touchedDown);
+    for (const Key key : allKeys()) {
+        if (!Input::pressed(key)) continue;
+        if (isMenusKey(key)) {
+            menusKeyPressed = true;
+            continue;
+        }
+        Input::holdBack(key);
+        sentAway = true;
+    }
+    if (sentAway) closeCard();
+}
+
 void sceneTitleCard::onLateFrame() {
-    const bool menu = menuOpen();
-    if (anyPress() && !menu && !menuWasOpen) closeCard();
-    menuWasOpen = menu;
+    if (std::exchange(menusKeyPressed, false) && !menuOpen()) closeCard();
 }
 
 /// Real time, since a menu or a tutorial may stop the clock.
@@ -52,11 +81,18 @@ bool sceneTitleCard::menuOpen() const {
            !pauseManager->inGameWindowOpened();
 }
 
-/// Any key, mouse or pad button that went down in this frame, or a finger that touched down.
-bool sceneTitleCard::anyPress() {
-    for (const Key key : allKeys())
-        if (Input::pressed(key)) return true;
-    return Input::touches().any([](const Touch& touch) { return touch.phase == TouchPhase::began; });
+/// A help page's key, or one that the catalogue binds to actions of the menu group and of no other. A key shared with
+/// play, such as a pad's bumpers, would act in play as well.
+bool sceneTitleCard::isMenusKey(Key key) const {
+    if (key == menuPause::controlsHelpKey || key == menuPause::movesHelpKey) return true;
+    if (!catalogue) return false;
+    bool bound = false;
+    for (const inputManager::multiAxes& group : catalogue->multiAxesList) {
+        if (!group.axes.any([key](const inputManager::Axes& action) { return binds(action, key); })) continue;
+        if (group.axesName != menuGroup) return false;
+        bound = true;
+    }
+    return bound;
 }
 
 } // namespace game

@@ -9,7 +9,29 @@ namespace game {
 
 using namespace saves;
 
+namespace {
+
+template <class Entry>
+bool writeList(gameManager& manager, const std::string& path, const List<Entry>& saves) {
+    return manager.writeSaveFile(path, recordBytes(path, saves));
+}
+
+} // namespace
+
 CONCERN(gameManager, STATE(saveList, inventorySaveList));
+
+bool gameManager::endSlotSave() {
+    const List<FileWrite> files = std::move(slotFiles).value_or(List<FileWrite>{});
+    slotFiles.reset();
+    return Files::writeTogether(files);
+}
+
+bool gameManager::writeSaveFile(const std::string& path, std::optional<std::string> bytes) {
+    if (!bytes) return false;
+    if (!slotFiles) return Files::write(path, *bytes);
+    slotFiles->add({path, std::move(*bytes)});
+    return true;
+}
 
 bool gameManager::chooseSaveNumberToLoad() {
     lastSaveNumber = -1;
@@ -39,7 +61,7 @@ bool gameManager::savePlayerWeaponList(const persistanceWeaponListByPlayerInfo& 
     mergePlayer(
         saves, currentSaveNumber, weaponListToSave, [](auto& entry) -> auto& { return entry.playerWeaponList; },
         [](auto& kept, const auto& saved) { kept.weaponList = saved.weaponList; });
-    return saveRecords(saveWeaponsPath(), saves);
+    return writeList(*this, saveWeaponsPath(), saves);
 }
 
 bool gameManager::loadPlayerWeaponAttachments(int playerID, SavedAttachmentsByPlayer& attachments) {
@@ -57,7 +79,7 @@ bool gameManager::savePlayerWeaponAttachments(const SavedAttachmentsByPlayer& at
     mergePlayer(
         saves, currentSaveNumber, attachments, [](auto& entry) -> auto& { return entry.players; },
         [](auto& kept, const auto& saved) { kept.weapons = saved.weapons; });
-    return saveRecords(saveWeaponAttachmentsPath(), saves);
+    return writeList(*this, saveWeaponAttachmentsPath(), saves);
 }
 
 bool gameManager::savePlayerInventoryList(const persistanceInventoryListByPlayerInfo& playerInventoryListToSave,
@@ -72,7 +94,7 @@ bool gameManager::savePlayerInventoryList(const persistanceInventoryListByPlayer
             kept.inventorySlotAmount = saved.inventorySlotAmount;
         });
     inventorySaveList = saves;
-    return saveRecords(saveInventoryPath(), saves);
+    return writeList(*this, saveInventoryPath(), saves);
 }
 
 bool gameManager::saveBankInventoryList(const persistanceInventoryListByPlayerInfo& bankInventoryListToSave,
@@ -87,7 +109,7 @@ bool gameManager::saveBankInventoryList(const persistanceInventoryListByPlayerIn
     } else {
         entries[0].inventoryObjectList = bankInventoryListToSave.inventoryObjectList;
     }
-    return saveRecords(saveBankInventoryPath(), saves);
+    return writeList(*this, saveBankInventoryPath(), saves);
 }
 
 } // namespace game

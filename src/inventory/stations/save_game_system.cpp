@@ -140,7 +140,8 @@ List<saveStationInfo> saveGameSystem::cachedSaves() {
 
 /// The list goes to the cache only once it is on disk, so that the menu never shows a save that was not written.
 bool saveGameSystem::writeSaves(const List<saveStationInfo>& saves) {
-    if (!saveRecords(gameSystemManager->saveStatePath(), saves)) return false;
+    const std::string path = gameSystemManager->saveStatePath();
+    if (!gameSystemManager->writeSaveFile(path, recordBytes(path, saves))) return false;
     gameSystemManager->setSaveList(saves);
     if (showDebugInfo) {
         for (const saveStationInfo& save : saves)

@@ -140,13 +140,19 @@ void saveGameSystem::saveCurrentGame(int saveSlotIndex, bool useCustomSaveTransf
         saves.add(save);
     }
 
+    // The slot's files are written together: a kill on the way leaves the save before, whole.
+    gameSystemManager->beginSlotSave();
     const bool pictured = !gameSystemManager->saveCameraCapture || saveCameraView(saveSlotIndex);
-    if (!isCheckpointSave) showSave(saveGameListElements[saveSlotIndex], save);
-    // Once the record is on disk it holds this stretch of play, even when its picture could not be written.
     const bool listed = writeSaves(saves);
-    if (listed) gameSystemManager->playTime = 0;
+    const bool recorded = savePlayerRecords(saveSlotIndex);
+    const bool written = gameSystemManager->endSlotSave();
+    // Once the record is on disk it holds this stretch of play, even when its picture could not be made.
+    if (listed && written) gameSystemManager->playTime = 0;
+    // The menu shows what is on disk.
+    if (!written) gameSystemManager->setSaveList(loadFile());
+    if (!isCheckpointSave && listed && written) showSave(saveGameListElements[saveSlotIndex], save);
     makeActionsUnavailable();
-    reportSaved(savePlayerRecords(saveSlotIndex) && listed && pictured);
+    reportSaved(written && recorded && listed && pictured);
 }
 
 void saveGameSystem::reportSaved(bool written) {

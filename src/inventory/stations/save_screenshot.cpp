@@ -4,7 +4,6 @@
 
 #include "foundation/scene/game_manager.h"
 #include "platform/render/camera.h"
-#include "platform/storage/files.h"
 
 namespace game {
 
@@ -13,7 +12,8 @@ bool saveGameSystem::saveCameraView(int saveNumber) {
     if (isPhysicalSaveStation) photoCapturer->setEnabled(true);
     const Asset<Texture> picture = photoCapturer->capture(int(captureResolution.x), int(captureResolution.y));
     if (isPhysicalSaveStation) photoCapturer->setEnabled(false);
-    return picture && Files::write(gameSystemManager->screenshotPath(saveNumber), picture->encodePng());
+    return picture &&
+           gameSystemManager->writeSaveFile(gameSystemManager->screenshotPath(saveNumber), picture->encodePng());
 }
 
 } // namespace game

@@ -52,15 +52,22 @@ struct Axis {
     int lastPad = maxPads;
     float raw = 0;
     float eased = 0;
+    float easedBefore = 0; ///< As the frame began.
 
     void update() {
+        easedBefore = eased;
+        reread();
+    }
+
+    /// Within the frame, from where it began, so that a second reading eases no further.
+    void reread() {
         raw = 0;
         for (const AxisSource source : binding.sources)
             for (int pad = firstPad; pad <= lastPad; ++pad)
                 raw = further(raw, read(source, pad) * binding.scale);
         // Reversing starts from rest, not from the far side.
-        if (raw * eased < 0) eased = 0;
-        eased = binding.easing > 0 ? moveToward(eased, raw, binding.easing * Clock::realFrameTime()) : raw;
+        const float from = raw * easedBefore < 0 ? 0 : easedBefore;
+        eased = binding.easing > 0 ? moveToward(from, raw, binding.easing * Clock::realFrameTime()) : raw;
     }
 
     float read(AxisSource source, int pad) const {
@@ -111,6 +118,11 @@ public:
             axis.update();
     }
 
+    void reread() {
+        for (auto& [name, axis] : axes)
+            axis.reread();
+    }
+
     const Axis& named(std::string_view name) const {
         const auto found = axes.find(name);
         if (found == axes.end()) throwFault(fmt::format("there is no axis \"{}\" in input/axes.json", name));
@@ -124,6 +136,8 @@ private:
 } // namespace
 
 PHASE_TASK(input, 1, Axes, update);
+
+void rereadAxes() { appWide<Axes>().reread(); }
 
 float Input::axis(std::string_view name) { return appWide<Axes>().named(name).eased; }
 float Input::rawAxis(std::string_view name) { return appWide<Axes>().named(name).raw; }

@@ -24,11 +24,24 @@ bool isDown(const Touch& touch) { return !touch.isOver(); }
 
 } // namespace
 
-bool Input::held(Key key) { return contains(state().held, key); }
+bool Input::held(Key key) { return contains(state().held, key) && !contains(state().heldBack, key); }
 bool Input::pressed(Key key) { return held(key) && !contains(state().heldBefore, key); }
-bool Input::released(Key key) { return !held(key) && contains(state().heldBefore, key); }
-bool Input::anyHeld() { return state().held.any() || touches().any(isDown); }
-bool Input::anyPressed() { return (state().held & ~state().heldBefore).any() || touches().any(begins); }
+
+bool Input::released(Key key) {
+    return !contains(state().held, key) && contains(state().heldBefore, key) && !contains(state().heldBack, key);
+}
+
+bool Input::anyHeld() { return (state().held & ~state().heldBack).any() || touches().any(isDown); }
+
+bool Input::anyPressed() {
+    return (state().held & ~state().heldBefore & ~state().heldBack).any() || touches().any(begins);
+}
+
+void Input::holdBack(Key key) {
+    if (!contains(state().held, key)) return;
+    state().heldBack.set(static_cast<std::size_t>(key));
+    rereadAxes();
+}
 
 Vec2 Input::mousePosition() {
     if (!cursorLocked()) return state().mousePosition;

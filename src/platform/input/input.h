@@ -36,6 +36,9 @@ struct Input {
     /// Any key, button or finger.
     static bool anyHeld();
     static bool anyPressed();
+    /// For a press that has already been answered, such as the one that sends a card away: the key reads as up, to
+    /// every reader and its axes, until it has been released. A key that is up is left alone.
+    static void holdBack(Key key);
 
     /// An axis of content/input/axes.json; an unknown name is a fault. Keys ease in and out, in real time.
     static float axis(std::string_view name);

@@ -82,6 +82,7 @@ void InputState::beginFrame() {
 }
 
 void InputState::forgetLastFrame() {
+    heldBack &= held;
     heldBefore = held;
     mouseDelta = {};
     wheel = 0;

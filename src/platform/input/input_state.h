@@ -9,6 +9,9 @@
 
 namespace platform {
 
+/// Once a key is held back, the axes that it moved in this frame are read again without it.
+void rereadAxes();
+
 /// What `Input` answers from: the posted events, turned into one steady picture a frame.
 class InputState {
 public:
@@ -26,6 +29,8 @@ public:
 
     Keys held;
     Keys heldBefore;
+    /// Held, but read as up: kept through the frame of their release, so that no reader sees one go up.
+    Keys heldBack;
     Vec2 mousePosition;
     Vec2 mouseDelta;
     float wheel = 0;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <fcntl.h>
 #include <filesystem>
+#include <sstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -123,6 +124,48 @@ void setAside(const std::string& path, const char* reason) {
         logWarning(fmt::format("{} cannot be used ({}). It was set aside as {}.", path, reason, aside));
 }
 
+/// Where a file written together with others waits for the rest.
+constexpr std::string_view stagedMark = ".staged";
+
+std::string stagedName(const std::string& path) { return path + std::string(stagedMark); }
+
+/// Lists, one full path a line, the files that are written together. While it is there they count as written.
+std::string togetherListPath() { return Files::dataFolder() + "/written together.txt"; }
+
+/// Puts each staged file that is still there in the place of its file.
+void finishWritingTogether(const std::string& list) {
+    std::istringstream paths(list);
+    for (std::string path; std::getline(paths, path);) {
+        if (path.empty() || !fs::exists(stagedName(path))) continue;
+        checked(rename(stagedName(path).c_str(), path.c_str()));
+        fsync(OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
+    }
+    fs::remove(togetherListPath());
+}
+
+void writeAllOrNone(const List<FileWrite>& files) {
+    // A list that is still there belongs to files that count as written already.
+    if (fs::exists(togetherListPath())) finishWritingTogether(OpenFile(togetherListPath(), O_RDONLY).readAll());
+    std::string list;
+    try {
+        for (const FileWrite& file : files) {
+            try {
+                replaceFile(stagedName(file.path), file.bytes);
+            } catch (const std::system_error& error) {
+                throw std::runtime_error(file.path + ": " + error.what()); // which of them
+            }
+            list += fs::absolute(file.path).string() + "\n";
+        }
+    } catch (const std::exception&) {
+        std::error_code ignored; // the failure that is thrown matters more
+        for (const FileWrite& file : files)
+            fs::remove(stagedName(file.path), ignored);
+        throw;
+    }
+    replaceFile(togetherListPath(), list);
+    finishWritingTogether(list);
+}
+
 /// When the file was made, or else last changed, as the local clock showed it.
 DateTime creationTime(const std::string& path) {
     struct statx status {};
@@ -177,6 +220,11 @@ bool Files::write(const std::string& path, std::string_view bytes) {
     return attempt("write", path, [&] { replaceFile(path, bytes); });
 }
 
+bool Files::writeTogether(const List<FileWrite>& files) {
+    const std::string first = files.empty() ? dataFolder() : files[0].path;
+    return attempt("write", first, [&] { writeAllOrNone(files); });
+}
+
 bool Files::append(const std::string& path, std::string_view bytes) {
     return attempt("add to", path, [&] { appendToFile(path, bytes); });
 }
@@ -206,8 +254,11 @@ void Files::sweepTemporaries() {
     const std::string folder = dataFolder();
     if (!exists(folder)) return;
     attempt("sweep", folder, [&] {
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-            if (entry.is_regular_file() && isTemporary(entry.path())) fs::remove(entry.path());
+        if (const std::optional<std::string> list = read(togetherListPath())) finishWritingTogether(*list);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            const bool leftOver = isTemporary(entry.path()) || entry.path().string().ends_with(stagedMark);
+            if (entry.is_regular_file() && leftOver) fs::remove(entry.path());
+        }
     });
 }
 

@@ -10,6 +10,12 @@
 
 namespace platform {
 
+/// One file of those that `Files::writeTogether` replaces.
+struct FileWrite {
+    std::string path;
+    std::string bytes;
+};
+
 struct FileEntry {
     std::string path;
     /// Local time. Where the file system keeps no such time, that of its last change; rewriting a file makes it anew.
@@ -36,6 +42,11 @@ struct Files {
     /// Replaces the file as a whole, making its folder if need be. A kill or a full disk leaves the old file or the
     /// new one.
     static bool write(const std::string& path, std::string_view bytes);
+    /// Replaces every one of the files, or none: a kill leaves them all old, or, once the next start has finished
+    /// what was begun (`sweepTemporaries`), all new. False, with all of them kept as they were, when one cannot be
+    /// written. Each is first written beside itself as NAME.staged; a list of them in the data folder, written last,
+    /// is what makes them count.
+    static bool writeTogether(const List<FileWrite>& files);
     /// Adds all of the bytes to the end of the file, or none.
     static bool append(const std::string& path, std::string_view bytes);
     /// True when the file is gone afterwards.
@@ -47,8 +58,9 @@ struct Files {
     /// Keeps a copy of a file that was only partly usable under the name that `load` would have given it.
     static void keepDamagedCopy(const std::string& path, const std::string& reason);
 
-    /// Removes the temporaries that a write cut short left in the data folder and its sub-folders. For the start,
-    /// before anything writes.
+    /// Removes the temporaries that a write cut short left in the data folder and its sub-folders, and finishes the
+    /// files written together whose list was written, or drops those whose list was not. For the start, before
+    /// anything reads or writes.
     static void sweepTemporaries();
 };
 

@@ -30,9 +30,9 @@ bool loadRecords(const std::string& path, Root&... roots) {
     return Files::load(path, [&](std::string_view bytes) { parseRecords(bytes, roots...); });
 }
 
-/// Replaces the file as `Files::write` does. False, with a warning, when that fails.
+/// What `saveRecords` writes to `path`. Nothing, with a warning, when the reader could not take it back.
 template <class... Root>
-bool saveRecords(const std::string& path, const Root&... roots) {
+std::optional<std::string> recordBytes(const std::string& path, const Root&... roots) {
     std::string bytes;
     try {
         ((bytes += nrbf::writeStream(*typeOf<Root>, &roots)), ...);
@@ -40,9 +40,16 @@ bool saveRecords(const std::string& path, const Root&... roots) {
         std::apply([&](auto&&... copies) { parseRecords(bytes, copies...); }, std::tuple<Root...>());
     } catch (const nrbf::Error& error) {
         logWarning("Cannot write " + path + ": " + error.what());
-        return false;
+        return std::nullopt;
     }
-    return Files::write(path, bytes);
+    return bytes;
+}
+
+/// Replaces the file as `Files::write` does. False, with a warning, when that fails.
+template <class... Root>
+bool saveRecords(const std::string& path, const Root&... roots) {
+    const std::optional<std::string> bytes = recordBytes(path, roots...);
+    return bytes && Files::write(path, *bytes);
 }
 
 } // namespace platform

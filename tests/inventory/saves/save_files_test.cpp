@@ -165,24 +165,61 @@ TEST_F(SaveFiles, ADamagedTruncatedOrForeignFileIsSetAsideAndReadsAsEmpty) {
     EXPECT_EQ(loadWeapons(0, 0)[0].Name, "Rifle");
 }
 
-// Each save list is replaced whole through a temporary file, so a kill at any moment leaves the old save or the new.
-TEST_F(SaveFiles, AKillWhileSavingNeverLosesTheSaveBefore) {
-    const persistanceWeaponListByPlayerInfo versions[] = {weapons(0, "Old", 1), weapons(0, "New", 2)};
-    ASSERT_TRUE(manager->savePlayerWeaponList(versions[0], 0));
+// A slot's files are written together, each replaced whole through a temporary file, so a kill at any moment leaves
+// the slot as it was or as it was saved, once the next start has finished what was begun: never some of its files
+// of one save and some of the other.
+TEST_F(SaveFiles, AKillWhileSavingNeverLosesTheSaveBeforeNorMixesTwoSaves) {
+    const struct Version {
+        persistanceWeaponListByPlayerInfo weapons;
+        int slots; ///< Also the play time of its record in the save state.
+    } versions[] = {{weapons(0, "Old", 1), 10}, {weapons(0, "New", 2), 20}};
+    const auto saveSlot = [&](const Version& version) {
+        manager->beginSlotSave();
+        manager->savePlayerWeaponList(version.weapons, 0);
+        manager->savePlayerInventoryList({.playerID = 0, .inventorySlotAmount = version.slots}, 0);
+        const List<saveStationInfo> states{{.saveNumber = 0, .playTime = float(version.slots)}};
+        manager->writeSaveFile(manager->saveStatePath(), recordBytes(manager->saveStatePath(), states));
+        return manager->endSlotSave();
+    };
+    ASSERT_TRUE(saveSlot(versions[0]));
     Preferences::setInt("saveNumber", 0);
     RandomSource random(7);
     for (int round = 0; round < 1000; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         for (int i = 1; saver == 0; ++i)
-            manager->savePlayerWeaponList(versions[i % 2], 0);
+            saveSlot(versions[i % 2]);
         usleep(random.index(0, 3000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
+        Files::sweepTemporaries(); // as the next start does
+
         const List<persistanceWeaponInfo> loaded = manager->loadPlayerWeaponList(0);
         ASSERT_EQ(loaded.size(), 1) << "round " << round;
         ASSERT_TRUE(loaded[0].Name == "Old" || loaded[0].Name == "New") << "round " << round;
+        const int slots = versions[loaded[0].Name == "New"].slots;
+        List<persistanceInventoryListBySaveSlotInfo> inventories;
+        ASSERT_TRUE(loadRecords(manager->saveInventoryPath(), inventories)) << "round " << round;
+        ASSERT_EQ(inventories[0].playerInventoryList[0].inventorySlotAmount, slots) << "round " << round;
+        List<saveStationInfo> states;
+        ASSERT_TRUE(loadRecords(manager->saveStatePath(), states)) << "round " << round;
+        ASSERT_EQ(states[0].playTime, slots) << "round " << round;
     }
+    EXPECT_TRUE(Files::list(Files::dataFolder() + "/Save", ".staged").empty()) << "the start left a staged file";
+}
+
+// A save that cannot write one of the slot's files writes none of them.
+TEST_F(SaveFiles, ASlotThatCannotBeWrittenWhollyKeepsEveryFileAsItWas) {
+    ASSERT_TRUE(manager->savePlayerWeaponList(weapons(0, "Old"), 0));
+    ASSERT_TRUE(Files::makeFolder(manager->saveInventoryPath() + ".staged/in the way"));
+    manager->beginSlotSave();
+    EXPECT_TRUE(manager->savePlayerWeaponList(weapons(0, "New"), 0)) << "gathered";
+    EXPECT_TRUE(manager->savePlayerInventoryList({.playerID = 0, .inventorySlotAmount = 20}, 0));
+    EXPECT_FALSE(manager->endSlotSave());
+    EXPECT_EQ(loadWeapons(0, 0)[0].Name, "Old");
+    EXPECT_FALSE(Files::exists(manager->saveInventoryPath()));
+    EXPECT_FALSE(Files::exists(manager->saveWeaponsPath() + ".staged"));
+    EXPECT_TRUE(warned(manager->saveInventoryPath()));
 }
 
 // A reader of the format finds the record under the save menu's name, its members in order and of their types, in

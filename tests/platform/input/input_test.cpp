@@ -44,6 +44,24 @@ TEST_F(InputTest, ADoubleTapWithinOneFrameIsSpreadOutAndDelaysNoOtherKey) {
     }
 }
 
+TEST_F(InputTest, AKeyHeldBackReadsAsUpUntilItHasBeenReleased) {
+    frameWith({"key D down", "key Space down"});
+    Input::holdBack(Key::D);
+    Input::holdBack(Key::W); // up, so left alone
+    EXPECT_EQ(stateOf(Key::D), "");
+    EXPECT_EQ(Input::rawAxis("Horizontal"), 0) << "the axis that it moved in this frame";
+    EXPECT_EQ(Input::axis("Horizontal"), 0);
+    EXPECT_EQ(stateOf(Key::Space), "PH") << "another key of the same frame";
+    frameWith({"key Space up"});
+    EXPECT_FALSE(Input::anyHeld());
+    frameWith({"key D up"});
+    EXPECT_EQ(stateOf(Key::D), "") << "its release";
+    frameWith({"key D down", "key W down"});
+    EXPECT_EQ(stateOf(Key::D), "PH");
+    EXPECT_EQ(stateOf(Key::W), "PH");
+    EXPECT_EQ(Input::rawAxis("Horizontal"), 1);
+}
+
 TEST_F(InputTest, AQuickClickIsSeenWhereItHappened) {
     frameWith({"mouse at 10 20", "key Mouse0 down", "key Mouse0 up", "mouse by 300 0"});
     EXPECT_TRUE(Input::pointerPressed());

@@ -6,8 +6,10 @@
 #include "foundation/touch/edit_control_position.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/record_file.h"
 #include "platform/ui/shortcut.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "support/play_test.h"
 
@@ -157,11 +159,38 @@ TEST_F(Controls, AReboundKeyIsKeptOnlyWhenSavedAndSurvivesARelaunch) {
     tap(pages + "Pause/Resume");
     EXPECT_FALSE(jumpsOn([&] { press("K"); }));
 
-    rebindJump("J");
+    // A key that the row shows otherwise than it is named: the save keeps its name.
+    rebindJump("RightShift");
+    EXPECT_EQ(at(pages + "Keys/Groups/Movement/Window/Content/Jump/Key")->get<Text>()->text, "Right Shift");
     tap(pages + "Keys/Save");
     restartGame();
     EXPECT_FALSE(jumpsOn([&] { press("Space"); }));
-    EXPECT_TRUE(jumpsOn([&] { press("J"); }));
+    EXPECT_TRUE(jumpsOn([&] { press("RightShift"); }));
+}
+
+// The keys page names the keys as a player reads them, in the chosen language, whatever the bindings call them.
+TEST_F(Controls, TheKeysPageNamesTheKeysAsAPlayerReadsThemInTheChosenLanguage) {
+    const std::string rows = pages + "Keys/Groups/Movement/Window/Content/";
+    const auto shown = [&](const std::string& action) { return at(rows + action + "/Key")->get<Text>()->text; };
+    const struct {
+        int language; // its place in the list of language files
+        const char* jump;
+        const char* run;
+    } languages[] = {{1, "Space", "Left Shift"}, {4, "Leertaste", "Umschalt links"}};
+    for (const auto& [language, jump, run] : languages) {
+        SCOPED_TRACE(language);
+        relaunch(); // which drops the language manager that the last round kept
+        Preferences::setInt("language_selected", language);
+        openYard();
+        spawn("front/languages"); // As the front end leaves it for every scene after it.
+        step(3);
+        press("Escape");
+        tap(pages + "Pause/Buttons/Keys");
+        EXPECT_EQ(shown("Jump"), jump);
+        EXPECT_EQ(shown("Run"), run);
+        EXPECT_EQ(shown("Crouch"), "C");
+        EXPECT_EQ(hero()->get<playerInputManager>()->getButtonKey("Run"), "LeftShift") << "the binding keeps its name";
+    }
 }
 
 TEST_F(Controls, AFingerCanLeaveThePromptForANewKey) {

@@ -115,8 +115,13 @@ TEST_F(SupplyCorner, TheChestIsLootedByHandAndFillsAgain) {
     ASSERT_GT(laid, 0);
     EXPECT_EQ(content->children().size(), laid);
 
-    // The open chest is offered until the player steps out, along its front; back in, its content is. He walks back
-    // for as long as he walked away, and so comes to a stop about where he stood.
+    // Open, the chest is offered no more, so the prompt names what the next press does: take a piece of it.
+    const auto devices = player->get<usingDevicesSystem>();
+    EXPECT_FALSE(devices->existInDeviceList(chest->object));
+    EXPECT_EQ(devices->currentDeviceActionText, "Take");
+
+    // Nor is it once the player has stepped out, along its front, and in again; its content is. He walks back for as
+    // long as he walked away, and so comes to a stop about where he stood.
     drive("key S down");
     int framesOut = 0;
     for (; chest->enter && framesOut < 180; ++framesOut)
@@ -129,7 +134,6 @@ TEST_F(SupplyCorner, TheChestIsLootedByHandAndFillsAgain) {
     drive("key W up");
     step(10);
     ASSERT_TRUE(chest->enter);
-    const auto devices = player->get<usingDevicesSystem>();
     EXPECT_FALSE(devices->existInDeviceList(chest->object));
     for (const Ref<SceneObject>& piece : content->children())
         ASSERT_TRUE(devices->existInDeviceList(piece->find("Take"))) << piece->name() << " is within reach";
@@ -140,10 +144,12 @@ TEST_F(SupplyCorner, TheChestIsLootedByHandAndFillsAgain) {
         ASSERT_EQ(content->children().size(), left - 1) << "E takes the nearest pickup";
     }
 
-    // Emptied, it stays open, closes, and is offered again: the next use fills it anew.
+    // Emptied, it stays open, unoffered, then closes and is offered again: the next use fills it anew.
+    EXPECT_FALSE(devices->existInDeviceList(chest->object));
     const float refill = chest->timeOpenedAfterEmtpy + 1 + chest->refilledTime; // The closing clip is under a second.
     ASSERT_TRUE(stepUntil([&] { return chest->object->hasTag("device"); }, refill));
     step(10);
+    EXPECT_EQ(devices->currentDeviceActionText, "Open");
     press("E");
     step(10);
     EXPECT_TRUE(chest->opened);

@@ -18,7 +18,6 @@ TEST_F(Operation, AfterQuittingAtTheSaveContinueStartsTheGetawayInTheVaultAndThe
     const int weaponsAtTheSave = bot->hero->get<playerWeaponsManager>()->getNumberOfWeaponsAvailable();
     ASSERT_NO_FATAL_FAILURE(continueTheSavedGame());
     picture("continued");
-    EXPECT_TRUE(at("Getaway Card/Card")->isActive()) << "a continued game opens with the getaway's card";
     EXPECT_FALSE(at("Title Card")->isActive()) << "and not with the one that says how to begin outside the fence";
     EXPECT_TRUE(isNear(bot->hero->position(), at("Strongroom/Save Station/Spot")->position(), 0.05f));
     EXPECT_EQ(bot->hero->get<playerWeaponsManager>()->getNumberOfWeaponsAvailable(), weaponsAtTheSave);

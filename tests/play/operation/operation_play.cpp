@@ -150,6 +150,10 @@ void Operation::continueTheSavedGame() {
     ASSERT_TRUE(stepUntil([] { return Scenes::currentName() == "operation"; }));
     stepSeconds(1.5f);
     bot.emplace(*world);
+    // The game, not the test, opened the scene, so its card is up: a first key sends it away and does nothing else.
+    ASSERT_TRUE(at("Getaway Card/Card")->isActive()) << "a continued game opens with the getaway's card";
+    press("Space");
+    ASSERT_FALSE(at("Getaway Card/Card")->isActive());
 }
 
 Vec3 Operation::aStepInside(const std::string& door, const std::string& wall) {

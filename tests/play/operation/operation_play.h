@@ -70,8 +70,8 @@ protected:
     /// On from inside the fence: the note's code at the keypad, the chest's key, the vault, and the save at its
     /// console, which ends the night shift and starts the getaway.
     void playToTheSave();
-    /// Quits the game just saved at the vault's console, opens it again from the same data folder and chooses
-    /// Continue on the title page.
+    /// Quits the game just saved at the vault's console, opens it again from the same data folder, chooses
+    /// Continue on the title page, and sends the getaway's card away.
     void continueTheSavedGame();
     /// From the vault's console out of the strongroom by the releases of its doors, which leave an open door open.
     void leaveTheStrongroom();

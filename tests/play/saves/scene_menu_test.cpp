@@ -33,6 +33,7 @@ protected:
         }
         step(3);
         ASSERT_EQ(Scenes::currentName(), scene);
+        sendTitleCardsAway();
     }
     std::string entryName(const std::string& slot) const { return at(list + slot + "/Name")->get<Text>()->text; }
 

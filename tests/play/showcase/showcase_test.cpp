@@ -1,5 +1,6 @@
 #include "foundation/input/input_manager.h"
 #include "foundation/menu/menu_pause.h"
+#include "foundation/motor/player_controller.h"
 #include "hud/title_card/scene_title_card.h"
 #include "platform/data/content.h"
 #include "platform/storage/xml.h"
@@ -60,6 +61,8 @@ std::set<std::string> englishKeys() {
 
 class Showcases : public PlayTest {
 protected:
+    Showcases() { keepTitleCards = true; }
+
     Ref<sceneTitleCard> titleCard() { return at("Title Card")->get<sceneTitleCard>(); }
     bool cardShows() { return at("Title Card/Card")->isActive(); }
     std::string cardText(const std::string& label) { return at("Title Card/Card/" + label)->get<Text>()->text; }
@@ -213,6 +216,32 @@ TEST_F(Showcases, AnEarlyKeyKeepsTheCardFromComing) {
         stepSeconds(titleCard()->showSeconds);
         EXPECT_FALSE(cardShows()) << "it came after the key";
     }
+}
+
+// The first press only sends the card away: the player neither jumps nor walks until those keys have been released,
+// and the next press of them acts.
+TEST_F(Showcases, TheKeysThatSendACardAwayDoNotAlsoAct) {
+    openScene("yard");
+    stepPastDelay();
+    ASSERT_TRUE(cardShows());
+    const Ref<playerController> motor = at("Players/Player 1/Character")->get<playerController>();
+    ASSERT_TRUE(motor->playerOnGround);
+    const Vec3 start = motor->object->position();
+    drive("key Space down");
+    drive("key W down");
+    step();
+    EXPECT_FALSE(cardShows());
+    EXPECT_FALSE(stepUntil([&] { return !motor->playerOnGround; }, 0.5f)) << "it jumped";
+    drive("key Space up");
+    stepSeconds(0.5f);
+    EXPECT_LT(distance(motor->object->position(), start), 0.05f) << "it walked while the key was held";
+
+    drive("key W up");
+    step();
+    press("Space");
+    EXPECT_TRUE(stepUntil([&] { return !motor->playerOnGround; }, 0.5f)) << "the next press did not jump";
+    press("W", 30);
+    EXPECT_GT(distance(motor->object->position(), start), 0.5f) << "the next press did not walk";
 }
 
 TEST_F(Showcases, ACardGoesByItselfAndComesAgainOnTheNextVisit) {
