@@ -121,6 +121,10 @@ void airCraftController::setTurnOffState(bool previouslyTurnedOn) {
     }
     setTurnOffStateSound(previouslyTurnedOn);
     resetInputs();
+    // Switched off, or left by its pilot, it hears no held key let go: a brake or a roll held now would outlast the
+    // switch and still brake or roll once the engine runs again.
+    braking = false;
+    rollDirection = 0;
     if (usingBoost) endBoost();
     if (enginesOn) {
         stopExhausts();

@@ -21,15 +21,27 @@ protected:
             if (!part->isTrigger() && part->isEnabled()) bottom = std::min(bottom, part->bounds().min.y);
         return bottom;
     }
-    /// In a garage opened afresh, gets on, holds the brake, lets go of it in the frame in which E gets the rider off,
+    /// Takes off with L and flies on for three seconds. Braked, the simple model would keep to its brake speed and
+    /// the realistic one would have no thrust at all; free, both are well past that speed by then, and level.
+    void expectFreeFlightAfterTakeOff(const std::string& aircraft) {
+        const Ref<airCraftController> plane = body->get<airCraftController>();
+        press("L");
+        ASSERT_TRUE(stepUntil([&] { return plane->enginesOn; }, 4)) << aircraft << " takes off";
+        stepSeconds(3);
+        EXPECT_GT(velocity().withY(0).length(), 1.5f * plane->nonRealisticSettings.brakeSpeed) << aircraft;
+        EXPECT_LT(std::abs(deltaAngle(0, body->eulerAngles().z)), 5) << aircraft << " does not roll";
+    }
+    /// In a garage opened afresh, gets on, holds the keys, lets go of them in the frame in which E gets the rider off,
     /// and gets on again: the vehicle's keys no longer reach it once he is off.
-    void letGoOfTheBrakeGettingOff(const std::string& vehicle, float side) {
+    void letGoGettingOff(const std::string& vehicle, float side, std::initializer_list<const char*> keys) {
         openGarage();
         getOn(vehicle, side);
         const Ref<vehicleHUDManager> core = body->get<vehicleHUDManager>();
-        drive("key C down");
+        for (const char* key : keys)
+            drive("key {} down", key);
         stepSeconds(0.5f);
-        drive("key C up");
+        for (const char* key : keys)
+            drive("key {} up", key);
         press("E");
         stepSeconds(1.5f);
         ASSERT_FALSE(core->isVehicleBeingDriven()) << vehicle << " got off";
@@ -61,7 +73,7 @@ TEST_F(HoverAndAir, TheBoardHoversRidesTheRailAndJumpsOff) {
 // Held, the brake leaves the main engines of the board and the hovercraft nothing but braking: no throttle moves them.
 TEST_F(HoverAndAir, ABrakeLetGoAsTheRiderGetsOffIsNotHeldForTheNextOne) {
     for (const auto& [vehicle, side] : {std::pair{"Hover/Board", 2.2f}, {"Hover/Hovercraft", 3.2f}}) {
-        ASSERT_NO_FATAL_FAILURE(letGoOfTheBrakeGettingOff(vehicle, side));
+        ASSERT_NO_FATAL_FAILURE(letGoGettingOff(vehicle, side, {"C"}));
         const Vec3 start = body->position();
         // Measured by the way gone: the board's rail may catch it and carry it kinematic, with no velocity.
         hold("W", 2);
@@ -116,18 +128,28 @@ TEST_F(HoverAndAir, TheAircraftTakesOffRollsAndLandsOnTheMark) {
     EXPECT_LT(distance(body->position().withY(0), mark->position().withY(0)), 4) << "on the pad";
 }
 
-// Held, the brake holds the simple flight model at its brake speed, and throttles the realistic one back to nothing.
-TEST_F(HoverAndAir, ABrakeLetGoAsThePilotGetsOutIsNotHeldForTheNextOne) {
+// A brake or a roll key let go as the pilot gets out would slow and roll the next one, in either flight model.
+TEST_F(HoverAndAir, ABrakeAndARollLetGoAsThePilotGetsOutAreNotHeldForTheNextOne) {
     for (const std::string aircraft : {"Air/Aircraft", "Air/Realistic Aircraft"}) {
-        ASSERT_NO_FATAL_FAILURE(letGoOfTheBrakeGettingOff(aircraft, 2.5f));
-        const Ref<airCraftController> plane = body->get<airCraftController>();
-        press("L");
-        ASSERT_TRUE(stepUntil([&] { return plane->enginesOn; }, 4)) << aircraft << " takes off";
-        stepSeconds(3);
-        // Braked, the simple model would keep to its brake speed and the realistic one would have no thrust at all;
-        // free, both are well past that speed three seconds after the take-off.
-        EXPECT_GT(velocity().withY(0).length(), 1.5f * plane->nonRealisticSettings.brakeSpeed) << aircraft;
+        ASSERT_NO_FATAL_FAILURE(letGoGettingOff(aircraft, 2.5f, {"C", "Comma"}));
+        ASSERT_NO_FATAL_FAILURE(expectFreeFlightAfterTakeOff(aircraft));
     }
+}
+
+// Switched off, the aircraft hears none of its keys let go: a brake and a roll held through the switch would outlast
+// it once the engine is on again.
+TEST_F(HoverAndAir, ABrakeAndARollLetGoWhileTheAircraftIsOffAreNotHeldOnceItIsOn) {
+    getOn("Air/Aircraft", 2.5f);
+    drive("key C down");
+    drive("key Comma down");
+    stepSeconds(0.5f);
+    press("F");
+    ASSERT_FALSE(body->get<airCraftController>()->isTurnedOn);
+    drive("key C up");
+    drive("key Comma up");
+    step();
+    press("F");
+    ASSERT_NO_FATAL_FAILURE(expectFreeFlightAfterTakeOff("Air/Aircraft"));
 }
 
 } // namespace
