@@ -11,6 +11,7 @@
 #include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/core/vehicle_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/driving/controller_steps.h"
 #include "vehicles/gravity/vehicle_gravity_control.h"
 #include "vehicles/hover/ride_effects.h"
 
@@ -83,14 +84,8 @@ void airCraftController::onStart() {
 // Getting on and off.
 
 void airCraftController::changeVehicleState() {
-    driving = !driving;
-    if (!driving) {
-        const bool wasTurnedOn = std::exchange(isTurnedOn, false);
-        setTurnOffState(wasTurnedOn);
-        takeOff = false;
-    } else if (hudManager->autoTurnOnWhenGetOn) {
-        isTurnedOn = true;
-    }
+    vehicleSteps::toggleDriving(*this);
+    if (!driving) takeOff = false;
     vehicleGravityManager->changeGravityControlState(driving);
     if (interfaceInfo) interfaceInfo->enableOrDisableInterface(driving);
 }
@@ -126,6 +121,10 @@ void airCraftController::setTurnOffState(bool previouslyTurnedOn) {
     }
     setTurnOffStateSound(previouslyTurnedOn);
     resetInputs();
+    // Switched off, or left by its pilot, it hears no held key let go: a brake or a roll held now would outlast the
+    // switch and still brake or roll once the engine runs again.
+    braking = false;
+    rollDirection = 0;
     if (usingBoost) endBoost();
     if (enginesOn) {
         stopExhausts();

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the car, the motorbike and the sphere do alike, written once over the members that they name the same way:
-// getting on and off, the engine's states and sounds, boost, the horn and the jump pads.
+// getting on and off, the engine's states and sounds, boost, the horn and the jump pads. The hover board, the
+// hovercraft and the aircraft get on and off by the same step.
 
 #include "foundation/input/input_action_manager.h"
 #include "platform/audio/sound_source.h"
@@ -30,7 +31,8 @@ void toggleDriving(Controller& vehicle) {
         if constexpr (requires { vehicle.braking; }) vehicle.braking = false;
     } else if (vehicle.hudManager->autoTurnOnWhenGetOn) {
         vehicle.isTurnedOn = true;
-        vehicle.setTurnOnState();
+        // The aircraft only sets its switch: its engine sounds start with the take-off.
+        if constexpr (requires { vehicle.setTurnOnState(); }) vehicle.setTurnOnState();
     }
 }
 

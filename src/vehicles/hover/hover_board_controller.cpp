@@ -9,6 +9,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/particle_emitter.h"
 #include "vehicles/core/vehicle_controller.h"
+#include "vehicles/driving/controller_steps.h"
 #include "vehicles/hover/driving_steps.h"
 #include "vehicles/hover/hover_board_way_points.h"
 #include "vehicles/hover/ride_effects.h"
@@ -67,16 +68,7 @@ void hoverBoardController::onStart() {
 // Getting on and off.
 
 void hoverBoardController::changeVehicleState() {
-    driving = !driving;
-    if (driving) {
-        if (hudManager->autoTurnOnWhenGetOn) {
-            isTurnedOn = true;
-            setTurnOnState();
-        }
-    } else {
-        const bool wasTurnedOn = std::exchange(isTurnedOn, false);
-        setTurnOffState(wasTurnedOn);
-    }
+    vehicleSteps::toggleDriving(*this);
     otherCarParts.gravityCenterCollider->setEnabled(driving);
     findRider();
     vehicleGravityControlManager->changeGravityControlState(driving);

@@ -5,6 +5,7 @@
 #include "foundation/touch/touch_joystick.h"
 #include "platform/render/particle_emitter.h"
 #include "vehicles/core/vehicle_controller.h"
+#include "vehicles/driving/controller_steps.h"
 #include "vehicles/hover/craft_parts.h"
 #include "vehicles/hover/driving_steps.h"
 
@@ -60,14 +61,7 @@ void hoverCraftController::onStart() {
 // Getting on and off.
 
 void hoverCraftController::changeVehicleState() {
-    driving = !driving;
-    if (!driving) {
-        const bool wasTurnedOn = std::exchange(isTurnedOn, false);
-        setTurnOffState(wasTurnedOn);
-    } else if (hudManager->autoTurnOnWhenGetOn) {
-        isTurnedOn = true;
-        setTurnOnState();
-    }
+    vehicleSteps::toggleDriving(*this);
     vehicleGravityControlManager->changeGravityControlState(driving);
 }
 

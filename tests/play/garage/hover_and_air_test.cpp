@@ -12,13 +12,42 @@ namespace {
 /// The garage's hover and air stations, played by keys.
 class HoverAndAir : public GarageRiderTest {
 protected:
-    void SetUp() override { openStation("Hover", {0, 0, -12}); }
+    void SetUp() override { openGarage(); }
+    void openGarage() { openStation("Hover", {0, 0, -12}); }
     /// Metres between the floor, at height 0 all over the garage, and the lowest of the vehicle's solid colliders.
     float clearance() const {
         float bottom = infinity;
         for (const Ref<Collider>& part : body->getAllInChildren<Collider>())
             if (!part->isTrigger() && part->isEnabled()) bottom = std::min(bottom, part->bounds().min.y);
         return bottom;
+    }
+    /// Takes off with L and flies on for three seconds. Braked, the simple model would keep to its brake speed and
+    /// the realistic one would have no thrust at all; free, both are well past that speed by then, and level.
+    void expectFreeFlightAfterTakeOff(const std::string& aircraft) {
+        const Ref<airCraftController> plane = body->get<airCraftController>();
+        press("L");
+        ASSERT_TRUE(stepUntil([&] { return plane->enginesOn; }, 4)) << aircraft << " takes off";
+        stepSeconds(3);
+        EXPECT_GT(velocity().withY(0).length(), 1.5f * plane->nonRealisticSettings.brakeSpeed) << aircraft;
+        EXPECT_LT(std::abs(deltaAngle(0, body->eulerAngles().z)), 5) << aircraft << " does not roll";
+    }
+    /// In a garage opened afresh, gets on, holds the keys, lets go of them in the frame in which E gets the rider off,
+    /// and gets on again: the vehicle's keys no longer reach it once he is off.
+    void letGoGettingOff(const std::string& vehicle, float side, std::initializer_list<const char*> keys) {
+        openGarage();
+        getOn(vehicle, side);
+        const Ref<vehicleHUDManager> core = body->get<vehicleHUDManager>();
+        for (const char* key : keys)
+            drive("key {} down", key);
+        stepSeconds(0.5f);
+        for (const char* key : keys)
+            drive("key {} up", key);
+        press("E");
+        stepSeconds(1.5f);
+        ASSERT_FALSE(core->isVehicleBeingDriven()) << vehicle << " got off";
+        press("E");
+        stepSeconds(1.5f);
+        ASSERT_TRUE(core->isVehicleBeingDriven()) << vehicle << " on again";
     }
 };
 
@@ -39,6 +68,17 @@ TEST_F(HoverAndAir, TheBoardHoversRidesTheRailAndJumpsOff) {
     step(3);
     EXPECT_FALSE(board->usingHoverBoardWaypoint);
     EXPECT_GT(velocity().y, 1) << "off the rail with a jump";
+}
+
+// Held, the brake leaves the main engines of the board and the hovercraft nothing but braking: no throttle moves them.
+TEST_F(HoverAndAir, ABrakeLetGoAsTheRiderGetsOffIsNotHeldForTheNextOne) {
+    for (const auto& [vehicle, side] : {std::pair{"Hover/Board", 2.2f}, {"Hover/Hovercraft", 3.2f}}) {
+        ASSERT_NO_FATAL_FAILURE(letGoGettingOff(vehicle, side, {"C"}));
+        const Vec3 start = body->position();
+        // Measured by the way gone: the board's rail may catch it and carry it kinematic, with no velocity.
+        hold("W", 2);
+        EXPECT_GT(distance(body->position(), start), 3) << vehicle << " drives off";
+    }
 }
 
 TEST_F(HoverAndAir, TheHovercraftGlidesOnItsSkirt) {
@@ -86,6 +126,30 @@ TEST_F(HoverAndAir, TheAircraftTakesOffRollsAndLandsOnTheMark) {
     ASSERT_TRUE(stepUntil([&] { return !plane->enginesOn && velocity().length() < 0.5f; }, 8));
     const Ref<SceneObject> mark = at("Stations/Air/Landing Mark");
     EXPECT_LT(distance(body->position().withY(0), mark->position().withY(0)), 4) << "on the pad";
+}
+
+// A brake or a roll key let go as the pilot gets out would slow and roll the next one, in either flight model.
+TEST_F(HoverAndAir, ABrakeAndARollLetGoAsThePilotGetsOutAreNotHeldForTheNextOne) {
+    for (const std::string aircraft : {"Air/Aircraft", "Air/Realistic Aircraft"}) {
+        ASSERT_NO_FATAL_FAILURE(letGoGettingOff(aircraft, 2.5f, {"C", "Comma"}));
+        ASSERT_NO_FATAL_FAILURE(expectFreeFlightAfterTakeOff(aircraft));
+    }
+}
+
+// Switched off, the aircraft hears none of its keys let go: a brake and a roll held through the switch would outlast
+// it once the engine is on again.
+TEST_F(HoverAndAir, ABrakeAndARollLetGoWhileTheAircraftIsOffAreNotHeldOnceItIsOn) {
+    getOn("Air/Aircraft", 2.5f);
+    drive("key C down");
+    drive("key Comma down");
+    stepSeconds(0.5f);
+    press("F");
+    ASSERT_FALSE(body->get<airCraftController>()->isTurnedOn);
+    drive("key C up");
+    drive("key Comma up");
+    step();
+    press("F");
+    ASSERT_NO_FATAL_FAILURE(expectFreeFlightAfterTakeOff("Air/Aircraft"));
 }
 
 } // namespace
