@@ -140,7 +140,9 @@ void playerHealthBarManagementSystem::onStep() {
 
 void playerHealthBarManagementSystem::putNearestFirst() {
     List<Shared<healthSliderInfo>> shown = healthSliderInfoList;
-    shown.removeWhere([](const Shared<healthSliderInfo>& bar) { return !bar->iconCurrentlyEnabled; });
+    // A bar whose widget went while it showed is kept, as `placeBar` keeps it, but has no place to take.
+    shown.removeWhere(
+        [](const Shared<healthSliderInfo>& bar) { return !bar->iconCurrentlyEnabled || !bar->sliderSceneObject; });
     const Vec3 eye = mainCameraTransform->position();
     shown.sortBy(
         [&](const Shared<healthSliderInfo>& bar) { return (bar->sliderOwner->position() - eye).squaredLength(); });

@@ -101,6 +101,21 @@ TEST_F(Trackers, ABarShowsOnceItsOwnerWasInViewAndOnlyWithinRange) {
     EXPECT_TRUE(barOf(bars, nearID)->sliderSceneObject->isActive()) << "each bar as it was";
 }
 
+// The shown bars are kept nearest first among their siblings, so that the farther of two gives way; a bar whose widget
+// was taken off the HUD while it showed is passed over.
+TEST_F(Trackers, ShownBarsAreKeptNearestFirstPassingOverOneWhoseWidgetWent) {
+    bars->checkBarType = playerHealthBarManagementSystem::checkBarTypes::always_visible;
+    const int farID = addBar(owner(8)), middleID = addBar(owner(6, 1)), nearID = addBar(owner(4, -1));
+    step(4);
+    const auto place = [&](int id) { return barOf(bars, id)->sliderSceneObject->siblingIndex(); };
+    EXPECT_LT(place(nearID), place(middleID));
+    EXPECT_LT(place(middleID), place(farID));
+
+    destroy(barOf(bars, middleID)->sliderSceneObject);
+    step(4);
+    EXPECT_LT(place(nearID), place(farID));
+}
+
 TEST_F(Trackers, ABarNamesItsOwnerInTheChosenLanguage) {
     Translation::setLookup([](const std::string& text) { return "[" + text + "]"; });
     const int id = addBar(owner(5));
