@@ -45,5 +45,31 @@ TEST_F(Operation, AScoutLeftBehindByACarTakenAndLeftFollowsOnFootAndBoardsNextTi
     ASSERT_NO_FATAL_FAILURE(driveOut());
 }
 
+// The scout, who follows the player at a few steps, stands where the player may want to go: walked into, head on,
+// he does not hold him up. The player walks as far at him as in the open.
+TEST_F(Operation, APlayerWhoWalksIntoTheScoutIsNotHeldUp) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    ASSERT_NO_FATAL_FAILURE(playToTheSave());
+    ASSERT_NO_FATAL_FAILURE(continueTheSavedGame());
+    ASSERT_NO_FATAL_FAILURE(leaveTheStrongroom());
+    const Ref<SceneObject> scout = at("Strongroom/Scout/Character");
+    constexpr float walkSeconds = 2.5f; // of W, as the player who was held up held it
+    const auto walkFor = [&](Vec3 way) {
+        const Vec3 start = bot->hero->position();
+        (void)bot->walkUntil(start + way * 20, [] { return false; }, walkSeconds);
+        return distance(start.withY(0), bot->hero->position().withY(0));
+    };
+
+    // Out on the lane, with the yard open before and behind him, the player waits for the scout, who comes up behind.
+    ASSERT_TRUE(bot->walkTo(at("Yard/Car/Body")->pointToWorld({-4, 0, -2}), 0.8f));
+    ASSERT_TRUE(stepUntil([&] { return !scout->get<AINavMesh>()->isFollowingTarget(); }, 10)) << "he catches up";
+    stepSeconds(1);
+    // Both walks begin with a turn about.
+    const Vec3 atHim = (scout->position() - bot->hero->position()).withY(0).normalized();
+    const float intoHim = walkFor(atHim);
+    const float inTheOpen = walkFor(-atHim);
+    EXPECT_GT(intoHim, inTheOpen * 0.8f) << "the scout gives way to the player, or lets himself be passed";
+}
+
 } // namespace
 } // namespace game
