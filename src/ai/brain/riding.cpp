@@ -51,14 +51,19 @@ void findObjectivesSystem::useVehicle() {
 }
 
 void findObjectivesSystem::getOffFromVehicle() {
-    if (!characterOnVehicle) return;
-    if (playerControllerManager && playerControllerManager->canCharacterGetOnVehicles() && usingDevicesManager) {
+    // A partner who gets out before this character got in leaves the vehicle behind as well: kept, its radius would
+    // hold the character that much farther from him on foot, and the next vehicle he took would not be the one
+    // boarded.
+    if (!characterOnVehicle && !currentVehicle) return;
+    if (characterOnVehicle && playerControllerManager && playerControllerManager->canCharacterGetOnVehicles() &&
+        usingDevicesManager) {
         // Using the vehicle again gets the character off. One put out dead or knocked down walks only once his
         // ragdoll has him up again.
         usingDevicesManager->useDevice();
         if (AINavMeshManager && !playerControllerManager->isPlayerDead()) AINavMeshManager->pauseAI(false);
     }
     currentVehicle = nullptr;
+    currentVehicleHUDManagerToGetOn = nullptr;
     characterOnVehicle = false;
     setExtraMinDistanceState(false, 0);
 }
