@@ -29,11 +29,20 @@ List<Ref<SceneObject>>& Lifecycle::siblingsOf(const SceneObject& object) {
     return object.parent_ ? object.parent_->children_ : roots;
 }
 
+void Lifecycle::leaveSiblings(SceneObject& object) {
+    List<Ref<SceneObject>>& siblings = siblingsOf(object);
+    const int index = siblings.indexOf(&object);
+    if (index < 0) return;
+    siblings.removeAt(index);
+    if (object.parent_) object.parent_->renumberChildren(index);
+}
+
 void Lifecycle::attach(SceneObject& object, Ref<SceneObject> parent) {
     if (parent && parent->isInside(&object)) throwFault("an object cannot be put inside itself");
-    siblingsOf(object).remove(&object);
+    leaveSiblings(object);
     object.parent_ = parent;
     if (parent || home != Home::nowhere) siblingsOf(object).add(&object);
+    if (parent) parent->renumberChildren(parent->children_.size() - 1);
     object.markMoved();
     announceHierarchyChange(object);
     refresh(object, parent ? parent->inScene : home == Home::scene);
@@ -151,7 +160,7 @@ void Lifecycle::destroyObject(SceneObject& object) {
             if (component && component->object->isInside(&object)) finish(*component);
     }
     if (object.isDestroyed()) return;
-    siblingsOf(object).remove(&object);
+    leaveSiblings(object);
     release(object);
 }
 
