@@ -242,6 +242,9 @@ private:
     bool inScene = false;
     bool keptAcrossScenes = false;
     bool dying = false;
+    /// Those of its components whose type overrides `onMoved`, in order. A moving body's object carries some twenty
+    /// components and one or two of them hear it: a move read all of them to find those.
+    List<Ref<Component>> movedHearers;
 };
 
 } // namespace platform

@@ -44,8 +44,8 @@ void SceneObject::markMoved() {
     worldStale = true;
     tellChildrenOfMove();
     if (!(heardCallbacks_ >> static_cast<int>(Callback::onMoved) & 1)) return;
-    for (Ref<Component> component : components_)
-        if (component->isLive() && component->wants(Callback::onMoved)) component->onMoved();
+    for (Ref<Component> component : movedHearers)
+        if (component->isLive()) component->onMoved();
 }
 
 void SceneObject::tellChildrenOfMove() {

@@ -314,6 +314,24 @@ TEST_F(LifecycleTest, AMoveReachesEveryDescendantWhicheverOfThemWereReadSinceThe
         EXPECT_TRUE(isNear(at("Crowded/" + read)->position(), {2, 0, 0})) << read;
 }
 
+TEST_F(LifecycleTest, AMoveIsToldToTheComponentsThatHearItAlsoWhenTheyComeAndGoInPlay) {
+    const auto mover = make(R"({"name": "A", "components": {"Probe": {}, "MoveProbe": {}},
+                                "children": [{"name": "B", "components": {"MoveProbe": {}}}]})");
+    const auto moveOnce = [&] {
+        Diary::take();
+        at("A/B")->position();
+        mover->moveBy(Vec3::right);
+        return Diary::take();
+    };
+    EXPECT_THAT(moveOnce(), ElementsAre("B moved", "A moved"));
+    const Ref<MoveProbe> second = mover->add<MoveProbe>();
+    EXPECT_THAT(moveOnce(), ElementsAre("B moved", "A moved", "A moved"));
+    destroyNow(mover->get<MoveProbe>());
+    destroyNow(at("A/B")->get<MoveProbe>());
+    EXPECT_THAT(moveOnce(), ElementsAre("A moved"));
+    EXPECT_EQ(mover->get<MoveProbe>(), second);
+}
+
 TEST_F(LifecycleTest, WhatMovesInStepsIsDrawnAtAnEvenPaceWithItsFollower) {
     const auto mover = make(R"({"name": "A", "components": {"BusyProbe": {}}})");
     const auto rig = createObject("Rig");
