@@ -19,6 +19,7 @@ Ref<Component> Lifecycle::makeComponent(SceneObject& object, const Listing* type
     component->listing_ = type;
     component->object = &object;
     object.components_.add(component);
+    if (component->wants(Callback::onMoved)) object.movedHearers.add(component);
     object.heardCallbacks_ |= type->callbacks;
     for (const Listing* kind = type; kind; kind = kind->base())
         byType[kind].emplace(component->id(), component);
@@ -29,11 +30,20 @@ List<Ref<SceneObject>>& Lifecycle::siblingsOf(const SceneObject& object) {
     return object.parent_ ? object.parent_->children_ : roots;
 }
 
+void Lifecycle::leaveSiblings(SceneObject& object) {
+    List<Ref<SceneObject>>& siblings = siblingsOf(object);
+    const int index = siblings.indexOf(&object);
+    if (index < 0) return;
+    siblings.removeAt(index);
+    if (object.parent_) object.parent_->renumberChildren(index);
+}
+
 void Lifecycle::attach(SceneObject& object, Ref<SceneObject> parent) {
     if (parent && parent->isInside(&object)) throwFault("an object cannot be put inside itself");
-    siblingsOf(object).remove(&object);
+    leaveSiblings(object);
     object.parent_ = parent;
     if (parent || home != Home::nowhere) siblingsOf(object).add(&object);
+    if (parent) parent->renumberChildren(parent->children_.size() - 1);
     object.markMoved();
     announceHierarchyChange(object);
     refresh(object, parent ? parent->inScene : home == Home::scene);
@@ -129,6 +139,7 @@ void Lifecycle::destroyNow(RefBase target) {
     finish(*component);
     if (component->isDestroyed()) return;
     object->components_.remove(component);
+    object->movedHearers.remove(component);
     release(*component);
 }
 
@@ -151,7 +162,7 @@ void Lifecycle::destroyObject(SceneObject& object) {
             if (component && component->object->isInside(&object)) finish(*component);
     }
     if (object.isDestroyed()) return;
-    siblingsOf(object).remove(&object);
+    leaveSiblings(object);
     release(object);
 }
 
@@ -183,6 +194,7 @@ void Lifecycle::release(SceneObject& object) {
         release(*component);
     object.children_.clear();
     object.components_.clear();
+    object.movedHearers.clear();
     for (Index* index : {&objects, &byName[object.name_], &byTag[object.tag_]})
         index->erase(object.id());
     bury(object);

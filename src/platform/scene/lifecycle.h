@@ -32,6 +32,8 @@ public:
     /// Puts the object last under `parent`, or among the roots, with the callbacks that follow from it.
     void attach(SceneObject& object, Ref<SceneObject> parent);
     List<Ref<SceneObject>>& siblingsOf(const SceneObject& object);
+    /// Takes it out of its parent's children, or out of the roots.
+    void leaveSiblings(SceneObject& object);
     void announceHierarchyChange(SceneObject& object);
     void setActive(SceneObject& object, bool active);
     /// Makes the callbacks that bring a component into line with its object and its enabled flag.

@@ -110,6 +110,7 @@ void SceneObject::setSiblingIndex(int index) {
     auto& siblings = lifecycle().siblingsOf(*this);
     if (!siblings.remove(this)) return;
     siblings.insert(clampInt(index, 0, siblings.size()), this);
+    if (parent_) parent_->renumberChildren(0);
     lifecycle().announceHierarchyChange(*this);
 }
 

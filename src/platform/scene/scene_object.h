@@ -6,6 +6,7 @@
 #include "platform/scene/layers.h"
 #include "platform/scene/ref.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -198,22 +199,32 @@ private:
     static void* operator new(std::size_t size);
     static void operator delete(void* object);
 
+    static constexpr int readBits = 32;
+
     const SceneObject& refreshed() const {
         if (worldStale) refreshWorld();
         return *this;
     }
     void refreshWorld() const;
     void markMoved();
+    void tellChildrenOfMove();
+    int nextReadChild(int from) const;
+    /// After the children from `from` on were added, removed or reordered.
+    void renumberChildren(int from);
     void markStale();
 
     // What a walk over the tree reads of every object that it passes, as a change of pose spreads down and a pose is
     // worked out upward, comes first, a cache line for the links and flags, one for the world pose and one for the
     // local: a crowd has thousands of bones, and walks them every frame.
     Ref<SceneObject> parent_;
-    int lastStepMoved = -1;
+    /// Bit i: the pose of child i may have been read since it was last told of a move, and a move must go to it
+    /// again. The others are passed over without reading their lines, since most of a body's objects are children that
+    /// nobody reads. Children from `readBits` on are always visited.
+    mutable std::uint32_t readChildren = 0;
     List<Ref<SceneObject>> children_;
     mutable bool worldStale = true;
     mutable bool moveAnnounced = false; ///< `onMoved` went to this subtree, and the pose has not been read since.
+    std::uint8_t indexInParent = 0;     ///< Among its siblings; at most `readBits`, which stands for any later one.
     bool active = true;
     unsigned heardCallbacks_ = 0;
     mutable Mat4 worldMatrix_;
@@ -221,6 +232,7 @@ private:
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one;
     mutable Quat worldRotation;
+    int lastStepMoved = -1; ///< Read as the local pose is written.
 
     List<Ref<Component>> components_;
     std::string name_;
@@ -230,6 +242,9 @@ private:
     bool inScene = false;
     bool keptAcrossScenes = false;
     bool dying = false;
+    /// Those of its components whose type overrides `onMoved`, in order. A moving body's object carries some twenty
+    /// components and one or two of them hear it: a move read all of them to find those.
+    List<Ref<Component>> movedHearers;
 };
 
 } // namespace platform

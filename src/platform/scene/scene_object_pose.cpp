@@ -2,6 +2,8 @@
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/pose_smoothing.h"
 
+#include <bit>
+
 namespace platform {
 namespace {
 
@@ -29,6 +31,9 @@ void SceneObject::refreshWorld() const {
     if (const SceneObject* above = parent_.get()) {
         worldMatrix_ = above->worldMatrix() * worldMatrix_;
         worldRotation = above->worldRotation * localRotation_;
+        // Tested first, so that the parent's line is written only when that changes.
+        const std::uint32_t bit = indexInParent < readBits ? 1u << indexInParent : 0;
+        if (moveAnnounced && !(above->readChildren & bit)) above->readChildren |= bit;
     }
     worldStale = false;
     moveAnnounced = false;
@@ -37,11 +42,31 @@ void SceneObject::refreshWorld() const {
 void SceneObject::markMoved() {
     if (std::exchange(moveAnnounced, true)) return;
     worldStale = true;
-    for (Ref<SceneObject> child : children_)
-        child->markMoved();
+    tellChildrenOfMove();
     if (!(heardCallbacks_ >> static_cast<int>(Callback::onMoved) & 1)) return;
-    for (Ref<Component> component : components_)
-        if (component->isLive() && component->wants(Callback::onMoved)) component->onMoved();
+    for (Ref<Component> component : movedHearers)
+        if (component->isLive()) component->onMoved();
+}
+
+void SceneObject::tellChildrenOfMove() {
+    // In order, and with the bits read afresh at each child, since a callback on the way may read a later one's pose.
+    for (int i = nextReadChild(0); i < children_.size(); i = nextReadChild(i + 1)) {
+        if (i < readBits) readChildren &= ~(1u << i);
+        children_[i]->markMoved();
+    }
+}
+
+int SceneObject::nextReadChild(int from) const {
+    if (from >= readBits) return from;
+    const std::uint32_t later = readChildren >> from;
+    return later ? from + std::countr_zero(later) : readBits;
+}
+
+void SceneObject::renumberChildren(int from) {
+    for (int i = from; i < children_.size(); ++i) {
+        children_[i]->indexInParent = static_cast<std::uint8_t>(std::min(i, readBits));
+        if (i < readBits) readChildren |= 1u << i;
+    }
 }
 
 void SceneObject::markStale() {

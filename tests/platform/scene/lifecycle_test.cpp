@@ -260,6 +260,78 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndAScaleOfZeroGivesNoNaN) {
     EXPECT_TRUE(child->position().isFinite() && child->localScale().isFinite());
 }
 
+TEST_F(LifecycleTest, AMoveReachesEveryDescendantWhicheverOfThemWereReadSinceTheLast) {
+    // R holds A, which holds B (holding C) and D. Each case reads some of them between two moves of R.
+    const std::map<std::string, Vec3> offsets = {
+        {"R", {}}, {"R/A", {1, 0, 0}}, {"R/A/B", {1, 1, 0}}, {"R/A/B/C", {1, 1, 1}}, {"R/A/D", {1, 2, 0}}};
+    const std::vector<std::vector<std::string>> cases = {
+        {}, {"R"}, {"R/A"}, {"R/A/B/C"}, {"R/A/D"}, {"R/A/B", "R/A/D"}, {"R/A/B/C", "R"}};
+    for (const std::vector<std::string>& read : cases) {
+        const auto root = make(R"({"name": "R", "children": [{"name": "A", "position": [1, 0, 0], "children": [
+                                      {"name": "B", "position": [0, 1, 0], "children": [
+                                          {"name": "C", "position": [0, 0, 1]}]},
+                                      {"name": "D", "position": [0, 2, 0]}]}]})");
+        for (const auto& [path, offset] : offsets)
+            at(path)->position();
+        root->setPosition({10, 0, 0});
+        for (const std::string& path : read)
+            at(path)->position();
+        root->setPosition({20, 0, 0});
+        for (const auto& [path, offset] : offsets)
+            EXPECT_TRUE(isNear(at(path)->position(), Vec3{20, 0, 0} + offset)) << path << " after reading "
+                                                                               << read.size() << " of them";
+        destroyNow(root);
+    }
+
+    // Read, and then moved among its siblings by a change to them, or put under an object whose children were all told
+    // of the last move.
+    const std::map<std::string, std::function<void()>> changes = {
+        {"the first goes", [] { destroyNow(at("R/B")); }},
+        {"it goes first", [] { at("R/D")->setSiblingIndex(0); }},
+        {"it moves in", [] { at("R/D")->setParentLocal(at("R/B")); }}};
+    for (const auto& [change, makeIt] : changes) {
+        const auto root = make(R"({"name": "R", "children": [{"name": "B"}, {"name": "C"}, {"name": "D"}]})");
+        const auto last = at("R/D");
+        for (const Ref<SceneObject> child : root->children())
+            child->position();
+        root->setPosition({1, 0, 0});
+        last->position();
+        makeIt();
+        root->setPosition({2, 0, 0});
+        EXPECT_TRUE(isNear(last->position(), {2, 0, 0})) << change;
+        destroyNow(root);
+    }
+
+    // Among more children than the parent keeps track of one by one.
+    const auto crowded = createObject("Crowded");
+    for (int i = 0; i < 40; ++i)
+        createObject(std::to_string(i), crowded)->position();
+    crowded->setPosition({1, 0, 0});
+    for (const std::string read : {"3", "35"})
+        at("Crowded/" + read)->position();
+    crowded->setPosition({2, 0, 0});
+    for (const std::string read : {"3", "35"})
+        EXPECT_TRUE(isNear(at("Crowded/" + read)->position(), {2, 0, 0})) << read;
+}
+
+TEST_F(LifecycleTest, AMoveIsToldToTheComponentsThatHearItAlsoWhenTheyComeAndGoInPlay) {
+    const auto mover = make(R"({"name": "A", "components": {"Probe": {}, "MoveProbe": {}},
+                                "children": [{"name": "B", "components": {"MoveProbe": {}}}]})");
+    const auto moveOnce = [&] {
+        Diary::take();
+        at("A/B")->position();
+        mover->moveBy(Vec3::right);
+        return Diary::take();
+    };
+    EXPECT_THAT(moveOnce(), ElementsAre("B moved", "A moved"));
+    const Ref<MoveProbe> second = mover->add<MoveProbe>();
+    EXPECT_THAT(moveOnce(), ElementsAre("B moved", "A moved", "A moved"));
+    destroyNow(mover->get<MoveProbe>());
+    destroyNow(at("A/B")->get<MoveProbe>());
+    EXPECT_THAT(moveOnce(), ElementsAre("A moved"));
+    EXPECT_EQ(mover->get<MoveProbe>(), second);
+}
+
 TEST_F(LifecycleTest, WhatMovesInStepsIsDrawnAtAnEvenPaceWithItsFollower) {
     const auto mover = make(R"({"name": "A", "components": {"BusyProbe": {}}})");
     const auto rig = createObject("Rig");

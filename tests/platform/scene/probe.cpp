@@ -6,6 +6,7 @@ COMPONENT(Probe, FIELDS(target, partner, parts, current, onUsed, onAmount), METH
           OVERLOAD(take, Ref<SceneObject>));
 COMPONENT(BusyProbe, BASE(Probe));
 COMPONENT(EarlyProbe, BASE(Probe), ORDER(-1));
+COMPONENT(MoveProbe, BASE(Probe));
 RECORD(Probe::Part, FIELDS(target, count));
 
 void Probe::note(const std::string& event) {

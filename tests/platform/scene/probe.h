@@ -50,4 +50,8 @@ class BusyProbe : public Probe {
 
 class EarlyProbe : public Probe {};
 
+class MoveProbe : public Probe {
+    void onMoved() override { note("moved"); }
+};
+
 } // namespace platform
