@@ -89,6 +89,8 @@ void Operation::playToTheSave() {
     stepSeconds(1.5f);
     picture("chest");
     EXPECT_EQ(stepsDone(), stepNumber("Key"));
+    EXPECT_THAT(missionAt("Mission")->currentObjectiveDescriptionText->text, testing::HasSubstr("key"))
+        << "the step shown once the chest is open still asks for the key, which lies in its tray";
     const auto laidOut = at("Strongroom/Chest/Content")->children();
     ASSERT_EQ(laidOut.size(), 1) << "the key";
     ASSERT_TRUE(bot->useDevice(laidOut[0]->find("Take")->path(), 1));

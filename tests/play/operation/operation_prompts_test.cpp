@@ -131,7 +131,8 @@ TEST_F(Operation, TheMissionsTextsHaveAnEntryInEveryLanguage) {
 
 // A continued game starts in the vault, behind both closed doors. On the way out the player stands inside the front
 // door and along the wall behind the keypad, then outside by the wall behind the front door's release: neither is
-// offered through the wall, and each is where it stands. Nor is the vault's lock, outside its door, by the release.
+// offered through the wall, and each is where it stands. Nor is the vault's lock, outside its door, by the release;
+// it is offered by its key plate.
 TEST_F(Operation, NoDeviceOfTheStrongroomIsOfferedThroughItsWalls) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     ASSERT_NO_FATAL_FAILURE(playToTheSave());
@@ -154,6 +155,11 @@ TEST_F(Operation, NoDeviceOfTheStrongroomIsOfferedThroughItsWalls) {
     ASSERT_TRUE(stepUntil([&] { return room->find("Vault Door")->get<doorSystem>()->isDoorOpened(); }, 3));
     ASSERT_TRUE(bot->walkTo(room->pointToWorld({0.3f, 0, 2.4f}), 0.6f));
     ASSERT_TRUE(bot->walkTo(room->pointToWorld({0.3f, 0, -0.5f}), 0.6f)) << "through the vault's door";
+    // The lock that a player sees is its key plate, left of the door: coming from the chest, he reaches its left side.
+    const Vec3 plate = room->pointToLocal(room->find("Key Plate")->position());
+    ASSERT_TRUE(bot->walkTo(room->pointToWorld(plate + Vec3{-0.6f, 0, -0.5f}), 0.3f)) << "by the key plate";
+    EXPECT_TRUE(stepUntil([&] { return user->objectToUse == room->find("Vault Lock"); }, 0.5f))
+        << "the vault's lock is offered beside its plate";
     ASSERT_TRUE(bot->walkTo(room->pointToWorld({1.4f, 0, 0.3f}), 0.4f)) << "along the inner wall";
     EXPECT_TRUE(room->find("Front Door")->get<doorSystem>()->isDoorClosed());
     for (const float x : {0.f, -0.6f, -2.f, -3.2f})
