@@ -5,6 +5,7 @@
 #include "foundation/devices/using_devices_system.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/log/objective_log_system.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/storage/preferences.h"
@@ -221,13 +222,17 @@ void Operation::takeTheCar() {
 
 void Operation::orderTheScout(const std::string& order) {
     const std::string canvas = "Players/Player 1/Managers/Canvas/";
-    ASSERT_TRUE(bot->tap(canvas + "Player HUD/Allies Button"));
+    ASSERT_TRUE(Input::cursorLocked()) << "in play a click only turns the view, so a key opens the menu";
+    bot->press("F5");
     step(5);
+    ASSERT_TRUE(at(canvas + "Allies")->isActive());
+    ASSERT_FALSE(Input::cursorLocked()) << "the open menu frees the pointer for its buttons";
     ASSERT_TRUE(bot->tap(canvas + "Allies/List/New Friend List Element 1/" + order));
     step(3);
-    bot->press("Escape"); // the open menu covers its button
+    bot->press("F5");
     step(2);
     ASSERT_FALSE(at(canvas + "Allies")->isActive());
+    EXPECT_TRUE(Input::cursorLocked());
 }
 
 // The panel shows the win over the whole cut-in, which lasts for a slow reader to notice it and read it.
