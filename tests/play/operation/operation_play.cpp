@@ -92,7 +92,8 @@ void Operation::playToTheSave() {
     EXPECT_EQ(stepsDone(), stepNumber("Key"));
     const auto laidOut = at("Strongroom/Chest/Content")->children();
     ASSERT_EQ(laidOut.size(), 1) << "the key";
-    ASSERT_TRUE(bot->useDevice(laidOut[0]->find("Take")->path(), 1));
+    EXPECT_EQ(reader->objectToUse, laidOut[0]->find("Take")) << "the key is offered where the chest was opened";
+    ASSERT_TRUE(bot->useDevice(laidOut[0]->find("Take")->path(), 1.5f));
     stepSeconds(1);
     EXPECT_EQ(stepsDone(), stepNumber("Key")) << "the chest, used again, tells the mission nothing more";
 
