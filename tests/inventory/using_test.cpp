@@ -122,6 +122,26 @@ TEST_F(Using, ButtonDevicesCountDownTheirLabelOneUseAtATime) {
     EXPECT_TRUE(lock->objectUsed);
 }
 
+// A button device chooses the object itself: pressed by a player who holds none of what it needs, it says what it needs
+// and asks the player to choose nothing; once he holds it, the press uses it.
+TEST_F(Using, AButtonDeviceSaysWhatItNeedsToAPlayerWhoLacksIt) {
+    lock->useInventoryType = useInventoryObject::useInventoryObjectType::button;
+    lock->inventoryObjectAction = "Opens with the key";
+    inventory->objectNotFoundMessage = "Choose an object first";
+    need(1, "Key");
+    setSlots({"Battery 1"});
+    lock->setCurrentPlayer(inventory->object);
+    lock->selectObjectOnInventory();
+    lock->activateDevice();
+    EXPECT_EQ(shown(inventory->usedObjectMessage), "Opens with the key");
+    EXPECT_EQ(slots(), (std::vector<std::string>{"Battery 1"}));
+
+    setSlots({"Key 1"});
+    lock->selectObjectOnInventory();
+    lock->activateDevice();
+    EXPECT_TRUE(lock->objectUsed);
+}
+
 TEST_F(Using, TwoEntriesOfOneKindBothCountAUseAndAReusableOneAsksForOne) {
     need(2);
     need(2);

@@ -114,6 +114,10 @@ private:
     void showEmpty(Shared<buttonInfo> slot);
     void showScreenshot(Shared<buttonInfo> slot, int saveNumber);
 
+    // Opening.
+    /// Tells the user's menus that the station's menu is open or closed.
+    void holdPlayerMenu(bool open);
+
     // Selection.
     void selectSlot(int index);
     void setActions(bool save, bool load, bool remove);

@@ -4,6 +4,8 @@
 
 #include "camera/rig/player_camera.h"
 #include "foundation/devices/electronic_device.h"
+#include "foundation/input/player_input_manager.h"
+#include "foundation/menu/menu_pause.h"
 #include "foundation/scene/game_manager.h"
 #include "inventory/checkpoints/checkpoint_system.h"
 #include "platform/animation/clip_player.h"
@@ -27,12 +29,21 @@ void saveGameSystem::activateSaveStation() {
         saveMenu->setActive(false);
         makeActionsUnavailable();
     }
+    holdPlayerMenu(usingSaveStation);
     if (!stationAnimation) return;
     // Closing plays the opening backwards from its end.
     stationAnimation->stop(animationName);
     stationAnimation->setSpeed(animationName, usingSaveStation ? 1 : -1);
     if (!usingSaveStation) stationAnimation->setTime(animationName, stationAnimation->length(animationName));
     stationAnimation->play(animationName);
+}
+
+/// The open menu counts as one of the user's own, as the bank's does: the pause key then leaves the game running and
+/// closes the menu by its close button, and no other menu opens over it.
+void saveGameSystem::holdPlayerMenu(bool open) {
+    const Ref<SceneObject> player = currentPlayer();
+    const Ref<playerInputManager> input = player ? player->get<playerInputManager>() : nullptr;
+    if (input) input->getPauseManager()->openOrClosePlayerMenu(open, saveMenu, false);
 }
 
 void saveGameSystem::openSaveGameMenu() {

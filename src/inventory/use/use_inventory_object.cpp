@@ -7,6 +7,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
@@ -80,8 +81,14 @@ void useInventoryObject::removePlayerInventoryInfo() {
 }
 
 void useInventoryObject::activateDevice() {
-    if (useInventoryType == useInventoryObjectType::button && !objectUsed && playerInventoryManager)
-        playerInventoryManager->useCurrentObject();
+    if (useInventoryType != useInventoryObjectType::button || objectUsed || !playerInventoryManager) return;
+    // The device chooses the object here, so a player who holds none of what it needs has nothing to choose: he is
+    // told what it needs rather than to choose something first.
+    if (!currentObjectToUse && !inventoryObjectAction.empty())
+        return playerInventoryManager->showObjectMessage(Translation::of(inventoryObjectAction),
+                                                         playerInventoryManager->usedObjectMessageTime,
+                                                         playerInventoryManager->usedObjectMessage);
+    playerInventoryManager->useCurrentObject();
 }
 
 // Choosing the object to use.

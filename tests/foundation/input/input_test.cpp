@@ -158,8 +158,10 @@ TEST_F(PlayerInput, AnUpdateAddsTheNewActionsDefaultsToTheBindingsThatThePlayerS
     relaunch();
     openScene("tower");
     step(10);
-    const inputManager::Axes& added = catalogue()->multiAxesList[6].axes.last();
-    EXPECT_EQ(added.Name, "Open Map");
+    const auto& menuActions = catalogue()->multiAxesList[6].axes;
+    const int openMapIndex = menuActions.indexWhere([](const auto& action) { return action.Name == "Open Map"; });
+    ASSERT_GE(openMapIndex, 0) << "the action the saved file lacks is added";
+    const inputManager::Axes& added = menuActions[openMapIndex];
     EXPECT_EQ(added.joystickButton, inputManager::joystickButtons::BottomDPadY);
     EXPECT_EQ(catalogue()->getButtonKey("Jump"), "J");
     const int dPadDown = 13;

@@ -5,6 +5,7 @@
 #include "foundation/devices/using_devices_system.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/log/objective_log_system.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/storage/preferences.h"
@@ -93,7 +94,8 @@ void Operation::playToTheSave() {
         << "the step shown once the chest is open still asks for the key, which lies in its tray";
     const auto laidOut = at("Strongroom/Chest/Content")->children();
     ASSERT_EQ(laidOut.size(), 1) << "the key";
-    ASSERT_TRUE(bot->useDevice(laidOut[0]->find("Take")->path(), 1));
+    EXPECT_EQ(reader->objectToUse, laidOut[0]->find("Take")) << "the key is offered where the chest was opened";
+    ASSERT_TRUE(bot->useDevice(laidOut[0]->find("Take")->path(), 1.5f));
     stepSeconds(1);
     EXPECT_EQ(stepsDone(), stepNumber("Key")) << "the chest, used again, tells the mission nothing more";
 
@@ -223,13 +225,17 @@ void Operation::takeTheCar() {
 
 void Operation::orderTheScout(const std::string& order) {
     const std::string canvas = "Players/Player 1/Managers/Canvas/";
-    ASSERT_TRUE(bot->tap(canvas + "Player HUD/Allies Button"));
+    ASSERT_TRUE(Input::cursorLocked()) << "in play a click only turns the view, so a key opens the menu";
+    bot->press("F5");
     step(5);
+    ASSERT_TRUE(at(canvas + "Allies")->isActive());
+    ASSERT_FALSE(Input::cursorLocked()) << "the open menu frees the pointer for its buttons";
     ASSERT_TRUE(bot->tap(canvas + "Allies/List/New Friend List Element 1/" + order));
     step(3);
-    bot->press("Escape"); // the open menu covers its button
+    bot->press("F5");
     step(2);
     ASSERT_FALSE(at(canvas + "Allies")->isActive());
+    EXPECT_TRUE(Input::cursorLocked());
 }
 
 // The panel shows the win over the whole cut-in, which lasts for a slow reader to notice it and read it.

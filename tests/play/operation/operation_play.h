@@ -89,8 +89,7 @@ protected:
     void getIntoTheCar();
     /// Whether the scout sits in the car. Seated, he moves below the car, and his path with him: take him before.
     static bool aboard(Ref<SceneObject> scout);
-    /// Gives the scout that order ("Wait", "Follow") from the ally menu: clicks on the HUD's Allies button and the
-    /// menu's row, and Esc.
+    /// Gives the scout that order ("Wait", "Follow") from the ally menu: F5, a click on the menu's row, and F5 again.
     void orderTheScout(const std::string& order);
     /// Out through the gate to the closing cut-in, and on through it.
     void driveOut();

@@ -1,3 +1,5 @@
+#include "foundation/menu/menu_pause.h"
+#include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
 #include "inventory/bank/inventory_bank_manager.h"
 #include "inventory/bank/inventory_bank_system.h"
@@ -174,6 +176,24 @@ TEST_F(VaultSaves, ObjectsGoIntoTheBankAndTheSupplyBoxOnlyGives) {
     touchDrag(bank->currentBankInventoryList[0]->button->object, bank->playerInventorySlots->find("List"));
     EXPECT_EQ(held("Battery"), batteries + 2);
     drive("shot /tmp/saves/supply_box.png");
+}
+
+// Esc, or the pad's B, leaves the console as it leaves the bank's menu, and the game runs on; the next press pauses it.
+TEST_F(VaultSaves, EscOrThePadsBLeavesTheConsoleWithoutPausing) {
+    const auto station = at("Stations/Saves/Save Station")->get<saveGameSystem>();
+    const auto menus = at("Players/Player 1/Managers")->get<menuPause>();
+    for (const std::string& key : {std::string("Escape"), keyName(padKey(0, PadButton::b))}) {
+        SCOPED_TRACE(key);
+        useFrom({-5.4f, 0, 18});
+        ASSERT_TRUE(station->usingSaveStation);
+        press(key);
+        stepSeconds(1);
+        EXPECT_FALSE(station->usingSaveStation);
+        EXPECT_FALSE(menus->gamePaused);
+        EXPECT_FALSE(hero->get<playerController>()->isUsingDevice());
+    }
+    press("Escape");
+    EXPECT_TRUE(menus->gamePaused) << "no menu is left open to close instead";
 }
 
 // Without a slot limit the player's side grows and shrinks with a move; each entry keeps a widget of its own.
