@@ -5,6 +5,7 @@
 #include "hud/markers/player_screen_objectives_system.h"
 #include "hud/player_health_bar_management_system.h"
 #include "platform/render/camera.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 
@@ -25,6 +26,13 @@ protected:
     }
     /// The buttons of the walking HUD with their keys, in a row under the mission's panel.
     static constexpr std::array hudButtons{"Map Button", "Log Button", "Bag", "Allies Button"};
+    /// Whether `shown` lies over a button of the walking HUD or over the key cap painted under its edge.
+    static bool overButtonOrItsKey(const Rect& shown, const char* button) {
+        const Ref<SceneObject> face = managers(std::string("Canvas/Player HUD/") + button);
+        const std::optional<Rect> cap = face->get<Shortcut>()->hintRect();
+        const Ref<Widget> widget = face->get<Widget>();
+        return shown.overlaps(widget->screenRect()) || (cap && shown.overlaps(widget->screenRectOf(*cap)));
+    }
 };
 
 // With the mission's panel shown at the top left, the marker of the step at hand, put where the panel lies on the
@@ -76,6 +84,26 @@ TEST_F(OperationHud, TheCarsPromptKeepsOffTheHudsButtons) {
     }
     EXPECT_GT(upToTheRow, 0) << "the turns took the prompt up to the row";
     picture("car_prompt");
+}
+
+// Beside the handler, his "Talk" prompt keeps off the buttons' key caps, painted under them, as the view turns down
+// and up and takes the prompt across their row; with the pad the focused button's "A" cap too.
+TEST_F(OperationHud, TheTalkPromptKeepsOffTheButtonsKeyCaps) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    int shownTurns = 0;
+    for (int turn = 0; turn < 40; ++turn) {
+        drive("mouse by 0 {}", turn < 20 ? -10 : 10);
+        step(3);
+        if (!prompt->isActive()) continue;
+        ++shownTurns;
+        const Rect shown = prompt->get<Widget>()->screenRect();
+        for (const char* button : hudButtons)
+            EXPECT_FALSE(overButtonOrItsKey(shown, button)) << button << " at turn " << turn;
+    }
+    EXPECT_GT(shownTurns, 0) << "the handler's prompt showed";
+    picture("talk_prompt");
 }
 
 // Two guards side by side, far ahead, show their bars one above the other, and a guard at the left of the view shows
