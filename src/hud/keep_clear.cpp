@@ -6,7 +6,7 @@
 
 namespace game {
 
-COMPONENT(KeepClear, FIELDS(widgets, sameAs, eachChild, childrenApart));
+COMPONENT(KeepClear, FIELDS(widgets, sameAs, eachChild, childrenApart, fromItsPlace));
 
 namespace {
 
@@ -58,7 +58,12 @@ Vec2 wayOut(const Rect& own, const Rect& other, const Rect& screen) {
 
 } // namespace
 
-void KeepClear::onLateFrame() { keepClear(true); }
+void KeepClear::onStart() { place = object->get<Widget>()->offset(); }
+
+void KeepClear::onLateFrame() {
+    if (fromItsPlace) object->get<Widget>()->setOffset(place);
+    keepClear(true);
+}
 
 void KeepClear::keepClear(bool settlePartsFirst) const {
     const List<Ref<Widget>> fixed = fixedParts();
@@ -108,7 +113,7 @@ List<Ref<Widget>> KeepClear::fixedParts() const {
     List<Ref<Widget>> parts = widgets;
     if (sameAs)
         for (const Ref<Widget>& part : sameAs->widgets)
-            parts.add(part);
+            if (part->object != object) parts.add(part); // a fixed part that keeps clear, such as the message
     return parts;
 }
 

@@ -26,7 +26,11 @@ public:
     Ref<KeepClear> sameAs;
     bool eachChild = false;     ///< Keeps each shown child clear rather than the widget itself.
     bool childrenApart = false; ///< With `eachChild`: each child also keeps off the shown children before it.
+    /// For a widget that nothing places again each frame, such as the message panel at the top: it starts each frame
+    /// from where it was laid out, so that it goes back there once what it kept off has gone.
+    bool fromItsPlace = false;
 
+    void onStart() override;
     void onLateFrame() override;
 
 private:
@@ -43,6 +47,8 @@ private:
     void keepOff(Widget& own, const List<Ref<Widget>>& others) const;
     /// Moves `own` up or down, toward the screen's middle, until it lies over none of `kept`.
     void stackOff(Widget& own, const List<Ref<Widget>>& kept) const;
+
+    Vec2 place; // with `fromItsPlace`, the widget's offset as laid out, in its units
 };
 
 } // namespace game

@@ -106,6 +106,30 @@ TEST_F(OperationHud, TheTalkPromptKeepsOffTheButtonsKeyCaps) {
     picture("talk_prompt");
 }
 
+// A device's message, as a read note's text, lies at the top of the screen below the mission's panel rather than
+// over it, and the handler's prompt off the message; the message goes back to its place once the panel has gone.
+TEST_F(OperationHud, TheMessageKeepsOffTheMissionsPanel) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->hearTheBriefing());
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    const Ref<SceneObject> message = managers("Canvas/Devices/Message"), panel = managers("Canvas/Missions/Info");
+    ASSERT_TRUE(panel->isActive());
+    managers("Canvas/Devices/Message/Text")->get<Text>()->setText("Choose something to use first.");
+    message->setActive(true);
+    step(2);
+    EXPECT_FALSE(rectOf("Canvas/Devices/Message").overlaps(rectOf("Canvas/Missions/Info")));
+    for (const char* button : hudButtons)
+        EXPECT_FALSE(overButtonOrItsKey(rectOf("Canvas/Devices/Message"), button)) << "nor " << button;
+    ASSERT_TRUE(prompt->isActive()) << "beside the handler";
+    EXPECT_FALSE(rectOf("Canvas/Devices/Use Icon").overlaps(rectOf("Canvas/Devices/Message")));
+    picture("message_below_the_panel");
+
+    const float below = rectOf("Canvas/Devices/Message").y;
+    panel->setActive(false);
+    step(2);
+    EXPECT_GT(rectOf("Canvas/Devices/Message").y, below) << "back up at its place";
+}
+
 // Two guards side by side, far ahead, show their bars one above the other, and a guard at the left of the view shows
 // his bar beside or below the minimap rather than over it.
 TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
