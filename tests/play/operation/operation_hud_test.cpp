@@ -128,6 +128,12 @@ TEST_F(OperationHud, TheMessageKeepsOffTheMissionsPanel) {
     panel->setActive(false);
     step(2);
     EXPECT_GT(rectOf("Canvas/Devices/Message").y, below) << "back up at its place";
+
+    // The pistol's panel at the top right, as when it is drawn, reaches under the message's place.
+    managers("Canvas/Weapons")->setActive(true);
+    step(2);
+    EXPECT_FALSE(rectOf("Canvas/Devices/Message").overlaps(rectOf("Canvas/Weapons/Single")));
+    picture("message_by_the_pistols_panel");
 }
 
 // Two guards side by side, far ahead, show their bars one above the other, and a guard at the left of the view shows
