@@ -5,6 +5,7 @@
 #include "hud/markers/player_screen_objectives_system.h"
 #include "hud/player_health_bar_management_system.h"
 #include "platform/render/camera.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
@@ -173,7 +174,8 @@ TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
 }
 
 // The allies' panel, opened by its button before anyone follows, says that no ally does, and the same button, which
-// it leaves uncovered, closes it again, pressed by the mouse or by the pad's A; with the scout it lists him instead.
+// it leaves uncovered, closes it again, pressed by the mouse or by the pad's A, which then does not jump as well;
+// with the scout it lists him instead.
 TEST_F(OperationHud, TheAlliesPanelSaysThatNoAllyFollowsAndItsButtonClosesIt) {
     ASSERT_TRUE(bot->waitForPlay());
     const std::string button = "Players/Player 1/Managers/Canvas/Player HUD/Allies Button";
@@ -192,6 +194,21 @@ TEST_F(OperationHud, TheAlliesPanelSaysThatNoAllyFollowsAndItsButtonClosesIt) {
         step(20);
         EXPECT_FALSE(panel->isActive());
     }
+    // With the ring left on the button, the pad's A opens the panel again, and only that: no jump by the same press.
+    ASSERT_EQ(Selection::current(), at(button)) << "the ring stays where the panel was closed";
+    const float ground = bot->hero->position().y;
+    drive("pad button 0 down");
+    step(3);
+    drive("pad button 0 up");
+    float highest = ground;
+    for (int frame = 0; frame < 30; ++frame) {
+        step(1);
+        highest = std::max(highest, bot->hero->position().y);
+    }
+    EXPECT_TRUE(panel->isActive());
+    EXPECT_LT(highest - ground, 0.05f) << "metres; a jump rises far more";
+    ASSERT_TRUE(bot->choose(button));
+    step(20);
 
     bot->hero->get<friendListManager>()->addFriend(at("Strongroom/Scout/Character"));
     ASSERT_TRUE(bot->choose(button));
