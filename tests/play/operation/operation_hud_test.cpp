@@ -173,6 +173,29 @@ TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
     picture("bar_by_the_minimap");
 }
 
+// A guard's bar does not show through a shut door: the vault's door, its leaf on the layer of moving parts, put
+// between the player and a guard ahead of him, hides the bar, and moved away again shows it.
+TEST_F(OperationHud, AHealthBarHidesBehindAShutDoor) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    const auto bars = managers()->get<playerHealthBarManagementSystem>();
+    const Ref<SceneObject> guard = at("Guards/Lane Guard/Character"), door = at("Strongroom/Vault Door");
+    const auto bar = bars->healthSliderInfoList.find([&](const auto& each) { return each->sliderOwner == guard; });
+    const Vec3 doorsPlace = door->position();
+    const Quat doorsTurn = door->rotation();
+    guard->setPosition(bot->hero->pointToWorld({0, 0, 8}));
+    ASSERT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1)) << "in sight, ahead";
+
+    door->setPosition(bot->hero->pointToWorld({0, 0, 4}));
+    door->setRotation(bot->hero->rotation());
+    step(2);
+    EXPECT_FALSE(bar->sliderSceneObject->isActive()) << "behind the door";
+    picture("bar_behind_the_door");
+
+    door->setPosition(doorsPlace);
+    door->setRotation(doorsTurn);
+    EXPECT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1)) << "in sight again";
+}
+
 // The allies' panel, opened by its button before anyone follows, says that no ally does, and the same button, which
 // it leaves uncovered, closes it again, pressed by the mouse or by the pad's A, which then does not jump as well;
 // with the scout it lists him instead.
