@@ -1,11 +1,12 @@
 #include "hud/keep_clear.h"
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/widget.h"
 
 namespace game {
 
-COMPONENT(KeepClear, FIELDS(widgets, sameAs, eachChild, childrenApart));
+COMPONENT(KeepClear, FIELDS(widgets, sameAs, eachChild, childrenApart, fromItsPlace));
 
 namespace {
 
@@ -19,11 +20,20 @@ Rect joined(const Rect& a, const Rect& b) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-/// The widget's rectangle on the screen with those of its shown children, which may reach beyond it.
+/// The widget's rectangle on the screen with its key cap, painted past its edge, such as the "I" under the bag's
+/// button.
+Rect withKeyCap(const Widget& widget) {
+    const Ref<Shortcut> shortcut = widget.object->get<Shortcut>();
+    const std::optional<Rect> cap = shortcut ? shortcut->hintRect() : std::nullopt;
+    return cap ? joined(widget.screenRect(), widget.screenRectOf(*cap)) : widget.screenRect();
+}
+
+/// The widget's rectangle on the screen with those of its shown children, which may reach beyond it, and their key
+/// caps.
 Rect coveredBy(const Widget& widget) {
-    Rect covered = widget.screenRect();
+    Rect covered = withKeyCap(widget);
     for (const Ref<SceneObject>& child : widget.object->children())
-        if (child->isActive() && child->get<Widget>()) covered = joined(covered, child->get<Widget>()->screenRect());
+        if (child->isActive() && child->get<Widget>()) covered = joined(covered, withKeyCap(*child->get<Widget>()));
     return covered;
 }
 
@@ -48,7 +58,12 @@ Vec2 wayOut(const Rect& own, const Rect& other, const Rect& screen) {
 
 } // namespace
 
-void KeepClear::onLateFrame() { keepClear(true); }
+void KeepClear::onStart() { place = object->get<Widget>()->offset(); }
+
+void KeepClear::onLateFrame() {
+    if (fromItsPlace) object->get<Widget>()->setOffset(place);
+    keepClear(true);
+}
 
 void KeepClear::keepClear(bool settlePartsFirst) const {
     const List<Ref<Widget>> fixed = fixedParts();
@@ -98,7 +113,7 @@ List<Ref<Widget>> KeepClear::fixedParts() const {
     List<Ref<Widget>> parts = widgets;
     if (sameAs)
         for (const Ref<Widget>& part : sameAs->widgets)
-            parts.add(part);
+            if (part->object != object) parts.add(part); // a fixed part that keeps clear, such as the message
     return parts;
 }
 
@@ -111,7 +126,7 @@ void KeepClear::keepOff(Widget& own, const List<Ref<Widget>>& others) const {
         bool moved = false;
         for (const Ref<Widget>& other : others) {
             const Rect mine = coveredBy(own);
-            const Rect theirs = other->screenRect();
+            const Rect theirs = coveredBy(*other);
             if (!other->object->isActive() || !mine.overlaps(theirs)) continue;
             const Vec2 way = wayOut(mine, theirs, screen);
             own.setOffset(own.offset() + way / pixelsPerUnit);

@@ -10,8 +10,9 @@ namespace game {
 
 /// Keeps a widget that follows something on the screen, such as the device prompt, off fixed parts of the HUD that it
 /// would cover, such as the minimap: after the frame's placing, it moves the widget out of each of them that shows and
-/// that it overlaps, by the shorter way toward the screen's middle that stays on the screen. What the widget covers is
-/// its own rectangle with those of its shown children, such as a marker's distance under its icon.
+/// that it overlaps, by the shorter way toward the screen's middle that stays on the screen. What a widget covers, this
+/// one or a fixed part, is its own rectangle with those of its shown children, such as a marker's distance under its
+/// icon, and the key caps painted past their edges, such as the "I" under the bag's button.
 ///
 /// On a group of trackers, such as the screen markers or the health bars, it keeps each shown child clear instead,
 /// and with `childrenApart` also off the shown children before it, one above the other, so that the names of two
@@ -25,7 +26,11 @@ public:
     Ref<KeepClear> sameAs;
     bool eachChild = false;     ///< Keeps each shown child clear rather than the widget itself.
     bool childrenApart = false; ///< With `eachChild`: each child also keeps off the shown children before it.
+    /// For a widget that nothing places again each frame, such as the message panel at the top: it starts each frame
+    /// from where it was laid out, so that it goes back there once what it kept off has gone.
+    bool fromItsPlace = false;
 
+    void onStart() override;
     void onLateFrame() override;
 
 private:
@@ -42,6 +47,8 @@ private:
     void keepOff(Widget& own, const List<Ref<Widget>>& others) const;
     /// Moves `own` up or down, toward the screen's middle, until it lies over none of `kept`.
     void stackOff(Widget& own, const List<Ref<Widget>>& kept) const;
+
+    Vec2 place; // with `fromItsPlace`, the widget's offset as laid out, in its units
 };
 
 } // namespace game

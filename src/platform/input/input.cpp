@@ -19,6 +19,15 @@ bool contains(const InputState::Keys& keys, Key key) {
     return number < keys.size() && keys[number];
 }
 
+/// A pad's button is read both as that pad's and as any pad's: one press under either name.
+List<Key> namesOfThePress(Key key) {
+    if (!isPadKey(key)) return {key};
+    List<Key> names;
+    for (int pad = 0; pad <= maxPads; ++pad)
+        names.add(padKey(pad, padButtonNumber(key)));
+    return names;
+}
+
 bool begins(const Touch& touch) { return touch.phase == TouchPhase::began; }
 bool isDown(const Touch& touch) { return !touch.isOver(); }
 
@@ -39,7 +48,8 @@ bool Input::anyPressed() {
 
 void Input::holdBack(Key key) {
     if (!contains(state().held, key)) return;
-    state().heldBack.set(static_cast<std::size_t>(key));
+    for (const Key name : namesOfThePress(key))
+        if (contains(state().held, name)) state().heldBack.set(static_cast<std::size_t>(name));
     rereadAxes();
 }
 

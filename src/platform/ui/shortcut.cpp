@@ -16,6 +16,7 @@ constexpr float capHeight = 24;
 constexpr float capPadding = 7;
 constexpr float capRadius = 6;
 constexpr float capOverhang = 2; // of its centre, past the widget's edge
+constexpr float capBorder = 2;   // the dark ring around it
 constexpr float letterSize = 15;
 constexpr Color capColor{0.95f, 0.96f, 1};
 constexpr Color capShade{0.8f, 0.82f, 0.88f};
@@ -34,15 +35,27 @@ std::string Shortcut::hint() const {
     return keyCaption(own);
 }
 
-void Shortcut::paintOver(Painter& painter) {
-    const TextLayout& caption = cache.of({.text = hint(), .font = Font::bold, .size = letterSize});
-    if (caption.glyphs.empty()) return;
+Rect Shortcut::capAround(const TextLayout& caption) const {
     const Vec2 pivot = pivotOf(hintAnchor);
     const Vec2 center = pointIn(widget()->rect(), pivot) + (pivot * 2 - Vec2::one) * capOverhang;
     const float width = std::max(caption.width + 2 * capPadding, capHeight);
-    const RoundRect cap{{center.x - width / 2, center.y - capHeight / 2, width, capHeight},
-                        Input::lastDevice() == InputDevice::pad ? capHeight : capRadius};
-    painter.fill(cap.inset(-2), {inkColor});
+    return {center.x - width / 2, center.y - capHeight / 2, width, capHeight};
+}
+
+std::optional<Rect> Shortcut::hintRect() const {
+    const TextLayout& caption = cache.of({.text = hint(), .font = Font::bold, .size = letterSize});
+    if (caption.glyphs.empty()) return std::nullopt;
+    const Rect cap = capAround(caption);
+    return Rect{cap.x - capBorder, cap.y - capBorder, cap.width + 2 * capBorder, cap.height + 2 * capBorder};
+}
+
+void Shortcut::paintOver(Painter& painter) {
+    const TextLayout& caption = cache.of({.text = hint(), .font = Font::bold, .size = letterSize});
+    if (caption.glyphs.empty()) return;
+    const Rect around = capAround(caption);
+    const Vec2 center = around.center();
+    const RoundRect cap{around, Input::lastDevice() == InputDevice::pad ? capHeight : capRadius};
+    painter.fill(cap.inset(-capBorder), {inkColor});
     painter.fill(cap, {capColor, capShade});
     painter.text(caption, center + Vec2{-caption.width, caption.height} / 2, inkColor);
 }

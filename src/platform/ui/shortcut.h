@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/input/key.h"
 #include "platform/ui/text/text_layout.h"
 #include "platform/ui/widget.h"
@@ -23,11 +25,16 @@ public:
     bool names(Key pressed) const { return pressesOnKeys && (pressed == key || pressed == otherKey || pressed == pad); }
     /// What is shown now; empty for nothing.
     std::string hint() const;
+    /// Where the key cap of `hint` lies, in the widget's own space, past its edge; nothing while none is shown.
+    std::optional<Rect> hintRect() const;
 
     void paintOver(Painter& painter) override;
 
 private:
-    CachedTextLayout cache;
+    /// The key cap for `caption`, without its ring.
+    Rect capAround(const TextLayout& caption) const;
+
+    mutable CachedTextLayout cache; // kept from one ask to the next, as the hint rarely changes
 };
 
 } // namespace platform

@@ -129,10 +129,9 @@ Rect Widget::rectInParent() const {
 
 Ref<Canvas> Widget::canvas() const { return object->getInParents<Canvas>(); }
 
-Rect Widget::screenRect() const {
+Rect Widget::screenRectOf(const Rect& own) const {
     const Ref<Canvas> root = canvas();
     const Mat4 toCanvas = matrixToCanvas(object);
-    const Rect own = rect();
     const auto onScreen = [&](Vec2 corner) {
         return Vec3::from(root->toScreen(toCanvas.transformPoint(Vec3::from(pointIn(own, corner)))));
     };

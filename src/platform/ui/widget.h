@@ -61,7 +61,9 @@ public:
     /// In the parent's space, leaving out rotation and scale.
     Rect rectInParent() const;
     /// The pixels that it covers.
-    Rect screenRect() const;
+    Rect screenRect() const { return screenRectOf(rect()); }
+    /// The pixels that a rectangle in the object's own space covers, such as what a part paints past its edge.
+    Rect screenRectOf(const Rect& local) const;
     /// The point of the widget's plane under a screen point, in the object's own space; nothing if the view misses it.
     std::optional<Vec2> screenToLocal(Vec2 screenPoint) const;
     /// The same point in the world, which on an overlay canvas is the screen point again.

@@ -62,6 +62,20 @@ TEST_F(InputTest, AKeyHeldBackReadsAsUpUntilItHasBeenReleased) {
     EXPECT_EQ(Input::rawAxis("Horizontal"), 1);
 }
 
+// A pad's button is read as that pad's and as any pad's; holding back either name holds back the one press.
+TEST_F(InputTest, APadButtonHeldBackReadsAsUpUnderEachOfItsNames) {
+    const Key anyPad = padKey(0, PadButton::a), firstPad = padKey(1, PadButton::a);
+    for (const Key heldBack : {anyPad, firstPad}) {
+        frameWith({"pad button 0 down"});
+        ASSERT_EQ(stateOf(firstPad), "PH");
+        Input::holdBack(heldBack);
+        EXPECT_EQ(stateOf(anyPad), "");
+        EXPECT_EQ(stateOf(firstPad), "");
+        frameWith({"pad button 0 up"});
+        EXPECT_EQ(stateOf(firstPad), "") << "its release";
+    }
+}
+
 TEST_F(InputTest, AQuickClickIsSeenWhereItHappened) {
     frameWith({"mouse at 10 20", "key Mouse0 down", "key Mouse0 up", "mouse by 300 0"});
     EXPECT_TRUE(Input::pointerPressed());

@@ -5,6 +5,8 @@
 #include "hud/markers/player_screen_objectives_system.h"
 #include "hud/player_health_bar_management_system.h"
 #include "platform/render/camera.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 
@@ -25,6 +27,13 @@ protected:
     }
     /// The buttons of the walking HUD with their keys, in a row under the mission's panel.
     static constexpr std::array hudButtons{"Map Button", "Log Button", "Bag", "Allies Button"};
+    /// Whether `shown` lies over a button of the walking HUD or over the key cap painted under its edge.
+    static bool overButtonOrItsKey(const Rect& shown, const char* button) {
+        const Ref<SceneObject> face = managers(std::string("Canvas/Player HUD/") + button);
+        const std::optional<Rect> cap = face->get<Shortcut>()->hintRect();
+        const Ref<Widget> widget = face->get<Widget>();
+        return shown.overlaps(widget->screenRect()) || (cap && shown.overlaps(widget->screenRectOf(*cap)));
+    }
 };
 
 // With the mission's panel shown at the top left, the marker of the step at hand, put where the panel lies on the
@@ -78,6 +87,56 @@ TEST_F(OperationHud, TheCarsPromptKeepsOffTheHudsButtons) {
     picture("car_prompt");
 }
 
+// Beside the handler, his "Talk" prompt keeps off the buttons' key caps, painted under them, as the view turns down
+// and up and takes the prompt across their row; with the pad the focused button's "A" cap too.
+TEST_F(OperationHud, TheTalkPromptKeepsOffTheButtonsKeyCaps) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    int shownTurns = 0;
+    for (int turn = 0; turn < 40; ++turn) {
+        drive("mouse by 0 {}", turn < 20 ? -10 : 10);
+        step(3);
+        if (!prompt->isActive()) continue;
+        ++shownTurns;
+        const Rect shown = prompt->get<Widget>()->screenRect();
+        for (const char* button : hudButtons)
+            EXPECT_FALSE(overButtonOrItsKey(shown, button)) << button << " at turn " << turn;
+    }
+    EXPECT_GT(shownTurns, 0) << "the handler's prompt showed";
+    picture("talk_prompt");
+}
+
+// A device's message, as a read note's text, lies at the top of the screen below the mission's panel rather than
+// over it, and the handler's prompt off the message; the message goes back to its place once the panel has gone.
+TEST_F(OperationHud, TheMessageKeepsOffTheMissionsPanel) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->hearTheBriefing());
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    const Ref<SceneObject> message = managers("Canvas/Devices/Message"), panel = managers("Canvas/Missions/Info");
+    ASSERT_TRUE(panel->isActive());
+    managers("Canvas/Devices/Message/Text")->get<Text>()->setText("Choose something to use first.");
+    message->setActive(true);
+    step(2);
+    EXPECT_FALSE(rectOf("Canvas/Devices/Message").overlaps(rectOf("Canvas/Missions/Info")));
+    for (const char* button : hudButtons)
+        EXPECT_FALSE(overButtonOrItsKey(rectOf("Canvas/Devices/Message"), button)) << "nor " << button;
+    ASSERT_TRUE(prompt->isActive()) << "beside the handler";
+    EXPECT_FALSE(rectOf("Canvas/Devices/Use Icon").overlaps(rectOf("Canvas/Devices/Message")));
+    picture("message_below_the_panel");
+
+    const float below = rectOf("Canvas/Devices/Message").y;
+    panel->setActive(false);
+    step(2);
+    EXPECT_GT(rectOf("Canvas/Devices/Message").y, below) << "back up at its place";
+
+    // The pistol's panel at the top right, as when it is drawn, reaches under the message's place.
+    managers("Canvas/Weapons")->setActive(true);
+    step(2);
+    EXPECT_FALSE(rectOf("Canvas/Devices/Message").overlaps(rectOf("Canvas/Weapons/Single")));
+    picture("message_by_the_pistols_panel");
+}
+
 // Two guards side by side, far ahead, show their bars one above the other, and a guard at the left of the view shows
 // his bar beside or below the minimap rather than over it.
 TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
@@ -114,8 +173,32 @@ TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
     picture("bar_by_the_minimap");
 }
 
+// A guard's bar does not show through a shut door: the vault's door, its leaf on the layer of moving parts, put
+// between the player and a guard ahead of him, hides the bar, and moved away again shows it.
+TEST_F(OperationHud, AHealthBarHidesBehindAShutDoor) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    const auto bars = managers()->get<playerHealthBarManagementSystem>();
+    const Ref<SceneObject> guard = at("Guards/Lane Guard/Character"), door = at("Strongroom/Vault Door");
+    const auto bar = bars->healthSliderInfoList.find([&](const auto& each) { return each->sliderOwner == guard; });
+    const Vec3 doorsPlace = door->position();
+    const Quat doorsTurn = door->rotation();
+    guard->setPosition(bot->hero->pointToWorld({0, 0, 8}));
+    ASSERT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1)) << "in sight, ahead";
+
+    door->setPosition(bot->hero->pointToWorld({0, 0, 4}));
+    door->setRotation(bot->hero->rotation());
+    step(2);
+    EXPECT_FALSE(bar->sliderSceneObject->isActive()) << "behind the door";
+    picture("bar_behind_the_door");
+
+    door->setPosition(doorsPlace);
+    door->setRotation(doorsTurn);
+    EXPECT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1)) << "in sight again";
+}
+
 // The allies' panel, opened by its button before anyone follows, says that no ally does, and the same button, which
-// it leaves uncovered, closes it again, pressed by the mouse or by the pad's A; with the scout it lists him instead.
+// it leaves uncovered, closes it again, pressed by the mouse or by the pad's A, which then does not jump as well;
+// with the scout it lists him instead.
 TEST_F(OperationHud, TheAlliesPanelSaysThatNoAllyFollowsAndItsButtonClosesIt) {
     ASSERT_TRUE(bot->waitForPlay());
     const std::string button = "Players/Player 1/Managers/Canvas/Player HUD/Allies Button";
@@ -134,6 +217,21 @@ TEST_F(OperationHud, TheAlliesPanelSaysThatNoAllyFollowsAndItsButtonClosesIt) {
         step(20);
         EXPECT_FALSE(panel->isActive());
     }
+    // With the ring left on the button, the pad's A opens the panel again, and only that: no jump by the same press.
+    ASSERT_EQ(Selection::current(), at(button)) << "the ring stays where the panel was closed";
+    const float ground = bot->hero->position().y;
+    drive("pad button 0 down");
+    step(3);
+    drive("pad button 0 up");
+    float highest = ground;
+    for (int frame = 0; frame < 30; ++frame) {
+        step(1);
+        highest = std::max(highest, bot->hero->position().y);
+    }
+    EXPECT_TRUE(panel->isActive());
+    EXPECT_LT(highest - ground, 0.05f) << "metres; a jump rises far more";
+    ASSERT_TRUE(bot->choose(button));
+    step(20);
 
     bot->hero->get<friendListManager>()->addFriend(at("Strongroom/Scout/Character"));
     ASSERT_TRUE(bot->choose(button));

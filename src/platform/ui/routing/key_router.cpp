@@ -54,12 +54,18 @@ private:
         if (!confirms(key)) {
             pressShortcut(key);
         } else if (Selection::current()) {
-            submit(Selection::current());
+            confirm(key, Selection::current());
         } else if (!pressShortcut(key)) {
             const List<Ref<Selectable>> controls = walkableControls();
             const Ref<Selectable> preferred = preferredOf(controls);
-            preferred ? submit(preferred->object) : startWalking(controls);
+            preferred ? confirm(key, preferred->object) : startWalking(controls);
         }
+    }
+
+    /// The press is the control's alone: the pad's A, which also jumps, must not do both.
+    static void confirm(Key key, Ref<SceneObject> control) {
+        Input::holdBack(key);
+        submit(control);
     }
 
     bool pressShortcut(Key key) {
