@@ -34,6 +34,13 @@ protected:
         const Ref<Widget> widget = face->get<Widget>();
         return shown.overlaps(widget->screenRect()) || (cap && shown.overlaps(widget->screenRectOf(*cap)));
     }
+    /// The lowest screen row of a button of the walking HUD, or of the key cap painted under its edge.
+    static float lowestEdgeOf(const char* button) {
+        const Ref<SceneObject> face = managers(std::string("Canvas/Player HUD/") + button);
+        const std::optional<Rect> cap = face->get<Shortcut>()->hintRect();
+        const Ref<Widget> widget = face->get<Widget>();
+        return cap ? std::min(widget->screenRect().y, widget->screenRectOf(*cap).y) : widget->screenRect().y;
+    }
 };
 
 // With the mission's panel shown at the top left, the marker of the step at hand, put where the panel lies on the
@@ -71,16 +78,15 @@ TEST_F(OperationHud, TheCarsPromptKeepsOffTheHudsButtons) {
     const Ref<SceneObject> body = at("Yard/Car/Body");
     ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
     const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
-    int upToTheRow = 0; // turns in which the prompt reached the buttons' lower edge, and so would have covered them
+    int upToTheRow = 0; // turns in which the prompt reached the row's lowest edge, its caps', and would have covered it
     for (int turn = 0; turn < 40; ++turn) {
         drive("mouse by 0 {}", turn < 20 ? 12 : -12);
         step(3);
         if (!prompt->isActive()) continue;
         const Rect shown = prompt->get<Widget>()->screenRect();
         for (const char* button : hudButtons) {
-            const Rect row = rectOf(std::string("Canvas/Player HUD/") + button);
-            EXPECT_FALSE(shown.overlaps(row)) << button << " at turn " << turn;
-            upToTheRow += shown.max().y >= row.y - 1;
+            EXPECT_FALSE(overButtonOrItsKey(shown, button)) << button << " at turn " << turn;
+            upToTheRow += shown.max().y >= lowestEdgeOf(button) - 1;
         }
     }
     EXPECT_GT(upToTheRow, 0) << "the turns took the prompt up to the row";
