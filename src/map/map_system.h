@@ -4,6 +4,7 @@
 #include "map/map_icon_type.h"
 #include "platform/input/input.h"
 #include "platform/math/matrix.h"
+#include "platform/math/shapes.h"
 #include "platform/ui/pointer.h"
 
 namespace platform {
@@ -405,6 +406,7 @@ public:
     float playerIconPositionY = 0;
     Vec3 fromOriginToObject;
     float currentMapObjectDistance = 0;
+    std::vector<Rect> labelsPlaced; ///< Screen pixels of the name labels shown so far in this pass.
 
     // Buildings and floors (view/buildings.cpp).
 
@@ -596,6 +598,7 @@ private:
     void placeRecord(int index, float stepTime);
     IconPlace placeIcon(int index, float stepTime);
     void placeLabel(const mapObjectInfo& record, IconPlace place);
+    bool liesOnAPlacedLabel(const Rect& letters) const;
     void chooseIconUnderCursor();
     void placeCompassIcon(const compassIconInfo& entry);
     void buildLegend();

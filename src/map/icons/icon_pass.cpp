@@ -4,8 +4,22 @@
 
 #include "map/map_system.h"
 #include "platform/render/camera.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 
 namespace game {
+namespace {
+
+/// The screen pixels that a label's letters cover: its box is larger, and the letters stand at its bottom.
+Rect lettersOf(const Ref<Widget>& label) {
+    const Rect box = label->screenRect();
+    const float pixelsPerUnit = label->size().x > 0 ? box.width / label->size().x : 1;
+    const TextLayout& layout = label->object->get<Text>()->layout();
+    const Vec2 size = Vec2{layout.width, layout.height} * pixelsPerUnit;
+    return {box.center().x - size.x / 2, box.y, size.x, size.y};
+}
+
+} // namespace
 
 // Icon drawing.
 CONCERN(mapSystem,
@@ -16,7 +30,7 @@ CONCERN(mapSystem,
         CODE_ONLY(zoomToActivateIconsValue, zoomToActivateTextIconsValue, canEnableCurrentIcon, mapObjectPosition,
                   mapWindowSizeDeltaX, mapWindowSizeDeltaY, mapWindowBorderSizeDeltaX, mapWindowBorderSizeDeltaY,
                   currentMapIcon, currentMapObjectInfo, playerPosition, playerIconPositionX, playerIconPositionY,
-                  fromOriginToObject, currentMapObjectDistance));
+                  fromOriginToObject, currentMapObjectDistance, labelsPlaced));
 
 void mapSystem::placeIcons() {
     const float stepTime = Clock::stepTime();
@@ -27,6 +41,7 @@ void mapSystem::placeIcons() {
     mapWindowBorderSizeDeltaX = border.x;
     mapWindowBorderSizeDeltaY = border.y;
     if (!playerUseMapObjectInformation) placePlayerIcon(stepTime);
+    labelsPlaced.clear();
     if (showInfoIconInsideCursor) {
         currentMapObjectIndexOnMapCursor = -1;
         currentDistanceToMapCursor = 10000;
@@ -150,7 +165,16 @@ void mapSystem::placeLabel(const mapObjectInfo& record, IconPlace place) {
     if (!shown) return;
     // The offsets are given for an icon of the largest size; with none given they stand as they are.
     const float scale = maxIconSize > 0 ? place.size / maxIconSize : 1;
-    label->setLocalPosition(Vec3{textIconsOffset.x * scale, textIconsOffset.y * scale, 0});
+    const Vec2 offset = textIconsOffset * scale;
+    label->setLocalPosition(Vec3{offset.x, offset.y, 0});
+    // Two objects side by side, such as a door and its keypad, would have their names over each other: the later one
+    // then goes to the other side of its icon, where both can be read.
+    if (liesOnAPlacedLabel(lettersOf(record.textName))) label->setLocalPosition(Vec3{offset.x, -offset.y, 0});
+    labelsPlaced.push_back(lettersOf(record.textName));
+}
+
+bool mapSystem::liesOnAPlacedLabel(const Rect& letters) const {
+    return std::ranges::any_of(labelsPlaced, [&](const Rect& placed) { return placed.overlaps(letters); });
 }
 
 void mapSystem::chooseIconUnderCursor() {

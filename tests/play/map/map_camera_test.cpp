@@ -40,6 +40,20 @@ TEST_F(MapWorld, AWheelNotchZoomsForOneFrameAndAHeldButtonUntilItIsLetGo) {
     EXPECT_EQ(map->mainMapCamera->orthographicSize, held);
 }
 
+// A click on "-" as a hand gives it, a tenth of a second, widens the view by a twelfth of the way from the open zoom to
+// the widest: a dozen clicks take the open map out to all of it.
+TEST_F(MapWorld, AClickOnTheZoomOutButtonWidensTheViewByAStepThatCanBeSeen) {
+    openMap();
+    const float before = map->mainMapCamera->orthographicSize;
+    const Vec2 button = at("Player/Managers/Canvas/Map Menu/Menu/Zoom/Out")->get<Widget>()->screenRect().center();
+    drive("mouse at {} {}", button.x, button.y);
+    drive("key Mouse0 down");
+    step(6);
+    drive("key Mouse0 up");
+    step(10);
+    EXPECT_GE(map->mainMapCamera->orthographicSize - before, (map->maxZoom - map->zoomWhenOpen) / 12);
+}
+
 TEST_F(MapWorld, ZoomStaysWithinItsLimitsAndTheBarWritesAShareOfTheLargestSize) {
     openMap();
     const auto bar = map->zoomScrollbar;

@@ -111,6 +111,32 @@ TEST_F(MapWorld, LabelsShowOneWordALineOnlyOnTheOpenMap) {
     EXPECT_FALSE(label->object->get<Text>()->takesHits);
 }
 
+/// The screen pixels of a label's letters, which stand at the bottom of its box.
+Rect lettersOf(const Ref<Widget>& label) {
+    const Rect box = label->screenRect();
+    const TextLayout& layout = label->object->get<Text>()->layout();
+    const float pixelsPerUnit = box.width / label->size().x;
+    return {box.center().x - layout.width * pixelsPerUnit / 2, box.y, layout.width * pixelsPerUnit,
+            layout.height * pixelsPerUnit};
+}
+
+// A door and its keypad a metre apart: the names lie apart, the later one below its icon; a name with nothing near
+// stays above its icon.
+TEST_F(MapWorld, NamesOfObjectsSideBySideLieApartAndALoneOneAboveItsIcon) {
+    registered("Strongroom Door", "Locked Door", {2, 0, 3});
+    registered("Keypad", "Objective", {3, 0, 3});
+    registered("Supply Crate", "Chest", {-12, 0, -8});
+    openMap();
+    const Rect door = lettersOf(recordOf("Strongroom Door")->textName);
+    const Rect keypad = lettersOf(recordOf("Keypad")->textName);
+    ASSERT_GT(door.width, 0);
+    EXPECT_FALSE(door.overlaps(keypad)) << "both names can be read";
+    for (const char* name : {"Strongroom Door", "Supply Crate"}) {
+        const Shared<mapSystem::mapObjectInfo> record = recordOf(name);
+        EXPECT_GT(lettersOf(record->textName).y, record->mapIcon->screenRect().center().y) << name << " above";
+    }
+}
+
 TEST_F(MapWorld, TheLegendHidesAKindAndBringsBackOnlyIconsOfRevealedParts) {
     registered("Chest A", "Chest", {2, 0, 2});
     registered("Chest B", "Chest", {-2, 0, 2});

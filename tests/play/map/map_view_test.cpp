@@ -69,6 +69,18 @@ TEST_F(MapWorld, TheWindowReachesTheFullMapsPlaceAfterASecondAndGoesBackOnClosin
     EXPECT_EQ(window->size(), map->originalMapScale);
 }
 
+// Half-way through the opening the round cut of the map has grown with the window, within its ring as on the minimap,
+// rather than showing a minimap's small disc in a large ring.
+TEST_F(MapWorld, TheMapGrowsWithTheWindowAsItOpens) {
+    const Ref<Widget> window = map->mapWindow;
+    const Ref<Widget> cut = map->mapCircleTransform->get<Widget>();
+    const float ring = window->screenRect().width - cut->screenRect().width;
+    press("F4");
+    step(30);
+    ASSERT_GT(window->screenRect().width, map->originalMapScale.x * 1.5f) << "half-way";
+    EXPECT_NEAR(window->screenRect().width - cut->screenRect().width, ring, 0.5f);
+}
+
 TEST_F(MapWorld, ABuildingBrowsedOnTheOpenMapIsDroppedOnClosingForTheOneThePlayerIsIn) {
     openMap();
     tap("Player/Managers/Canvas/Map Menu/Menu/Building/Next");

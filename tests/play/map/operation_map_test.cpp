@@ -1,0 +1,60 @@
+// The operation's map as a player first opens it, at the start outside the gate and again in the depot's yard.
+
+#include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
+#include "map/map_system.h"
+#include "platform/render/camera.h"
+#include "support/play_test.h"
+
+namespace game {
+namespace {
+
+class OperationMap : public PlayTest {
+protected:
+    OperationMap() {
+        openScene("operation");
+        press("Space"); // Sends the title card away.
+        waitForTheOpeningToEnd();
+        map = at("Players/Player 1/Managers")->get<mapSystem>();
+    }
+
+    /// The opening cut-in holds the player, then hands the game over.
+    void waitForTheOpeningToEnd() {
+        const auto opening = at("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
+        bool held = false;
+        for (int frame = 0; frame < 30 * 60; ++frame) {
+            step();
+            held = held || opening->playerComponentsPaused;
+            if (held && !opening->playerComponentsPaused && !opening->cameraDetached) return;
+        }
+        FAIL() << "the opening did not end";
+    }
+    /// The yard's half width and half depth, from its part's corners.
+    static Vec2 halfTheYard() {
+        Vec2 least{1e9f, 1e9f};
+        Vec2 most{-1e9f, -1e9f};
+        for (const Ref<SceneObject>& corner : at("Map/Depot/Building Content/Floor-000/001 (Yard)")->children()) {
+            if (corner->name().size() != 3) continue; // Its corners are numbered; the label and the tile are not.
+            const Vec3 place = corner->position();
+            least = {std::min(least.x, place.x), std::min(least.y, place.z)};
+            most = {std::max(most.x, place.x), std::max(most.y, place.z)};
+        }
+        return (most - least) / 2;
+    }
+
+    Ref<mapSystem> map;
+};
+
+// The full map opens at a zoom that takes in the depot's yard across the square window.
+TEST_F(OperationMap, TheMapOpensAtAZoomThatFitsTheDepot) {
+    const Vec2 yard = halfTheYard();
+    ASSERT_GT(yard.x, 20) << "the yard's corners were read";
+    press("F4");
+    stepSeconds(1.2f);
+    ASSERT_TRUE(map->mapOpened);
+    const Ref<Camera> camera = map->mainMapCamera;
+    EXPECT_GE(camera->orthographicSize, std::max(yard.x, yard.y)) << "the window is square";
+    EXPECT_LE(camera->orthographicSize, map->zoomToActivateTextIcons) << "and the objects' names show";
+}
+
+} // namespace
+} // namespace game
