@@ -220,6 +220,9 @@ void Operation::takeTheCar() {
     ASSERT_NO_FATAL_FAILURE(getIntoTheCar());
     ASSERT_TRUE(stepUntil([&] { return aboard(scout); }, 15))
         << "the scout, who followed the player, takes the seat beside him";
+    // A player waits in the car for him, as the panel asks: the panel tells him at once that the way out is next.
+    ASSERT_TRUE(stepUntil([&] { return stepsDone("Getaway") == stepNumber("Car", "Getaway"); }, 0.5f))
+        << "the car is taken as he sits down, where it stands";
     picture("car");
 }
 
@@ -270,9 +273,6 @@ void Operation::watchTheWin(Ref<pauseOrResumePlayerControllerAndCameraSystem> cl
 
 void Operation::driveOut() {
     const Ref<SceneObject> body = at("Yard/Car/Body");
-    ASSERT_TRUE(bot->driveTo(body, at("Yard/Scout Aboard/Car Taken")->position(), 2));
-    ASSERT_TRUE(stepUntil([&] { return stepsDone("Getaway") == stepNumber("Car", "Getaway"); }, 1))
-        << "the car is taken once it moves";
     // At full throttle, as a player who has not thought about the way out drives at the gate.
     const auto getaway = missionAt("Getaway");
     ASSERT_TRUE(bot->driveUntil(body, at("Yard/Scout Aboard/Way Out")->position(), [&] {
