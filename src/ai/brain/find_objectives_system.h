@@ -259,6 +259,7 @@ private:
     // riding.cpp
     void boardPartnerVehicle();
     void useVehicle();
+    bool isSeatedIn(Ref<vehicleHUDManager> vehicle) const;
     void setAttackDistances(float extraDistance);
 };
 

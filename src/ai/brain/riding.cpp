@@ -5,6 +5,7 @@
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/motor/player_controller.h"
 #include "vehicles/core/vehicle_hud_manager.h"
+#include "vehicles/seats/ik_driving_system.h"
 
 namespace game {
 
@@ -40,14 +41,22 @@ void findObjectivesSystem::boardPartnerVehicle() {
     if (canBoard) useVehicle();
 }
 
-/// The device protocol seats the character, as it does the player.
+/// The device protocol seats the character, as it does the player. The vehicle may refuse him (no seat for him, or
+/// his devices off): only once he is among its passengers does his walk stop and he count as riding, or he would
+/// stand beside it for good, taken for aboard. Refused, he goes on following and tries again.
 void findObjectivesSystem::useVehicle() {
-    AINavMeshManager->pauseAI(true);
     usingDevicesManager->addDeviceToList(currentVehicle);
     usingDevicesManager->getclosestDevice();
     usingDevicesManager->setCurrentVehicle(currentVehicle);
     usingDevicesManager->useDevice();
+    if (!isSeatedIn(currentVehicleHUDManagerToGetOn)) return;
+    AINavMeshManager->pauseAI(true);
     characterOnVehicle = true;
+}
+
+bool findObjectivesSystem::isSeatedIn(Ref<vehicleHUDManager> vehicle) const {
+    const Ref<IKDrivingSystem> seats = vehicle->getIKDrivingSystem();
+    return seats && seats->getPassengerSceneObjectList().contains(object);
 }
 
 void findObjectivesSystem::getOffFromVehicle() {
