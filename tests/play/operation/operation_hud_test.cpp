@@ -4,6 +4,7 @@
 #include "hud/health_bar_management_system.h"
 #include "hud/markers/player_screen_objectives_system.h"
 #include "hud/player_health_bar_management_system.h"
+#include "inventory/manager/inventory_manager.h"
 #include "platform/render/camera.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/shortcut.h"
@@ -141,6 +142,36 @@ TEST_F(OperationHud, TheMessageKeepsOffTheMissionsPanel) {
     step(2);
     EXPECT_FALSE(rectOf("Canvas/Devices/Message").overlaps(rectOf("Canvas/Weapons/Single")));
     picture("message_by_the_pistols_panel");
+}
+
+// The inventory's messages, such as "The key turns." at the vault's lock, lie below the mission's panel and off the
+// HUD's buttons rather than over them, as the device's message does, and the handler's prompt keeps off them. The
+// message goes back to its place once the panel has gone.
+TEST_F(OperationHud, TheInventorysMessagesKeepOffTheMissionsPanel) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->hearTheBriefing());
+    const auto inventory = bot->hero->get<inventoryManager>();
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon"), panel = managers("Canvas/Missions/Info");
+    ASSERT_TRUE(panel->isActive());
+    for (const Ref<SceneObject>& message :
+         {inventory->usedObjectMessage, inventory->combinedObjectMessage, inventory->fullInventoryMessage}) {
+        SCOPED_TRACE(message->name());
+        inventory->showObjectMessage("The key turns.", 1, message);
+        step(2);
+        const Rect shown = message->get<Widget>()->screenRect();
+        EXPECT_FALSE(shown.overlaps(rectOf("Canvas/Missions/Info")));
+        for (const char* button : hudButtons)
+            EXPECT_FALSE(overButtonOrItsKey(shown, button)) << "nor " << button;
+        EXPECT_FALSE(prompt->isActive() && rectOf("Canvas/Devices/Use Icon").overlaps(shown)) << "nor the prompt";
+        if (message == inventory->usedObjectMessage) picture("inventory_message_below_the_panel");
+    }
+
+    inventory->showObjectMessage("The key turns.", 1, inventory->usedObjectMessage);
+    step(2);
+    const float below = inventory->usedObjectMessage->get<Widget>()->screenRect().y;
+    panel->setActive(false);
+    step(2);
+    EXPECT_GT(inventory->usedObjectMessage->get<Widget>()->screenRect().y, below) << "back up at its place";
 }
 
 // Two guards side by side, far ahead, show their bars one above the other, and a guard at the left of the view shows
