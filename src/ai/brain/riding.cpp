@@ -45,7 +45,8 @@ void findObjectivesSystem::boardPartnerVehicle() {
 /// his devices off): only once he is among its passengers does his walk stop and he count as riding, or he would
 /// stand beside it for good, taken for aboard. Refused, he goes on following and tries again.
 void findObjectivesSystem::useVehicle() {
-    usingDevicesManager->addDeviceToList(currentVehicle);
+    // Tried again each frame while refused: listed afresh each time, the vehicle took a record a frame.
+    if (!usingDevicesManager->existInDeviceList(currentVehicle)) usingDevicesManager->addDeviceToList(currentVehicle);
     usingDevicesManager->getclosestDevice();
     usingDevicesManager->setCurrentVehicle(currentVehicle);
     usingDevicesManager->useDevice();

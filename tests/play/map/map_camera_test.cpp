@@ -41,17 +41,29 @@ TEST_F(MapWorld, AWheelNotchZoomsForOneFrameAndAHeldButtonUntilItIsLetGo) {
 }
 
 // A click on "-" as a hand gives it, a tenth of a second, widens the view by a twelfth of the way from the open zoom to
-// the widest: a dozen clicks take the open map out to all of it.
+// the widest, in the flat view as in the deep one: a dozen clicks take the open map out to all of it.
 TEST_F(MapWorld, AClickOnTheZoomOutButtonWidensTheViewByAStepThatCanBeSeen) {
+    const std::string menu = "Player/Managers/Canvas/Map Menu/Menu/";
+    const struct {
+        const char* button;
+        const float* size; // metres of the flat view's half height, degrees of the deep view's field
+        float open, widest;
+    } views[] = {{"Flat", &map->currentOrthographicSize, map->zoomWhenOpen, map->maxZoom},
+                 {"Deep", &map->currentFieldOfView, map->zoomWhenOpen3d, map->maxZoom3d}};
     openMap();
-    const float before = map->mainMapCamera->orthographicSize;
-    const Vec2 button = at("Player/Managers/Canvas/Map Menu/Menu/Zoom/Out")->get<Widget>()->screenRect().center();
-    drive("mouse at {} {}", button.x, button.y);
-    drive("key Mouse0 down");
-    step(6);
-    drive("key Mouse0 up");
-    step(10);
-    EXPECT_GE(map->mainMapCamera->orthographicSize - before, (map->maxZoom - map->zoomWhenOpen) / 12);
+    for (const auto& [button, size, open, widest] : views) {
+        SCOPED_TRACE(button);
+        tap(menu + "View/" + button);
+        stepSeconds(2); // the blend to the view's open size
+        const float before = *size;
+        const Vec2 out = at(menu + "Zoom/Out")->get<Widget>()->screenRect().center();
+        drive("mouse at {} {}", out.x, out.y);
+        drive("key Mouse0 down");
+        step(6);
+        drive("key Mouse0 up");
+        step(10);
+        EXPECT_GE(*size - before, (widest - open) / 12);
+    }
 }
 
 TEST_F(MapWorld, ZoomStaysWithinItsLimitsAndTheBarWritesAShareOfTheLargestSize) {

@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 // The car may refuse the scout a seat; his devices switched off are such a refusal. Refused, he is not taken for
-// aboard: he walks on, the boxes that show him in the car stay hidden, and once the car would take him he gets in.
+// aboard: he walks on, the boxes that show him in the car stay hidden, his tries, one a frame, list the car only
+// once, and once the car would take him he gets in.
 TEST_F(Operation, AScoutRefusedBySeatsIsNotCountedAboardAndBoardsOnceTaken) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     ASSERT_NO_FATAL_FAILURE(playToTheSave());
@@ -30,6 +31,7 @@ TEST_F(Operation, AScoutRefusedBySeatsIsNotCountedAboardAndBoardsOnceTaken) {
     EXPECT_FALSE(brain->characterOnVehicle) << "not counted as riding";
     EXPECT_FALSE(following->navMeshPaused) << "he goes on following";
     EXPECT_FALSE(boxes->isActive()) << "no boxes for a scout left outside";
+    EXPECT_EQ(devices->deviceList.size(), 1) << "the car, listed once however often he has tried it";
 
     devices->canUseDevices = true;
     ASSERT_TRUE(stepUntil([&] { return aboard(scout); }, 5)) << "he tries again and gets in";

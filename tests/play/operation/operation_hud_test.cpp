@@ -4,6 +4,7 @@
 #include "hud/health_bar_management_system.h"
 #include "hud/markers/player_screen_objectives_system.h"
 #include "hud/player_health_bar_management_system.h"
+#include "inventory/manager/inventory_manager.h"
 #include "platform/render/camera.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/shortcut.h"
@@ -143,6 +144,36 @@ TEST_F(OperationHud, TheMessageKeepsOffTheMissionsPanel) {
     picture("message_by_the_pistols_panel");
 }
 
+// The inventory's messages, such as "The key turns." at the vault's lock, lie below the mission's panel and off the
+// HUD's buttons rather than over them, as the device's message does, and the handler's prompt keeps off them. The
+// message goes back to its place once the panel has gone.
+TEST_F(OperationHud, TheInventorysMessagesKeepOffTheMissionsPanel) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->hearTheBriefing());
+    const auto inventory = bot->hero->get<inventoryManager>();
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon"), panel = managers("Canvas/Missions/Info");
+    ASSERT_TRUE(panel->isActive());
+    for (const Ref<SceneObject>& message :
+         {inventory->usedObjectMessage, inventory->combinedObjectMessage, inventory->fullInventoryMessage}) {
+        SCOPED_TRACE(message->name());
+        inventory->showObjectMessage("The key turns.", 1, message);
+        step(2);
+        const Rect shown = message->get<Widget>()->screenRect();
+        EXPECT_FALSE(shown.overlaps(rectOf("Canvas/Missions/Info")));
+        for (const char* button : hudButtons)
+            EXPECT_FALSE(overButtonOrItsKey(shown, button)) << "nor " << button;
+        EXPECT_FALSE(prompt->isActive() && rectOf("Canvas/Devices/Use Icon").overlaps(shown)) << "nor the prompt";
+        if (message == inventory->usedObjectMessage) picture("inventory_message_below_the_panel");
+    }
+
+    inventory->showObjectMessage("The key turns.", 1, inventory->usedObjectMessage);
+    step(2);
+    const float below = inventory->usedObjectMessage->get<Widget>()->screenRect().y;
+    panel->setActive(false);
+    step(2);
+    EXPECT_GT(inventory->usedObjectMessage->get<Widget>()->screenRect().y, below) << "back up at its place";
+}
+
 // Two guards side by side, far ahead, show their bars one above the other, and a guard at the left of the view shows
 // his bar beside or below the minimap rather than over it.
 TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
@@ -202,43 +233,60 @@ TEST_F(OperationHud, AHealthBarHidesBehindAShutDoor) {
     EXPECT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1)) << "in sight again";
 }
 
-// The allies' panel, opened by its button before anyone follows, says that no ally does, and the same button, which
-// it leaves uncovered, closes it again, pressed by the mouse or by the pad's A, which then does not jump as well;
-// with the scout it lists him instead.
+// The allies' panel, opened before anyone follows, says that no ally does: by its button, which it leaves uncovered and
+// which closes it again, or with the pad among the player's menus, by Back and then the bumpers. The pad does not walk
+// to the button, whose ring took every A of the hero's jump; with the scout the panel lists him instead.
 TEST_F(OperationHud, TheAlliesPanelSaysThatNoAllyFollowsAndItsButtonClosesIt) {
     ASSERT_TRUE(bot->waitForPlay());
     const std::string button = "Players/Player 1/Managers/Canvas/Player HUD/Allies Button";
     const Ref<SceneObject> panel = managers("Canvas/Allies"), none = managers("Canvas/Allies/No Allies");
-    for (const InputDevice by : {InputDevice::keyboardAndMouse, InputDevice::pad}) {
-        playBy(by);
-        stepSeconds(1); // as a player takes up the pad
-        ASSERT_TRUE(bot->choose(button));
-        step(20);
-        ASSERT_TRUE(panel->isActive());
-        EXPECT_TRUE(none->isActive());
-        EXPECT_FALSE(rectOf("Canvas/Allies").overlaps(at(button)->get<Widget>()->screenRect()));
-        EXPECT_EQ(rectOf("Canvas/Allies/Blur"), rectOf("Canvas/Allies")) << "the blur behind it fills it";
-        picture("no_allies");
-        ASSERT_TRUE(bot->choose(button)) << "uncovered";
-        step(20);
-        EXPECT_FALSE(panel->isActive());
-    }
-    // With the ring left on the button, the pad's A opens the panel again, and only that: no jump by the same press.
-    ASSERT_EQ(Selection::current(), at(button)) << "the ring stays where the panel was closed";
-    const float ground = bot->hero->position().y;
-    drive("pad button 0 down");
-    step(3);
-    drive("pad button 0 up");
-    float highest = ground;
-    for (int frame = 0; frame < 30; ++frame) {
-        step(1);
-        highest = std::max(highest, bot->hero->position().y);
-    }
-    EXPECT_TRUE(panel->isActive());
-    EXPECT_LT(highest - ground, 0.05f) << "metres; a jump rises far more";
     ASSERT_TRUE(bot->choose(button));
     step(20);
+    ASSERT_TRUE(panel->isActive());
+    EXPECT_TRUE(none->isActive());
+    EXPECT_FALSE(rectOf("Canvas/Allies").overlaps(at(button)->get<Widget>()->screenRect()));
+    EXPECT_EQ(rectOf("Canvas/Allies/Blur"), rectOf("Canvas/Allies")) << "the blur behind it fills it";
+    picture("no_allies");
+    ASSERT_TRUE(bot->choose(button)) << "uncovered";
+    step(20);
+    EXPECT_FALSE(panel->isActive());
 
+    // Each press of the pad's A jumps, the first as the next: none leaves a ring on a button of the HUD to take it.
+    playBy(InputDevice::pad);
+    drive("pad axis 0 0"); // plugged in, its stick at rest
+    stepSeconds(1);        // as a player takes up the pad
+    const auto padPress = [&](PadButton pressed) {
+        drive("pad button {} down", static_cast<int>(pressed));
+        step(3);
+        drive("pad button {} up", static_cast<int>(pressed));
+    };
+    for (int jump = 0; jump < 2; ++jump) {
+        const float ground = bot->hero->position().y;
+        padPress(PadButton::a);
+        float highest = ground;
+        for (int frame = 0; frame < 60; ++frame) {
+            step(1);
+            highest = std::max(highest, bot->hero->position().y);
+        }
+        EXPECT_GT(highest - ground, 0.5f) << "metres, at jump " << jump;
+        EXPECT_FALSE(Selection::current()) << "no ring in play, at jump " << jump;
+        EXPECT_FALSE(panel->isActive());
+    }
+    padPress(PadButton::back); // the player's first menu, the bag's
+    step(20);
+    for (int next = 0; next < 4 && !panel->isActive(); ++next) {
+        padPress(PadButton::rightBumper);
+        step(20);
+    }
+    ASSERT_TRUE(panel->isActive()) << "among the player's menus";
+    EXPECT_TRUE(none->isActive());
+    EXPECT_TRUE(bot->choose(panel->path() + "/Orders/Wait")) << "walked to by the d-pad and pressed by A";
+    step(5);
+    padPress(PadButton::back);
+    step(20);
+    EXPECT_FALSE(panel->isActive());
+
+    playBy(InputDevice::keyboardAndMouse);
     bot->hero->get<friendListManager>()->addFriend(at("Strongroom/Scout/Character"));
     ASSERT_TRUE(bot->choose(button));
     step(20);
