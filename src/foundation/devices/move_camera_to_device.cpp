@@ -71,10 +71,14 @@ void moveCameraToDevice::endUse() {
         showWeaponsCamera(true);
     }
 
-    // A player who only walked past ends a use that never began.
+    // A player who only walked past ends a use that never began. A second mover (a hack panel's) gives the view back
+    // to its device only while it still holds it: the device, left first, has taken the camera home from either.
     if (cameraMovementActive && cameraParentTransform) {
-        if (alignPlayerWithCameraPositionOnStopUseDevice) placePlayerUnderCamera();
-        mainCamera->object->setParent(std::exchange(cameraParentTransform, nullptr));
+        const Ref<SceneObject> home = std::exchange(cameraParentTransform, nullptr);
+        if (!secondMoveCameraToDevice || mainCamera->object->parent() == cameraPosition) {
+            if (alignPlayerWithCameraPositionOnStopUseDevice) placePlayerUnderCamera();
+            mainCamera->object->setParent(home);
+        }
     }
     restorePrompts();
 }

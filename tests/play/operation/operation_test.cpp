@@ -1,6 +1,7 @@
 #include "operation_play.h"
 
 #include "devices/terminals/access_terminal.h"
+#include "platform/render/camera.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,11 @@ TEST_F(Operation, TheKeypadIsHackedByTheArrowsInsteadOfReadingTheNote) {
     EXPECT_TRUE(terminal->unlocked) << "the win types the code in";
     EXPECT_EQ(stepsDone(), stepNumber("Code"));
     picture("hacked");
+    // The keypad lets go after its delay and the panel's camera returns a second after the win, in either order.
+    stepSeconds(std::max(terminal->waitDelayAfterUnlock, 1.0f) + 1);
+    EXPECT_FALSE(terminal->usingDevice);
+    EXPECT_TRUE(Camera::main()->object->path().starts_with("Players/"))
+        << "the view is the player's again, not the keypad's: " << Camera::main()->object->path();
 }
 
 } // namespace
