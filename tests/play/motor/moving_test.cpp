@@ -11,6 +11,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
@@ -116,7 +117,7 @@ TEST_F(Yard, NothingOfASignpostHidesItsWordsOnEitherFace) {
     for (const Ref<WorldText> text : findAllComponents<WorldText>()) {
         if (text->text.empty() || text->object->path().find("/Sign/") == std::string::npos) continue;
         const Ref<SceneObject> sign = text->object->parent()->parent();
-        const TextLayout block = layOutText({.text = text->text, .font = text->font, .size = text->fontSize});
+        const TextLayout& block = text->layout();
         const Vec2 half = Vec2{block.width, block.height} * (text->unitSize / 2);
         const Vec3 reader = text->object->position() - text->object->forward() * 4;
         for (const float x : {-half.x, half.x})
@@ -126,6 +127,22 @@ TEST_F(Yard, NothingOfASignpostHidesItsWordsOnEitherFace) {
         ++read;
     }
     EXPECT_GT(read, 40);
+}
+
+// However long a translation runs, the words stay on the board's face.
+TEST_F(Yard, EveryLineOfASignStaysOnItsBoardInEveryLanguage) {
+    constexpr float faceWidth = 1.9f; // m, in the sign's own space
+    // By their places in the list of language files, after the default.
+    const std::vector<std::string> languages{"English", "Spanish", "French", "German", "Arabic"};
+    for (int number = 1; number <= int(languages.size()); ++number) {
+        relaunch(); // The language is read once, by the first scene that has the language files.
+        Preferences::setInt("language_selected", number);
+        openScene("yard");
+        for (const Ref<WorldText> text : findAllComponents<WorldText>()) {
+            if (text->object->path().find("/Sign/Front/") == std::string::npos) continue;
+            EXPECT_LE(text->layout().width * text->unitSize, faceWidth) << languages[number - 1] << ": " << text->text;
+        }
+    }
 }
 
 TEST_F(Yard, StepsSoundLikeTheGroundAndLeavePrints) {
