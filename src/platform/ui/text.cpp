@@ -2,6 +2,8 @@
 
 #include "platform/ui/drawing/painter.h"
 
+#include <limits>
+
 namespace platform {
 
 ENUM(Font, body, bold, display);
@@ -12,7 +14,7 @@ COMPONENT(Text, BASE(Graphic), ORDER(-80),
           METHODS(setText));
 COMPONENT(WorldText,
           FIELDS(text, font, (fontSize, "", 0), (unitSize, "m", 0), align, color, (outline, "", 0), outlineColor,
-                 throughWalls),
+                 throughWalls, (maxWidth, "m", 0)),
           METHODS(setText, setColor));
 
 namespace {
@@ -55,8 +57,20 @@ void Text::paint(Painter& painter) {
     painter.text(block, corner, color);
 }
 
+const TextLayout& WorldText::layout() {
+    const bool limited = maxWidth > 0 && unitSize > 0;
+    constexpr float anyHeight = std::numeric_limits<float>::max();
+    return cache.of({.text = text,
+                     .font = font,
+                     .size = fontSize,
+                     .alignment = pivotOf(align).x,
+                     .width = limited ? maxWidth / unitSize : 0,
+                     .height = limited ? anyHeight : 0,
+                     .shrink = limited});
+}
+
 void WorldText::paint(Painter& painter) {
-    const TextLayout& block = cache.of({.text = text, .font = font, .size = fontSize, .alignment = pivotOf(align).x});
+    const TextLayout& block = layout();
     Painter inMetres = painter.transformed(Mat4::fromPose({}, Quat::identity, Vec3::one * unitSize));
     const Vec2 corner = cornerOf(block, {}, align);
     if (outline > 0) inMetres.text(block, corner, outlineColor * Color{1, 1, 1, clamp01(color.a)}, outline);

@@ -53,10 +53,15 @@ public:
     float outline = 0;
     Color outlineColor{0.04f, 0.05f, 0.1f};
     bool throughWalls = false;
+    /// Metres, in the object's space, that its widest line may take: a longer text, as a translation may be, is
+    /// drawn smaller to fit. 0 for no limit.
+    float maxWidth = 0;
 
     void setText(std::string value) { text = std::move(value); }
     void setColor(Color value) { color = value; }
 
+    /// The lines as they would be drawn now, in units of `fontSize`.
+    const TextLayout& layout();
     void paint(Painter& painter);
 
 private:

@@ -1,3 +1,4 @@
+#include "platform/ui/text.h"
 #include "platform/ui/text/text_layout.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,24 @@ TEST(TextLayouts, TextShrinksUntilItFitsAndNoFurther) {
         const TextLayout larger = layOutText({.text = text, .size = layout.size + 0.5f, .width = 160, .wrap = true});
         EXPECT_TRUE(larger.width > 160 || larger.height > 50) << text;
     }
+}
+
+// A board in the world has room for so many metres of words, and a translation may run longer than its English.
+TEST(WorldTexts, ALineWiderThanTheLimitIsDrawnSmallerAndAShorterOneKeepsItsSize) {
+    WorldText board;
+    board.fontSize = 32;
+    board.unitSize = 0.003f;
+    board.maxWidth = 1.8f;
+    const auto metresWide = [&](const TextLayout& layout) { return layout.width * board.unitSize; };
+
+    board.text = "Space jumps, again in the air.";
+    EXPECT_EQ(board.layout().size, board.fontSize);
+
+    board.text = "Leertaste springt, in der Luft noch einmal, und gehalten";
+    ASSERT_GT(metresWide(layOutText({.text = board.text, .font = board.font, .size = board.fontSize})), board.maxWidth);
+    EXPECT_LT(board.layout().size, board.fontSize);
+    EXPECT_LE(metresWide(board.layout()), board.maxWidth);
+    EXPECT_GT(metresWide(board.layout()), board.maxWidth * 0.97f) << "no smaller than it must be";
 }
 
 TEST(TextLayouts, ArabicIsJoinedAndRunsFromTheRightWithNumbersUnturned) {

@@ -10,6 +10,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
@@ -17,6 +19,38 @@
 
 namespace game {
 namespace {
+
+/// Whether the line from `from` to `to` passes through the triangle before it reaches `to`.
+bool crosses(Vec3 from, Vec3 to, const std::array<Vec3, 3>& corner) {
+    constexpr float margin = 1e-4f;
+    const Vec3 way = to - from;
+    const Vec3 edge1 = corner[1] - corner[0];
+    const Vec3 edge2 = corner[2] - corner[0];
+    const Vec3 across = cross(way, edge2);
+    const float facing = dot(edge1, across);
+    if (std::abs(facing) < 1e-9f) return false;
+    const Vec3 offset = from - corner[0];
+    const float u = dot(offset, across) / facing;
+    const Vec3 up = cross(offset, edge1);
+    const float v = dot(way, up) / facing;
+    const float along = dot(edge2, up) / facing;
+    return u >= 0 && v >= 0 && u + v <= 1 && along > margin && along < 1 - margin;
+}
+
+/// Whether any triangle drawn under `root` lies across the line from `from` to `to`.
+bool hiddenBy(Ref<SceneObject> root, Vec3 from, Vec3 to) {
+    for (const Ref<MeshRenderer>& renderer : root->getAllInChildren<MeshRenderer>()) {
+        const Mesh& mesh = *renderer->mesh;
+        const Mat4 place = renderer->placement();
+        for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+            std::array<Vec3, 3> corner;
+            for (int k = 0; k < 3; ++k)
+                corner[k] = place.transformPoint(mesh.positions[mesh.indices[first + k]]);
+            if (crosses(from, to, corner)) return true;
+        }
+    }
+    return false;
+}
 
 class Yard : public YardPlayerTest {
 protected:
@@ -73,6 +107,42 @@ TEST_F(Yard, EverySignReadsTheSameFromBothSides) {
     EXPECT_GT(facings.size(), 20);
     for (const auto& [text, ways] : facings)
         EXPECT_TRUE(text.empty() || ways == std::set<float>({-1, 1})) << text;
+}
+
+// Read from the path before a station and from its plot behind the sign, the words are whole: from a few steps
+// before either face, nothing of the signpost lies across the sight of either end of its lines.
+TEST_F(Yard, NothingOfASignpostHidesItsWordsOnEitherFace) {
+    openScene("yard");
+    int read = 0;
+    for (const Ref<WorldText> text : findAllComponents<WorldText>()) {
+        if (text->text.empty() || text->object->path().find("/Sign/") == std::string::npos) continue;
+        const Ref<SceneObject> sign = text->object->parent()->parent();
+        const TextLayout& block = text->layout();
+        const Vec2 half = Vec2{block.width, block.height} * (text->unitSize / 2);
+        const Vec3 reader = text->object->position() - text->object->forward() * 4;
+        for (const float x : {-half.x, half.x})
+            for (const float y : {-half.y / 2, 0.f, half.y / 2})
+                EXPECT_FALSE(hiddenBy(sign, reader, text->object->pointToWorld({x, y, 0})))
+                    << text->object->path() << " at " << x << ", " << y;
+        ++read;
+    }
+    EXPECT_GT(read, 40);
+}
+
+// However long a translation runs, the words stay on the board's face.
+TEST_F(Yard, EveryLineOfASignStaysOnItsBoardInEveryLanguage) {
+    constexpr float faceWidth = 1.9f; // m, in the sign's own space
+    // By their places in the list of language files, after the default.
+    const std::vector<std::string> languages{"English", "Spanish", "French", "German", "Arabic"};
+    for (int number = 1; number <= int(languages.size()); ++number) {
+        relaunch(); // The language is read once, by the first scene that has the language files.
+        Preferences::setInt("language_selected", number);
+        openScene("yard");
+        for (const Ref<WorldText> text : findAllComponents<WorldText>()) {
+            if (text->object->path().find("/Sign/Front/") == std::string::npos) continue;
+            EXPECT_LE(text->layout().width * text->unitSize, faceWidth) << languages[number - 1] << ": " << text->text;
+        }
+    }
 }
 
 TEST_F(Yard, StepsSoundLikeTheGroundAndLeavePrints) {

@@ -1,8 +1,10 @@
+#include "foundation/devices/using_devices_system.h"
 #include "frontend/menu/scene_load_system.h"
 #include "platform/scene/project.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "support/play_test.h"
+#include "support/runner_bot.h"
 
 namespace game {
 namespace {
@@ -69,6 +71,36 @@ TEST_F(SceneMenu, ListsTheScenesThereAreAndGoesToEachAndBack) {
     choose("Scene Slot 3", "garage");
     openList("Scene Terminal");
     choose("Scene Slot 1", "yard");
+}
+
+// A new player comes along the row's path, turns in at the sign and walks up to the terminal, stopping wherever
+// it seems near enough: straight before its screen, or a stride to one side.
+TEST_F(SceneMenu, TheYardsTerminalIsOfferedWhereverAPlayerStopsBeforeIt) {
+    openScene("yard");
+    const Ref<SceneObject> terminal = at("Stations/Scene Gate/Scene Terminal/Gate Terminal");
+    const Ref<SceneObject> list = at("Stations/Scene Gate/Scene Terminal/Gate Canvas/Scenes");
+    const Ref<SceneObject> icon = at("Players/Player 1/Managers/Canvas/Devices/Use Icon");
+    const Ref<SceneObject> hero = at("Players/Player 1/Character");
+    const auto user = hero->get<usingDevicesSystem>();
+    // The screen looks along -z, so a place before it is at a negative z of its own: metres out, and to the side.
+    const Vec3 onThePath = terminal->pointToWorld({-4, 0, -12});
+    for (const Vec3 stop : {Vec3{0, 0, -3}, Vec3{0, 0, -1.5f}, Vec3{-1.5f, 0, -2}, Vec3{1.5f, 0, -2}}) {
+        SCOPED_TRACE(testing::PrintToString(stop));
+        hero->setPosition(onThePath);
+        stepSeconds(0.5f);
+        const Vec3 place = terminal->pointToWorld(stop);
+        const auto way = [&] { return (place - hero->position()).withY(0); };
+        ASSERT_TRUE(RunnerBot(*world).moveUntil(way, [&] { return way().length() < 0.3f; }));
+        stepSeconds(0.5f);
+        EXPECT_EQ(user->objectToUse, terminal);
+        EXPECT_TRUE(icon->isActive());
+        press("E");
+        stepSeconds(1);
+        EXPECT_TRUE(list->isActiveSelf());
+        press("E");
+        stepSeconds(1);
+        EXPECT_FALSE(list->isActiveSelf());
+    }
 }
 
 } // namespace

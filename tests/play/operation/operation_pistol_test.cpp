@@ -1,0 +1,63 @@
+#include "operation_play.h"
+
+#include "hud/pickups/player_pickup_icon_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
+#include "weapons/manager/player_weapons_manager.h"
+
+namespace game {
+namespace {
+
+/// The mean brightness, 0 to 1, of the pixels within `radius` of a point of the picture given as a share of its width
+/// and height from its bottom left, as a camera's viewport point is.
+float brightnessAround(const Texture& picture, Vec3 viewportPoint, int radius) {
+    const int middleX = int(viewportPoint.x * picture.width);
+    const int middleY = int(viewportPoint.y * picture.height);
+    float sum = 0;
+    int count = 0;
+    for (int y = middleY - radius; y <= middleY + radius; ++y)
+        for (int x = middleX - radius; x <= middleX + radius; ++x) {
+            const Color pixel = picture.pixel(x, picture.height - 1 - y);
+            sum += (pixel.r + pixel.g + pixel.b) / 3;
+            ++count;
+        }
+    return sum / count;
+}
+
+// Walking at the pistol from the start, the player loses it behind his own body in the view from behind him some
+// three metres short of it, and lets go of the key there; he comes to rest a stride on.
+TEST_F(Operation, TheHandlersPistolIsTakenWhereAPlayerWhoWalksUpToItStops) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<SceneObject> pistol = at("Yard/Pistol Pickup");
+    constexpr float hiddenBehindHim = 3; // m
+    ASSERT_TRUE(bot->walkTo(pistol->position(), hiddenBehindHim));
+    stepSeconds(1);
+    EXPECT_FALSE(pistol) << "taken";
+    EXPECT_EQ(bot->hero->get<playerWeaponsManager>()->getNumberOfWeaponsAvailable(), 1);
+}
+
+// At night on the asphalt, a dark gun on a dark stand is found only by its marker. From where the player starts it is
+// lit brighter than the road beside it, which the lamp over it does not reach, and its marker shows a gun.
+TEST_F(Operation, TheHandlersPistolStandsOutOnTheNightRoad) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<SceneObject> pistol = at("Yard/Pistol Pickup");
+    const Camera& eye = *Camera::main();
+    const Asset<Texture> view = eye.capture(640, 360);
+    ASSERT_TRUE(view);
+    constexpr float beyondTheLamp = 4.5f; // m: where the road is lit as it would be without the pistol
+    const float spot = brightnessAround(*view, eye.worldToViewport(pistol->position()), 3);
+    const Vec3 besideIt = pistol->position() + Vec3::right * beyondTheLamp;
+    const float road = brightnessAround(*view, eye.worldToViewport(besideIt), 3);
+    EXPECT_GT(spot, road * 1.25f);
+
+    const auto& icons = bot->hero->parent()->find("Managers")->get<playerPickupIconManager>()->pickUpIconList;
+    const int marker = icons.indexWhere([&](const pickUpIconInfo& icon) { return icon.target == pistol; });
+    ASSERT_GE(marker, 0);
+    const Ref<RawImage> picture = icons[marker].texture->get<RawImage>();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->texture) << "the registry gives weapons a picture of their own";
+}
+
+} // namespace
+} // namespace game
