@@ -20,7 +20,8 @@ protected:
     Ref<SceneObject> scout;
 };
 
-// From the driver's seat the view stays in the seat as the car turns.
+// From the driver's seat the view stays in the seat as the car turns, and the road shows through the steering
+// wheel's rim.
 TEST_F(OperationCar, TheDriversViewStaysInHisSeatAsTheCarTurns) {
     ASSERT_NO_FATAL_FAILURE(getIntoTheCar());
     const Vec3 heading = body->forward();
