@@ -1,5 +1,7 @@
 #include "operation_play.h"
 
+#include "vehicles/camera/vehicle_camera_controller.h"
+
 namespace game {
 namespace {
 
@@ -13,12 +15,38 @@ protected:
         body = at("Yard/Car/Body");
         scout = at("Strongroom/Scout/Character"); // his path goes with him into the car
     }
+    /// The mouse's look, a few frames of it to the right.
+    void lookRight() {
+        for (int frame = 0; frame < 10; ++frame) {
+            drive("mouse by 40 0");
+            step();
+        }
+    }
     /// Degrees that the car has turned from that heading, about the vertical.
     float turnedFrom(Vec3 heading) const { return angleBetween(body->forward().withY(0), heading.withY(0)); }
 
     Ref<SceneObject> body;
     Ref<SceneObject> scout;
 };
+
+// The keys alone steer the car. The view behind it follows it, and the look turns the view from the driver's seat
+// within its limits, without turning the car: W drives it straight on, toward the gate, after either.
+TEST_F(OperationCar, ALookAboutLeavesItGoingStraightOn) {
+    ASSERT_NO_FATAL_FAILURE(getIntoTheCar());
+    const Vec3 heading = body->forward();
+    lookRight();
+    hold("W", 1);
+    EXPECT_LT(turnedFrom(heading), 1) << "after a look about behind it";
+    hold("C", 1);
+
+    press("V");
+    const Ref<vehicleCameraController> view = at("Yard/Car/Camera Rig")->get<vehicleCameraController>();
+    ASSERT_TRUE(stepUntil([&] { return view->isFirstPerson; }, 1));
+    lookRight();
+    EXPECT_GT(view->lookAngle.x, 30) << "the view looks aside";
+    hold("W", 1);
+    EXPECT_LT(turnedFrom(heading), 1) << "after a look about from the seat";
+}
 
 // From the driver's seat the view stays in the seat as the car turns, and the road shows through the steering
 // wheel's rim.
