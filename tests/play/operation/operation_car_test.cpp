@@ -1,6 +1,7 @@
 #include "operation_play.h"
 
 #include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/car/car_controller.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,20 @@ protected:
     Ref<SceneObject> body;
     Ref<SceneObject> scout;
 };
+
+// The player walks up to the driver's door and gets in as soon as he stops, with the walk's keys still easing out of
+// the movement axes: the car stays where it is parked. Driven by those, it crept some 0.1 m toward the gate.
+TEST_F(OperationCar, ItStandsStillAsItIsGotIntoFromTheWalkUp) {
+    const Vec3 parked = body->position();
+    ASSERT_NO_FATAL_FAILURE(getIntoTheCar());
+    stepSeconds(1);
+    EXPECT_LT(distance(body->position(), parked), 0.01f);
+    const Ref<carController> car = body->get<carController>();
+    drive("key W down");
+    stepSeconds(0.5f);
+    drive("key W up");
+    EXPECT_GT(car->currentSpeed, 1) << "a fresh press drives it";
+}
 
 // The keys alone steer the car. The view behind it follows it, and the look turns the view from the driver's seat
 // within its limits, without turning the car: W drives it straight on, toward the gate, after either.
