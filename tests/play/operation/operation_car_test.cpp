@@ -1,5 +1,7 @@
 #include "operation_play.h"
 
+#include "platform/animation/animator.h"
+#include "platform/render/renderer.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/car/car_controller.h"
 
@@ -15,6 +17,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(leaveTheStrongroom());
         body = at("Yard/Car/Body");
         scout = at("Strongroom/Scout/Character"); // his path goes with him into the car
+    }
+    /// The top of that character's skull: the hero's stands 0.23 above his head bone.
+    static float skullTop(Ref<SceneObject> character) {
+        return character->getInChildren<Animator>()->bone(HumanBone::Head)->position().y + 0.23f;
     }
     /// The mouse's look, a few frames of it to the right.
     void lookRight() {
@@ -42,6 +48,21 @@ TEST_F(OperationCar, ItStandsStillAsItIsGotIntoFromTheWalkUp) {
     stepSeconds(0.5f);
     drive("key W up");
     EXPECT_GT(car->currentSpeed, 1) << "a fresh press drives it";
+}
+
+// The scout is seated as he gets in, his head under the roof from that frame on: his pose does not rise out of a
+// standing one through the roof, as it did while it faded into the seated one.
+TEST_F(OperationCar, TheScoutSitsDownWithHisHeadUnderTheRoof) {
+    ASSERT_NO_FATAL_FAILURE(getIntoTheCar());
+    ASSERT_TRUE(stepUntil([&] { return aboard(scout); }, 15)) << "he comes to the car and gets in";
+    const float roof = body->find("Chassis")->get<Renderer>()->bounds().max.y;
+    float highest = skullTop(scout);
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        highest = std::max(highest, skullTop(scout));
+    }
+    EXPECT_LT(highest, roof);
+    picture("scout_seated");
 }
 
 // The keys alone steer the car. The view behind it follows it, and the look turns the view from the driver's seat
