@@ -81,6 +81,29 @@ TEST_F(HoverAndAir, ABrakeLetGoAsTheRiderGetsOffIsNotHeldForTheNextOne) {
     }
 }
 
+// Under gravity control the board takes no brake, but letting go of one is never refused: the brake held as the wall's
+// zone throws the board at the wall and let go in the flight would otherwise hold it, landed, for good.
+TEST_F(HoverAndAir, ABrakeLetGoInAGravityFlightIsNotHeldOnceItLands) {
+    openStation("Gravity", {6, 0, -2});
+    at("Stations/Hover/Board")->setPose(station->pointToWorld({6, 0, 0}), station->rotation());
+    stepSeconds(0.5f);
+    getOn("Hover/Board", 2.2f);
+    const Ref<hoverBoardController> board = body->get<hoverBoardController>();
+    // The zone lies across the way ahead from 8.5 m on, with the wall's face beyond it at 13.5 m. The brake goes on
+    // short of it, while the board still takes it.
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return station->pointToLocal(body->position()).z > 5; }, 6)) << "up to the zone";
+    drive("key C down");
+    ASSERT_TRUE(stepUntil([&] { return board->usingGravityControl; }, 3)) << "the zone takes it, braked";
+    drive("key C up");
+    drive("key W up");
+    ASSERT_TRUE(stepUntil([&] { return !board->usingGravityControl; }, 6)) << "and its flight ends at the wall";
+    EXPECT_FALSE(board->braking) << "let go in the flight";
+    const Vec3 landed = body->position();
+    hold("W", 1.5f);
+    EXPECT_GT(distance(body->position(), landed), 2) << "it rides on";
+}
+
 TEST_F(HoverAndAir, TheHovercraftGlidesOnItsSkirt) {
     getOn("Hover/Hovercraft", 3.2f);
     const Vec3 start = body->position();
