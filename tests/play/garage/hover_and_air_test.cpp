@@ -1,4 +1,5 @@
 #include "platform/physics/collider.h"
+#include "platform/render/renderer.h"
 #include "play/garage/garage_rider.h"
 #include "vehicles/aircraft/air_craft_controller.h"
 #include "vehicles/flying/flying_controller.h"
@@ -102,6 +103,19 @@ TEST_F(HoverAndAir, ABrakeLetGoInAGravityFlightIsNotHeldOnceItLands) {
     const Vec3 landed = body->position();
     hold("W", 1.5f);
     EXPECT_GT(distance(body->position(), landed), 2) << "it rides on";
+}
+
+// Got out beside the aircraft, the pilot and his camera are clear of the folded wing, which has no collider to pull
+// the camera in before it: the camera stands beyond the wing's reach by more than the camera's near plane.
+TEST_F(HoverAndAir, ThePilotGetsOutWithHisCameraClearOfTheFoldedWing) {
+    getOn("Air/Aircraft", 2.5f);
+    press("E");
+    stepSeconds(2);
+    ASSERT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven());
+    const Bounds wing = body->find("Chassis/Wings/Left Wing")->get<Renderer>()->bounds();
+    const float nearPlane = eye->get<Camera>()->nearClip;
+    EXPECT_LT(body->pointToLocal(eye->position()).x, body->pointToLocal(wing.min).x - nearPlane)
+        << "outside the wing, on the side he got out";
 }
 
 TEST_F(HoverAndAir, TheHovercraftGlidesOnItsSkirt) {
