@@ -17,6 +17,13 @@ void PlayTest::press(const std::string& key, int frames) {
     step();
 }
 
+void PlayTest::hold(const std::string& key, float seconds) {
+    drive("key {} down", key);
+    stepSeconds(seconds);
+    drive("key {} up", key);
+    step();
+}
+
 void PlayTest::tap(const std::string& path) { drive("tap \"{}\"", path); }
 
 } // namespace platform

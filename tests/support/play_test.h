@@ -19,6 +19,8 @@ protected:
 
     /// Holds a key for some frames, then releases it and steps once more.
     void press(const std::string& key, int frames = 1);
+    /// Holds a key for that long, then releases it and steps once more.
+    void hold(const std::string& key, float seconds);
     /// Taps the widget at that path.
     void tap(const std::string& path);
 };

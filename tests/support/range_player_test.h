@@ -85,12 +85,6 @@ protected:
         }, 2));
         return struck;
     }
-    void hold(const std::string& key, float seconds) {
-        drive("key {} down", key);
-        stepSeconds(seconds);
-        drive("key {} up", key);
-        step();
-    }
 
     Ref<playerWeaponsManager> arms;
 };

@@ -41,6 +41,23 @@ TEST_F(VehicleCamera, PitchAndFirstPersonYawStayWithinTheStateLimits) {
     EXPECT_NEAR(deltaAngle(0, camera->currentState.pivotTransform->localEulerAngles().y), 90, 0.01f);
 }
 
+// The driver's eyes ride in the vehicle: as it turns they stay at the seat, looking along its heading, and the look
+// turns the view from there.
+TEST_F(VehicleCamera, AFirstPersonViewTurnsWithTheVehicle) {
+    openVehicle();
+    driveWithCamera(true);
+    ASSERT_TRUE(camera->currentState.firstPersonCamera);
+    const Vec3 seat = at("Rig/First")->localPosition();
+    const Ref<SceneObject> view = at("Rig/First/Camera");
+    car->setRotation(Quat::euler(0, 90, 0));
+    step();
+    EXPECT_TRUE(isNear(view->position(), car->pointToWorld(seat), 1e-3f)) << "at the seat";
+    EXPECT_TRUE(isNear(view->forward(), car->forward(), 1e-3f)) << "along the heading";
+    look(1, 0);
+    step(3);
+    EXPECT_NEAR(angleBetween(view->forward(), car->forward()), 3 * camera->rotationSpeed, 0.01f) << "and the look";
+}
+
 TEST_F(VehicleCamera, TheChangeCycleSkipsStatesThatAreNotEnabled) {
     openVehicle();
     driveWithCamera();

@@ -16,6 +16,10 @@ public:
     bool usingTouchMovementJoystick = true; ///< Otherwise a driver with touch controls steers by direction buttons.
     Vec2 manualControlAxisValues;
     int frameActivated = -1; ///< The press that gave the vehicle its driver does nothing more in that frame.
+    /// What the walk up to the vehicle left in the eased axes, running down with no key held, is not a drive: from
+    /// the press that gets the driver in, the vehicle reads none of his movement until a movement key is held or the
+    /// axes have come to rest.
+    bool movementHeldBack = false;
     Ref<SceneObject> currentDriver;
     Ref<playerInputManager> playerInput;
 
@@ -27,6 +31,9 @@ public:
 
     void onStart() override { getInputManager(); }
     void onFrame() override;
+
+private:
+    bool walkEasingOut() const;
 };
 
 } // namespace game

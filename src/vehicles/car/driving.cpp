@@ -128,8 +128,6 @@ void carController::inputHorn() {
     if (canDrive()) pressHorn();
 }
 
-void carController::inputHoldOrReleaseBrake(bool holding) {
-    if (canDrive()) braking = holding;
-}
+void carController::inputHoldOrReleaseBrake(bool holding) { vehicleSteps::holdOrReleaseBrake(*this, holding); }
 
 } // namespace game

@@ -124,6 +124,13 @@ void takeThrottle(Controller& vehicle) {
     }
 }
 
+/// The brake goes on only while the driver's keys drive, but it comes off whenever it is let go: a release turned
+/// away under gravity control would leave it on after the flight, and the vehicle held where it landed.
+template <class Controller>
+void holdOrReleaseBrake(Controller& vehicle, bool holding) {
+    if (!holding || (vehicle.driving && !vehicle.usingGravityControl)) vehicle.braking = holding;
+}
+
 template <class Controller>
 void pressHorn(Controller& vehicle) {
     vehicle.otherCarParts.hornAudio->playOnce(vehicle.otherCarParts.hornClip, 1);

@@ -168,9 +168,7 @@ void hoverBoardController::inputSetTurnOnState() {
     if (canDrive() && hudManager->canSetTurnOnState) turnOnOrOff(!isTurnedOn, isTurnedOn);
 }
 
-void hoverBoardController::inputHoldOrReleaseBrake(bool held) {
-    if (canDrive()) braking = held;
-}
+void hoverBoardController::inputHoldOrReleaseBrake(bool held) { vehicleSteps::holdOrReleaseBrake(*this, held); }
 
 void hoverBoardController::onContactEnter(const Contact& contact) {
     playCrashSound(contact, collisionForceLimit, otherCarParts.crashClips, otherCarParts.crashAudio);

@@ -117,9 +117,7 @@ void hoverCraftController::inputHoldOrReleaseTurbo(bool held) { holdOrReleaseTur
 
 void hoverCraftController::inputSetTurnOnState() { turnOnOrOffWithFuelOf(*this); }
 
-void hoverCraftController::inputHoldOrReleaseBrake(bool held) {
-    if (canDrive()) braking = held;
-}
+void hoverCraftController::inputHoldOrReleaseBrake(bool held) { vehicleSteps::holdOrReleaseBrake(*this, held); }
 
 void hoverCraftController::inputHorn() {
     if (driving) playHorn(otherCarParts);

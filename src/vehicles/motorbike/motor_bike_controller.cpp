@@ -142,9 +142,7 @@ void motorBikeController::inputHorn() {
     if (driving) pressHorn();
 }
 
-void motorBikeController::inputHoldOrReleaseBrake(bool holding) {
-    if (canDrive()) braking = holding;
-}
+void motorBikeController::inputHoldOrReleaseBrake(bool holding) { vehicleSteps::holdOrReleaseBrake(*this, holding); }
 
 void motorBikeController::onContactEnter(const Contact& contact) {
     if (isHardKnock(contact, collisionForceLimit))

@@ -226,6 +226,25 @@ TEST_F(PlayerInput, AVehicleTakesItsDriversInputOnlyWhileDriven) {
     EXPECT_EQ(jumps, 1);
 }
 
+// A driver who gets in as he lets go of W after walking up leaves the eased axis running down for a few frames: the
+// vehicle reads none of that, until he holds a key again.
+TEST_F(PlayerInput, AVehicleTakesNoneOfTheWalkThatBroughtItsDriver) {
+    open();
+    const Ref<inputActionManager> vehicle =
+        make(R"({"components": {"inputActionManager": {"multiAxesList": [{}]}}})")->get<inputActionManager>();
+    drive("key W down");
+    stepSeconds(0.5f);
+    drive("key W up");
+    step();
+    ASSERT_GT(input()->getPlayerMovementAxis("keys").y, 0) << "easing out";
+    vehicle->enableOrDisableInput(true, input()->object);
+    step();
+    EXPECT_EQ(vehicle->getPlayerMovementAxis("keys"), Vec2::zero);
+    drive("key D down");
+    step();
+    EXPECT_GT(vehicle->getPlayerMovementAxis("keys").x, 0) << "a key held is the driver's";
+}
+
 // On a pad one button both gets the driver in and switches the engine: the press belongs to the getting in.
 TEST_F(PlayerInput, ThePressThatGivesAVehicleItsDriverDoesNotAlsoWorkTheVehicle) {
     open();

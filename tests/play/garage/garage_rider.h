@@ -22,12 +22,6 @@ protected:
         stepSeconds(2);
         ASSERT_TRUE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << vehicle;
     }
-    void hold(const std::string& key, float seconds) {
-        drive("key {} down", key);
-        stepSeconds(seconds);
-        drive("key {} up", key);
-        step();
-    }
     Vec3 velocity() const { return body->get<RigidBody>()->velocity(); }
 
     void TearDown() override { EXPECT_EQ(drive("stats")["faults"], 0); }

@@ -14,11 +14,13 @@ class GravityStation : public YardPlayerTest {
 protected:
     GravityStation() { sceneName = "garage"; }
 
-    /// Beside the car's left door, facing it, and in with E.
-    void getIn() {
+    /// Beside the car's left door, facing it, and in with E: the station's own car, or another at that path under
+    /// "Stations" brought to the station's `place` first, facing as the station does.
+    void getIn(const std::string& car = "Gravity/Gravity Car", std::optional<Vec3> place = std::nullopt) {
         openStation("Gravity", {-2.4f, 0, -4});
-        hero->setRotation(station->rotation() * Quat::euler(0, 90, 0));
-        body = at("Stations/Gravity/Gravity Car/Body");
+        if (place) at("Stations/" + car)->setPose(station->pointToWorld(*place), station->rotation());
+        body = at("Stations/" + car + "/Body");
+        hero->setPose(body->pointToWorld({-2.4f, 0, 2}), station->rotation() * Quat::euler(0, 90, 0));
         gravity = body->get<vehicleGravityControl>();
         stepSeconds(0.5f);
         press("E");
@@ -81,6 +83,20 @@ TEST_F(GravityStation, TheCarDrivesOntoTheWallAndUpIt) {
     const float face = station->pointToLocal(wall->position()).z - wall->localScale().z / 2;
     EXPECT_NEAR(localPosition().z, face, 0.5f) << "on its face";
     EXPECT_GT(dot(body->up(), gravity->currentNormal), 0.9f) << "it stands on the wall";
+}
+
+// Any car, not only the station's own, that is driven into the wall's zone is set on the wall: a car whose search ray
+// did not reach past its nose came to rest against the wall still in flight, and flew on up it and away.
+TEST_F(GravityStation, TheCarStationsCarIsSetOnTheWallToo) {
+    getIn("Car/Car", Vec3{6, 0, 0});
+    const Ref<carController> car = body->get<carController>();
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return car->usingGravityControl; }, 4)) << "the zone takes it";
+    drive("key W up");
+    ASSERT_TRUE(stepUntil([&] { return !car->usingGravityControl; }, 3)) << "its flight ends at the wall";
+    stepSeconds(1.5f);
+    EXPECT_LT(localNormal().z, -0.9f) << "the wall's face is its ground";
+    EXPECT_TRUE(allWheelsDown()) << "it stands on it";
 }
 
 TEST_F(GravityStation, UnderTheGlobeTheCarLandsOnItsWheelsAndDrivesRoundIt) {

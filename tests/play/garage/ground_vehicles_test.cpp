@@ -28,12 +28,6 @@ protected:
         stepSeconds(1.5f);
         ASSERT_TRUE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << station;
     }
-    void hold(const std::string& key, float seconds) {
-        drive("key {} down", key);
-        stepSeconds(seconds);
-        drive("key {} up", key);
-        step();
-    }
     Vec3 velocity() const { return body->get<RigidBody>()->velocity(); }
 
     void TearDown() override { EXPECT_EQ(drive("stats")["faults"], 0); }

@@ -1,4 +1,5 @@
 #include "platform/physics/collider.h"
+#include "platform/render/renderer.h"
 #include "play/garage/garage_rider.h"
 #include "vehicles/aircraft/air_craft_controller.h"
 #include "vehicles/flying/flying_controller.h"
@@ -79,6 +80,42 @@ TEST_F(HoverAndAir, ABrakeLetGoAsTheRiderGetsOffIsNotHeldForTheNextOne) {
         hold("W", 2);
         EXPECT_GT(distance(body->position(), start), 3) << vehicle << " drives off";
     }
+}
+
+// Under gravity control the board takes no brake, but letting go of one is never refused: the brake held as the wall's
+// zone throws the board at the wall and let go in the flight would otherwise hold it, landed, for good.
+TEST_F(HoverAndAir, ABrakeLetGoInAGravityFlightIsNotHeldOnceItLands) {
+    openStation("Gravity", {6, 0, -2});
+    at("Stations/Hover/Board")->setPose(station->pointToWorld({6, 0, 0}), station->rotation());
+    stepSeconds(0.5f);
+    getOn("Hover/Board", 2.2f);
+    const Ref<hoverBoardController> board = body->get<hoverBoardController>();
+    // The zone lies across the way ahead from 8.5 m on, with the wall's face beyond it at 13.5 m. The brake goes on
+    // short of it, while the board still takes it.
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return station->pointToLocal(body->position()).z > 5; }, 6)) << "up to the zone";
+    drive("key C down");
+    ASSERT_TRUE(stepUntil([&] { return board->usingGravityControl; }, 3)) << "the zone takes it, braked";
+    drive("key C up");
+    drive("key W up");
+    ASSERT_TRUE(stepUntil([&] { return !board->usingGravityControl; }, 6)) << "and its flight ends at the wall";
+    EXPECT_FALSE(board->braking) << "let go in the flight";
+    const Vec3 landed = body->position();
+    hold("W", 1.5f);
+    EXPECT_GT(distance(body->position(), landed), 2) << "it rides on";
+}
+
+// Got out beside the aircraft, the pilot and his camera are clear of the folded wing, which has no collider to pull
+// the camera in before it: the camera stands beyond the wing's reach by more than the camera's near plane.
+TEST_F(HoverAndAir, ThePilotGetsOutWithHisCameraClearOfTheFoldedWing) {
+    getOn("Air/Aircraft", 2.5f);
+    press("E");
+    stepSeconds(2);
+    ASSERT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven());
+    const Bounds wing = body->find("Chassis/Wings/Left Wing")->get<Renderer>()->bounds();
+    const float nearPlane = eye->get<Camera>()->nearClip;
+    EXPECT_LT(body->pointToLocal(eye->position()).x, body->pointToLocal(wing.min).x - nearPlane)
+        << "outside the wing, on the side he got out";
 }
 
 TEST_F(HoverAndAir, TheHovercraftGlidesOnItsSkirt) {

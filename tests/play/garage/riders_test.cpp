@@ -36,13 +36,28 @@ TEST_F(Riders, EachRiderSitsOrStandsAsItsVehicleAsksAndWalksOffAgain) {
     }
 }
 
-// A standing hero's head would come out through the car's roof; seated, it stays below it.
+// A standing hero's head would come out through the car's roof; seated, it stays below it, from the frame in which
+// he sits: a pose that faded from standing into the seated one put it through the roof as it began.
 TEST_F(Riders, TheCarsDriverKeepsItsHeadUnderTheRoof) {
     openStation("Car", {0, 0, -6});
     getOn("Car/Car", 2.2f);
     const float roof = body->find("Chassis")->get<Renderer>()->bounds().max.y;
     // The hero stands 1.8 tall with its head bone at 1.57: the skull's top is 0.23 above the bone.
     EXPECT_LT(headHeight() + 0.23f, roof);
+
+    press("E");
+    stepSeconds(1.5f);
+    const auto core = body->get<vehicleHUDManager>();
+    ASSERT_FALSE(core->isVehicleBeingDriven());
+    drive("key E down");
+    ASSERT_TRUE(stepUntil([&] { return core->isVehicleBeingDriven(); }, 0.5f)) << "in again";
+    drive("key E up");
+    float highest = headHeight();
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        highest = std::max(highest, headHeight());
+    }
+    EXPECT_LT(highest + 0.23f, roof) << "as he sits down";
 }
 
 } // namespace
