@@ -1,0 +1,78 @@
+// What a new player meets in the compound, the vault and the range when he does what their cards and signs say.
+
+#include "ai/allies/friend_list_manager.h"
+#include "ai/brain/find_objectives_system.h"
+#include "devices/switches/interaction_object_message.h"
+#include "devices/terminals/access_terminal.h"
+#include "devices/terminals/computer_device.h"
+#include "foundation/modes/player_states_manager.h"
+#include "foundation/motor/player_controller.h"
+#include "map/map_system.h"
+#include "platform/ui/text.h"
+#include "powers/controller/other_powers.h"
+#include "support/range_player_test.h"
+#include "support/runner_bot.h"
+#include "support/yard_player_test.h"
+#include "weapons/firing/player_weapon_system.h"
+#include "weapons/manager/player_weapons_manager.h"
+#include "weapons/placement/ik_weapon_system.h"
+
+#include <regex>
+
+namespace game {
+namespace {
+
+/// The mode that the badge at the top right names.
+std::string modeBadge(const Ref<SceneObject>& hero) { return hero->get<playerStatesManager>()->currentPlayerModeText->text; }
+
+class CompoundAsANewPlayer : public PlayTest {
+protected:
+    CompoundAsANewPlayer() {
+        openScene("compound");
+        hero = at("Players/Player 1/Character");
+        step(30);
+    }
+    void runTo(Vec3 place, float reach) {
+        const auto way = [&] { return (place - hero->position()).withY(0); };
+        EXPECT_TRUE(RunnerBot(*world).moveUntil(way, [&] { return way().length() < reach; })) << place.x << place.z;
+    }
+    Ref<IKWeaponSystem> pistol() const { return hero->find("**/Weapons/Pistol")->get<IKWeaponSystem>(); }
+
+    Ref<SceneObject> hero;
+};
+
+// With empty hands right click aimed a power that stayed on after the button was let go, and a character who aims a
+// power cannot crouch: C did nothing until right click was pressed again.
+TEST_F(CompoundAsANewPlayer, ARightClickWithEmptyHandsLeavesCToCrouch) {
+    press("Mouse1", 10);
+    step(10);
+    EXPECT_FALSE(hero->get<otherPowers>()->isAimingPower());
+    press("C");
+    step(5);
+    EXPECT_TRUE(hero->get<playerController>()->crouching);
+}
+
+class RangeAsANewPlayer : public RangePlayerTest {};
+
+// The card: "M changes to the powers". With a weapon in hand the mode key was refused, so it did nothing; now it puts
+// the weapon away, and coming round to the weapons again draws it.
+TEST_F(RangeAsANewPlayer, MWithTheRifleDrawnPutsItAwayForThePowersAndComingBackDrawsIt) {
+    enter("Rifle", {0, 0, -8.4f});
+    take("Rifle");
+    draw("Rifle");
+    press("M");
+    stepSeconds(1.5f);
+    EXPECT_EQ(modeBadge(hero), "Powers");
+    EXPECT_FALSE(weapon("Rifle")->carryingWeapon);
+    EXPECT_TRUE(hero->get<otherPowers>()->powersModeActive);
+
+    for (const char* next : {"Close Combat", "Weapons"}) {
+        press("M");
+        stepSeconds(1.5f);
+        EXPECT_EQ(modeBadge(hero), next);
+    }
+    EXPECT_TRUE(weapon("Rifle")->carryingWeapon);
+}
+
+} // namespace
+} // namespace game
