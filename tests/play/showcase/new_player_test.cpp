@@ -41,6 +41,26 @@ protected:
     Ref<SceneObject> hero;
 };
 
+// The card: "Pistol ahead: H draws or stows it, left click fires, right click aims."
+TEST_F(CompoundAsANewPlayer, ThePistolAheadIsTakenByWalkingOverItAndHDrawsItToAimAndFire) {
+    EXPECT_EQ(modeBadge(hero), "Weapons");
+    runTo(at("Player Pistol")->position(), 0.3f);
+    ASSERT_TRUE(stepUntil([&] { return pistol()->weaponEnabled; }, 2)) << "walking over it takes it";
+    press("H");
+    ASSERT_TRUE(stepUntil([&] { return pistol()->carryingWeapon; }, 3));
+    stepSeconds(1);
+
+    const auto arms = hero->get<playerWeaponsManager>();
+    drive("key Mouse1 down");
+    ASSERT_TRUE(stepUntil([&] { return arms->aimingInThirdPerson && !pistol()->moving; }, 3));
+    const int rounds = pistol()->weaponSystemManager->getWeaponClipSize();
+    press("Mouse0");
+    step(10);
+    EXPECT_EQ(pistol()->weaponSystemManager->getWeaponClipSize(), rounds - 1);
+    drive("key Mouse1 up");
+    EXPECT_TRUE(stepUntil([&] { return !arms->aimingInThirdPerson; }, 2)) << "the aim lasts while the button is held";
+}
+
 // With empty hands right click aimed a power that stayed on after the button was let go, and a character who aims a
 // power cannot crouch: C did nothing until right click was pressed again.
 TEST_F(CompoundAsANewPlayer, ARightClickWithEmptyHandsLeavesCToCrouch) {

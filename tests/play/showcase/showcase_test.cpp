@@ -38,7 +38,7 @@ const std::vector<Showcase> showcases = {
     {"garage",
      {"Activate Device", "Vehicle Turbo", "Vehicle Brake", "Vehicle Jump", "Vehicle Camera"},
      {"touch 1 down 300 200", "touch 1 up 300 200"}},
-    {"compound", {"Crouch", "Fire", "Aim Weapon", "Map"}, {"key Mouse0 down", "key Mouse0 up"}},
+    {"compound", {"Draw Weapon", "Crouch", "Fire", "Aim Weapon", "Map"}, {"key Mouse0 down", "key Mouse0 up"}},
     {"vault", {"Activate Device", "Player Menu", "Map"}, {"pad button 3 down", "pad button 3 up"}},
     {"tower", {"Map", "Next Floor", "Previous Floor", "Objective Log", "Activate Device"}, {"key E down", "key E up"}},
     {"operation", {"Activate Device", "Draw Weapon", "Objective Log", "Map"}, {"key Space down", "key Space up"}},
