@@ -72,6 +72,26 @@ TEST_F(CompoundAsANewPlayer, ARightClickWithEmptyHandsLeavesCToCrouch) {
     EXPECT_TRUE(hero->get<playerController>()->crouching);
 }
 
+// The yard's corners, in the map's own part of it, give its half width and depth: the open map's square window
+// takes in the whole yard around a player at its south gate, with the names of its parts still written.
+TEST_F(CompoundAsANewPlayer, TheMapOpensAtAZoomThatTakesInTheYard) {
+    Vec2 least{infinity, infinity};
+    Vec2 most{-infinity, -infinity};
+    for (const Ref<SceneObject>& corner : at("Map/Compound/Building Content/Floor-000/001 (Yard)")->children()) {
+        if (corner->name().size() != 3) continue; // The corners are numbered; the label and the tile are not.
+        least = {std::min(least.x, corner->position().x), std::min(least.y, corner->position().z)};
+        most = {std::max(most.x, corner->position().x), std::max(most.y, corner->position().z)};
+    }
+    const Vec2 half = (most - least) / 2;
+    ASSERT_GT(half.x, 20) << "the yard's corners were read";
+    const auto map = at("Players/Player 1/Managers")->get<mapSystem>();
+    press("F4");
+    stepSeconds(1.2f);
+    ASSERT_TRUE(map->mapOpened);
+    EXPECT_GE(map->mainMapCamera->orthographicSize, std::max(half.x, half.y));
+    EXPECT_LE(map->mainMapCamera->orthographicSize, map->zoomToActivateTextIcons);
+}
+
 class RangeAsANewPlayer : public RangePlayerTest {};
 
 // The card: "M changes to the powers". With a weapon in hand the mode key was refused, so it did nothing; now it puts
