@@ -72,6 +72,19 @@ TEST_F(CompoundAsANewPlayer, ARightClickWithEmptyHandsLeavesCToCrouch) {
     EXPECT_TRUE(hero->get<playerController>()->crouching);
 }
 
+// The depot's hands are neither friend nor foe: walking by them, they neither follow the player nor show in his
+// allies' menu, as only the scout does.
+TEST_F(CompoundAsANewPlayer, TheDepotHandsFollowNobodyWhoWalksByThem) {
+    for (const char* hand : {"People/Worker/Character", "People/Civilian/Character"}) {
+        SCOPED_TRACE(hand);
+        const Ref<SceneObject> character = at(hand);
+        hero->setPosition(character->position() + Vec3{2, 0, 0});
+        stepSeconds(1.5f);
+        EXPECT_FALSE(character->get<findObjectivesSystem>()->partner);
+        EXPECT_TRUE(hero->get<friendListManager>()->friendsList.empty());
+    }
+}
+
 // The yard's corners, in the map's own part of it, give its half width and depth: the open map's square window
 // takes in the whole yard around a player at its south gate, with the names of its parts still written.
 TEST_F(CompoundAsANewPlayer, TheMapOpensAtAZoomThatTakesInTheYard) {
