@@ -105,6 +105,69 @@ TEST_F(CompoundAsANewPlayer, TheMapOpensAtAZoomThatTakesInTheYard) {
     EXPECT_LE(map->mainMapCamera->orthographicSize, map->zoomToActivateTextIcons);
 }
 
+/// The vault's terminal hall.
+class TerminalHallAsANewPlayer : public YardPlayerTest {
+protected:
+    TerminalHallAsANewPlayer() {
+        sceneName = "vault";
+        openStation("Terminal Hall", {0, 0, -9});
+    }
+    /// Set-up: at the hall's entrance in front of that device; then walks forward until the player reaches it.
+    void walkUpTo(const std::string& device, float stopShortBy) {
+        const Vec3 place = station->pointToLocal(station->find(device)->position());
+        hero->setPosition(station->pointToWorld({place.x, 0, -9}));
+        stepSeconds(0.5f);
+        drive("key W down");
+        EXPECT_TRUE(stepUntil([&] { return station->pointToLocal(hero->position()).z >= place.z - stopShortBy; }));
+        drive("key W up");
+        step(2);
+    }
+    void typeLine(const std::string& text) {
+        for (const char letter : text)
+            press(std::isdigit(letter) ? fmt::format("Alpha{}", letter) : std::string(1, char(std::toupper(letter))));
+    }
+    /// What the note by the keypads says, as the player reads it: E shows it.
+    std::string readTheNote() {
+        walkUpTo("Codes Note", 0.9f);
+        const auto note = station->find("Codes Note")->get<interactionObjectMessage>();
+        press("E");
+        step(5);
+        EXPECT_TRUE(note->usingDevice) << "E reads it";
+        return note->message;
+    }
+    static std::string firstMatch(const std::string& text, const std::string& pattern) {
+        std::smatch found;
+        EXPECT_TRUE(std::regex_search(text, found, std::regex(pattern))) << pattern << " in " << text;
+        return found.size() > 1 ? found[1].str() : "";
+    }
+};
+
+// Nothing in the hall gave the left keypad's code or the computer's password, which the sign asks the player to type.
+TEST_F(TerminalHallAsANewPlayer, TheNoteGivesTheLeftKeypadsCodeAndTheComputersPassword) {
+    const std::string note = readTheNote();
+    std::string code = firstMatch(note, "code is ([0-9 ]+)\\.");
+    std::erase(code, ' ');
+    const std::string password = firstMatch(note, "password is (\\w+)\\.");
+
+    walkUpTo("Keypad", 1.4f);
+    const auto keypad = station->find("Keypad")->get<accessTerminal>();
+    press("E");
+    stepSeconds(1.2f);
+    ASSERT_TRUE(keypad->usingDevice);
+    typeLine(code);
+    step(2);
+    EXPECT_TRUE(keypad->unlocked) << code;
+
+    walkUpTo("Computer", 1.6f);
+    const auto computer = station->find("Computer")->get<computerDevice>();
+    press("E");
+    stepSeconds(1.5f);
+    ASSERT_TRUE(computer->usingDevice);
+    typeLine(password);
+    press("Return");
+    EXPECT_TRUE(computer->unlocked) << password;
+}
+
 class RangeAsANewPlayer : public RangePlayerTest {};
 
 // The card: "M changes to the powers". With a weapon in hand the mode key was refused, so it did nothing; now it puts
