@@ -33,7 +33,7 @@ struct Showcase {
 const std::vector<Showcase> showcases = {
     {"yard", {"Jump", "Run", "Crouch", "Activate Device"}, {"key W down", "key W up"}},
     {"range",
-     {"Fire", "Aim Weapon", "Reload", "Weapons Wheel", "Edit Attachments", "Change Mode"},
+     {"Draw Weapon", "Fire", "Aim Weapon", "Reload", "Weapons Wheel", "Edit Attachments", "Change Mode"},
      {"pad button 0 down", "pad button 0 up"}},
     {"garage",
      {"Activate Device", "Vehicle Turbo", "Vehicle Brake", "Vehicle Jump", "Vehicle Camera"},
