@@ -31,6 +31,7 @@ protected:
 };
 
 TEST_F(CompoundNoise, AThrownBoxIsHeardWhereItLandsARingGrowsThereAndTheGuardWalksToIt) {
+    press("M"); // From the weapons, the player's first mode, to the powers, which grab.
     press("Mouse1");
     ASSERT_TRUE(aimAt(box->position() + Vec3{0, 0.45f, 0}));
     stepSeconds(0.3f);

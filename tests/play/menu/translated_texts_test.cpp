@@ -30,7 +30,7 @@ TEST_F(TranslatedTexts, ShowInTheChosenLanguage) {
         {slot + "7/Name", "7 - Opération"}, // its entry was in the language files before the menu used it
         {canvas + "Player HUD/Allies Button/Label", "Alliés"},
         {canvas + "Allies/Orders/Wait/Label", "Tous attendent"},
-        {canvas + "Player HUD/Mode Badge/Name", "Pouvoirs"},
+        {canvas + "Player HUD/Mode Badge/Name", "Armes"}, // the weapons, the first mode of the compound's player
         {canvas + "Map/Compass/W", "O"},
         {canvas + "Map/Compass/SW", "SO"},
     };

@@ -1,0 +1,194 @@
+// What a new player meets in the compound, the vault and the range when he does what their cards and signs say.
+
+#include "ai/allies/friend_list_manager.h"
+#include "ai/brain/find_objectives_system.h"
+#include "devices/switches/interaction_object_message.h"
+#include "devices/terminals/access_terminal.h"
+#include "devices/terminals/computer_device.h"
+#include "foundation/modes/player_states_manager.h"
+#include "foundation/motor/player_controller.h"
+#include "map/map_system.h"
+#include "platform/ui/text.h"
+#include "powers/controller/other_powers.h"
+#include "support/range_player_test.h"
+#include "support/runner_bot.h"
+#include "support/yard_player_test.h"
+#include "weapons/firing/player_weapon_system.h"
+#include "weapons/manager/player_weapons_manager.h"
+#include "weapons/placement/ik_weapon_system.h"
+
+#include <regex>
+
+namespace game {
+namespace {
+
+/// The mode that the badge at the top right names.
+std::string modeBadge(const Ref<SceneObject>& hero) { return hero->get<playerStatesManager>()->currentPlayerModeText->text; }
+
+class CompoundAsANewPlayer : public PlayTest {
+protected:
+    CompoundAsANewPlayer() {
+        openScene("compound");
+        hero = at("Players/Player 1/Character");
+        step(30);
+    }
+    void runTo(Vec3 place, float reach) {
+        const auto way = [&] { return (place - hero->position()).withY(0); };
+        EXPECT_TRUE(RunnerBot(*world).moveUntil(way, [&] { return way().length() < reach; })) << place.x << place.z;
+    }
+    Ref<IKWeaponSystem> pistol() const { return hero->find("**/Weapons/Pistol")->get<IKWeaponSystem>(); }
+
+    Ref<SceneObject> hero;
+};
+
+// The card: "Pistol ahead: H draws or stows it, left click fires, right click aims."
+TEST_F(CompoundAsANewPlayer, ThePistolAheadIsTakenByWalkingOverItAndHDrawsItToAimAndFire) {
+    EXPECT_EQ(modeBadge(hero), "Weapons");
+    runTo(at("Player Pistol")->position(), 0.3f);
+    ASSERT_TRUE(stepUntil([&] { return pistol()->weaponEnabled; }, 2)) << "walking over it takes it";
+    press("H");
+    ASSERT_TRUE(stepUntil([&] { return pistol()->carryingWeapon; }, 3));
+    stepSeconds(1);
+
+    const auto arms = hero->get<playerWeaponsManager>();
+    drive("key Mouse1 down");
+    ASSERT_TRUE(stepUntil([&] { return arms->aimingInThirdPerson && !pistol()->moving; }, 3));
+    const int rounds = pistol()->weaponSystemManager->getWeaponClipSize();
+    press("Mouse0");
+    step(10);
+    EXPECT_EQ(pistol()->weaponSystemManager->getWeaponClipSize(), rounds - 1);
+    drive("key Mouse1 up");
+    EXPECT_TRUE(stepUntil([&] { return !arms->aimingInThirdPerson; }, 2)) << "the aim lasts while the button is held";
+}
+
+// With empty hands right click aimed a power that stayed on after the button was let go, and a character who aims a
+// power cannot crouch: C did nothing until right click was pressed again.
+TEST_F(CompoundAsANewPlayer, ARightClickWithEmptyHandsLeavesCToCrouch) {
+    press("Mouse1", 10);
+    step(10);
+    EXPECT_FALSE(hero->get<otherPowers>()->isAimingPower());
+    press("C");
+    step(5);
+    EXPECT_TRUE(hero->get<playerController>()->crouching);
+}
+
+// The depot's hands are neither friend nor foe: walking by them, they neither follow the player nor show in his
+// allies' menu, as only the scout does.
+TEST_F(CompoundAsANewPlayer, TheDepotHandsFollowNobodyWhoWalksByThem) {
+    for (const char* hand : {"People/Worker/Character", "People/Civilian/Character"}) {
+        SCOPED_TRACE(hand);
+        const Ref<SceneObject> character = at(hand);
+        hero->setPosition(character->position() + Vec3{2, 0, 0});
+        stepSeconds(1.5f);
+        EXPECT_FALSE(character->get<findObjectivesSystem>()->partner);
+        EXPECT_TRUE(hero->get<friendListManager>()->friendsList.empty());
+    }
+}
+
+// The yard's corners, in the map's own part of it, give its half width and depth: the open map's square window
+// takes in the whole yard around a player at its south gate, with the names of its parts still written.
+TEST_F(CompoundAsANewPlayer, TheMapOpensAtAZoomThatTakesInTheYard) {
+    Vec2 least{infinity, infinity};
+    Vec2 most{-infinity, -infinity};
+    for (const Ref<SceneObject>& corner : at("Map/Compound/Building Content/Floor-000/001 (Yard)")->children()) {
+        if (corner->name().size() != 3) continue; // The corners are numbered; the label and the tile are not.
+        least = {std::min(least.x, corner->position().x), std::min(least.y, corner->position().z)};
+        most = {std::max(most.x, corner->position().x), std::max(most.y, corner->position().z)};
+    }
+    const Vec2 half = (most - least) / 2;
+    ASSERT_GT(half.x, 20) << "the yard's corners were read";
+    const auto map = at("Players/Player 1/Managers")->get<mapSystem>();
+    press("F4");
+    stepSeconds(1.2f);
+    ASSERT_TRUE(map->mapOpened);
+    EXPECT_GE(map->mainMapCamera->orthographicSize, std::max(half.x, half.y));
+    EXPECT_LE(map->mainMapCamera->orthographicSize, map->zoomToActivateTextIcons);
+}
+
+/// The vault's terminal hall.
+class TerminalHallAsANewPlayer : public YardPlayerTest {
+protected:
+    TerminalHallAsANewPlayer() {
+        sceneName = "vault";
+        openStation("Terminal Hall", {0, 0, -9});
+    }
+    /// Set-up: at the hall's entrance in front of that device; then walks forward until the player reaches it.
+    void walkUpTo(const std::string& device, float stopShortBy) {
+        const Vec3 place = station->pointToLocal(station->find(device)->position());
+        hero->setPosition(station->pointToWorld({place.x, 0, -9}));
+        stepSeconds(0.5f);
+        drive("key W down");
+        EXPECT_TRUE(stepUntil([&] { return station->pointToLocal(hero->position()).z >= place.z - stopShortBy; }));
+        drive("key W up");
+        step(2);
+    }
+    void typeLine(const std::string& text) {
+        for (const char letter : text)
+            press(std::isdigit(letter) ? fmt::format("Alpha{}", letter) : std::string(1, char(std::toupper(letter))));
+    }
+    /// What the note by the keypads says, as the player reads it: E shows it.
+    std::string readTheNote() {
+        walkUpTo("Codes Note", 0.9f);
+        const auto note = station->find("Codes Note")->get<interactionObjectMessage>();
+        press("E");
+        step(5);
+        EXPECT_TRUE(note->usingDevice) << "E reads it";
+        return note->message;
+    }
+    static std::string firstMatch(const std::string& text, const std::string& pattern) {
+        std::smatch found;
+        EXPECT_TRUE(std::regex_search(text, found, std::regex(pattern))) << pattern << " in " << text;
+        return found.size() > 1 ? found[1].str() : "";
+    }
+};
+
+// Nothing in the hall gave the left keypad's code or the computer's password, which the sign asks the player to type.
+TEST_F(TerminalHallAsANewPlayer, TheNoteGivesTheLeftKeypadsCodeAndTheComputersPassword) {
+    const std::string note = readTheNote();
+    std::string code = firstMatch(note, "code is ([0-9 ]+)\\.");
+    std::erase(code, ' ');
+    const std::string password = firstMatch(note, "password is (\\w+)\\.");
+
+    walkUpTo("Keypad", 1.4f);
+    const auto keypad = station->find("Keypad")->get<accessTerminal>();
+    press("E");
+    stepSeconds(1.2f);
+    ASSERT_TRUE(keypad->usingDevice);
+    typeLine(code);
+    step(2);
+    EXPECT_TRUE(keypad->unlocked) << code;
+
+    walkUpTo("Computer", 1.6f);
+    const auto computer = station->find("Computer")->get<computerDevice>();
+    press("E");
+    stepSeconds(1.5f);
+    ASSERT_TRUE(computer->usingDevice);
+    typeLine(password);
+    press("Return");
+    EXPECT_TRUE(computer->unlocked) << password;
+}
+
+class RangeAsANewPlayer : public RangePlayerTest {};
+
+// The card: "M changes to the powers". With a weapon in hand the mode key was refused, so it did nothing; now it puts
+// the weapon away, and coming round to the weapons again draws it.
+TEST_F(RangeAsANewPlayer, MWithTheRifleDrawnPutsItAwayForThePowersAndComingBackDrawsIt) {
+    enter("Rifle", {0, 0, -8.4f});
+    take("Rifle");
+    draw("Rifle");
+    press("M");
+    stepSeconds(1.5f);
+    EXPECT_EQ(modeBadge(hero), "Powers");
+    EXPECT_FALSE(weapon("Rifle")->carryingWeapon);
+    EXPECT_TRUE(hero->get<otherPowers>()->powersModeActive);
+
+    for (const char* next : {"Close Combat", "Weapons"}) {
+        press("M");
+        stepSeconds(1.5f);
+        EXPECT_EQ(modeBadge(hero), next);
+    }
+    EXPECT_TRUE(weapon("Rifle")->carryingWeapon);
+}
+
+} // namespace
+} // namespace game
