@@ -5,6 +5,7 @@
 #include "foundation/devices/using_devices_system.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/log/objective_log_system.h"
+#include "map/map_system.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -22,6 +23,13 @@ namespace {
 constexpr int framesPerSecond = 60;
 
 } // namespace
+
+std::set<std::string> Operation::onTheMap(const std::string& kind) const {
+    std::set<std::string> names;
+    for (const auto& entry : findComponent<mapSystem>()->mapObjects)
+        if (entry->typeName == kind) names.insert(entry->mapObject->name());
+    return names;
+}
 
 void Operation::getIn() {
     const Vec3 pistol = at("Yard/Pistol Pickup")->position();
@@ -285,6 +293,8 @@ void Operation::driveOut() {
     ASSERT_NO_FATAL_FAILURE(watchTheWin(closing, body));
     stepSeconds(0.5f);
     picture("after_closing");
+    EXPECT_EQ(onTheMap("Objective"), std::set<std::string>{})
+        << "once the mission is won no step is left on the compass or the minimap";
     EXPECT_TRUE(at("Players/Player 1/Managers/Vehicle HUD")->isActive()) << "he still drives";
     EXPECT_FALSE(body->get<carController>()->braking) << "the brake, held for the cut-in, lets go";
     EXPECT_FALSE(at("Players/Player 1/Managers/Canvas/Player HUD")->isActive()) << "the walking HUD stays away";

@@ -44,6 +44,8 @@ protected:
             names.insert(entry->mapObject->name());
         return names;
     }
+    /// The objects of that kind that the map, and with it the compass and the minimap, shows icons for.
+    std::set<std::string> onTheMap(const std::string& kind) const;
     /// The step of that name, as that mission lists it.
     int stepNumber(const std::string& name, const std::string& mission = "Mission") const {
         const auto& steps = missionAt(mission)->objectiveInfoList;
