@@ -73,19 +73,16 @@ void Rig::findSkeleton() {
         const Ref<SceneObject> found = child ? child : from->find("**/" + name);
 
         bones.push_back(found);
-        addSlot(samples::of(found ? found->localPosition() : Vec3::zero), false);
+        boneRests.push_back(found ? found->localPosition() : Vec3::zero);
+        slots.push_back({.value = samples::of(boneRests.back())});
         // Not its present rotation: this may be a clone of someone in mid-stride.
-        addSlot(samples::of(Quat::identity), true);
+        slots.push_back({.value = samples::of(Quat::identity), .isRotation = true});
     }
 }
 
 Ref<SceneObject> Rig::bone(HumanBone bone) const {
     const std::size_t index = static_cast<std::size_t>(bone);
     return index < bones.size() ? bones[index] : nullptr;
-}
-
-void Rig::addSlot(Vec4 rest, bool isRotation) {
-    slots.push_back({.isRotation = isRotation, .value = rest, .rest = rest, .written = rest});
 }
 
 int Rig::slotOf(const ClipTrack& track) {
@@ -99,14 +96,29 @@ int Rig::slotOf(const ClipTrack& track) {
     if (!binding.isBound())
         logWarning(fmt::format("{}: a clip animates \"{}\"{}, which is not there", animated->path(), channel.path,
                                channel.component ? " with a " + channel.component->name : ""));
-    addSlot(binding.isBound() ? binding.read() : Vec4{}, channel.property == Property::rotation);
+    binding.rest = binding.written = binding.isBound() ? binding.read() : Vec4{};
+    slots.push_back({.value = binding.rest, .isRotation = channel.property == Property::rotation});
     bindings.push_back(std::move(binding));
     return slots.size() - 1;
 }
 
+Vec4 Rig::restOf(int slot) const {
+    if (slot >= boneSlotCount()) return bindings[slot - boneSlotCount()].rest;
+    return slot % 2 ? samples::of(Quat::identity) : samples::of(boneRests[slot / 2]);
+}
+
+// Between a pose's start and its write nothing else runs, so a bone's slot holds the pose last written to it.
+Vec4 Rig::lastWritten(int slot) const {
+    return slot < boneSlotCount() ? slots[slot].value : bindings[slot - boneSlotCount()].written;
+}
+
 void Rig::startFromRest() {
-    for (Slot& slot : slots)
-        slot.value = slot.rest;
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        slots[2 * i].value = samples::of(boneRests[i]);
+        slots[2 * i + 1].value = samples::of(Quat::identity);
+    }
+    for (std::size_t i = 0; i < bindings.size(); ++i)
+        slots[boneSlotCount() + i].value = bindings[i].rest;
 }
 
 void Rig::add(const AnimationClip& clip, float time, float weight) {
@@ -126,7 +138,7 @@ void Rig::finishLayer(float weight, BoneMask mask) {
         if (unmasked || (i < boneSlotCount() && mask[i / 2])) {
             const float unused = std::max(0.f, 1 - slot.weight * weight);
             slot.value = samples::added(samples::times(slot.sum, weight), slot.value, unused, slot.isRotation);
-            slot.driven = true;
+            if (i >= boneSlotCount()) bindings[i - boneSlotCount()].driven = true;
         }
         slot.sum = {};
         slot.weight = 0;
@@ -137,8 +149,8 @@ void Rig::easeFromLastPose(float seconds) {
     easeSeconds = seconds;
     easeLeft = seconds;
     easeStarts.clear();
-    for (const Slot& slot : slots)
-        easeStarts.push_back(slot.written);
+    for (int i = 0; i < std::ssize(slots); ++i)
+        easeStarts.push_back(lastWritten(i));
 }
 
 void Rig::write(float elapsed) {
@@ -150,32 +162,28 @@ void Rig::write(float elapsed) {
 void Rig::applyEase(float elapsed) {
     easeLeft -= elapsed;
     if (easeLeft <= 0) return;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
+    for (int i = 0; i < std::ssize(slots); ++i) {
         Slot& slot = slots[i];
         // A channel first met while easing starts from its rest value.
-        const Vec4 start = i < easeStarts.size() ? easeStarts[i] : slot.rest;
+        const Vec4 start = i < std::ssize(easeStarts) ? easeStarts[i] : restOf(i);
         slot.value = samples::mixed(slot.value, start, easeLeft / easeSeconds, slot.isRotation);
     }
 }
 
 void Rig::writeBones() {
-    for (std::size_t i = 0; i < bones.size(); ++i) {
-        Slot& position = slots[2 * i];
-        Slot& rotation = slots[2 * i + 1];
-        position.written = position.value;
-        rotation.written = rotation.value;
+    for (std::size_t i = 0; i < bones.size(); ++i)
         if (SceneObject* bone = bones[i].get())
-            bone->setLocalPose(position.value.xyz(), samples::toQuat(rotation.value));
-    }
+            bone->setLocalPose(slots[2 * i].value.xyz(), samples::toQuat(slots[2 * i + 1].value));
 }
 
 void Rig::writeBindings() {
     for (std::size_t i = 0; i < bindings.size(); ++i) {
-        Slot& slot = slots[boneSlotCount() + i];
+        Binding& binding = bindings[i];
+        const Vec4 value = slots[boneSlotCount() + i].value;
         // What no clip drives any more is put back once, and then left to others.
-        if (!std::exchange(slot.driven, false) && samples::same(slot.value, slot.written)) continue;
-        slot.written = slot.value;
-        if (bindings[i].isBound()) bindings[i].write(slot.value);
+        if (!std::exchange(binding.driven, false) && samples::same(value, binding.written)) continue;
+        binding.written = value;
+        if (binding.isBound()) binding.write(value);
     }
 }
 

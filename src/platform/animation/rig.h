@@ -39,41 +39,44 @@ public:
     Vec3 predictedPosition(HumanBone bone) const;
 
 private:
-    /// The numbers of a channel.
+    /// What every frame reads and writes of a channel, and nothing more: a crowd's rigs do not fit the caches, and
+    /// each frame's pose reads all of its rig's slots.
     struct Slot {
+        Vec4 value;
         Vec4 sum;
         float weight = 0;
         bool isRotation = false;
-        bool driven = false; ///< A clip has had a say in it since it was last written.
-        Vec4 value;
-        Vec4 rest;
-        Vec4 written;
     };
 
-    /// A channel that is not a bone's.
+    /// A channel that is not a bone's. A bone's rest rotation is none, and the pose last written to it is still its
+    /// slot's value, so only these keep both apart.
     struct Binding {
         Channel channel;
         Ref<SceneObject> object;
         Ref<Component> component;
+        Vec4 rest;
+        Vec4 written;
+        bool driven = false; ///< A clip has had a say in it since it was last written.
 
         bool isBound() const { return channel.component ? bool(component) : bool(object); }
         Vec4 read() const;
         void write(Vec4 value) const;
     };
 
-    void addSlot(Vec4 rest, bool isRotation);
     int slotOf(const ClipTrack& track);
     int boneSlotCount() const { return 2 * bones.size(); }
+    Vec4 restOf(int slot) const;
+    Vec4 lastWritten(int slot) const;
     void applyEase(float elapsed);
     void writeBones();
     void writeBindings();
 
     Ref<SceneObject> animated;
-    std::vector<Slot> slots; ///< The bones', then the bindings'.
-    /// By slot, the pose that the coming ones are blended with. It is read only while easing, so it is kept apart from
-    /// the slots, which every frame reads in full: a crowd's rigs do not fit the caches.
+    std::vector<Slot> slots; ///< The bones', position then rotation, then the bindings'.
+    /// By slot, the pose that the coming ones are blended with. It is read only while easing.
     std::vector<Vec4> easeStarts;
     std::vector<Ref<SceneObject>> bones; ///< By `HumanBone`; none at all unless it is a person.
+    std::vector<Vec3> boneRests;         ///< By `HumanBone`, the position that it had before it was animated.
     std::vector<Binding> bindings;
     float easeSeconds = 0;
     float easeLeft = 0;
