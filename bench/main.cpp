@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <optional>
 #include <sys/resource.h>
 
 namespace bench {
@@ -98,6 +99,13 @@ void reportPatrols() {
     showAtMost("worst frame", alert.worstFrameMs, "ms", 8);
 }
 
+/// For a simulator, which counts the same at any load (docs/performance.md says how).
+void playPatrolsUntimed(int guards) {
+    constexpr int seconds = 2;
+    playPatrols(guards, seconds);
+    fmt::print("{} guards on patrol in the compound for {} s after the first, untimed\n", guards, seconds);
+}
+
 void reportWheels() {
     constexpr int cars = 20;
     fmt::print("Cars on a bumpy course, for one second of game time\n");
@@ -180,6 +188,7 @@ int main(int argc, char** argv) {
     std::string only;
     std::string onlyScene;
     std::string shotsDir;
+    std::optional<int> guards;
     CLI::App parser("Measures the game's speed, memory and drawing load.");
     parser.add_option("only", only, "One group of figures")
         ->check(CLI::IsMember(
@@ -187,6 +196,8 @@ int main(int argc, char** argv) {
              "scenes"}));
     parser.add_option("--scene", onlyScene, "Only this one of the showcase scenes");
     parser.add_option("--shots", shotsDir, "A folder in which to keep each scene's fullest view as a picture");
+    parser.add_option("--guards", guards, "With patrols: only play that many guards, untimed, for a simulator")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(parser, argc, argv);
 
     try {
@@ -194,6 +205,10 @@ int main(int argc, char** argv) {
         if (only.empty() || only == "levels") bench::reportLevels();
         if (only.empty() || only == "crowd") bench::reportCrowd();
         if (only.empty() || only == "planners") bench::reportPlanners();
+        if (guards && only == "patrols") {
+            bench::playPatrolsUntimed(*guards);
+            return EXIT_SUCCESS;
+        }
         if (only.empty() || only == "patrols") bench::reportPatrols();
         if (only.empty() || only == "wheels") bench::reportWheels();
         if (only.empty() || only == "garage") bench::reportGarage();

@@ -113,10 +113,9 @@ Ref<AIWayPointPatrol> loopRound(Vec3 middle) {
     return path;
 }
 
-double patrolOnce(int guards, Routes routes) {
-    FreshApp app;
+/// The empty compound with that many guards on those routes, and nobody to fight: the guards only walk their rounds.
+void setUpPatrols(FreshApp& app, int guards, Routes routes) {
     openEmptyCompound(app);
-    // Nobody to fight: the guards only walk their rounds.
     destroyNow(findObject("Players"));
     const Ref<AIWayPointPatrol> compoundRoutes = findComponent<AIWayPointPatrol>();
     for (const Vec3 start : startsIn(guards)) {
@@ -124,14 +123,31 @@ double patrolOnce(int guards, Routes routes) {
         guard->find("Character")->get<AIPatrolSystem>()->patrolPath =
             routes == Routes::compound ? compoundRoutes : loopRound(start);
     }
-    const double cost = meanSecond([&](int) {
-        for (int frame = 0; frame < framesPerSecond; ++frame)
-            app.step();
-    });
+}
+
+void playSecond(FreshApp& app) {
+    for (int frame = 0; frame < framesPerSecond; ++frame)
+        app.step();
+}
+
+void requireAllOnPatrol(const FreshApp& app) {
     app.requireNoFault();
     for (const Ref<AIPatrolSystem> patrol : findAllComponents<AIPatrolSystem>())
         if (!patrol->patrolAssigned) throw std::runtime_error("a guard is not on patrol");
+}
+
+double patrolOnce(int guards, Routes routes) {
+    FreshApp app;
+    setUpPatrols(app, guards, routes);
+    const double cost = meanSecond([&](int) { playSecond(app); });
+    requireAllOnPatrol(app);
     return cost;
+}
+
+/// The seconds that a simulator counts, by this function's name; kept out of line so that the name is there.
+[[gnu::noinline]] void countedPatrolSeconds(FreshApp& app, int seconds) {
+    for (int second = 0; second < seconds; ++second)
+        playSecond(app);
 }
 
 /// Rounds in the guard's weapon and in reserve.
@@ -186,6 +202,14 @@ std::vector<double> patrolCosts(const std::vector<int>& guards, Routes routes) {
         for (std::size_t i = 0; i < guards.size(); ++i)
             least[i] = std::min(least[i], patrolOnce(guards[i], routes));
     return least;
+}
+
+void playPatrols(int guards, int seconds) {
+    FreshApp app;
+    setUpPatrols(app, guards, Routes::compound);
+    playSecond(app); // As the timed runs do: everyone lands and gets up to speed.
+    countedPatrolSeconds(app, seconds);
+    requireAllOnPatrol(app);
 }
 
 AlertCost alertCost(int guards) {

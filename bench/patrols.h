@@ -17,6 +17,9 @@ enum class Routes {
 /// same ten, in the cheapest of the runs. The numbers take turns, so that a busy spell of the machine falls on all
 /// alike.
 std::vector<double> patrolCosts(const std::vector<int>& guards, Routes routes);
+/// The compound with that many guards on its routes, untimed: the first second, then `seconds` more in
+/// `countedPatrolSeconds`, for a simulator to count the instructions and cache misses of those frames alone.
+void playPatrols(int guards, int seconds);
 /// Bare Bullet with as many capsules and eight rays each, and Detour's crowd with as many agents on the compound's
 /// mesh, sent round the same waypoints.
 double patrolPartsCost(int guards);

@@ -87,9 +87,18 @@ void playerController::onFrame() {
     if (showGizmo) drawGizmos();
 }
 
+void playerController::findRunnerParts() {
+    const List<Ref<Component>>& components = object->components();
+    const int newest = components.empty() ? 0 : components.last()->id();
+    if (components.size() == componentsSeen && newest == newestComponentSeen) return;
+    componentsSeen = components.size();
+    newestComponentSeen = newest;
+    runner = object->get<switch_>();
+    hook = object->get<GrapplingHook>();
+}
+
 void playerController::swapCrawlAnimator() {
-    const Ref<switch_> runner = object->get<switch_>();
-    const Ref<GrapplingHook> hook = object->get<GrapplingHook>();
+    findRunnerParts();
     if (!runner || !hook) return;
 
     const bool crawls = runner->IsCrawlingAllowed;

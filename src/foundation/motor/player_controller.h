@@ -17,6 +17,7 @@ namespace game {
 
 class characterStateIconSystem;
 class footStepManager;
+class GrapplingHook;
 class gravitySystem;
 class headBob;
 class health;
@@ -25,6 +26,7 @@ class otherPowers;
 class playerCamera;
 class playerInputManager;
 class playerWeaponsManager;
+class switch_;
 
 /// The motor of the player and of AI characters. Each physics step it turns the movement axes into a move relative to
 /// the view, checks the ground and feeds the animator, whose root motion comes back as the body's velocity.
@@ -475,6 +477,16 @@ private:
     float stepTime = 0;
     bool OnceInStick = false;
     bool OnceInSimple = false;
+
+    // The runner's parts on the body, which the crawl swaps the animator for. A look-up reads each of the body's
+    // twenty components, and among many guards those reads missed the caches every frame, so they are looked for
+    // again only when the body's components change. Components are only ever added at the end, each with a greater
+    // id than any before it, so a change alters the count or the newest id.
+    void findRunnerParts();
+    Ref<switch_> runner;
+    Ref<GrapplingHook> hook;
+    int componentsSeen = -1;
+    int newestComponentSeen = 0;
 
     // steering.cpp
     void readAxes();

@@ -1,6 +1,7 @@
 #include "platform/animation/rig.h"
 
 #include "platform/animation/samples.h"
+#include "platform/scene/app.h"
 
 #include <cstring>
 
@@ -33,6 +34,29 @@ void writeField(const Field& field, Component& owner, Vec4 value) {
 }
 
 } // namespace
+
+/// The sums of the layer that a rig is building, and their weights, by slot. A rig builds a layer from its first
+/// `add` to `finishLayer` with nothing else run between, so one set serves every rig, and it stays in the caches
+/// however many rigs there are.
+struct Rig::LayerSums {
+    const Rig* builder = nullptr;
+    bool pending = false; ///< Something was added since the layer was last finished.
+    std::vector<Vec4> sums;
+    std::vector<float> weights;
+
+    /// For a channel that a clip on the way brings, as well as those that the rig has already.
+    void makeRoom(std::size_t slots) {
+        if (sums.size() >= slots) return;
+        sums.resize(slots);
+        weights.resize(slots);
+    }
+
+    void clear() {
+        std::ranges::fill(sums, Vec4{});
+        std::ranges::fill(weights, 0.f);
+        pending = false;
+    }
+};
 
 bool canBeAnimated(const Field& field) { return field.type->kind == Kind::boolean || isMadeOfFloats(field.type->kind); }
 
@@ -73,9 +97,10 @@ void Rig::findSkeleton() {
         const Ref<SceneObject> found = child ? child : from->find("**/" + name);
 
         bones.push_back(found);
-        addSlot(samples::of(found ? found->localPosition() : Vec3::zero), false);
+        boneRests.push_back(found ? found->localPosition() : Vec3::zero);
+        values.push_back(samples::of(boneRests.back()));
         // Not its present rotation: this may be a clone of someone in mid-stride.
-        addSlot(samples::of(Quat::identity), true);
+        values.push_back(samples::of(Quat::identity));
     }
 }
 
@@ -84,13 +109,7 @@ Ref<SceneObject> Rig::bone(HumanBone bone) const {
     return index < bones.size() ? bones[index] : nullptr;
 }
 
-void Rig::addSlot(Vec4 rest, bool isRotation) {
-    slots.push_back({.isRotation = isRotation, .value = rest, .rest = rest, .written = rest});
-}
-
-int Rig::slotOf(const ClipTrack& track) {
-    if (track.boneSlot >= 0 && !bones.empty()) return track.boneSlot;
-    const Channel& channel = track.channel;
+int Rig::bindingSlotOf(const Channel& channel) {
     const auto known = std::ranges::find(bindings, channel, &Binding::channel);
     if (known != bindings.end()) return boneSlotCount() + (known - bindings.begin());
 
@@ -99,46 +118,86 @@ int Rig::slotOf(const ClipTrack& track) {
     if (!binding.isBound())
         logWarning(fmt::format("{}: a clip animates \"{}\"{}, which is not there", animated->path(), channel.path,
                                channel.component ? " with a " + channel.component->name : ""));
-    addSlot(binding.isBound() ? binding.read() : Vec4{}, channel.property == Property::rotation);
+    binding.rest = binding.written = binding.isBound() ? binding.read() : Vec4{};
+    values.push_back(binding.rest);
     bindings.push_back(std::move(binding));
-    return slots.size() - 1;
+    return values.size() - 1;
+}
+
+bool Rig::isRotation(int slot) const {
+    if (slot < boneSlotCount()) return slot % 2 == 1;
+    return bindings[slot - boneSlotCount()].channel.property == Property::rotation;
+}
+
+Vec4 Rig::restOf(int slot) const {
+    if (slot >= boneSlotCount()) return bindings[slot - boneSlotCount()].rest;
+    return slot % 2 ? samples::of(Quat::identity) : samples::of(boneRests[slot / 2]);
+}
+
+// Between a pose's start and its write nothing else runs, so a bone's slot holds the pose last written to it.
+Vec4 Rig::lastWritten(int slot) const {
+    return slot < boneSlotCount() ? values[slot] : bindings[slot - boneSlotCount()].written;
+}
+
+Rig::~Rig() {
+    // A rig made later in the same memory must not be taken for this one, whose layer a fault may have left half
+    // built. Only a rig that has built a layer has made the sums.
+    LayerSums* layer = detail::appWideInstance<LayerSums>;
+    if (layer && layer->builder == this) layer->builder = nullptr;
+}
+
+Rig::LayerSums& Rig::layerSums() {
+    LayerSums& layer = appWide<LayerSums>();
+    // What a fault left of another rig's layer is not added to this one's.
+    if (layer.builder != this && layer.pending) layer.clear();
+    layer.builder = this;
+    layer.makeRoom(values.size());
+    return layer;
 }
 
 void Rig::startFromRest() {
-    for (Slot& slot : slots)
-        slot.value = slot.rest;
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        values[2 * i] = samples::of(boneRests[i]);
+        values[2 * i + 1] = samples::of(Quat::identity);
+    }
+    for (std::size_t i = 0; i < bindings.size(); ++i)
+        values[boneSlotCount() + i] = bindings[i].rest;
 }
 
 void Rig::add(const AnimationClip& clip, float time, float weight) {
+    LayerSums& layer = layerSums();
+    layer.pending = true;
     for (const ClipTrack& track : clip.tracks) {
         const int index = slotOf(track);
-        Slot& slot = slots[index];
-        slot.sum = samples::added(slot.sum, track.sample(time), weight, slot.isRotation);
-        slot.weight += weight;
+        if (index >= std::ssize(layer.weights)) layer.makeRoom(values.size());
+        Vec4& sum = layer.sums[index];
+        sum = samples::added(sum, track.sample(time), weight, isRotation(index));
+        layer.weights[index] += weight;
     }
 }
 
 void Rig::finishLayer(float weight, BoneMask mask) {
+    LayerSums& layer = layerSums();
     const bool unmasked = mask.none();
-    for (int i = 0; i < std::ssize(slots); ++i) {
-        Slot& slot = slots[i];
-        if (slot.weight == 0) continue;
+    for (int i = 0; i < std::ssize(values); ++i) {
+        if (layer.weights[i] == 0) continue;
         if (unmasked || (i < boneSlotCount() && mask[i / 2])) {
-            const float unused = std::max(0.f, 1 - slot.weight * weight);
-            slot.value = samples::added(samples::times(slot.sum, weight), slot.value, unused, slot.isRotation);
-            slot.driven = true;
+            const float unused = std::max(0.f, 1 - layer.weights[i] * weight);
+            values[i] = samples::added(samples::times(layer.sums[i], weight), values[i], unused, isRotation(i));
+            if (i >= boneSlotCount()) bindings[i - boneSlotCount()].driven = true;
         }
-        slot.sum = {};
-        slot.weight = 0;
+        layer.sums[i] = {};
+        layer.weights[i] = 0;
     }
+    layer.pending = false;
 }
 
 void Rig::easeFromLastPose(float seconds) {
     easeSeconds = seconds;
     easeLeft = seconds;
     easeStarts.clear();
-    for (const Slot& slot : slots)
-        easeStarts.push_back(slot.written);
+    for (int i = 0; i < std::ssize(values); ++i)
+        easeStarts.push_back(lastWritten(i));
 }
 
 void Rig::write(float elapsed) {
@@ -150,40 +209,35 @@ void Rig::write(float elapsed) {
 void Rig::applyEase(float elapsed) {
     easeLeft -= elapsed;
     if (easeLeft <= 0) return;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        Slot& slot = slots[i];
+    for (int i = 0; i < std::ssize(values); ++i) {
         // A channel first met while easing starts from its rest value.
-        const Vec4 start = i < easeStarts.size() ? easeStarts[i] : slot.rest;
-        slot.value = samples::mixed(slot.value, start, easeLeft / easeSeconds, slot.isRotation);
+        const Vec4 start = i < std::ssize(easeStarts) ? easeStarts[i] : restOf(i);
+        values[i] = samples::mixed(values[i], start, easeLeft / easeSeconds, isRotation(i));
     }
 }
 
 void Rig::writeBones() {
-    for (std::size_t i = 0; i < bones.size(); ++i) {
-        Slot& position = slots[2 * i];
-        Slot& rotation = slots[2 * i + 1];
-        position.written = position.value;
-        rotation.written = rotation.value;
+    for (std::size_t i = 0; i < bones.size(); ++i)
         if (SceneObject* bone = bones[i].get())
-            bone->setLocalPose(position.value.xyz(), samples::toQuat(rotation.value));
-    }
+            bone->setLocalPose(values[2 * i].xyz(), samples::toQuat(values[2 * i + 1]));
 }
 
 void Rig::writeBindings() {
     for (std::size_t i = 0; i < bindings.size(); ++i) {
-        Slot& slot = slots[boneSlotCount() + i];
+        Binding& binding = bindings[i];
+        const Vec4 value = values[boneSlotCount() + i];
         // What no clip drives any more is put back once, and then left to others.
-        if (!std::exchange(slot.driven, false) && samples::same(slot.value, slot.written)) continue;
-        slot.written = slot.value;
-        if (bindings[i].isBound()) bindings[i].write(slot.value);
+        if (!std::exchange(binding.driven, false) && samples::same(value, binding.written)) continue;
+        binding.written = value;
+        if (binding.isBound()) binding.write(value);
     }
 }
 
 Vec3 Rig::predictedPosition(HumanBone wanted) const {
     Vec3 point;
     for (std::optional<HumanBone> link = wanted; link; link = parentOf(*link)) {
-        const Slot* pose = &slots[positionSlot(*link)];
-        point = pose[0].value.xyz() + samples::toQuat(pose[1].value).normalized() * point;
+        const Vec4* pose = &values[positionSlot(*link)];
+        point = pose[0].xyz() + samples::toQuat(pose[1]).normalized() * point;
     }
     return bone(HumanBone::Hips)->parent()->pointToWorld(point);
 }

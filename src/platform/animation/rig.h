@@ -19,6 +19,9 @@ bool canBeAnimated(const Field& field);
 class Rig {
 public:
     explicit Rig(Ref<SceneObject> animated) : animated(animated) {}
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+    ~Rig();
 
     /// A person's bones take the first slots, position then rotation, so that tracks need no look-up.
     static constexpr int positionSlot(HumanBone bone) { return 2 * static_cast<int>(bone); }
@@ -39,41 +42,45 @@ public:
     Vec3 predictedPosition(HumanBone bone) const;
 
 private:
-    /// The numbers of a channel.
-    struct Slot {
-        Vec4 sum;
-        float weight = 0;
-        bool isRotation = false;
-        bool driven = false; ///< A clip has had a say in it since it was last written.
-        Vec4 value;
-        Vec4 rest;
-        Vec4 written;
-    };
-
-    /// A channel that is not a bone's.
+    /// A channel that is not a bone's. A bone's rest rotation is none, and the pose last written to it is still its
+    /// value, so only these keep both apart.
     struct Binding {
         Channel channel;
         Ref<SceneObject> object;
         Ref<Component> component;
+        Vec4 rest;
+        Vec4 written;
+        bool driven = false; ///< A clip has had a say in it since it was last written.
 
         bool isBound() const { return channel.component ? bool(component) : bool(object); }
         Vec4 read() const;
         void write(Vec4 value) const;
     };
+    struct LayerSums;
 
-    void addSlot(Vec4 rest, bool isRotation);
-    int slotOf(const ClipTrack& track);
+    /// A bone's track knows its slot: that look-up, made for every track of every clip each frame, is inline.
+    int slotOf(const ClipTrack& track) {
+        return track.boneSlot >= 0 && !bones.empty() ? track.boneSlot : bindingSlotOf(track.channel);
+    }
+    int bindingSlotOf(const Channel& channel);
     int boneSlotCount() const { return 2 * bones.size(); }
+    bool isRotation(int slot) const;
+    Vec4 restOf(int slot) const;
+    Vec4 lastWritten(int slot) const;
+    LayerSums& layerSums();
     void applyEase(float elapsed);
     void writeBones();
     void writeBindings();
 
     Ref<SceneObject> animated;
-    std::vector<Slot> slots; ///< The bones', then the bindings'.
-    /// By slot, the pose that the coming ones are blended with. It is read only while easing, so it is kept apart from
-    /// the slots, which every frame reads in full: a crowd's rigs do not fit the caches.
+    /// By slot, the pose being built, and then written: the bones', position then rotation, then the bindings'. It
+    /// is all that every frame reads of a channel, since a crowd's rigs do not fit the caches. The sums of a layer
+    /// being built are shared by all rigs.
+    std::vector<Vec4> values;
+    /// By slot, the pose that the coming ones are blended with. It is read only while easing.
     std::vector<Vec4> easeStarts;
     std::vector<Ref<SceneObject>> bones; ///< By `HumanBone`; none at all unless it is a person.
+    std::vector<Vec3> boneRests;         ///< By `HumanBone`, the position that it had before it was animated.
     std::vector<Binding> bindings;
     float easeSeconds = 0;
     float easeLeft = 0;

@@ -137,6 +137,31 @@ TEST_F(Motor, TheCrawlSetIsSwappedInOnceAndNotWhileTheRopeFlies) {
     }
 }
 
+// The motor keeps the runner's parts that it found: one put in place of another in the same frame, which leaves the
+// body as many components as before, must still be the one that it reads.
+TEST_F(Motor, TheCrawlReadsARunnerPartThatReplacedAnother) {
+    const auto hook = body->add<GrapplingHook>();
+    hook->setEnabled(false);
+    hook->CanChangeAnimator = true;
+    const auto runnerWith = [&](const char* wallSet) {
+        const auto runner = body->add<switch_>();
+        runner->SimpleAnimator = animator->controller();
+        runner->StickAnimator = Asset<AnimationController>::load(wallSet);
+        runner->IsCrawlingAllowed = true;
+        runner->StickedWithWall = true;
+        return runner;
+    };
+    body->setLocalEulerAngles({0, 0, 270});
+    const auto first = runnerWith("runner/stick");
+    motor->onFrame();
+    ASSERT_EQ(animator->controller(), first->StickAnimator);
+
+    destroyNow(first);
+    const auto second = runnerWith("runner/throw_rope");
+    motor->onFrame();
+    EXPECT_EQ(animator->controller(), second->StickAnimator);
+}
+
 TEST_F(Motor, BulletTimeCanLeaveTheClipsAtTheirRealSpeed) {
     motor->regularMovementOnBulletTime = true;
     Clock::setScale(0.25f);

@@ -1,5 +1,6 @@
 #include "animation_test.h"
 #include "platform/animation/clip_player.h"
+#include "platform/animation/rig.h"
 
 #include <gmock/gmock.h>
 
@@ -99,6 +100,20 @@ TEST_F(Clips, MistakesNameTheFileAndThePlace) {
         EXPECT_THAT(error, HasSubstr("animation/clips/bad.json: clip: "));
         EXPECT_THAT(error, HasSubstr(reason));
     }
+}
+
+// All rigs build their layers in the same sums, one rig at a time. What one that a fault stopped half way had added
+// must not reach the next one's pose.
+TEST_F(Clips, ALayerLeftHalfBuiltReachesNoOtherRig) {
+    const Asset<AnimationClip> jam = Asset<AnimationClip>::load("door/jam");
+    const Ref<SceneObject> other = make(R"({"children": [{"name": "Leaf"}]})");
+    Rig stopped(door);
+    stopped.add(*jam, 0, 1);
+    Rig next(other);
+    next.add(*jam, 0, 1);
+    next.finishLayer();
+    next.write(0);
+    EXPECT_EQ(other->find("Leaf")->localPosition(), (Vec3{-2, 0, 0}));
 }
 
 } // namespace
