@@ -3,9 +3,11 @@
 #include "ai/allies/friend_list_manager.h"
 #include "hud/health_bar_management_system.h"
 #include "hud/markers/player_screen_objectives_system.h"
+#include "hud/pickups/pick_ups_screen_info.h"
 #include "hud/player_health_bar_management_system.h"
 #include "inventory/manager/inventory_manager.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
@@ -21,10 +23,11 @@ protected:
         return at("Players/Player 1/Managers" + (path.empty() ? "" : "/" + path));
     }
     static Rect rectOf(const std::string& path) { return managers(path)->get<Widget>()->screenRect(); }
+    /// The player's camera, also while a device's view holds it.
+    static Ref<Camera> mainCamera() { return Camera::main(); }
     /// Where a screen point lies `metres` into the view.
     static Vec3 intoTheView(Vec2 screenPoint, float metres) {
-        const Ref<Camera> camera = at("Players/Player 1/Camera Rig/Pivot/Node/Main Camera")->get<Camera>();
-        return camera->screenToRay(screenPoint).pointAt(metres);
+        return mainCamera()->screenToRay(screenPoint).pointAt(metres);
     }
     /// The buttons of the walking HUD with their keys, in a row under the mission's panel.
     static constexpr std::array hudButtons{"Map Button", "Log Button", "Bag", "Allies Button"};
@@ -112,6 +115,28 @@ TEST_F(OperationHud, TheTalkPromptKeepsOffTheButtonsKeyCaps) {
     }
     EXPECT_GT(shownTurns, 0) << "the handler's prompt showed";
     picture("talk_prompt");
+}
+
+// A line of what was just taken, such as "Key Stored" as the key leaves the chest's tray, put where the handler's
+// prompt shows: the prompt moves off it, and stays off it as the view turns a little up and down.
+TEST_F(OperationHud, ThePromptKeepsOffAPickupLine) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    ASSERT_TRUE(stepUntil([&] { return prompt->isActive(); }, 1));
+    const auto lines = managers("Canvas/Pickups")->get<pickUpsScreenInfo>();
+    lines->durationTimerPerText = 60; // s: the line stays while the view turns
+    lines->recieveInfo("Key Stored");
+    const Ref<Widget> line = lines->textList.last().pickupText->get<Widget>();
+    const Vec2 underThePrompt = prompt->get<Widget>()->screenRect().center() - line->screenRect().center();
+    line->setOffset(line->offset() + underThePrompt / line->canvas()->scale());
+    for (int turn = 0; turn < 20; ++turn) {
+        step(3);
+        ASSERT_TRUE(prompt->isActive());
+        EXPECT_FALSE(prompt->get<Widget>()->screenRect().overlaps(line->screenRect())) << "at turn " << turn;
+        drive("mouse by 0 {}", turn < 10 ? 4 : -4);
+    }
+    picture("prompt_by_a_pickup_line");
 }
 
 // A device's message, as a read note's text, lies at the top of the screen below the mission's panel rather than
