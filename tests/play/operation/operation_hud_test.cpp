@@ -6,6 +6,7 @@
 #include "hud/pickups/pick_ups_screen_info.h"
 #include "hud/player_health_bar_management_system.h"
 #include "inventory/manager/inventory_manager.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/selectable.h"
@@ -28,6 +29,18 @@ protected:
     /// Where a screen point lies `metres` into the view.
     static Vec3 intoTheView(Vec2 screenPoint, float metres) {
         return mainCamera()->screenToRay(screenPoint).pointAt(metres);
+    }
+    /// The screen's rectangle around a box in the world, in front of the camera.
+    static Rect onScreen(const Bounds& box) {
+        Vec3 low{infinity, infinity, 0}, high{-infinity, -infinity, 0};
+        for (const float x : {box.min.x, box.max.x})
+            for (const float y : {box.min.y, box.max.y})
+                for (const float z : {box.min.z, box.max.z}) {
+                    const Vec3 seen = mainCamera()->worldToScreen({x, y, z}).withZ(0);
+                    low = minEach(low, seen);
+                    high = maxEach(high, seen);
+                }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
     /// The buttons of the walking HUD with their keys, in a row under the mission's panel.
     static constexpr std::array hudButtons{"Map Button", "Log Button", "Bag", "Allies Button"};
@@ -137,6 +150,23 @@ TEST_F(OperationHud, ThePromptKeepsOffAPickupLine) {
         drive("mouse by 0 {}", turn < 10 ? 4 : -4);
     }
     picture("prompt_by_a_pickup_line");
+}
+
+// In the strongroom keypad's view its post's face is seen whole, below the mission's and the pistol's panels at the top
+// of the HUD.
+TEST_F(OperationHud, TheKeypadsViewKeepsItsPostBelowTheTopPanels) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f)) << "by the quiet west side";
+    ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
+    stepSeconds(1); // the camera's way to the keypad
+    const Rect face = onScreen(at("Strongroom/Keypad/Body")->get<Collider>()->bounds());
+    const Rect screen = mainCamera()->pixelRect();
+    EXPECT_TRUE(face.y >= screen.y && face.max().y <= screen.max().y) << "the face is seen whole";
+    for (const char* panel : {"Canvas/Missions/Info", "Canvas/Weapons/Single"}) {
+        ASSERT_TRUE(managers(panel)->isActive()) << panel;
+        EXPECT_FALSE(face.overlaps(rectOf(panel))) << panel;
+    }
+    picture("keypad_view");
 }
 
 // A device's message, as a read note's text, lies at the top of the screen below the mission's panel rather than
