@@ -9,10 +9,12 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 namespace {
@@ -150,6 +152,34 @@ TEST_F(OperationHud, ThePromptKeepsOffAPickupLine) {
         drive("mouse by 0 {}", turn < 10 ? 4 : -4);
     }
     picture("prompt_by_a_pickup_line");
+}
+
+// With the pistol drawn one reticle shows, the weapon's: the rope's mark gives way to it, and comes back once the
+// pistol is put away. The bag takes no weapon in the operation, so no bar of its empty weapon slots shows under the
+// player as the pistol is drawn again.
+TEST_F(OperationHud, ADrawnPistolShowsOneReticleAndNoEmptyWeaponBar) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    const Ref<SceneObject> reticle = managers("Canvas/Weapons/Reticle");
+    const Ref<Image> ropeMark = managers("Canvas/Rope Reticle")->get<Image>();
+    const auto weapons = bot->hero->get<playerWeaponsManager>();
+    const Ref<SceneObject> weaponBar = bot->hero->get<inventoryManager>()->inventoryWeaponsSlots;
+    ASSERT_TRUE(reticle->isActive()) << "the pistol's, drawn by its number";
+    EXPECT_FALSE(ropeMark->isEnabled());
+    bot->press("H");
+    stepSeconds(1.5f);
+    ASSERT_FALSE(weapons->isPlayerCarringWeapon()) << "put away";
+    EXPECT_TRUE(ropeMark->isEnabled()) << "the rope's mark stands for the aim then";
+    bot->press("H");
+    int twoReticles = 0, barShown = 0; // frames of the next second and a half
+    for (int frame = 0; frame < 90; ++frame) {
+        step(1);
+        twoReticles += reticle->isActive() && ropeMark->isEnabled();
+        barShown += weaponBar->isActive();
+    }
+    ASSERT_TRUE(weapons->isPlayerCarringWeapon()) << "drawn again";
+    EXPECT_EQ(twoReticles, 0);
+    EXPECT_EQ(barShown, 0);
+    picture("pistol_drawn");
 }
 
 // In the strongroom keypad's view its post's face is seen whole, below the mission's and the pistol's panels at the top
