@@ -1,6 +1,7 @@
 #include "operation_play.h"
 
 #include "ai/allies/friend_list_manager.h"
+#include "foundation/devices/using_devices_system.h"
 #include "hud/health_bar_management_system.h"
 #include "hud/markers/player_screen_objectives_system.h"
 #include "hud/pickups/pick_ups_screen_info.h"
@@ -197,6 +198,20 @@ TEST_F(OperationHud, TheKeypadsViewKeepsItsPostBelowTheTopPanels) {
         EXPECT_FALSE(face.overlaps(rectOf(panel))) << panel;
     }
     picture("keypad_view");
+}
+
+// On a touch screen the prompt shows no key, which a touch player has none of, but the hand of the touch button that
+// uses devices.
+TEST_F(OperationHud, OnATouchScreenThePromptShowsTheHandOfItsButton) {
+    playBy(InputDevice::touch);
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
+    ASSERT_TRUE(stepUntil([&] { return managers("Canvas/Devices/Use Icon")->isActive(); }, 1));
+    const auto user = bot->hero->get<usingDevicesSystem>();
+    EXPECT_EQ(user->keyText->text, "");
+    ASSERT_TRUE(user->keyIcon->object->isActive());
+    EXPECT_EQ(user->keyIcon->picture, Asset<Texture>::load("ui/hand"));
+    picture("touch_prompt");
 }
 
 // A device's message, as a read note's text, lies at the top of the screen below the mission's panel rather than
