@@ -214,6 +214,41 @@ TEST_F(OperationHud, OnATouchScreenThePromptShowsTheHandOfItsButton) {
     picture("touch_prompt");
 }
 
+// Walking north up the road to the gate, the road's name on the minimap comes down from its top to past its bottom: it
+// shows only while it lies whole within the ring, so no half word shows, and it shows in the middle of the way. The
+// open map, which is not cut round, shows it again.
+TEST_F(OperationHud, TheMinimapShowsANameOnlyWholeWithinItsRing) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<WorldText> name = at("Map/Depot/Building Content/Floor-000/008 (Road)/Labels/Label")->get<WorldText>();
+    const Ref<Camera> mapCamera = at("Players/Player 1/Map Rig/Map Camera")->get<Camera>();
+    const Rect ring = rectOf("Canvas/Map/Minimap/Circle"), drawn = rectOf("Canvas/Map/Minimap/Circle/Render");
+    const auto wholeWithinTheRing = [&] {
+        const Rect letters = name->area();
+        for (const Vec2 corner : {letters.min(), letters.max(), Vec2{letters.x, letters.max().y},
+                                  Vec2{letters.max().x, letters.y}}) {
+            const Vec3 seen = mapCamera->worldToViewport(name->object->pointToWorld({corner.x, corner.y, 0}));
+            if (distance(pointIn(drawn, seen.xy()), ring.center()) > ring.width / 2) return false;
+        }
+        return true;
+    };
+    int shown = 0, cut = 0; // places where the name showed, and where the ring would have cut it
+    for (float north = -56; north <= -26; north += 2) {
+        bot->hero->setPosition({0, 0, north});
+        step(10);
+        const bool whole = wholeWithinTheRing();
+        EXPECT_EQ(name->isEnabled(), whole) << north;
+        shown += whole;
+        cut += !whole;
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(cut, 0);
+    picture("minimap_name");
+    ASSERT_FALSE(name->isEnabled()) << "at the gate, far below the ring's middle";
+    bot->press("F4");
+    stepSeconds(1.5f);
+    EXPECT_TRUE(name->isEnabled());
+}
+
 // A device's message, as a read note's text, lies at the top of the screen below the mission's panel rather than
 // over it, and the handler's prompt off the message; the message goes back to its place once the panel has gone.
 TEST_F(OperationHud, TheMessageKeepsOffTheMissionsPanel) {
