@@ -183,21 +183,28 @@ TEST_F(OperationHud, ADrawnPistolShowsOneReticleAndNoEmptyWeaponBar) {
     picture("pistol_drawn");
 }
 
-// In the strongroom keypad's view its post's face is seen whole, below the mission's and the pistol's panels at the top
-// of the HUD.
-TEST_F(OperationHud, TheKeypadsViewKeepsItsPostBelowTheTopPanels) {
+// In the strongroom keypad's view, reached straight from the note while its text still shows, the post's face is seen
+// whole below the mission's panel and the note's text at the top of the HUD. The pistol is put away meanwhile, its
+// reticle and panel with it, and drawn again as the player leaves the keypad.
+TEST_F(OperationHud, TheKeypadsViewKeepsItsPostBelowTheTopOfTheHud) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f)) << "by the quiet west side";
+    ASSERT_TRUE(bot->useDevice("Yard/Note", 1.2f));
     ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
     stepSeconds(1); // the camera's way to the keypad
     const Rect face = onScreen(at("Strongroom/Keypad/Body")->get<Collider>()->bounds());
     const Rect screen = mainCamera()->pixelRect();
     EXPECT_TRUE(face.y >= screen.y && face.max().y <= screen.max().y) << "the face is seen whole";
-    for (const char* panel : {"Canvas/Missions/Info", "Canvas/Weapons/Single"}) {
-        ASSERT_TRUE(managers(panel)->isActive()) << panel;
-        EXPECT_FALSE(face.overlaps(rectOf(panel))) << panel;
+    for (const char* above : {"Canvas/Missions/Info", "Canvas/Devices/Message"}) {
+        ASSERT_TRUE(managers(above)->isActive()) << above;
+        EXPECT_FALSE(face.overlaps(rectOf(above))) << above;
     }
+    EXPECT_FALSE(managers("Canvas/Weapons")->isActive()) << "the pistol's reticle and panel";
     picture("keypad_view");
+
+    bot->use();
+    const auto weapons = bot->hero->get<playerWeaponsManager>();
+    EXPECT_TRUE(stepUntil([&] { return weapons->isPlayerCarringWeapon(); }, 3)) << "drawn again";
 }
 
 // On a touch screen the prompt shows no key, which a touch player has none of, but the hand of the touch button that
