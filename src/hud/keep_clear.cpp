@@ -6,7 +6,7 @@
 
 namespace game {
 
-COMPONENT(KeepClear, FIELDS(widgets, sameAs, eachChild, childrenApart, fromItsPlace));
+COMPONENT(KeepClear, FIELDS(widgets, childrenOf, sameAs, eachChild, childrenApart, fromItsPlace));
 
 namespace {
 
@@ -111,9 +111,15 @@ void KeepClear::stackOff(Widget& own, const List<Ref<Widget>>& kept) const {
 
 List<Ref<Widget>> KeepClear::fixedParts() const {
     List<Ref<Widget>> parts = widgets;
-    if (sameAs)
+    List<Ref<Widget>> groups = childrenOf;
+    if (sameAs) {
         for (const Ref<Widget>& part : sameAs->widgets)
             if (part->object != object) parts.add(part); // a fixed part that keeps clear, such as the message
+        groups.addAll(sameAs->childrenOf);
+    }
+    for (const Ref<Widget>& group : groups)
+        for (const Ref<SceneObject>& child : group->object->children())
+            if (child->isActive() && child->get<Widget>()) parts.add(child->get<Widget>());
     return parts;
 }
 

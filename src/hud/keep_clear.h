@@ -21,6 +21,9 @@ namespace game {
 class KeepClear : public Component {
 public:
     List<Ref<Widget>> widgets; ///< What to keep off.
+    /// Groups whose shown children to keep off, such as the pickup lines: made in play inside a group that fills the
+    /// screen, they cannot be named themselves.
+    List<Ref<Widget>> childrenOf;
     /// Also keeps off what that one keeps off, so that each of the HUD's fixed parts is named once for all that
     /// follow the world: their widgets, not what they share in turn.
     Ref<KeepClear> sameAs;
@@ -40,7 +43,7 @@ private:
     /// they end and not where they were placed. Only those, not the parts that they keep off in turn, so that two
     /// that keep off each other cannot call each other without end.
     void settle(const List<Ref<Widget>>& parts) const;
-    /// Its own widgets and those of `sameAs`.
+    /// Its own widgets and those of `sameAs`, with the shown children of the groups of both.
     List<Ref<Widget>> fixedParts() const;
     /// Moves `own` out of each of `others` by the shorter way toward the screen's middle, again while a move off one
     /// lands it on another.

@@ -1,4 +1,5 @@
 #include "hud/keep_clear.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/widget.h"
 #include "support/game_test.h"
 
@@ -6,8 +7,9 @@ namespace game {
 namespace {
 
 /// The HUD's fixed parts at the top left as the player's HUD lays them out, the mission's panel over the minimap, and
-/// what follows the world over them: a prompt that keeps off both, and a group of three health bars, 160 x 40 each
-/// with a name that reaches 10 above it, that keeps off what the prompt keeps off.
+/// what follows the world over them: a prompt that keeps off both and the pickup lines made in play in a group that
+/// fills the screen, and a group of three health bars, 160 x 40 each with a name that reaches 10 above it, that keeps
+/// off what the prompt keeps off.
 class KeepClearOfTheHud : public GameTest {
 protected:
     KeepClearOfTheHud() {
@@ -24,12 +26,16 @@ protected:
                            "children": [{"template": "ui/group", "name": "Name",
                                          "with": {"anchor": "top", "at": [0, 10], "size": [160, 24]}}],
                            "each": [{"bar": "First"}, {"bar": "Second"}, {"bar": "Third"}]}]},
+            {"template": "ui/hud", "name": "Pickups", "children": [
+              {"template": "ui/group", "name": "Line", "active": false,
+               "with": {"anchor": "bottomLeft", "at": [170, 170], "size": [260, 34]}}]},
             {"template": "ui/group", "name": "Prompt", "with": {"anchor": "center", "size": [270, 68]},
-             "components": {"KeepClear": {"widgets": ["../Minimap", "../Panel"]}}}]})");
+             "components": {"KeepClear": {"widgets": ["../Minimap", "../Panel"], "childrenOf": ["../Pickups"]}}}]})");
         minimap = canvas->find("Minimap")->get<Widget>();
         panel = canvas->find("Panel")->get<Widget>();
         prompt = canvas->find("Prompt")->get<Widget>();
         keeper = canvas->find("Bars")->get<KeepClear>();
+        lineTemplate = canvas->find("Pickups/Line");
         for (const char* name : {"First", "Second", "Third"})
             bars.add(canvas->find(std::string("Bars/") + name)->get<Widget>());
         step();
@@ -57,11 +63,21 @@ protected:
     bool overTheHud(const Rect& shown) const {
         return shown.overlaps(minimap->screenRect()) || shown.overlaps(panel->screenRect());
     }
+    /// A shown copy of the line template, as the pickup lines are made, moved up by `height`.
+    Ref<Widget> pickupLine(float height) {
+        const Ref<SceneObject> line = clone(lineTemplate, lineTemplate->position(), lineTemplate->rotation(),
+                                            lineTemplate->parent());
+        line->setActive(true);
+        const Ref<Widget> widget = line->get<Widget>();
+        widget->setOffset(widget->offset() + Vec2{0, height});
+        return widget;
+    }
 
     Ref<Widget> minimap;
     Ref<Widget> panel;
     Ref<Widget> prompt;
     Ref<KeepClear> keeper;
+    Ref<SceneObject> lineTemplate;
     List<Ref<Widget>> bars;
 };
 
@@ -144,6 +160,25 @@ TEST_F(KeepClearOfTheHud, ATrackerKeepsOffThePromptWhereThePromptEnds) {
     EXPECT_FALSE(overTheHud(prompt->screenRect()));
     EXPECT_FALSE(overTheHud(covered(0)));
     EXPECT_FALSE(covered(0).overlaps(prompt->screenRect()));
+}
+
+// The pickup lines, made in play, are kept off by the prompt as the group's shown children: over the lower of two
+// lines at the bottom left, the prompt moves off both, and a bar that keeps off what the prompt does keeps off them
+// too. The hidden template they are copied from, and a line once hidden, cover nothing.
+TEST_F(KeepClearOfTheHud, ThePromptAndTheBarsKeepOffThePickupLinesMadeInPlay) {
+    const Ref<Widget> lower = pickupLine(0), upper = pickupLine(36);
+    const Rect screen = prompt->canvas()->viewport();
+    const Vec2 overTheLower = (lower->screenRect().center() - screen.center()) / prompt->canvas()->scale();
+    const Rect shown = placedAt(overTheLower);
+    for (const Ref<Widget>& line : {lower, upper})
+        EXPECT_FALSE(shown.overlaps(line->screenRect()));
+    placeAt({overTheLower});
+    EXPECT_FALSE(covered(0).overlaps(lower->screenRect())) << "the bars, by the prompt's parts";
+
+    for (const Ref<Widget>& line : {lower, upper})
+        line->object->setActive(false);
+    placedAt(overTheLower);
+    EXPECT_EQ(prompt->offset(), overTheLower) << "hidden, they cover nothing";
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "inventory/pickups/pick_up_object.h"
+#include "foundation/touch/touch_button_listener.h"
 #include "platform/render/camera.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/translation.h"
 
@@ -12,7 +14,7 @@ namespace game {
 
 // devices::HudSettings, and what the HUD shows.
 CONCERN(usingDevicesSystem,
-        FIELDS(touchButton, iconButton, iconButtonRectTransform, actionText, keyText, objectNameText,
+        FIELDS(touchButton, iconButton, iconButtonRectTransform, actionText, keyText, keyIcon, keyCap, objectNameText,
                interactionMessageSceneObject, interactionMessageText, usePickUpAmountIfEqualToOne,
                showUseDeviceIconEnabled, useFixedDeviceIconPosition, deviceOnScreenIfUseFixedIconPosition),
         STATE(currentDeviceActionText, currenDeviceActionName, targetOnScreen));
@@ -70,8 +72,30 @@ void usingDevicesSystem::setInteractionButtonName() {
                             (showsAmount ? " x " + std::to_string(pickup->amount) : ""));
 }
 
+namespace {
+
+/// The picture on a touch button, such as the hand on the one that uses devices; none without one.
+Asset<Texture> pictureOn(const Ref<touchButtonListener>& button) {
+    if (!button) return {};
+    for (const Ref<SceneObject>& child : button->object->children())
+        if (const Ref<Image> image = child->get<Image>(); image && image->picture) return image->picture;
+    return {};
+}
+
+} // namespace
+
+// A touch player has no key to press: the prompt shows the picture of the button that he presses instead, and
+// nothing where no button uses devices. An AI user has neither input nor prompt.
 void usingDevicesSystem::setKeyText(bool state) {
-    if (keyText) keyText->setText(state ? "[" + playerInput->getButtonKey("Activate Device") + "]" : "");
+    const bool byTouch = playerInput && playerInput->isUsingTouchControls();
+    const Asset<Texture> picture = byTouch ? pictureOn(playerInput->getTouchButton("Activate Device")) : nullptr;
+    if (keyText)
+        keyText->setText(state && !byTouch ? "[" + playerInput->getButtonKey("Activate Device") + "]" : "");
+    if (keyIcon) {
+        keyIcon->setPicture(picture);
+        keyIcon->object->setActive(state && picture);
+    }
+    if (keyCap) keyCap->setActive(!byTouch || picture);
 }
 
 bool usingDevicesSystem::placeIcon() {

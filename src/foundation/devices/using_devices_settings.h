@@ -7,6 +7,7 @@
 #include "platform/render/material.h"
 
 namespace platform {
+class Image;
 class Text;
 class Widget;
 } // namespace platform
@@ -46,6 +47,9 @@ struct HudSettings {
     Ref<Widget> iconButtonRectTransform;
     Ref<Text> actionText;
     Ref<Text> keyText; ///< The bound key, in brackets.
+    /// On touch controls, in place of the key: the picture on the touch button that uses devices, such as its hand.
+    Ref<Image> keyIcon;
+    Ref<SceneObject> keyCap; ///< Around the key or its picture; hidden on touch controls without such a button.
     Ref<Text> objectNameText;
     Ref<SceneObject> interactionMessageSceneObject;
     Ref<Text> interactionMessageText;

@@ -186,4 +186,15 @@ std::string inputManager::getButtonKey(const std::string& actionName) const {
     return "";
 }
 
+Ref<touchButtonListener> inputManager::getTouchButton(const std::string& actionName) const {
+    for (const multiAxes& group : multiAxesList) {
+        for (const Axes& action : group.axes) {
+            if (action.Name != actionName) continue;
+            const int index = action.touchButtonIndex - 1;
+            return index >= 0 && index < touchButtonList.size() ? touchButtonList[index] : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace game

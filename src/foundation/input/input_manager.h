@@ -147,6 +147,8 @@ public:
     std::string getKeyPressed(buttonType type, bool canBeUsedOnGamePaused) const;
     /// What to show as the action's key: its pad button while a pad is in use.
     std::string getButtonKey(const std::string& actionName) const;
+    /// The touch button of the first action of that name, which a touch player presses for it; none without one.
+    Ref<touchButtonListener> getTouchButton(const std::string& actionName) const;
 
     // Touch buttons, by their objects' names.
 

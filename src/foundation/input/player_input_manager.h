@@ -97,6 +97,9 @@ public:
     Ref<inputManager> getInputManager() const { return input; }
     bool isUsingTouchControls() const { return usingTouchControls; }
     std::string getButtonKey(const std::string& buttonName) const { return input->getButtonKey(buttonName); }
+    Ref<touchButtonListener> getTouchButton(const std::string& buttonName) const {
+        return input->getTouchButton(buttonName);
+    }
 
     void onCreate() override;
     void onStart() override;

@@ -12,6 +12,9 @@ public:
     Color holdColor = Color::green;
     Color missColor = Color::white;
     float missScale = 0.6f;
+    /// Reticles that stand for the aim while they show, such as a drawn weapon's: the mark gives way to them, so that
+    /// one reticle shows at a time.
+    List<Ref<SceneObject>> givesWayTo;
     bool holds = false;
 
     void onLateFrame() override;
@@ -21,13 +24,15 @@ public:
 };
 
 // After the camera has moved.
-COMPONENT(RopeReticle, ORDER(100), FIELDS(hook, mark, holdColor, missColor, missScale, holds));
+COMPONENT(RopeReticle, ORDER(100), FIELDS(hook, mark, holdColor, missColor, missScale, givesWayTo, holds));
 
 void RopeReticle::onLateFrame() {
     const RayHit aim = hook->castAimRay();
     const Vec3 onScreen = hook->MyCamera->get<Camera>()->worldToScreen(hook->aimPoint(aim));
     holds = hook->wouldHold(aim);
-    mark->setEnabled(hook->acceptsInput() && !hook->isInUse() && Clock::scale() > 0 && onScreen.z > 0);
+    const bool anotherShows = givesWayTo.any([](const Ref<SceneObject>& reticle) { return reticle->isActive(); });
+    mark->setEnabled(hook->acceptsInput() && !hook->isInUse() && Clock::scale() > 0 && onScreen.z > 0 &&
+                     !anotherShows);
     mark->color = holds ? holdColor : missColor;
 
     Transform& place = *mark->object;

@@ -69,6 +69,12 @@ const TextLayout& WorldText::layout() {
                      .shrink = limited});
 }
 
+Rect WorldText::area() {
+    const TextLayout& block = layout();
+    const Vec2 corner = cornerOf(block, {}, align); // the top left, as y goes up
+    return {corner.x * unitSize, (corner.y - block.height) * unitSize, block.width * unitSize, block.height * unitSize};
+}
+
 void WorldText::paint(Painter& painter) {
     const TextLayout& block = layout();
     Painter inMetres = painter.transformed(Mat4::fromPose({}, Quat::identity, Vec3::one * unitSize));

@@ -59,6 +59,8 @@ public:
 
     void setText(std::string value) { text = std::move(value); }
     void setColor(Color value) { color = value; }
+    /// Where its letters lie, in metres on the object's x and y, outline aside.
+    Rect area();
 
     /// The lines as they would be drawn now, in units of `fontSize`.
     const TextLayout& layout();

@@ -4,6 +4,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/window.h"
 #include "platform/storage/files.h"
+#include "platform/ui/text.h"
 #include "support/play_test.h"
 
 namespace platform {
@@ -215,6 +216,29 @@ TEST_F(DrawingTest, ALocalLineScrollsItsTextureAndWorldTextStandsAtItsObject) {
     EXPECT_TRUE(shows({2, -1}, Color::red));
     EXPECT_EQ(inkAround({0, 2}), 0);
     EXPECT_GT(inkAround({3, 3}), 20);
+}
+
+// A world text's area is where its letters are drawn, whichever point of it stands at its object: ink within it, and
+// none a little beyond it.
+TEST_F(DrawingTest, AWorldTextsAreaIsWhereItsLettersAreDrawn) {
+    for (const char* align : {"center", "bottomLeft", "topRight"}) {
+        const auto label = make(fmt::format(R"({{"components": {{"WorldText":
+            {{"text": "HH", "fontSize": 100, "unitSize": 0.02, "color": "#ffff00", "align": "{}"}}}}}})", align))
+                               ->get<WorldText>();
+        draw();
+        const Rect area = label->area();
+        const Rect beyond{area.x - 0.3f, area.y - 0.3f, area.width + 0.6f, area.height + 0.6f}; // m
+        int within = 0, outside = 0;
+        for (float x = -4.95f; x < 5; x += 0.1f)
+            for (float y = -4.95f; y < 5; y += 0.1f) {
+                if (!shows({x, y}, Color::yellow)) continue;
+                within += area.contains({x, y});
+                outside += !beyond.contains({x, y});
+            }
+        EXPECT_GT(within, 20) << align;
+        EXPECT_EQ(outside, 0) << align;
+        destroyNow(label->object);
+    }
 }
 
 TEST_F(DrawingTest, StillMeshesShareOneCallAndMovingOnesAnother) {

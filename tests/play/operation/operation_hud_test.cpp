@@ -1,15 +1,21 @@
 #include "operation_play.h"
 
 #include "ai/allies/friend_list_manager.h"
+#include "foundation/devices/using_devices_system.h"
 #include "hud/health_bar_management_system.h"
 #include "hud/markers/player_screen_objectives_system.h"
+#include "hud/pickups/pick_ups_screen_info.h"
 #include "hud/player_health_bar_management_system.h"
 #include "inventory/manager/inventory_manager.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 namespace {
@@ -21,10 +27,23 @@ protected:
         return at("Players/Player 1/Managers" + (path.empty() ? "" : "/" + path));
     }
     static Rect rectOf(const std::string& path) { return managers(path)->get<Widget>()->screenRect(); }
+    /// The player's camera, also while a device's view holds it.
+    static Ref<Camera> mainCamera() { return Camera::main(); }
     /// Where a screen point lies `metres` into the view.
     static Vec3 intoTheView(Vec2 screenPoint, float metres) {
-        const Ref<Camera> camera = at("Players/Player 1/Camera Rig/Pivot/Node/Main Camera")->get<Camera>();
-        return camera->screenToRay(screenPoint).pointAt(metres);
+        return mainCamera()->screenToRay(screenPoint).pointAt(metres);
+    }
+    /// The screen's rectangle around a box in the world, in front of the camera.
+    static Rect onScreen(const Bounds& box) {
+        Vec3 low{infinity, infinity, 0}, high{-infinity, -infinity, 0};
+        for (const float x : {box.min.x, box.max.x})
+            for (const float y : {box.min.y, box.max.y})
+                for (const float z : {box.min.z, box.max.z}) {
+                    const Vec3 seen = mainCamera()->worldToScreen({x, y, z}).withZ(0);
+                    low = minEach(low, seen);
+                    high = maxEach(high, seen);
+                }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
     /// The buttons of the walking HUD with their keys, in a row under the mission's panel.
     static constexpr std::array hudButtons{"Map Button", "Log Button", "Bag", "Allies Button"};
@@ -112,6 +131,129 @@ TEST_F(OperationHud, TheTalkPromptKeepsOffTheButtonsKeyCaps) {
     }
     EXPECT_GT(shownTurns, 0) << "the handler's prompt showed";
     picture("talk_prompt");
+}
+
+// A line of what was just taken, such as "Key Stored" as the key leaves the chest's tray, put where the handler's
+// prompt shows: the prompt moves off it, and stays off it as the view turns a little up and down.
+TEST_F(OperationHud, ThePromptKeepsOffAPickupLine) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    ASSERT_TRUE(stepUntil([&] { return prompt->isActive(); }, 1));
+    const auto lines = managers("Canvas/Pickups")->get<pickUpsScreenInfo>();
+    lines->durationTimerPerText = 60; // s: the line stays while the view turns
+    lines->recieveInfo("Key Stored");
+    const Ref<Widget> line = lines->textList.last().pickupText->get<Widget>();
+    const Vec2 underThePrompt = prompt->get<Widget>()->screenRect().center() - line->screenRect().center();
+    line->setOffset(line->offset() + underThePrompt / line->canvas()->scale());
+    for (int turn = 0; turn < 20; ++turn) {
+        step(3);
+        ASSERT_TRUE(prompt->isActive());
+        EXPECT_FALSE(prompt->get<Widget>()->screenRect().overlaps(line->screenRect())) << "at turn " << turn;
+        drive("mouse by 0 {}", turn < 10 ? 4 : -4);
+    }
+    picture("prompt_by_a_pickup_line");
+}
+
+// With the pistol drawn one reticle shows, the weapon's: the rope's mark gives way to it, and comes back once the
+// pistol is put away. The bag takes no weapon in the operation, so no bar of its empty weapon slots shows under the
+// player as the pistol is drawn again.
+TEST_F(OperationHud, ADrawnPistolShowsOneReticleAndNoEmptyWeaponBar) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    const Ref<SceneObject> reticle = managers("Canvas/Weapons/Reticle");
+    const Ref<Image> ropeMark = managers("Canvas/Rope Reticle")->get<Image>();
+    const auto weapons = bot->hero->get<playerWeaponsManager>();
+    const Ref<SceneObject> weaponBar = bot->hero->get<inventoryManager>()->inventoryWeaponsSlots;
+    ASSERT_TRUE(reticle->isActive()) << "the pistol's, drawn by its number";
+    EXPECT_FALSE(ropeMark->isEnabled());
+    bot->press("H");
+    stepSeconds(1.5f);
+    ASSERT_FALSE(weapons->isPlayerCarringWeapon()) << "put away";
+    EXPECT_TRUE(ropeMark->isEnabled()) << "the rope's mark stands for the aim then";
+    bot->press("H");
+    int twoReticles = 0, barShown = 0; // frames of the next second and a half
+    for (int frame = 0; frame < 90; ++frame) {
+        step(1);
+        twoReticles += reticle->isActive() && ropeMark->isEnabled();
+        barShown += weaponBar->isActive();
+    }
+    ASSERT_TRUE(weapons->isPlayerCarringWeapon()) << "drawn again";
+    EXPECT_EQ(twoReticles, 0);
+    EXPECT_EQ(barShown, 0);
+    picture("pistol_drawn");
+}
+
+// In the strongroom keypad's view, reached straight from the note while its text still shows, the post's face is seen
+// whole below the mission's panel and the note's text at the top of the HUD. The pistol is put away meanwhile, its
+// reticle and panel with it, and drawn again as the player leaves the keypad.
+TEST_F(OperationHud, TheKeypadsViewKeepsItsPostBelowTheTopOfTheHud) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f)) << "by the quiet west side";
+    ASSERT_TRUE(bot->useDevice("Yard/Note", 1.2f));
+    ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
+    stepSeconds(1); // the camera's way to the keypad
+    const Rect face = onScreen(at("Strongroom/Keypad/Body")->get<Collider>()->bounds());
+    const Rect screen = mainCamera()->pixelRect();
+    EXPECT_TRUE(face.y >= screen.y && face.max().y <= screen.max().y) << "the face is seen whole";
+    for (const char* above : {"Canvas/Missions/Info", "Canvas/Devices/Message"}) {
+        ASSERT_TRUE(managers(above)->isActive()) << above;
+        EXPECT_FALSE(face.overlaps(rectOf(above))) << above;
+    }
+    EXPECT_FALSE(managers("Canvas/Weapons")->isActive()) << "the pistol's reticle and panel";
+    picture("keypad_view");
+
+    bot->use();
+    const auto weapons = bot->hero->get<playerWeaponsManager>();
+    EXPECT_TRUE(stepUntil([&] { return weapons->isPlayerCarringWeapon(); }, 3)) << "drawn again";
+}
+
+// On a touch screen the prompt shows no key, which a touch player has none of, but the hand of the touch button that
+// uses devices.
+TEST_F(OperationHud, OnATouchScreenThePromptShowsTheHandOfItsButton) {
+    playBy(InputDevice::touch);
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
+    ASSERT_TRUE(stepUntil([&] { return managers("Canvas/Devices/Use Icon")->isActive(); }, 1));
+    const auto user = bot->hero->get<usingDevicesSystem>();
+    EXPECT_EQ(user->keyText->text, "");
+    ASSERT_TRUE(user->keyIcon->object->isActive());
+    EXPECT_EQ(user->keyIcon->picture, Asset<Texture>::load("ui/hand"));
+    picture("touch_prompt");
+}
+
+// Walking north up the road to the gate, the road's name on the minimap comes down from its top to past its bottom: it
+// shows only while it lies whole within the ring, so no half word shows, and it shows in the middle of the way. The
+// open map, which is not cut round, shows it again.
+TEST_F(OperationHud, TheMinimapShowsANameOnlyWholeWithinItsRing) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<WorldText> name = at("Map/Depot/Building Content/Floor-000/008 (Road)/Labels/Label")->get<WorldText>();
+    const Ref<Camera> mapCamera = at("Players/Player 1/Map Rig/Map Camera")->get<Camera>();
+    const Rect ring = rectOf("Canvas/Map/Minimap/Circle"), drawn = rectOf("Canvas/Map/Minimap/Circle/Render");
+    const auto wholeWithinTheRing = [&] {
+        const Rect letters = name->area();
+        for (const Vec2 corner : {letters.min(), letters.max(), Vec2{letters.x, letters.max().y},
+                                  Vec2{letters.max().x, letters.y}}) {
+            const Vec3 seen = mapCamera->worldToViewport(name->object->pointToWorld({corner.x, corner.y, 0}));
+            if (distance(pointIn(drawn, seen.xy()), ring.center()) > ring.width / 2) return false;
+        }
+        return true;
+    };
+    int shown = 0, cut = 0; // places where the name showed, and where the ring would have cut it
+    for (float north = -56; north <= -26; north += 2) {
+        bot->hero->setPosition({0, 0, north});
+        step(10);
+        const bool whole = wholeWithinTheRing();
+        EXPECT_EQ(name->isEnabled(), whole) << north;
+        shown += whole;
+        cut += !whole;
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(cut, 0);
+    picture("minimap_name");
+    ASSERT_FALSE(name->isEnabled()) << "at the gate, far below the ring's middle";
+    bot->press("F4");
+    stepSeconds(1.5f);
+    EXPECT_TRUE(name->isEnabled());
 }
 
 // A device's message, as a read note's text, lies at the top of the screen below the mission's panel rather than
