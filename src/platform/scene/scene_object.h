@@ -213,31 +213,40 @@ private:
     void renumberChildren(int from);
     void markStale();
 
-    // What a walk over the tree reads of every object that it passes, as a change of pose spreads down and a pose is
-    // worked out upward, comes first, a cache line for the links and flags, one for the world pose and one for the
-    // local: a crowd has thousands of bones, and walks them every frame.
+    // The lines of an object, 64 bytes each, by who reads them. A body's bones are written every frame, and most of
+    // them are read by nobody until they are drawn: such a write, and a move spread down past an object, read the
+    // second line alone. Working a world pose out reads the second and writes the first and the third.
+
+    // The first line, after what every entity has: the layer, in the room that leaves; the children, which a move
+    // goes on to only when one of them was read; and the world rotation.
+    int layer_ = defaultLayer;
+    List<Ref<SceneObject>> children_;
+    mutable Quat worldRotation;
+
+    // The second line: the local pose and whatever a move reads to know where it must go on to.
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::one;
     Ref<SceneObject> parent_;
     /// Bit i: the pose of child i may have been read since it was last told of a move, and a move must go to it
     /// again. The others are passed over without reading their lines, since most of a body's objects are children that
     /// nobody reads. Children from `readBits` on are always visited.
     mutable std::uint32_t readChildren = 0;
-    List<Ref<SceneObject>> children_;
+    int lastStepMoved = -1; ///< Read as the local pose is written.
+    unsigned heardCallbacks_ = 0;
     mutable bool worldStale = true;
     mutable bool moveAnnounced = false; ///< `onMoved` went to this subtree, and the pose has not been read since.
     std::uint8_t indexInParent = 0;     ///< Among its siblings; at most `readBits`, which stands for any later one.
-    bool active = true;
-    unsigned heardCallbacks_ = 0;
-    mutable Mat4 worldMatrix_;
-    Vec3 localPosition_;
-    Quat localRotation_;
-    Vec3 localScale_ = Vec3::one;
-    mutable Quat worldRotation;
-    int lastStepMoved = -1; ///< Read as the local pose is written.
+    bool manyChildren = false;          ///< More than `readBits`, so that a move goes to the later ones in any case.
 
+    // The third line.
+    mutable Mat4 worldMatrix_;
+
+    // The rest, which the frame's walks do not read.
+    bool active = true;
     List<Ref<Component>> components_;
     std::string name_;
     std::string tag_ = "Untagged";
-    int layer_ = defaultLayer;
     bool activeSelf = true;
     bool inScene = false;
     bool keptAcrossScenes = false;

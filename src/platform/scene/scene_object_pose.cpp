@@ -3,6 +3,7 @@
 #include "platform/scene/pose_smoothing.h"
 
 #include <bit>
+#include <cstddef>
 
 namespace platform {
 namespace {
@@ -26,6 +27,8 @@ Vec3 stretchAlong(Quat rotation, const Mat4& matrix) {
 } // namespace
 
 void SceneObject::refreshWorld() const {
+    static_assert(offsetof(SceneObject, localPosition_) == 64 && offsetof(SceneObject, worldMatrix_) == 128,
+                  "the lines of an object are as its header says");
     worldMatrix_ = Mat4::fromPose(localPosition_, localRotation_, localScale_);
     worldRotation = localRotation_;
     if (const SceneObject* above = parent_.get()) {
@@ -49,6 +52,8 @@ void SceneObject::markMoved() {
 }
 
 void SceneObject::tellChildrenOfMove() {
+    // Without reading the list of children, which lies in another line, when none of them needs telling.
+    if (!readChildren && !manyChildren) return;
     // In order, and with the bits read afresh at each child, since a callback on the way may read a later one's pose.
     for (int i = nextReadChild(0); i < children_.size(); i = nextReadChild(i + 1)) {
         if (i < readBits) readChildren &= ~(1u << i);
@@ -63,6 +68,7 @@ int SceneObject::nextReadChild(int from) const {
 }
 
 void SceneObject::renumberChildren(int from) {
+    manyChildren = children_.size() > readBits;
     for (int i = from; i < children_.size(); ++i) {
         children_[i]->indexInParent = static_cast<std::uint8_t>(std::min(i, readBits));
         if (i < readBits) readChildren |= 1u << i;
