@@ -8,6 +8,8 @@ void sortByTurn(std::vector<Ref<Component>>& components) {
     std::ranges::sort(components, {}, [](Ref<Component> one) { return std::pair(one->listing().order, one->id()); });
 }
 
+bool isLive(Ref<Component> member) { return member && member->isLive(); }
+
 } // namespace
 
 void CallbackQueues::enlist(Component& component) {
@@ -37,24 +39,31 @@ void CallbackQueues::runStarts() {
 }
 
 void CallbackQueues::updateMembers(Queue& queue) {
+    if (queue.joining.empty() && !queue.someoneLeft) return;
     if (!queue.joining.empty()) {
         queue.members.insert(queue.members.end(), queue.joining.begin(), queue.joining.end());
         queue.joining.clear();
         sortByTurn(queue.members);
     }
-    if (!std::exchange(queue.someoneLeft, false)) return;
-    std::erase_if(queue.members, [&](Ref<Component> member) {
-        if (member && !member->live) member->queuedFor &= ~queue.bit();
-        return !member || !member->live;
-    });
+    if (std::exchange(queue.someoneLeft, false)) {
+        std::erase_if(queue.members, [&](Ref<Component> member) {
+            if (member && !member->live) member->queuedFor &= ~queue.bit();
+            return !isLive(member);
+        });
+    }
+    queue.callees.clear();
+    for (Ref<Component> member : queue.members)
+        queue.callees.push_back(member.get());
 }
 
 void CallbackQueues::run(Queue& queue) {
     runStarts();
     updateMembers(queue);
-    for (Ref<Component> member : queue.members) {
-        Component* component = member.get();
-        if (component && component->live) guarded(component, queue.name, [&] { (component->*queue.call)(); });
+    // By index: the members do not change during the run, since those that join wait for the next.
+    for (std::size_t i = 0; i < queue.callees.size(); ++i) {
+        Component* component = queue.callees[i];
+        if (queue.someoneLeft && !isLive(queue.members[i])) continue;
+        guarded(component, queue.name, [&] { (component->*queue.call)(); });
     }
 }
 

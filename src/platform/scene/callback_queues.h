@@ -26,8 +26,11 @@ private:
         const char* name;
         void (Component::*call)();
         std::vector<Ref<Component>> members;
+        /// The members' addresses, in the same order. While none of them has left, every member is live, and a run
+        /// calls each without looking at it first, which would read its slot and its line before the call reads them.
+        std::vector<Component*> callees;
         std::vector<Ref<Component>> joining;
-        /// Some member is no longer live. Looking at every member before each run would read each of them twice.
+        /// Some member is no longer live, or destroyed: until the queue is next brought up to date, each is looked at.
         bool someoneLeft = false;
 
         unsigned bit() const { return 1u << static_cast<int>(callback); }

@@ -74,11 +74,11 @@ public:
 
     // The pose. Writing a value that is not finite is a fault.
 
-    Vec3 position() const { return worldMatrix().column(3); }
+    Vec3 position() const { return refreshed().worldColumns[3]; }
     Quat rotation() const { return refreshed().worldRotation; }
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     Vec3 worldScale() const;
-    const Mat4& worldMatrix() const { return refreshed().worldMatrix_; }
+    Mat4 worldMatrix() const;
     Vec3 forward() const { return rotation() * Vec3::forward; }
     Vec3 right() const { return rotation() * Vec3::right; }
     Vec3 up() const { return rotation() * Vec3::up; }
@@ -110,7 +110,7 @@ public:
     void lookAt(Vec3 target, Vec3 worldUp = Vec3::up);
 
     /// Points take position, rotation and scale into account; directions only the rotation.
-    Vec3 pointToWorld(Vec3 point) const { return worldMatrix().transformPoint(point); }
+    Vec3 pointToWorld(Vec3 point) const;
     Vec3 pointToLocal(Vec3 point) const;
     Vec3 directionToWorld(Vec3 direction) const { return rotation() * direction; }
     Vec3 directionToLocal(Vec3 direction) const { return rotation().inverse() * direction; }
@@ -213,35 +213,46 @@ private:
     void renumberChildren(int from);
     void markStale();
 
-    // What a walk over the tree reads of every object that it passes, as a change of pose spreads down and a pose is
-    // worked out upward, comes first, a cache line for the links and flags, one for the world pose and one for the
-    // local: a crowd has thousands of bones, and walks them every frame.
+    // The lines of an object, 64 bytes each, by who reads them. A body's bones are written every frame, and most of
+    // them are read by nobody until they are drawn: such a write, and a move spread down past an object, read the
+    // second line alone. Working a world pose out reads the second and writes the third.
+
+    // The first line, after what every entity has: the layer, in the room that leaves; the children, which a move
+    // goes on to only when one of them was read; and whether it is shown.
+    int layer_ = defaultLayer;
+    List<Ref<SceneObject>> children_;
+    bool active = true;
+    bool activeSelf = true;
+    bool inScene = false;
+    bool keptAcrossScenes = false;
+    bool dying = false;
+
+    // The second line: the local pose and whatever a move reads to know where it must go on to.
+    alignas(64) Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::one;
     Ref<SceneObject> parent_;
     /// Bit i: the pose of child i may have been read since it was last told of a move, and a move must go to it
     /// again. The others are passed over without reading their lines, since most of a body's objects are children that
     /// nobody reads. Children from `readBits` on are always visited.
     mutable std::uint32_t readChildren = 0;
-    List<Ref<SceneObject>> children_;
+    int lastStepMoved = -1; ///< Read as the local pose is written.
+    unsigned heardCallbacks_ = 0;
     mutable bool worldStale = true;
     mutable bool moveAnnounced = false; ///< `onMoved` went to this subtree, and the pose has not been read since.
     std::uint8_t indexInParent = 0;     ///< Among its siblings; at most `readBits`, which stands for any later one.
-    bool active = true;
-    unsigned heardCallbacks_ = 0;
-    mutable Mat4 worldMatrix_;
-    Vec3 localPosition_;
-    Quat localRotation_;
-    Vec3 localScale_ = Vec3::one;
-    mutable Quat worldRotation;
-    int lastStepMoved = -1; ///< Read as the local pose is written.
+    bool manyChildren = false;          ///< More than `readBits`, so that a move goes to the later ones in any case.
 
+    // The third line: the world pose.
+    /// The world matrix's first three rows, column by column. Its last row is always 0, 0, 0, 1, and without it the
+    /// matrix shares its line with the rotation.
+    alignas(64) mutable Vec3 worldColumns[4];
+    mutable Quat worldRotation;
+
+    // The rest, which the frame's walks do not read.
     List<Ref<Component>> components_;
     std::string name_;
     std::string tag_ = "Untagged";
-    int layer_ = defaultLayer;
-    bool activeSelf = true;
-    bool inScene = false;
-    bool keptAcrossScenes = false;
-    bool dying = false;
     /// Those of its components whose type overrides `onMoved`, in order. A moving body's object carries some twenty
     /// components and one or two of them hear it: a move read all of them to find those.
     List<Ref<Component>> movedHearers;

@@ -3,6 +3,7 @@
 #include "platform/scene/pose_smoothing.h"
 
 #include <bit>
+#include <cstddef>
 
 namespace platform {
 namespace {
@@ -17,26 +18,57 @@ Vec3 divided(Vec3 value, Vec3 scale, Vec3 otherwise = {}) {
             divided(value.z, scale.z, otherwise.z)};
 }
 
-/// How much `matrix` stretches along each axis of `rotation`.
+/// How much a matrix with these first three columns stretches along each axis of `rotation`.
+Vec3 stretchAlong(Quat rotation, Vec3 x, Vec3 y, Vec3 z) {
+    return {dot(rotation * Vec3::right, x), dot(rotation * Vec3::up, y), dot(rotation * Vec3::forward, z)};
+}
+
 Vec3 stretchAlong(Quat rotation, const Mat4& matrix) {
-    return {dot(rotation * Vec3::right, matrix.column(0)), dot(rotation * Vec3::up, matrix.column(1)),
-            dot(rotation * Vec3::forward, matrix.column(2))};
+    return stretchAlong(rotation, matrix.column(0), matrix.column(1), matrix.column(2));
+}
+
+/// Column `index` of the product of a world matrix, given by the first three rows of its columns, and `local`: the
+/// same sums, term by term, as those of a product of whole matrices, so that the poses are the same to the bit.
+Vec3 productColumn(const Vec3 (&world)[4], const Mat4& local, int index) {
+    const float* terms = &local.m[index * 4];
+    const auto row = [&](int axis) {
+        return world[0][axis] * terms[0] + world[1][axis] * terms[1] + world[2][axis] * terms[2] +
+               world[3][axis] * terms[3];
+    };
+    return {row(0), row(1), row(2)};
 }
 
 } // namespace
 
 void SceneObject::refreshWorld() const {
-    worldMatrix_ = Mat4::fromPose(localPosition_, localRotation_, localScale_);
-    worldRotation = localRotation_;
-    if (const SceneObject* above = parent_.get()) {
-        worldMatrix_ = above->worldMatrix() * worldMatrix_;
-        worldRotation = above->worldRotation * localRotation_;
+    static_assert(offsetof(SceneObject, localPosition_) == 64 && offsetof(SceneObject, worldColumns) == 128 &&
+                      offsetof(SceneObject, worldRotation) == 176,
+                  "the lines of an object are as its header says");
+    const Mat4 local = Mat4::fromPose(localPosition_, localRotation_, localScale_);
+    const SceneObject* parent = parent_.get();
+    const SceneObject* above = parent ? &parent->refreshed() : nullptr;
+    for (int i = 0; i < 4; ++i)
+        worldColumns[i] = above ? productColumn(above->worldColumns, local, i) : local.column(i);
+    worldRotation = above ? above->worldRotation * localRotation_ : localRotation_;
+    if (above) {
         // Tested first, so that the parent's line is written only when that changes.
         const std::uint32_t bit = indexInParent < readBits ? 1u << indexInParent : 0;
         if (moveAnnounced && !(above->readChildren & bit)) above->readChildren |= bit;
     }
     worldStale = false;
     moveAnnounced = false;
+}
+
+Mat4 SceneObject::worldMatrix() const {
+    const SceneObject& fresh = refreshed();
+    Mat4 matrix;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 column = fresh.worldColumns[i];
+        matrix.at(0, i) = column.x;
+        matrix.at(1, i) = column.y;
+        matrix.at(2, i) = column.z;
+    }
+    return matrix;
 }
 
 void SceneObject::markMoved() {
@@ -49,6 +81,8 @@ void SceneObject::markMoved() {
 }
 
 void SceneObject::tellChildrenOfMove() {
+    // Without reading the list of children, which lies in another line, when none of them needs telling.
+    if (!readChildren && !manyChildren) return;
     // In order, and with the bits read afresh at each child, since a callback on the way may read a later one's pose.
     for (int i = nextReadChild(0); i < children_.size(); i = nextReadChild(i + 1)) {
         if (i < readBits) readChildren &= ~(1u << i);
@@ -63,6 +97,7 @@ int SceneObject::nextReadChild(int from) const {
 }
 
 void SceneObject::renumberChildren(int from) {
+    manyChildren = children_.size() > readBits;
     for (int i = from; i < children_.size(); ++i) {
         children_[i]->indexInParent = static_cast<std::uint8_t>(std::min(i, readBits));
         if (i < readBits) readChildren |= 1u << i;
@@ -75,7 +110,16 @@ void SceneObject::markStale() {
         child->markStale();
 }
 
-Vec3 SceneObject::worldScale() const { return parent_ ? stretchAlong(rotation(), worldMatrix()) : localScale_; }
+Vec3 SceneObject::worldScale() const {
+    if (!parent_) return localScale_;
+    const SceneObject& fresh = refreshed();
+    return stretchAlong(fresh.worldRotation, fresh.worldColumns[0], fresh.worldColumns[1], fresh.worldColumns[2]);
+}
+
+Vec3 SceneObject::pointToWorld(Vec3 point) const {
+    const Vec3(&columns)[4] = refreshed().worldColumns;
+    return columns[0] * point.x + columns[1] * point.y + columns[2] * point.z + columns[3];
+}
 
 Vec3 SceneObject::pointToLocal(Vec3 point) const {
     if (parent_) point = parent_->pointToLocal(point);

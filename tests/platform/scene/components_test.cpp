@@ -76,6 +76,31 @@ TEST_F(ComponentsTest, OneCanBeRemovedFromALivingObject) {
     EXPECT_THAT(Diary::take(), ElementsAre("A ping"));
 }
 
+TEST_F(ComponentsTest, OneDisabledOrDestroyedByAnEarlierCallbackLosesItsTurnInThatRound) {
+    for (const std::string name : {"A", "B", "C", "D"})
+        make(R"({"name": ")" + name + R"(", "components": {"BusyProbe": {}}})");
+    const auto probe = [](const std::string& name) { return at(name)->get<BusyProbe>(); };
+    step();
+    bool done = false;
+    probe("A")->reactions["frame"] = [&] {
+        if (std::exchange(done, true)) return;
+        probe("B")->setEnabled(false);
+        destroyNow(probe("C"));
+        probe("D")->setEnabled(false);
+        probe("D")->setEnabled(true);
+    };
+    const auto framesOfOneStep = [&] {
+        Diary::take();
+        step();
+        std::vector<std::string> lines = Diary::take();
+        std::erase_if(lines, [](const std::string& line) { return !line.ends_with(" frame"); });
+        return lines;
+    };
+    EXPECT_THAT(framesOfOneStep(), ElementsAre("A frame", "D frame"));
+    probe("B")->setEnabled(true);
+    EXPECT_THAT(framesOfOneStep(), ElementsAre("A frame", "B frame", "D frame"));
+}
+
 // A manager pings the hub's members; one raises an event that removes a marker, whose removal makes the map take it
 // off the hub and ping the hub again, all inside the hub's own loop.
 TEST_F(ComponentsTest, RemovalReentersThroughEventsAndLists) {

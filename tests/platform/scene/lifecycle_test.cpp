@@ -302,16 +302,19 @@ TEST_F(LifecycleTest, AMoveReachesEveryDescendantWhicheverOfThemWereReadSinceThe
         destroyNow(root);
     }
 
-    // Among more children than the parent keeps track of one by one.
-    const auto crowded = createObject("Crowded");
-    for (int i = 0; i < 40; ++i)
-        createObject(std::to_string(i), crowded)->position();
-    crowded->setPosition({1, 0, 0});
-    for (const std::string read : {"3", "35"})
-        at("Crowded/" + read)->position();
-    crowded->setPosition({2, 0, 0});
-    for (const std::string read : {"3", "35"})
-        EXPECT_TRUE(isNear(at("Crowded/" + read)->position(), {2, 0, 0})) << read;
+    // Among more children than the parent keeps track of one by one, also when none of those that it does was read.
+    for (const std::vector<std::string>& reads : {std::vector<std::string>{"3", "35"}, {"35"}}) {
+        const auto crowded = createObject("Crowded");
+        for (int i = 0; i < 40; ++i)
+            createObject(std::to_string(i), crowded)->position();
+        crowded->setPosition({1, 0, 0});
+        for (const std::string& read : reads)
+            at("Crowded/" + read)->position();
+        crowded->setPosition({2, 0, 0});
+        for (const std::string& read : reads)
+            EXPECT_TRUE(isNear(at("Crowded/" + read)->position(), {2, 0, 0})) << read << " of " << reads.size();
+        destroyNow(crowded);
+    }
 }
 
 TEST_F(LifecycleTest, AMoveIsToldToTheComponentsThatHearItAlsoWhenTheyComeAndGoInPlay) {
