@@ -51,10 +51,7 @@ void findObjectivesSystem::searchWeapon() {
     characterHasWeapons = weaponsManager->checkIfWeaponsAvailable();
     if (characterHasWeapons) return;
     searchingWeapon = true;
-    const Ref<pickUpObject> pickup = findAllComponents<pickUpObject>().find([&](const Ref<pickUpObject>& candidate) {
-        return candidate->pickType == pickUpObject::pickUpType::weapon && !candidate->secondaryString.empty() &&
-               weaponsManager->checkIfWeaponCanBePicked(candidate->secondaryString);
-    });
+    const Ref<pickUpObject> pickup = nearestWeaponToGet();
     // Without one the search ends in the next frame, and the next attack decision starts it again.
     if (!pickup || !pickup->getPickupTrigger()) return;
     currentWeaponToGet = pickup->getPickupTrigger()->object;
@@ -62,6 +59,28 @@ void findObjectivesSystem::searchWeapon() {
     AINavMeshManager->setTarget(pickup->object);
     AINavMeshManager->setTargetType(false, true);
     AINavMeshManager->lookAtTaget(false);
+}
+
+/// The nearest pickup that he may fetch, the earlier of the scene's at equal distances. The first of the scene may lie
+/// across the yard, or be the player's gun, which would refuse him and leave him standing over it.
+Ref<pickUpObject> findObjectivesSystem::nearestWeaponToGet() const {
+    Ref<pickUpObject> nearest;
+    float nearestDistance = 0;
+    for (const Ref<pickUpObject>& candidate : findAllComponents<pickUpObject>()) {
+        if (!mayFetch(*candidate)) continue;
+        const float away = distance(candidate->object->position(), object->position());
+        if (nearest && away >= nearestDistance) continue;
+        nearest = candidate;
+        nearestDistance = away;
+    }
+    return nearest;
+}
+
+/// A weapon pickup that characters may take, of a weapon that this one can carry.
+bool findObjectivesSystem::mayFetch(const pickUpObject& pickup) const {
+    const bool forCharacters = pickup.usableByAnything || pickup.usableByCharacters;
+    return forCharacters && pickup.pickType == pickUpObject::pickUpType::weapon && !pickup.secondaryString.empty() &&
+           weaponsManager->checkIfWeaponCanBePicked(pickup.secondaryString);
 }
 
 // The messages.

@@ -14,6 +14,7 @@ class AINavMesh;
 class AIPatrolSystem;
 class characterFactionManager;
 class checkCollisionType;
+class pickUpObject;
 class playerController;
 class playerWeaponsManager;
 class usingDevicesSystem;
@@ -254,6 +255,8 @@ private:
     // attacking.cpp
     void attackWithWeapons();
     void searchWeapon();
+    Ref<pickUpObject> nearestWeaponToGet() const;
+    bool mayFetch(const pickUpObject& pickup) const;
     void sendWeaponMessage(const std::string& name, bool state);
 
     // riding.cpp

@@ -318,7 +318,10 @@ void IKDrivingSystem::enableOrDisablePlayerVisibleInVehicle(bool state, const pa
         record.playerControllerManager->setCharacterMeshSceneObjectState(false);
         return;
     }
-    if (record.jetPackManager) record.jetPackManager->enableOrDisableJetPackMesh(!state);
+    // Shown again only on a rider who wears the jetpack: a scene may keep an owned one out of sight until it is put
+    // on, and the sphere's rider got off with its tanks on his back.
+    if (record.jetPackManager && (state || record.jetPackManager->jetPackEquiped))
+        record.jetPackManager->enableOrDisableJetPackMesh(!state);
     if (record.playerWeaponManager) record.playerWeaponManager->enableOrDisableWeaponsMesh(!state);
     if (record.playerGravityManager) record.playerGravityManager->setGravityArrowState(!state);
 }

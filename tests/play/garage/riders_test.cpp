@@ -1,3 +1,5 @@
+#include "foundation/motor/player_controller.h"
+#include "movement/traversal/jetpack_system.h"
 #include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
 #include "play/garage/garage_rider.h"
@@ -34,6 +36,23 @@ TEST_F(Riders, EachRiderSitsOrStandsAsItsVehicleAsksAndWalksOffAgain) {
         EXPECT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << ride.vehicle;
         EXPECT_EQ(pose(), "Grounded") << ride.vehicle << ": off and on its feet";
     }
+}
+
+// The sphere hides its rider, and shows him again as he got in: the jetpack that he owns but has not put on stays out
+// of sight, as it was.
+TEST_F(Riders, TheSpheresRiderGetsOffWithoutTheJetpackThatHeDidNotWear) {
+    openStation("Sphere", {0, 0, -6});
+    const auto pack = hero->get<jetpackSystem>();
+    ASSERT_TRUE(pack->jetpackEnabled);
+    ASSERT_FALSE(pack->jetpack->isActiveSelf());
+    getOn("Sphere/Sphere", 2.2f);
+    EXPECT_FALSE(hero->get<playerController>()->characterMeshSceneObject->isActive()) << "hidden in the sphere";
+    hold("W", 2);
+    press("E");
+    stepSeconds(2);
+    ASSERT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven());
+    EXPECT_TRUE(hero->get<playerController>()->characterMeshSceneObject->isActive()) << "seen again";
+    EXPECT_FALSE(pack->jetpack->isActiveSelf()) << "without the tanks";
 }
 
 // A standing hero's head would come out through the car's roof; seated, it stays below it, from the frame in which

@@ -2,11 +2,13 @@
 #include "ai/patrols/ai_patrol_system.h"
 #include "damage/health/health.h"
 #include "hud/damage/damage_screen_system.h"
+#include "hud/pickups/player_pickup_icon_manager.h"
 #include "hud/player_damage_on_screen_info_system.h"
 #include "hud/player_health_bar_management_system.h"
 #include "hud/state_icons/character_state_icon_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/pickup_markers.h"
 #include "support/range_player_test.h"
 
 namespace game {
@@ -48,6 +50,26 @@ protected:
 
     Ref<SceneObject> managers, guard;
 };
+
+// The pistol in the yard, the worker's, is the player's too while he has none. It is taken as he walks up to it, not
+// only with his feet on it: the view from behind him loses it some three metres short, where he lets go of the key, and he comes to rest
+// a stride on. Its marker is a gun. Set-up: he starts a little nearer than its marker shows from.
+TEST_F(CompoundHud, ThePistolShowsAGunOverItAndIsTakenWhereAPlayerWhoWalksUpToItStops) {
+    const Ref<SceneObject> pistol = at("Pistol Pickup");
+    const float markerShows = managers->get<playerPickupIconManager>()->maxDistanceIconEnabled;
+    hero->setPosition(pistol->position() + Vec3{0, 0, -markerShows + 2});
+    step(2);
+    const Ref<RawImage> picture = markerPicture(managers, pistol);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->texture) << "the registry gives weapons a picture of their own";
+
+    constexpr float hiddenBehindHim = 3; // m
+    const auto way = [&] { return (pistol->position() - hero->position()).withY(0); };
+    ASSERT_TRUE(RunnerBot(*world).moveUntil(way, [&] { return way().length() < hiddenBehindHim; }));
+    stepSeconds(1);
+    EXPECT_FALSE(pistol) << "taken";
+    EXPECT_TRUE(arms->checkIfWeaponIsAvailable("Pistol"));
+}
 
 TEST_F(CompoundHud, AShotGuardHasABarNumbersAndASurpriseOverHim) {
     turnGuardAway();

@@ -1,9 +1,8 @@
 #include "operation_play.h"
 
-#include "hud/pickups/player_pickup_icon_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
-#include "platform/ui/image.h"
+#include "support/pickup_markers.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
@@ -51,10 +50,7 @@ TEST_F(Operation, TheHandlersPistolStandsOutOnTheNightRoad) {
     const float road = brightnessAround(*view, eye.worldToViewport(besideIt), 3);
     EXPECT_GT(spot, road * 1.25f);
 
-    const auto& icons = bot->hero->parent()->find("Managers")->get<playerPickupIconManager>()->pickUpIconList;
-    const int marker = icons.indexWhere([&](const pickUpIconInfo& icon) { return icon.target == pistol; });
-    ASSERT_GE(marker, 0);
-    const Ref<RawImage> picture = icons[marker].texture->get<RawImage>();
+    const Ref<RawImage> picture = markerPicture(bot->hero->parent()->find("Managers"), pistol);
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->texture) << "the registry gives weapons a picture of their own";
 }
