@@ -205,6 +205,7 @@ private:
     void applyCollisionDistance();
     void updateBoostDistance();
     void endZoom();
+    void standRigUpright();
     int nextEnabledState() const;
     void takeViewFromPlayerCamera();
     void setFovOnGettingOn();

@@ -159,6 +159,25 @@ TEST_F(GroundVehicles, AStoppedMotorbikesRiderPutsAFootDown) {
     EXPECT_LT(angleBetween(body->up(), Vec3::up), 30) << "upright at speed";
 }
 
+// The rider's eyes lean with the bike in the first person, but the view behind it, taken again in a turn, stands
+// upright: the rig that carries both views kept the lean it had taken in the first person, and the third-person view
+// stayed askew for the rest of the ride.
+TEST_F(GroundVehicles, TheViewBehindTheBikeIsUprightAfterAFirstPersonTurn) {
+    getIn("Motorbike");
+    const Ref<SceneObject> rig = at("Stations/Motorbike/Motorbike/Camera Rig");
+    press("V");
+    drive("key W down");
+    stepSeconds(1.5f);
+    drive("key D down");
+    stepSeconds(1);
+    ASSERT_GT(angleBetween(body->up(), Vec3::up), 5) << "it leans into the turn";
+    press("V");
+    drive("key D up");
+    drive("key W up");
+    stepSeconds(2);
+    EXPECT_LT(angleBetween(rig->up(), Vec3::up), 1);
+}
+
 // Ridden into the barrier ahead of its station faster than its launch speed, the bike throws its rider up and off.
 TEST_F(GroundVehicles, ABikeRiddenHardIntoTheBarrierThrowsItsRider) {
     getIn("Motorbike");
