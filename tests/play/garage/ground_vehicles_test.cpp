@@ -1,3 +1,4 @@
+#include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/window.h"
 #include "platform/ui/widget.h"
@@ -237,6 +238,25 @@ TEST_F(GroundVehicles, TheSphereRollsTheWayTheCameraLooksAndJumps) {
     press("Space");
     stepSeconds(0.3f);
     EXPECT_GT(body->position().y, ground + 0.5f);
+}
+
+// From inside the ball the view stays upright and the ball rolls on the way it looks: a view that took the ball's
+// rotation rolled over with it, and the push along the view's axes, rolling with it, rocked the ball to and fro.
+TEST_F(GroundVehicles, FromInsideTheSphereTheViewStaysUprightAsItRolls) {
+    getIn("Sphere");
+    press("V");
+    const Ref<SceneObject> view = Camera::main()->object;
+    const Vec3 start = body->position();
+    const Vec3 ahead = view->forward().withY(0).normalized();
+    float mostTilt = 0;
+    drive("key W down");
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        step();
+        mostTilt = std::max(mostTilt, angleBetween(view->up(), Vec3::up));
+    }
+    drive("key W up");
+    EXPECT_LT(mostTilt, 30) << "upright";
+    EXPECT_GT(dot(body->position() - start, ahead), 5) << "rolled on ahead";
 }
 
 TEST_F(GroundVehicles, ThePlayersSphereModeRidesASphere) {
