@@ -28,6 +28,15 @@ void vehicleCameraController::setCameraState(const std::string& name) {
     hudManager->disableUnlockedCursor();
     endZoom();
     IKDrivingManager->setPassengerFirstPersonState(currentState.firstPersonCamera, player);
+    if (!currentState.firstPersonCamera) standRigUpright();
+}
+
+// In the first person the rig leans and pitches with the vehicle, to keep the eyes in the seat. The other views only
+// ever turn it about its own up, so it stands up again on the vehicle's gravity as they are taken, keeping its
+// heading, or a view taken in a turn or on a slope would stay askew for the rest of the ride.
+void vehicleCameraController::standRigUpright() {
+    const Vec3 normal = gravityControl ? gravityControl->getCurrentNormal() : Vec3::up;
+    object->setRotation(vehicleGravityControl::standingOn(object, normal));
 }
 
 void vehicleCameraController::endZoom() {

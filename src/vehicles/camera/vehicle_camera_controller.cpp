@@ -45,7 +45,7 @@ COMPONENT(vehicleCameraController,
 RECORD(vehicleCameraController::vehicleCameraStateInfo,
        FIELDS(name, pivotTransform, cameraTransform, useRotationInput, (xLimits, "degrees"), (yLimits, "degrees"),
               useNewCameraFov, (newCameraFov, "degrees", 0, 180), enabled, firstPersonCamera, cameraFixed,
-              smoothTransition, useIdentityRotation, canUnlockCursor, useCameraSteer, canUseZoom,
+              turnsWithVehicle, smoothTransition, useIdentityRotation, canUnlockCursor, useCameraSteer, canUseZoom,
               (zoomSpeed, "degrees/s", 0), (zoomFovValue, "degrees", 0, 180), rotationSpeedZoomIn, showGizmo,
               gizmoColor, labelGizmoOffset, gizmoSettings),
        STATE((originalDist, "m"), originalPivotPosition));

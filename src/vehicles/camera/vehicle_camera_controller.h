@@ -39,6 +39,9 @@ public:
         bool enabled = false;   ///< The change-camera cycle may reach it.
         bool firstPersonCamera = false;
         bool cameraFixed = false;      ///< No look input; the view follows the vehicle's heading.
+        /// First person: the rig takes the vehicle's rotation, so that the eyes stay in the seat as it turns. Off
+        /// for a vehicle that rolls over as it goes, such as the sphere, whose view would roll with it.
+        bool turnsWithVehicle = true;
         bool smoothTransition = false; ///< A change to it glides there.
         bool useIdentityRotation = false;
         bool canUnlockCursor = false; ///< Read by the vehicle core.
@@ -205,6 +208,7 @@ private:
     void applyCollisionDistance();
     void updateBoostDistance();
     void endZoom();
+    void standRigUpright();
     int nextEnabledState() const;
     void takeViewFromPlayerCamera();
     void setFovOnGettingOn();

@@ -37,7 +37,7 @@ void vehicleCameraController::turnFirstPerson() {
     // The driver's eyes are in the vehicle: the rig turns with it, or a turning vehicle would leave the eyes, which
     // the rig carries, outside the seat and the view looking where the vehicle used to point. The look turns the view
     // within the seat's limits, about the vehicle's own axes.
-    object->setRotation(vehicle->rotation());
+    if (currentState.turnsWithVehicle) object->setRotation(vehicle->rotation());
     if (currentState.useRotationInput) {
         lookAngle.x += axisValues.x * rotationSpeed;
         lookAngle.y -= axisValues.y * rotationSpeed;

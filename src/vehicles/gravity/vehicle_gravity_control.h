@@ -133,6 +133,8 @@ public:
     Vec3 getCurrentNormal() const { return currentNormal; }
     bool isUsingRegularGravity() const { return currentNormal == regularGravity; }
     bool changeDriverGravityWhenGetsOffActive() const { return changeDriverGravityWhenGetsOff; }
+    /// The rotation that stands `turned` on `normal` and keeps its right; a right along the normal turns the least.
+    static Quat standingOn(Ref<Transform> turned, Vec3 normal);
     void getCurrentCameraPivot(Ref<Transform> newPivot) { pivot = newPivot; }
 
     // Platforms.
@@ -149,8 +151,6 @@ public:
     void drawGizmos();
 
 private:
-    /// The rotation that stands `turned` on `normal` and keeps its right; a right along the normal turns the least.
-    static Quat standingOn(Ref<Transform> turned, Vec3 normal);
     float massFactor() const;
     void checkGround();
     void searchSurface();

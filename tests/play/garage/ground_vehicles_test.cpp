@@ -1,3 +1,4 @@
+#include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/window.h"
 #include "platform/ui/widget.h"
@@ -159,6 +160,25 @@ TEST_F(GroundVehicles, AStoppedMotorbikesRiderPutsAFootDown) {
     EXPECT_LT(angleBetween(body->up(), Vec3::up), 30) << "upright at speed";
 }
 
+// The rider's eyes lean with the bike in the first person, but the view behind it, taken again in a turn, stands
+// upright: the rig that carries both views kept the lean it had taken in the first person, and the third-person view
+// stayed askew for the rest of the ride.
+TEST_F(GroundVehicles, TheViewBehindTheBikeIsUprightAfterAFirstPersonTurn) {
+    getIn("Motorbike");
+    const Ref<SceneObject> rig = at("Stations/Motorbike/Motorbike/Camera Rig");
+    press("V");
+    drive("key W down");
+    stepSeconds(1.5f);
+    drive("key D down");
+    stepSeconds(1);
+    ASSERT_GT(angleBetween(body->up(), Vec3::up), 5) << "it leans into the turn";
+    press("V");
+    drive("key D up");
+    drive("key W up");
+    stepSeconds(2);
+    EXPECT_LT(angleBetween(rig->up(), Vec3::up), 1);
+}
+
 // Ridden into the barrier ahead of its station faster than its launch speed, the bike throws its rider up and off.
 TEST_F(GroundVehicles, ABikeRiddenHardIntoTheBarrierThrowsItsRider) {
     getIn("Motorbike");
@@ -218,6 +238,25 @@ TEST_F(GroundVehicles, TheSphereRollsTheWayTheCameraLooksAndJumps) {
     press("Space");
     stepSeconds(0.3f);
     EXPECT_GT(body->position().y, ground + 0.5f);
+}
+
+// From inside the ball the view stays upright and the ball rolls on the way it looks: a view that took the ball's
+// rotation rolled over with it, and the push along the view's axes, rolling with it, rocked the ball to and fro.
+TEST_F(GroundVehicles, FromInsideTheSphereTheViewStaysUprightAsItRolls) {
+    getIn("Sphere");
+    press("V");
+    const Ref<SceneObject> view = Camera::main()->object;
+    const Vec3 start = body->position();
+    const Vec3 ahead = view->forward().withY(0).normalized();
+    float mostTilt = 0;
+    drive("key W down");
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        step();
+        mostTilt = std::max(mostTilt, angleBetween(view->up(), Vec3::up));
+    }
+    drive("key W up");
+    EXPECT_LT(mostTilt, 30) << "upright";
+    EXPECT_GT(dot(body->position() - start, ahead), 5) << "rolled on ahead";
 }
 
 TEST_F(GroundVehicles, ThePlayersSphereModeRidesASphere) {

@@ -3,6 +3,7 @@
 #include "play/garage/garage_rider.h"
 #include "vehicles/aircraft/air_craft_controller.h"
 #include "vehicles/flying/flying_controller.h"
+#include "vehicles/gravity/vehicle_gravity_control.h"
 #include "vehicles/hover/hover_board_controller.h"
 #include "vehicles/hover/hover_board_way_points.h"
 #include "vehicles/hover/hover_craft_controller.h"
@@ -15,6 +16,14 @@ class HoverAndAir : public GarageRiderTest {
 protected:
     void SetUp() override { openGarage(); }
     void openGarage() { openStation("Hover", {0, 0, -12}); }
+    /// Brings the vehicle of that name at the hover station to the gravity station, 6 m to the side of the way in and
+    /// facing the wall, and gets on it there.
+    void getOnAtTheGravityStation(const std::string& vehicle) {
+        openStation("Gravity", {6, 0, -2});
+        at("Stations/Hover/" + vehicle)->setPose(station->pointToWorld({6, 0, 0}), station->rotation());
+        stepSeconds(0.5f);
+        getOn("Hover/" + vehicle, 2.2f);
+    }
     /// Metres between the floor, at height 0 all over the garage, and the lowest of the vehicle's solid colliders.
     float clearance() const {
         float bottom = infinity;
@@ -85,10 +94,7 @@ TEST_F(HoverAndAir, ABrakeLetGoAsTheRiderGetsOffIsNotHeldForTheNextOne) {
 // Under gravity control the board takes no brake, but letting go of one is never refused: the brake held as the wall's
 // zone throws the board at the wall and let go in the flight would otherwise hold it, landed, for good.
 TEST_F(HoverAndAir, ABrakeLetGoInAGravityFlightIsNotHeldOnceItLands) {
-    openStation("Gravity", {6, 0, -2});
-    at("Stations/Hover/Board")->setPose(station->pointToWorld({6, 0, 0}), station->rotation());
-    stepSeconds(0.5f);
-    getOn("Hover/Board", 2.2f);
+    getOnAtTheGravityStation("Board");
     const Ref<hoverBoardController> board = body->get<hoverBoardController>();
     // The zone lies across the way ahead from 8.5 m on, with the wall's face beyond it at 13.5 m. The brake goes on
     // short of it, while the board still takes it.
@@ -116,6 +122,20 @@ TEST_F(HoverAndAir, ThePilotGetsOutWithHisCameraClearOfTheFoldedWing) {
     const float nearPlane = eye->get<Camera>()->nearClip;
     EXPECT_LT(body->pointToLocal(eye->position()).x, body->pointToLocal(wing.min).x - nearPlane)
         << "outside the wing, on the side he got out";
+}
+
+// Flown low into the gravity station's wall zone, the flyer is set on the wall: with no reach for its search ray its
+// flight went on up the wall, over it and away, taking no keys.
+TEST_F(HoverAndAir, TheFlyerIsSetOnTheGravityStationsWall) {
+    getOnAtTheGravityStation("Flyer");
+    const Ref<vehicleGravityControl> gravity = body->get<vehicleGravityControl>();
+    hold("Space", 0.5f);
+    drive("key W down");
+    ASSERT_TRUE(stepUntil([&] { return gravity->searchingSurface; }, 4)) << "the zone takes it";
+    drive("key W up");
+    ASSERT_TRUE(stepUntil([&] { return !gravity->searchingSurface; }, 3)) << "its flight ends at the wall";
+    // The wall's face looks back along the station's -z.
+    EXPECT_LT(station->directionToLocal(gravity->currentNormal).z, -0.9f) << "the wall's face is its ground";
 }
 
 TEST_F(HoverAndAir, TheHovercraftGlidesOnItsSkirt) {
