@@ -26,6 +26,17 @@ COMPONENT(playerPickupIconManager,
                     targetOnScreen),
           METHODS(removeAtTargetByID, pauseOrResumeShowIcons, removeAtTarget));
 
+namespace {
+
+/// The kind's own picture stands in the icon in place of the template's, such as the plain plus in its ring: left
+/// on, that one would be drawn beneath it and show round its edges.
+void showPicture(SceneObject& place, Asset<Texture> picture) {
+    if (const Ref<Image> plain = place.get<Image>()) plain->setEnabled(false);
+    place.getOrAdd<RawImage>()->setTexture(std::move(picture));
+}
+
+} // namespace
+
 // Joining the hub.
 
 void playerPickupIconManager::onCreate() {
@@ -53,7 +64,7 @@ void playerPickupIconManager::setPickUpIcon(Ref<SceneObject> target, Asset<Textu
     icon.target = target;
     icon.ID = objectID;
     widget->setActive(true);
-    if (targetTexture) icon.texture->getOrAdd<RawImage>()->setTexture(targetTexture);
+    if (targetTexture) showPicture(*icon.texture, targetTexture);
     pickUpIconList.add(icon);
     if (!showIconsActive) icon.iconObject->setActive(false);
 }

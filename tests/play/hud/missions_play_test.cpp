@@ -159,6 +159,17 @@ TEST_F(MissionsPlay, TheQuartermasterTalksAndHandsOutTheHunt) {
     EXPECT_TRUE(hero->get<playerController>()->canMove) << "closing gives control back";
 }
 
+// The quartermaster waits on the grass, and the hunt that he hands out is for crates on the same ground: its words
+// send nobody up onto a roof to look for them.
+TEST_F(MissionsPlay, TheHuntsWordsPutItsCratesWhereTheyLie) {
+    const float ground = at("Missions/Quartermaster")->position().y;
+    const Ref<objectiveEventSystem> hunt = mission("Crates");
+    for (const Ref<SceneObject>& crate : hunt->object->children())
+        EXPECT_NEAR(crate->position().y, ground, 0.5f) << crate->name();
+    for (const std::string& words : {hunt->generalObjectiveDescription, hunt->objectiveFullDescription})
+        EXPECT_EQ(words.find("roof"), std::string::npos) << words;
+}
+
 TEST_F(MissionsPlay, ATutorialZoneStopsTimeShowsItsClipAndPagesByAnyKeyOnce) {
     const auto tutorials = managers->get<playerTutorialSystem>();
     standAt("Missions/Jump Tutorial Zone");

@@ -24,6 +24,16 @@ float brightnessAround(const Texture& picture, Vec3 viewportPoint, int radius) {
     return sum / count;
 }
 
+/// The pictures that the graphics of that widget draw, by name.
+std::vector<std::string> picturesDrawnIn(Ref<SceneObject> widget) {
+    std::vector<std::string> drawn;
+    const Ref<Image> image = widget->get<Image>();
+    if (image && image->isEnabled() && image->picture) drawn.push_back(image->picture->name);
+    const Ref<RawImage> raw = widget->get<RawImage>();
+    if (raw && raw->isEnabled() && raw->texture) drawn.push_back(raw->texture->name);
+    return drawn;
+}
+
 // Walking at the pistol from the start, the player loses it behind his own body in the view from behind him some
 // three metres short of it, and lets go of the key there; he comes to rest a stride on.
 TEST_F(Operation, TheHandlersPistolIsTakenWhereAPlayerWhoWalksUpToItStops) {
@@ -52,7 +62,8 @@ TEST_F(Operation, TheHandlersPistolStandsOutOnTheNightRoad) {
 
     const Ref<RawImage> picture = markerPicture(bot->hero->parent()->find("Managers"), pistol);
     ASSERT_TRUE(picture);
-    EXPECT_TRUE(picture->texture) << "the registry gives weapons a picture of their own";
+    EXPECT_EQ(picturesDrawnIn(picture->object), std::vector<std::string>{"ui/gun"})
+        << "the registry's picture for weapons, and not the plain ring's plus beneath it";
 }
 
 } // namespace
