@@ -599,6 +599,7 @@ private:
     IconPlace placeIcon(int index, float stepTime);
     void placeLabel(const mapObjectInfo& record, IconPlace place);
     bool liesOnAPlacedLabel(const Rect& letters) const;
+    bool risesOutOfTheWindow(const Rect& letters) const;
     void chooseIconUnderCursor();
     void placeCompassIcon(const compassIconInfo& entry);
     void buildLegend();

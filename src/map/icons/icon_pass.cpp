@@ -167,14 +167,21 @@ void mapSystem::placeLabel(const mapObjectInfo& record, IconPlace place) {
     const float scale = maxIconSize > 0 ? place.size / maxIconSize : 1;
     const Vec2 offset = textIconsOffset * scale;
     label->setLocalPosition(Vec3{offset.x, offset.y, 0});
-    // Two objects side by side, such as a door and its keypad, would have their names over each other: the later one
-    // then goes to the other side of its icon, where both can be read.
-    if (liesOnAPlacedLabel(lettersOf(record.textName))) label->setLocalPosition(Vec3{offset.x, -offset.y, 0});
+    // Two objects side by side, such as a door and its keypad, would have their names over each other, and a name
+    // above an icon near the window's top would be cut off by it: such a name goes to the other side of its icon,
+    // where it can be read.
+    const Rect letters = lettersOf(record.textName);
+    if (liesOnAPlacedLabel(letters) || risesOutOfTheWindow(letters))
+        label->setLocalPosition(Vec3{offset.x, -offset.y, 0});
     labelsPlaced.push_back(lettersOf(record.textName));
 }
 
 bool mapSystem::liesOnAPlacedLabel(const Rect& letters) const {
     return std::ranges::any_of(labelsPlaced, [&](const Rect& placed) { return placed.overlaps(letters); });
+}
+
+bool mapSystem::risesOutOfTheWindow(const Rect& letters) const {
+    return mapWindowBorder && letters.max().y > mapWindowBorder->screenRect().max().y;
 }
 
 void mapSystem::chooseIconUnderCursor() {

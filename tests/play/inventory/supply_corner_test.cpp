@@ -97,6 +97,19 @@ TEST_F(SupplyCorner, RoundsGoOnlyToAWeaponThatIsOwned) {
     EXPECT_EQ(weapons->getAmmoAmountToMaximumLimit(weapon), before - offered);
 }
 
+/// Pieces laid out at their own size keep their boxes clear of each other, across the tray.
+void expectApart(const List<Ref<SceneObject>>& pieces) {
+    const auto across = [](const Ref<SceneObject>& piece) {
+        const Vec3 size = piece->get<BoxCollider>()->size() * piece->localScale().x;
+        return std::max(size.x, size.z);
+    };
+    for (int a = 0; a < pieces.size(); ++a)
+        for (int b = a + 1; b < pieces.size(); ++b)
+            EXPECT_GE(distance(pieces[a]->position().withY(0), pieces[b]->position().withY(0)),
+                      (across(pieces[a]) + across(pieces[b])) / 2 - 1e-4f)
+                << pieces[a]->name() << " overlaps " << pieces[b]->name();
+}
+
 TEST_F(SupplyCorner, TheChestIsLootedByHandAndFillsAgain) {
     walkThrough(pickUpNamed("Rifle")); // So that its rounds in the chest can be taken.
     const Ref<chestSystem> chest = findAllComponents<chestSystem>()[0];
@@ -114,6 +127,7 @@ TEST_F(SupplyCorner, TheChestIsLootedByHandAndFillsAgain) {
     const int laid = chest->numberOfObjects;
     ASSERT_GT(laid, 0);
     EXPECT_EQ(content->children().size(), laid);
+    expectApart(content->children());
 
     // Open, the chest is offered no more, so the prompt names what the next press does: take a piece of it.
     const auto devices = player->get<usingDevicesSystem>();

@@ -3,6 +3,8 @@
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "map/map_system.h"
 #include "platform/render/camera.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
 #include "support/play_test.h"
 
 namespace game {
@@ -10,11 +12,19 @@ namespace {
 
 class OperationMap : public PlayTest {
 protected:
-    OperationMap() {
+    OperationMap() { open(); }
+
+    void open() {
         openScene("operation");
         press("Space"); // Sends the title card away.
         waitForTheOpeningToEnd();
         map = at("Players/Player 1/Managers")->get<mapSystem>();
+    }
+    /// Starts again, in that language of the list.
+    void reopenIn(int language) {
+        relaunch();
+        Preferences::setInt("language_selected", language);
+        open();
     }
 
     /// The opening cut-in holds the player, then hands the game over.
@@ -54,6 +64,30 @@ TEST_F(OperationMap, TheMapOpensAtAZoomThatFitsTheDepot) {
     const Ref<Camera> camera = map->mainMapCamera;
     EXPECT_GE(camera->orthographicSize, std::max(yard.x, yard.y)) << "the window is square";
     EXPECT_LE(camera->orthographicSize, map->zoomToActivateTextIcons) << "and the objects' names show";
+}
+
+// Inside the gate, the strongroom's door stands near the open map's top, where its long name in French or German
+// would be cut off above its icon: there the name goes below it, inside the window.
+TEST_F(OperationMap, ALongNameNearTheWindowsTopIsReadBelowItsIcon) {
+    for (const int language : {3, 4}) { // French, German
+        reopenIn(language);
+        at("Players/Player 1/Character")->setPosition({-4, 0, -24.5f});
+        stepSeconds(1);
+        press("F4");
+        stepSeconds(1.2f);
+        const Ref<SceneObject> doorObject = at("Strongroom/Front Door");
+        const Shared<mapSystem::mapObjectInfo> door = map->mapObjects.find(
+            [&](const Shared<mapSystem::mapObjectInfo>& record) { return record->mapObject == doorObject; });
+        ASSERT_TRUE(door && door->textName);
+        ASSERT_TRUE(door->textName->object->isActive()) << language;
+        const Ref<Text> name = door->textName->object->get<Text>();
+        EXPECT_GT(name->text.size(), 16) << "a long name";
+        // Its letters stand at the bottom of its box, which is the taller.
+        const Rect box = door->textName->screenRect();
+        const float lettersTop = box.y + name->layout().height * box.width / door->textName->size().x;
+        EXPECT_LT(box.y, door->mapIcon->screenRect().y) << language;
+        EXPECT_LE(lettersTop, map->mapWindowBorder->screenRect().max().y) << language;
+    }
 }
 
 } // namespace

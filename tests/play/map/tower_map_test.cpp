@@ -244,7 +244,7 @@ TEST_F(TowerMap, EnteringTheSideViewZoneTurnsTheMinimapToASideView) {
     step(5);
     drive("mouse by 0 0");
     drive("key W down");
-    stepSeconds(2);
+    stepSeconds(1.5f); // Into the strip, which ends at z = 31.5, and not out again.
     drive("key W up");
     step(5);
     EXPECT_EQ(map->mapCameraMovementType, mapSystem::mapCameraMovement::YZ);

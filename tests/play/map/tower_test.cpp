@@ -52,6 +52,32 @@ protected:
         return building(buildingName).buildingFloorsList[floor]->floor->isActive();
     }
 
+    /// Whether a revealed tile of a floor that the model shows lies under the point, seen from above.
+    bool groundShownUnder(Vec3 point) {
+        for (const auto& each : model->buildingList) {
+            if (!each->buildingFloorsParent->isActiveSelf()) continue;
+            for (const auto& floor : each->buildingFloorsList) {
+                if (!floor->floor->isActiveSelf()) continue;
+                for (const auto& tile : floor->mapTileBuilderList) {
+                    if (tile->mapTileRenderer->isActiveSelf() && encloses(*tile, point)) return true;
+                }
+            }
+        }
+        return false;
+    }
+    /// The even-odd rule over the part's ring of vertices, in x and z.
+    static bool encloses(const mapTileBuilder& tile, Vec3 point) {
+        bool inside = false;
+        const auto& ring = tile.verticesPosition;
+        for (int i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            const Vec3 a = ring[i]->position();
+            const Vec3 b = ring[j]->position();
+            if ((a.z > point.z) != (b.z > point.z) && point.x < a.x + (point.z - a.z) * (b.x - a.x) / (b.z - a.z))
+                inside = !inside;
+        }
+        return inside;
+    }
+
     Shared<mapSystem::mapObjectInfo> recordOf(const std::string& name) const {
         return map->mapObjects.find([&](const Shared<mapSystem::mapObjectInfo>& record) { return record->name == name; });
     }
@@ -179,6 +205,29 @@ TEST_F(Tower, TheZoneTextAndTheIconsFollowThePlayerIntoTheOtherBuildingUpTheRamp
     runThrough({{-5.5f, 4, 35}, {-5.5f, 0, 21}});
     EXPECT_EQ(zone(), "TOWER - GROUND FLOOR");
     EXPECT_TRUE(iconShown("Tower Door"));
+    EXPECT_EQ(drive("stats")["warnings"], 0);
+}
+
+// Out of both buildings the minimap is the plan of the park from above, with the player's arrow along the way he
+// faces, also after the strip east of the annex has shown it from the side.
+TEST_F(Tower, OutOfTheBuildingsTheMinimapShowsTheGroundsFromAboveAfterTheSideViewStrip) {
+    const auto arrowUp = [&] { return map->playerMapIcon->object->rotation() * Vec3{0, 1, 0}; };
+    hero->setPosition({18, 0.1f, 18});
+    step(5);
+    runThrough({{18, 0, 26}});
+    EXPECT_EQ(map->mapCameraMovementType, mapSystem::mapCameraMovement::YZ) << "in the strip";
+    runThrough({{18, 0, 36}, {30, 0, 40}, {30, 0, 44}});
+    EXPECT_EQ(map->mapCameraMovementType, mapSystem::mapCameraMovement::XZ);
+    EXPECT_NEAR(map->mainMapCameraTransform->forward().y, -1, 1e-3f) << "looking straight down";
+    EXPECT_NEAR(map->mapCamera->position().y, hero->position().y + 60, 0.5f) << "at the rig's own height";
+    const Vec3 facing = hero->forward();
+    EXPECT_NEAR(arrowUp().x, facing.x, 0.05f);
+    EXPECT_NEAR(arrowUp().y, facing.z, 0.05f) << "the arrow points up the minimap as he faces north";
+    EXPECT_TRUE(groundShownUnder(hero->position()));
+
+    // The park's far corners, within its hedges, and the way in at the gate.
+    for (const Vec3 point : List<Vec3>{{-88, 0, -14}, {88, 0, -14}, {88, 0, 204}, {-88, 0, 204}, {0, 0, 4}})
+        EXPECT_TRUE(groundShownUnder(point)) << point.x << ", " << point.z;
     EXPECT_EQ(drive("stats")["warnings"], 0);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/audio/sound_source.h"
+#include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/widget.h"
@@ -6,6 +7,7 @@
 #include "weapons/attachments/weapon_attachment_system.h"
 #include "weapons/attachments/weapon_system.h"
 #include "weapons/beams/laser_attachment.h"
+#include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
 namespace {
@@ -121,6 +123,27 @@ TEST_F(Workbench, TheEditorsIconsStandApartAndTakeClicks) {
     EXPECT_TRUE(silencer->currentlyActive);
     closeEditor();
     EXPECT_TRUE(firing("Rifle")->silencerActive);
+}
+
+// The editor shows the rifle held out before the chest, its muzzle and its stock both in the picture and the side
+// where its attachments sit toward the camera, and no place's icon lies over the weapon's panel at the top.
+TEST_F(Workbench, TheEditorShowsTheRifleClearOfTheBodyWithTheIconsBesideIt) {
+    openEditor();
+    drive("shot {}workbench_editor_rifle.png", testing::TempDir());
+    const Ref<SceneObject> gun = firing("Rifle")->object;
+    const Ref<Camera> camera = eye->get<Camera>();
+    for (const Vec3 end : {gun->find("Mesh/Muzzle")->position(), gun->position() - gun->forward() * 0.35f}) {
+        const Vec3 seen = camera->worldToViewport(end);
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.95f)
+            << seen.x << ", " << seen.y;
+    }
+    // The body's capsule is some 0.3 m round; the grip must be out of it, ahead of the chest.
+    EXPECT_GT(dot(gun->position() - hero->position(), hero->forward()), 0.3f);
+    EXPECT_GT(dot(eye->position() - gun->position(), -gun->right()), 0.5f) << "its left side faces the camera";
+
+    const Rect panel = arms->singleWeaponHUD->get<Widget>()->screenRect();
+    for (const Shared<weaponAttachmentSystem::attachmentPlace>& place : rifle->attachmentInfoList)
+        EXPECT_FALSE(overlap(place->attachmentIconManager->iconRectTransform->screenRect(), panel)) << place->Name;
 }
 
 } // namespace
