@@ -99,6 +99,15 @@ TEST_F(PickupIcons, AVanishedPickupLosesItsIconHereAndAtTheRegistry) {
     EXPECT_TRUE(warned("the index to remove in player pickup icon manager is not correct"));
 }
 
+// A fault here fails the test: the registry told a player that had gone.
+TEST_F(PickupIcons, APickupMadeAfterAPlayerLeftTheSceneSkipsHim) {
+    destroy(at("Players/Player 1"));
+    step();
+    spawn("pickups/health", {0, 0, 5});
+    step(2);
+    EXPECT_EQ(findComponent<pickUpManager>()->pickUpIconList.size(), 1);
+}
+
 /// The lines that name what was picked up, with and without icons.
 class PickupLines : public PickupIcons {
 protected:

@@ -38,11 +38,17 @@ Asset<Texture> pickUpManager::iconFor(const std::string& pickupIconGeneralName,
     return image;
 }
 
+/// A player taken out of the scene takes his icon manager with him.
+const List<Ref<playerPickupIconManager>>& pickUpManager::players() {
+    playerPickupIconManagerList.removeWhere([](const Ref<playerPickupIconManager>& player) { return !player; });
+    return playerPickupIconManagerList;
+}
+
 void pickUpManager::setPickUpIcon(Ref<SceneObject> target, const std::string& pickupIconGeneralName,
                                   const std::string& pickupIconName) {
     const Asset<Texture> image = iconFor(pickupIconGeneralName, pickupIconName);
     pickUpIconList.add({.ID = currentID, .target = target});
-    for (const auto& player : playerPickupIconManagerList)
+    for (const auto& player : players())
         player->setPickUpIcon(target, image, currentID);
     ++currentID;
 }
@@ -54,7 +60,7 @@ void pickUpManager::removeTarget(Ref<SceneObject> target) {
 }
 
 void pickUpManager::removeAtTarget(int objectID, int objectIndex) {
-    for (const auto& player : playerPickupIconManagerList)
+    for (const auto& player : players())
         player->removeAtTargetByID(objectID);
     pickUpIconList.removeAt(objectIndex);
 }
@@ -69,7 +75,7 @@ void pickUpManager::setPauseState(bool state, Ref<SceneObject> iconObject) {
     for (int index = 0; index < pickUpIconList.size(); ++index) {
         if (pickUpIconList[index].target != iconObject) continue;
         pickUpIconList[index].paused = state;
-        for (const auto& player : playerPickupIconManagerList)
+        for (const auto& player : players())
             player->setPauseState(state, index);
     }
 }

@@ -61,6 +61,7 @@ private:
     LISTS_PRIVATE(pickUpManager);
 
     Asset<Texture> iconFor(const std::string& pickupIconGeneralName, const std::string& pickupIconName) const;
+    const List<Ref<playerPickupIconManager>>& players();
 };
 
 } // namespace game
