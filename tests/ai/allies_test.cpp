@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/translation.h"
+#include "platform/ui/widget.h"
 
 namespace game {
 namespace {
@@ -68,6 +69,19 @@ TEST_F(Allies, ARowNamesTheAllyAndWhatHeDoesInTheChosenLanguage) {
     const std::string name = list->friendsList[0]->Name;
     EXPECT_EQ(nameText(0), "1.- [" + name + "]");
     EXPECT_EQ(stateText(0), "[State: [Following]]");
+}
+
+// The orders' buttons are drawn after the labels, and so over any of them that reaches under them.
+TEST_F(Allies, ARowsNameAndStateLieClearOfItsOrders) {
+    openAllies();
+    join(ally1);
+    step();
+    const Ref<SceneObject> row = list->friendsList[0]->friendListElement;
+    const Rect name = row->find("Name")->get<Widget>()->screenRect();
+    const Rect state = row->find("State")->get<Widget>()->screenRect();
+    EXPECT_FALSE(name.overlaps(state));
+    for (const char* order : {"Attack", "Follow", "Wait", "Hide"})
+        EXPECT_FALSE(state.overlaps(row->find(order)->get<Widget>()->screenRect())) << order;
 }
 
 TEST_F(Allies, OrdersGoToEachAllyByNameWithTheirTarget) {
