@@ -40,7 +40,8 @@ public:
         bool firstPersonCamera = false;
         bool cameraFixed = false;      ///< No look input; the view follows the vehicle's heading.
         /// First person: the rig takes the vehicle's rotation, so that the eyes stay in the seat as it turns. Off
-        /// for a vehicle that rolls over as it goes, such as the sphere, whose view would roll with it.
+        /// for a vehicle that rolls over as it goes, such as the sphere, whose view would roll with it; the look then
+        /// turns the rig itself, without the seat's limits.
         bool turnsWithVehicle = true;
         bool smoothTransition = false; ///< A change to it glides there.
         bool useIdentityRotation = false;

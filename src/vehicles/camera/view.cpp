@@ -39,7 +39,14 @@ void vehicleCameraController::turnFirstPerson() {
     // within the seat's limits, about the vehicle's own axes.
     if (currentState.turnsWithVehicle) object->setRotation(vehicle->rotation());
     if (currentState.useRotationInput) {
-        lookAngle.x += axisValues.x * rotationSpeed;
+        // Without a seat that turns, as inside the rolling ball, the look turns the rig itself all the way round, as
+        // the view behind does: bounded by the seat's limits it stopped part way, and what steers by the rig's
+        // forward, such as the ball, went on along its first heading wherever the view looked.
+        const float turn = axisValues.x * rotationSpeed;
+        if (currentState.turnsWithVehicle)
+            lookAngle.x += turn;
+        else
+            object->turnLocally({0, turn, 0});
         lookAngle.y -= axisValues.y * rotationSpeed;
         lookAngle.y = clamp(lookAngle.y, -currentState.xLimits.x, currentState.xLimits.y);
         lookAngle.x = clamp(lookAngle.x, -currentState.yLimits.x, currentState.yLimits.y);

@@ -259,6 +259,29 @@ TEST_F(GroundVehicles, FromInsideTheSphereTheViewStaysUprightAsItRolls) {
     EXPECT_GT(dot(body->position() - start, ahead), 5) << "rolled on ahead";
 }
 
+// From inside the ball the look turns all the way round, and the ball rolls the way it looks: the view stopped at the
+// seat's 110 degrees, as in a car, though the ball has no seat that turns, and the ball rolled on along its first
+// heading wherever the view looked.
+TEST_F(GroundVehicles, FromInsideTheSphereTheLookTurnsRoundAndTheBallRollsThatWay) {
+    getIn("Sphere");
+    press("V");
+    const Ref<SceneObject> view = Camera::main()->object;
+    const Vec3 firstHeading = view->forward().withY(0).normalized();
+    const auto heading = [&] { return view->forward().withY(0).normalized(); };
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            drive("mouse by 10 0");
+            return dot(heading(), firstHeading) < -0.95f;
+        },
+        4))
+        << "a half turn";
+    drive("mouse by 0 0");
+    const Vec3 start = body->position();
+    const Vec3 ahead = heading();
+    hold("W", 3);
+    EXPECT_GT(dot(body->position() - start, ahead), 5) << "rolled the way it looks";
+}
+
 TEST_F(GroundVehicles, ThePlayersSphereModeRidesASphere) {
     openStation("Sphere", {0, 0, -6});
     press("N");

@@ -52,8 +52,8 @@ protected:
 };
 
 // The pistol in the yard, the worker's, is the player's too while he has none. It is taken as he walks up to it, not
-// only with his feet on it: the view from behind him loses it some three metres short, where he lets go of the key, and he comes to rest
-// a stride on. Its marker is a gun. Set-up: he starts a little nearer than its marker shows from.
+// only with his feet on it: the view from behind him loses it some three metres short, where he lets go of the key,
+// and he comes to rest a stride on. Its marker is a gun. Set-up: he starts a little nearer than its marker shows from.
 TEST_F(CompoundHud, ThePistolShowsAGunOverItAndIsTakenWhereAPlayerWhoWalksUpToItStops) {
     const Ref<SceneObject> pistol = at("Pistol Pickup");
     const float markerShows = managers->get<playerPickupIconManager>()->maxDistanceIconEnabled;
