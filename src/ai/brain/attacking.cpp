@@ -51,7 +51,10 @@ void findObjectivesSystem::searchWeapon() {
     characterHasWeapons = weaponsManager->checkIfWeaponsAvailable();
     if (characterHasWeapons) return;
     searchingWeapon = true;
-    const Ref<pickUpObject> pickup = nearestWeaponToGet();
+    // The first of the scene's that he may take: one that would refuse him, as the player's gun does, would leave him
+    // standing over it.
+    const Ref<pickUpObject> pickup = findAllComponents<pickUpObject>().find(
+        [&](const Ref<pickUpObject>& candidate) { return mayFetch(*candidate); });
     // Without one the search ends in the next frame, and the next attack decision starts it again.
     if (!pickup || !pickup->getPickupTrigger()) return;
     currentWeaponToGet = pickup->getPickupTrigger()->object;
@@ -59,21 +62,6 @@ void findObjectivesSystem::searchWeapon() {
     AINavMeshManager->setTarget(pickup->object);
     AINavMeshManager->setTargetType(false, true);
     AINavMeshManager->lookAtTaget(false);
-}
-
-/// The nearest pickup that he may fetch, the earlier of the scene's at equal distances. The first of the scene may lie
-/// across the yard, or be the player's gun, which would refuse him and leave him standing over it.
-Ref<pickUpObject> findObjectivesSystem::nearestWeaponToGet() const {
-    Ref<pickUpObject> nearest;
-    float nearestDistance = 0;
-    for (const Ref<pickUpObject>& candidate : findAllComponents<pickUpObject>()) {
-        if (!mayFetch(*candidate)) continue;
-        const float away = distance(candidate->object->position(), object->position());
-        if (nearest && away >= nearestDistance) continue;
-        nearest = candidate;
-        nearestDistance = away;
-    }
-    return nearest;
 }
 
 /// A weapon pickup that characters may take, of a weapon that this one can carry.

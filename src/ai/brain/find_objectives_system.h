@@ -255,7 +255,6 @@ private:
     // attacking.cpp
     void attackWithWeapons();
     void searchWeapon();
-    Ref<pickUpObject> nearestWeaponToGet() const;
     bool mayFetch(const pickUpObject& pickup) const;
     void sendWeaponMessage(const std::string& name, bool state);
 

@@ -52,28 +52,26 @@ TEST_F(CompoundFights, AShotCivilianTurnsHisKindOnThePlayerAndRunsFromHim) {
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
 }
 
-// The player's pistol comes first in the scene, and the worker may not take it. Set-up: it is brought nearest to him,
-// his own is sent farther off, and another that he may take is laid between them, the last of the scene.
-TEST_F(CompoundFights, AShotWorkerFetchesTheNearestPistolThatHeMayTake) {
+// The player's pistol comes first in the scene, and the worker may not take it: it is brought nearest to him, and his
+// own is sent farther off.
+TEST_F(CompoundFights, AShotWorkerFetchesTheFirstPistolThatHeMayTake) {
     const auto worker = at("People/Worker/Character");
     hero->setPosition(worker->position() + Vec3{8, 0, 0});
     hero->lookAt(worker->position());
     const Ref<SceneObject> playersPistol = at("Player Pistol");
-    const Ref<SceneObject> farther = at("Pistol Pickup");
+    const Ref<SceneObject> his = at("Pistol Pickup");
     ASSERT_FALSE(playersPistol->get<pickUpObject>()->usableByCharacters);
     playersPistol->setPosition(worker->position() + Vec3{-3, 0, 0});
-    farther->setPosition(worker->position() + Vec3{0, 0, 12});
-    const Ref<SceneObject> nearer = clone(farther, worker->position() + Vec3{0, 0, -7}, Quat::identity);
+    his->setPosition(worker->position() + Vec3{0, 0, 9});
     step(2);
     const auto workersArms = worker->get<playerWeaponsManager>();
     ASSERT_FALSE(workersArms->checkIfWeaponsAvailable()) << "unarmed";
     shoot(worker);
     EXPECT_TRUE(at("People/Civilian/Character")->get<characterFactionManager>()->isCharacterEnemy("Player"))
         << "his whole kind turns";
-    ASSERT_TRUE(stepUntil([&] { return workersArms->checkIfWeaponsAvailable(); }, 10)) << "he fetches a pistol";
+    ASSERT_TRUE(stepUntil([&] { return workersArms->checkIfWeaponsAvailable(); }, 10)) << "he fetches his pistol";
     EXPECT_EQ(workersArms->currentWeaponName, "Pistol");
-    EXPECT_FALSE(nearer) << "the nearer that he may take is taken from the ground";
-    EXPECT_TRUE(farther);
+    EXPECT_FALSE(his) << "taken from the ground";
     EXPECT_TRUE(playersPistol);
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
 }
