@@ -3,6 +3,8 @@
 #include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
 #include "play/garage/garage_rider.h"
+#include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/camera/vehicle_camera_shake.h"
 
 namespace game {
 namespace {
@@ -77,6 +79,24 @@ TEST_F(Riders, TheCarsDriverKeepsItsHeadUnderTheRoof) {
         highest = std::max(highest, headHeight());
     }
     EXPECT_LT(highest + 0.23f, roof) << "as he sits down";
+}
+
+// The car's view behind follows it and sets no view of its own: taken again from the driver's seat, it is no longer
+// the first person, and a hit shakes it as a view behind. It shook as the driver's eyes do, half as hard again.
+TEST_F(Riders, TheCarsViewBehindTakenFromTheSeatShakesAsAViewBehind) {
+    openStation("Car", {0, 0, -6});
+    getOn("Car/Car", 2.2f);
+    const Ref<vehicleCameraController> view = at("Stations/Car/Car/Camera Rig")->get<vehicleCameraController>();
+    press("V");
+    ASSERT_TRUE(stepUntil([&] { return view->isFirstPerson; }, 1)) << "in the driver's seat";
+    press("V");
+    stepSeconds(0.5f);
+    ASSERT_TRUE(view->currentState.cameraFixed) << "behind it again";
+    EXPECT_FALSE(view->isFirstPerson);
+
+    body->get<vehicleHUDManager>()->damageVehicle(5); // a hit, from whatever
+    const externalShakeInfo& behind = view->shakeSettings.thirdPersonDamageShake;
+    EXPECT_EQ(view->shakingManager->playerBobState->eulAmount, behind.shakeRotation);
 }
 
 } // namespace
