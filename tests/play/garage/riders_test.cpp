@@ -1,7 +1,9 @@
+#include "foundation/devices/using_devices_system.h"
 #include "foundation/motor/player_controller.h"
 #include "movement/traversal/jetpack_system.h"
 #include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/text.h"
 #include "play/garage/garage_rider.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/camera/vehicle_camera_shake.h"
@@ -37,6 +39,31 @@ TEST_F(Riders, EachRiderSitsOrStandsAsItsVehicleAsksAndWalksOffAgain) {
         stepSeconds(2);
         EXPECT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << ride.vehicle;
         EXPECT_EQ(pose(), "Grounded") << ride.vehicle << ": off and on its feet";
+    }
+}
+
+// Walked up to, each vehicle's prompt says what E does and names the vehicle as its core does: "Drive" above "Car".
+// Every one of them read "Vehicle".
+TEST_F(Riders, EachVehiclesPromptNamesIt) {
+    const struct {
+        std::string vehicle;
+        float side;
+        std::string action;
+    } prompts[] = {
+        {"Car/Car", 2.2f, "Drive"},     {"Motorbike/Motorbike", 2.2f, "Drive"}, {"Sphere/Sphere", 2.2f, "Drive"},
+        {"Hover/Board", 2.2f, "Drive"}, {"Hover/Hovercraft", 3.2f, "Drive"},    {"Hover/Flyer", 2.2f, "Drive"},
+        {"Air/Aircraft", 2.5f, "Drive"}, {"Turret/Turret", 2.2f, "Use"},
+    };
+    openStation("Car", {0, 0, -6});
+    const auto user = hero->get<usingDevicesSystem>();
+    for (const auto& prompt : prompts) {
+        const Ref<SceneObject> vehicle = at("Stations/" + prompt.vehicle + "/Body");
+        hero->setPose(vehicle->position() - vehicle->right().withY(0).normalized() * prompt.side + Vec3{0, 0.2f, 0},
+                      Quat::look(vehicle->right().withY(0)));
+        stepSeconds(0.7f);
+        ASSERT_EQ(user->objectToUse, vehicle) << prompt.vehicle;
+        EXPECT_EQ(user->objectNameText->text, vehicle->get<vehicleHUDManager>()->getVehicleName());
+        EXPECT_EQ(user->actionText->text, prompt.action) << prompt.vehicle;
     }
 }
 
