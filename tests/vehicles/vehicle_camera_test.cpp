@@ -131,6 +131,21 @@ TEST_F(VehicleCamera, AFixedStateFollowsTheHeadingAndBackingUpReversesIt) {
     EXPECT_LT(camera->fixedRotationAmount, 0);
 }
 
+// A fixed state sets no view of its own each frame: the flag says what the state is from the change on, or a view
+// behind taken from the driver's seat would still count as the first person to whoever reads it.
+TEST_F(VehicleCamera, AViewTakenFromTheFirstPersonIsNotTheFirstPerson) {
+    openVehicle();
+    driveWithCamera(true);
+    step();
+    ASSERT_TRUE(camera->isFirstPerson);
+    camera->vehicleCameraStates[2].enabled = true;
+    camera->changeCameraPosition();
+    ASSERT_EQ(camera->currentStateName, "Fixed");
+    EXPECT_FALSE(camera->isFirstPerson);
+    step(3);
+    EXPECT_FALSE(camera->isFirstPerson);
+}
+
 TEST_F(VehicleCamera, GettingOffEndsZoomAndTheBoost) {
     openVehicle();
     driveWithCamera();

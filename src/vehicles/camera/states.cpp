@@ -25,6 +25,9 @@ void vehicleCameraController::setCameraState(const std::string& name) {
             currentState = state.playCopy();
             currentStateName = name;
         }
+    // A fixed state never sets the flag in its frames, so it is set here: a view behind taken from the driver's seat
+    // would otherwise go on counting as the first person for the shakes, the board's rider and getting off.
+    isFirstPerson = currentState.firstPersonCamera;
     hudManager->disableUnlockedCursor();
     endZoom();
     IKDrivingManager->setPassengerFirstPersonState(currentState.firstPersonCamera, player);

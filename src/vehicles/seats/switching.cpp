@@ -259,7 +259,7 @@ void IKDrivingSystem::putDown(const Switch& change) {
 void IKDrivingSystem::restoreDriverView(const Switch& change) {
     const passengerComponents& record = *change.record;
     Quat view;
-    if (vehicleCameraManager->isFirstPerson) {
+    if (vehicleCameraManager->currentState.firstPersonCamera) {
         record.playerCameraSceneObject->setRotation(vehicleCameraManager->getCurrentCameraPivot()->rotation());
         view = vehicleCameraManager->getCurrentCameraTransform()->localRotation();
     } else {

@@ -179,6 +179,32 @@ TEST_F(GroundVehicles, TheViewBehindTheBikeIsUprightAfterAFirstPersonTurn) {
     EXPECT_LT(angleBetween(rig->up(), Vec3::up), 1);
 }
 
+// The keys alone steer the bike, as they do the car: let go of a turn, it goes on where it was turned to, and a look
+// about leaves it going straight. Its view behind used to be the one that the look turns, which the bike steers
+// toward with no steering given: it swung back to where the view still looked as soon as A was let go.
+TEST_F(GroundVehicles, TheBikeHoldsTheHeadingThatTheKeysTurnedItTo) {
+    getIn("Motorbike");
+    const auto heading = [&] { return body->forward().withY(0).normalized(); };
+    drive("key W down");
+    stepSeconds(1);
+    drive("key A down");
+    stepSeconds(1);
+    drive("key A up");
+    const Vec3 turned = heading();
+    stepSeconds(0.3f); // the steering eases back to the middle
+    const Vec3 settled = heading();
+    ASSERT_GT(angleBetween(turned, Vec3::forward), 20) << "A turned it";
+    stepSeconds(1.5f);
+    EXPECT_LT(angleBetween(heading(), settled), 3) << "it goes on that way";
+    for (int frame = 0; frame < 10; ++frame) {
+        drive("mouse by 40 0");
+        step();
+    }
+    stepSeconds(1.5f);
+    EXPECT_LT(angleBetween(heading(), settled), 3) << "after a look about";
+    drive("key W up");
+}
+
 // Ridden into the barrier ahead of its station faster than its launch speed, the bike throws its rider up and off.
 TEST_F(GroundVehicles, ABikeRiddenHardIntoTheBarrierThrowsItsRider) {
     getIn("Motorbike");

@@ -1,8 +1,12 @@
+#include "foundation/devices/using_devices_system.h"
 #include "foundation/motor/player_controller.h"
 #include "movement/traversal/jetpack_system.h"
 #include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/text.h"
 #include "play/garage/garage_rider.h"
+#include "vehicles/camera/vehicle_camera_controller.h"
+#include "vehicles/camera/vehicle_camera_shake.h"
 
 namespace game {
 namespace {
@@ -35,6 +39,31 @@ TEST_F(Riders, EachRiderSitsOrStandsAsItsVehicleAsksAndWalksOffAgain) {
         stepSeconds(2);
         EXPECT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven()) << ride.vehicle;
         EXPECT_EQ(pose(), "Grounded") << ride.vehicle << ": off and on its feet";
+    }
+}
+
+// Walked up to, each vehicle's prompt says what E does and names the vehicle as its core does: "Drive" above "Car".
+// Every one of them read "Vehicle".
+TEST_F(Riders, EachVehiclesPromptNamesIt) {
+    const struct {
+        std::string vehicle;
+        float side;
+        std::string action;
+    } prompts[] = {
+        {"Car/Car", 2.2f, "Drive"},     {"Motorbike/Motorbike", 2.2f, "Drive"}, {"Sphere/Sphere", 2.2f, "Drive"},
+        {"Hover/Board", 2.2f, "Drive"}, {"Hover/Hovercraft", 3.2f, "Drive"},    {"Hover/Flyer", 2.2f, "Drive"},
+        {"Air/Aircraft", 2.5f, "Drive"}, {"Turret/Turret", 2.2f, "Use"},
+    };
+    openStation("Car", {0, 0, -6});
+    const auto user = hero->get<usingDevicesSystem>();
+    for (const auto& prompt : prompts) {
+        const Ref<SceneObject> vehicle = at("Stations/" + prompt.vehicle + "/Body");
+        hero->setPose(vehicle->position() - vehicle->right().withY(0).normalized() * prompt.side + Vec3{0, 0.2f, 0},
+                      Quat::look(vehicle->right().withY(0)));
+        stepSeconds(0.7f);
+        ASSERT_EQ(user->objectToUse, vehicle) << prompt.vehicle;
+        EXPECT_EQ(user->objectNameText->text, vehicle->get<vehicleHUDManager>()->getVehicleName());
+        EXPECT_EQ(user->actionText->text, prompt.action) << prompt.vehicle;
     }
 }
 
@@ -77,6 +106,24 @@ TEST_F(Riders, TheCarsDriverKeepsItsHeadUnderTheRoof) {
         highest = std::max(highest, headHeight());
     }
     EXPECT_LT(highest + 0.23f, roof) << "as he sits down";
+}
+
+// The car's view behind follows it and sets no view of its own: taken again from the driver's seat, it is no longer
+// the first person, and a hit shakes it as a view behind. It shook as the driver's eyes do, half as hard again.
+TEST_F(Riders, TheCarsViewBehindTakenFromTheSeatShakesAsAViewBehind) {
+    openStation("Car", {0, 0, -6});
+    getOn("Car/Car", 2.2f);
+    const Ref<vehicleCameraController> view = at("Stations/Car/Car/Camera Rig")->get<vehicleCameraController>();
+    press("V");
+    ASSERT_TRUE(stepUntil([&] { return view->isFirstPerson; }, 1)) << "in the driver's seat";
+    press("V");
+    stepSeconds(0.5f);
+    ASSERT_TRUE(view->currentState.cameraFixed) << "behind it again";
+    EXPECT_FALSE(view->isFirstPerson);
+
+    body->get<vehicleHUDManager>()->damageVehicle(5); // a hit, from whatever
+    const externalShakeInfo& behind = view->shakeSettings.thirdPersonDamageShake;
+    EXPECT_EQ(view->shakingManager->playerBobState->eulAmount, behind.shakeRotation);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "operation_play.h"
 
 #include "platform/animation/animator.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "vehicles/camera/vehicle_camera_controller.h"
 #include "vehicles/car/car_controller.h"
 
@@ -101,6 +103,20 @@ TEST_F(OperationCar, TheDriversViewStaysInHisSeatAsTheCarTurns) {
     const Ref<SceneObject> eyes = rig->find("First Person/Camera");
     EXPECT_LT(distance(eyes->position(), body->pointToWorld(seat)), 0.05f) << "in the seat";
     EXPECT_LT(angleBetween(eyes->forward(), body->forward()), 5) << "looking ahead";
+}
+
+// At night the cabin is lit while someone sits in it: from the driver's seat its roof lining shows above the road. It
+// was black, lit by nothing but the night: 0.13 there, where the cabin's lamp makes it 0.36.
+TEST_F(OperationCar, FromTheDriversSeatTheCabinIsLit) {
+    ASSERT_NO_FATAL_FAILURE(getIntoTheCar());
+    press("V");
+    stepSeconds(0.5f);
+    const Camera& eye = *Camera::main();
+    const Asset<Texture> view = eye.capture(640, 360);
+    ASSERT_TRUE(view);
+    const Vec3 lining = body->pointToWorld({-0.36f, 1.37f, 0.45f}); // under the roof, ahead of the driver's eyes
+    EXPECT_GT(brightnessAround(*view, eye.worldToViewport(lining), 3), 0.25f);
+    picture("cabin");
 }
 
 } // namespace

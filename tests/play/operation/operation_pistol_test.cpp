@@ -8,22 +8,6 @@
 namespace game {
 namespace {
 
-/// The mean brightness, 0 to 1, of the pixels within `radius` of a point of the picture given as a share of its width
-/// and height from its bottom left, as a camera's viewport point is.
-float brightnessAround(const Texture& picture, Vec3 viewportPoint, int radius) {
-    const int middleX = int(viewportPoint.x * picture.width);
-    const int middleY = int(viewportPoint.y * picture.height);
-    float sum = 0;
-    int count = 0;
-    for (int y = middleY - radius; y <= middleY + radius; ++y)
-        for (int x = middleX - radius; x <= middleX + radius; ++x) {
-            const Color pixel = picture.pixel(x, picture.height - 1 - y);
-            sum += (pixel.r + pixel.g + pixel.b) / 3;
-            ++count;
-        }
-    return sum / count;
-}
-
 /// The pictures that the graphics of that widget draw, by name.
 std::vector<std::string> picturesDrawnIn(Ref<SceneObject> widget) {
     std::vector<std::string> drawn;
