@@ -316,6 +316,32 @@ TEST_F(OperationHud, TheInventorysMessagesKeepOffTheMissionsPanel) {
     EXPECT_GT(inventory->usedObjectMessage->get<Widget>()->screenRect().y, below) << "back up at its place";
 }
 
+// The lock's message, "The key turns.", shown below the mission's panel, stays up when the bag is opened over it, and
+// opened again. The bag's blur hides the panel and the HUD's buttons, which then hold no place for the message: over
+// the bag, it goes below its slots, clear of its information and its actions too, rather than over the slots' top row.
+TEST_F(OperationHud, AMessageOverTheOpenBagGoesBelowItsSlots) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->hearTheBriefing());
+    const auto inventory = bot->hero->get<inventoryManager>();
+    const Ref<SceneObject> message = inventory->usedObjectMessage;
+    inventory->showObjectMessage("The key turns.\nThe vault door swings open.", 10, message);
+    step(2);
+    for (const char* opening : {"first", "again"}) {
+        SCOPED_TRACE(opening);
+        bot->press("I");
+        stepSeconds(1);
+        ASSERT_TRUE(inventory->inventoryOpened);
+        ASSERT_TRUE(message->isActive());
+        const Rect shown = message->get<Widget>()->screenRect();
+        for (const char* part : {"Slots", "Information", "Actions"})
+            EXPECT_FALSE(shown.overlaps(rectOf(std::string("Canvas/Inventory/Panel/") + part))) << part;
+        EXPECT_LE(shown.max().y, rectOf("Canvas/Inventory/Panel/Slots").y + 1) << "just below the slots";
+        picture(std::string("message_over_the_bag_") + opening);
+        bot->press("I");
+        stepSeconds(0.5f);
+    }
+}
+
 // Two guards side by side, far ahead, show their bars one above the other, and a guard at the left of the view shows
 // his bar beside or below the minimap rather than over it.
 TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
