@@ -156,8 +156,8 @@ TEST_F(OperationHud, ThePromptKeepsOffAPickupLine) {
 }
 
 // With the pistol drawn one reticle shows, the weapon's: the rope's mark gives way to it, and comes back once the
-// pistol is put away. The bag takes no weapon in the operation, so no bar of its empty weapon slots shows under the
-// player as the pistol is drawn again.
+// pistol is put away. Drawn again by H, it shows the reticle again, and aimed, the ring around it. The bag takes no
+// weapon in the operation, so no bar of its empty weapon slots shows under the player as the pistol is drawn again.
 TEST_F(OperationHud, ADrawnPistolShowsOneReticleAndNoEmptyWeaponBar) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     const Ref<SceneObject> reticle = managers("Canvas/Weapons/Reticle");
@@ -178,9 +178,20 @@ TEST_F(OperationHud, ADrawnPistolShowsOneReticleAndNoEmptyWeaponBar) {
         barShown += weaponBar->isActive();
     }
     ASSERT_TRUE(weapons->isPlayerCarringWeapon()) << "drawn again";
+    EXPECT_TRUE(reticle->isActive()) << "its reticle with it";
     EXPECT_EQ(twoReticles, 0);
     EXPECT_EQ(barShown, 0);
     picture("pistol_drawn");
+
+    const Ref<SceneObject> ring = managers("Canvas/Weapons/Aim Ring");
+    EXPECT_FALSE(ring->isActive());
+    driveLine("key Mouse1 down");
+    EXPECT_TRUE(stepUntil([&] { return ring->isActive(); }, 1)) << "aimed";
+    EXPECT_TRUE(reticle->isActive());
+    picture("pistol_aimed");
+    driveLine("key Mouse1 up");
+    EXPECT_TRUE(stepUntil([&] { return !ring->isActive(); }, 1));
+    EXPECT_TRUE(reticle->isActive()) << "still in the hand";
 }
 
 // In the strongroom keypad's view, reached straight from the note while its text still shows, the post's face is seen
