@@ -120,6 +120,15 @@ TEST_F(CompoundHud, TheBarOfSomeoneNearSeenFromBelowKeepsOffTheCompassAndThePlay
     }
 }
 
+// Beside the minimap, the log's button stands in the row of the map's, just after it.
+TEST_F(CompoundHud, BesideTheMinimapTheLogsButtonStandsAfterTheMaps) {
+    const Rect map = managers->find("Canvas/Player HUD/Map Button")->get<Widget>()->screenRect();
+    const Rect log = managers->find("Canvas/Player HUD/Log Button")->get<Widget>()->screenRect();
+    EXPECT_TRUE(log.y < map.max().y && map.y < log.max().y) << "in one row";
+    EXPECT_GT(log.x, map.max().x);
+    EXPECT_LT(log.x - map.max().x, log.width) << "just after it";
+}
+
 TEST_F(CompoundHud, ACrateStackBetweenHidesABarUntilThePlayerStepsClear) {
     const auto bars = managers->get<playerHealthBarManagementSystem>();
     // The brawler, who waits where he stands, is set behind the stack of three crates by the east wall (1.8 m high,
