@@ -156,8 +156,8 @@ TEST_F(OperationHud, ThePromptKeepsOffAPickupLine) {
 }
 
 // With the pistol drawn one reticle shows, the weapon's: the rope's mark gives way to it, and comes back once the
-// pistol is put away. The bag takes no weapon in the operation, so no bar of its empty weapon slots shows under the
-// player as the pistol is drawn again.
+// pistol is put away. Drawn again by H, it shows the reticle again, and aimed, the ring around it. The bag takes no
+// weapon in the operation, so no bar of its empty weapon slots shows under the player as the pistol is drawn again.
 TEST_F(OperationHud, ADrawnPistolShowsOneReticleAndNoEmptyWeaponBar) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     const Ref<SceneObject> reticle = managers("Canvas/Weapons/Reticle");
@@ -178,9 +178,20 @@ TEST_F(OperationHud, ADrawnPistolShowsOneReticleAndNoEmptyWeaponBar) {
         barShown += weaponBar->isActive();
     }
     ASSERT_TRUE(weapons->isPlayerCarringWeapon()) << "drawn again";
+    EXPECT_TRUE(reticle->isActive()) << "its reticle with it";
     EXPECT_EQ(twoReticles, 0);
     EXPECT_EQ(barShown, 0);
     picture("pistol_drawn");
+
+    const Ref<SceneObject> ring = managers("Canvas/Weapons/Aim Ring");
+    EXPECT_FALSE(ring->isActive());
+    driveLine("key Mouse1 down");
+    EXPECT_TRUE(stepUntil([&] { return ring->isActive(); }, 1)) << "aimed";
+    EXPECT_TRUE(reticle->isActive());
+    picture("pistol_aimed");
+    driveLine("key Mouse1 up");
+    EXPECT_TRUE(stepUntil([&] { return !ring->isActive(); }, 1));
+    EXPECT_TRUE(reticle->isActive()) << "still in the hand";
 }
 
 // In the strongroom keypad's view, reached straight from the note while its text still shows, the post's face is seen
@@ -314,6 +325,32 @@ TEST_F(OperationHud, TheInventorysMessagesKeepOffTheMissionsPanel) {
     panel->setActive(false);
     step(2);
     EXPECT_GT(inventory->usedObjectMessage->get<Widget>()->screenRect().y, below) << "back up at its place";
+}
+
+// The lock's message, "The key turns.", shown below the mission's panel, stays up when the bag is opened over it, and
+// opened again. The bag's blur hides the panel and the HUD's buttons, which then hold no place for the message: over
+// the bag, it goes below its slots, clear of its information and its actions too, rather than over the slots' top row.
+TEST_F(OperationHud, AMessageOverTheOpenBagGoesBelowItsSlots) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->hearTheBriefing());
+    const auto inventory = bot->hero->get<inventoryManager>();
+    const Ref<SceneObject> message = inventory->usedObjectMessage;
+    inventory->showObjectMessage("The key turns.\nThe vault door swings open.", 10, message);
+    step(2);
+    for (const char* opening : {"first", "again"}) {
+        SCOPED_TRACE(opening);
+        bot->press("I");
+        stepSeconds(1);
+        ASSERT_TRUE(inventory->inventoryOpened);
+        ASSERT_TRUE(message->isActive());
+        const Rect shown = message->get<Widget>()->screenRect();
+        for (const char* part : {"Slots", "Information", "Actions"})
+            EXPECT_FALSE(shown.overlaps(rectOf(std::string("Canvas/Inventory/Panel/") + part))) << part;
+        EXPECT_LE(shown.max().y, rectOf("Canvas/Inventory/Panel/Slots").y + 1) << "just below the slots";
+        picture(std::string("message_over_the_bag_") + opening);
+        bot->press("I");
+        stepSeconds(0.5f);
+    }
 }
 
 // Two guards side by side, far ahead, show their bars one above the other, and a guard at the left of the view shows
