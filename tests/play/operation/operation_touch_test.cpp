@@ -45,6 +45,18 @@ protected:
     static float smallestTarget() { return 64.0f * float(appSettings().screenHeight) / 720; }
 };
 
+// Nothing in the depot wants the rope, the gravity power, the air dash or a ledge; what a player there does keeps
+// its button.
+TEST_F(OperationByTouch, ThePanelShowsOnlyTheButtonsThatTheOperationUses) {
+    ASSERT_TRUE(bot->waitForPlay());
+    for (const char* unused : {"Rope", "Gravity Power On", "Gravity Power Off", "Air Dash", "Grab Ledge"})
+        EXPECT_FALSE(panel(std::string("More Buttons/") + unused)->isActive()) << unused;
+    for (const char* used : {"Run", "Crouch", "Punch", "Kick", "Aim"})
+        EXPECT_TRUE(panel(std::string("More Buttons/") + used)->isActive()) << used;
+    EXPECT_TRUE(panel("Jump")->isActive());
+    picture("touch_panel");
+}
+
 // In the keypad's view every key is at least a finger's smallest target, and no stick lies over them: both sticks
 // are hidden while the keypad holds the view, and come back as the player leaves it.
 TEST_F(OperationByTouch, TheKeypadsKeysAreAFingersSizeAndNoStickLiesOverThem) {
