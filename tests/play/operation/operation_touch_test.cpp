@@ -57,6 +57,24 @@ TEST_F(OperationByTouch, ThePanelShowsOnlyTheButtonsThatTheOperationUses) {
     picture("touch_panel");
 }
 
+// What was taken is named beside the move stick, not over it, where the lines begin off touch controls.
+TEST_F(OperationByTouch, ThePickupLinesKeepOffTheMoveStick) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<SceneObject> lines = at("Players/Player 1/Managers/Canvas/Pickups");
+    const auto shownLines = [&] {
+        List<Ref<SceneObject>> shown = lines->children();
+        shown.removeWhere([](Ref<SceneObject> line) { return !line->isActive(); });
+        return shown;
+    };
+    ASSERT_TRUE(bot->walkTo(at("Yard/Pistol Pickup")->position(), 0.8f));
+    ASSERT_TRUE(stepUntil([&] { return !shownLines().empty(); }, 2)) << "the pistol's line";
+    const std::optional<Rect> stick = shownStick("Move Stick");
+    ASSERT_TRUE(stick);
+    for (const Ref<SceneObject>& line : shownLines())
+        EXPECT_FALSE(line->get<Widget>()->screenRect().overlaps(*stick)) << line->name();
+    picture("touch_pistol_line");
+}
+
 // In the keypad's view every key is at least a finger's smallest target, and no stick lies over them: both sticks
 // are hidden while the keypad holds the view, and come back as the player leaves it.
 TEST_F(OperationByTouch, TheKeypadsKeysAreAFingersSizeAndNoStickLiesOverThem) {
