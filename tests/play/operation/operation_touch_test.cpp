@@ -1,5 +1,6 @@
 #include "operation_play.h"
 
+#include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/title_card/scene_title_card.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
@@ -32,8 +33,9 @@ class OperationByTouch : public Operation {
 protected:
     OperationByTouch() { playBy(InputDevice::touch); }
 
+    /// The panel itself for an empty path.
     static Ref<SceneObject> panel(const std::string& path) {
-        return at("Players/Player 1/Managers/Canvas/Touch Panel/" + path);
+        return at("Players/Player 1/Managers/Canvas/Touch Panel" + (path.empty() ? "" : "/" + path));
     }
     /// The pixels of a stick's base, where it is drawn; nothing while it is hidden.
     static std::optional<Rect> shownStick(const std::string& stick) {
@@ -73,6 +75,17 @@ TEST_F(OperationByTouch, ThePickupLinesKeepOffTheMoveStick) {
     for (const Ref<SceneObject>& line : shownLines())
         EXPECT_FALSE(line->get<Widget>()->screenRect().overlaps(*stick)) << line->name();
     picture("touch_pistol_line");
+}
+
+// A cut-in takes the touch controls away with the HUD, none of which acts in it, and gives them back after.
+TEST_F(OperationByTouch, TheOpeningCutInHidesTheTouchControlsUntilPlayBegins) {
+    const auto opening = at("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
+    ASSERT_TRUE(stepUntil([&] { return opening->playerComponentsPaused; }, 1));
+    step(2);
+    EXPECT_FALSE(panel("")->isActive()) << "over the opening";
+    ASSERT_TRUE(bot->waitForPlay());
+    EXPECT_TRUE(panel("")->isActive());
+    EXPECT_TRUE(panel("Jump")->isActive() && shownStick("Move Stick") && shownStick("Look Stick"));
 }
 
 // In the keypad's view every key is at least a finger's smallest target, and no stick lies over them: both sticks
