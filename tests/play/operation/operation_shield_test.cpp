@@ -3,6 +3,7 @@
 #include "hud/title_card/scene_title_card.h"
 #include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
+#include "support/bound_keys.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,9 @@ TEST_F(Operation, TheShieldOrbsCardNamesTheKeyThatRaisesTheShield) {
         << "taking the orb brings the card in";
     EXPECT_FALSE(orb) << "taken";
     const std::string keys = card->find("Keys")->get<Text>()->text;
-    EXPECT_THAT(keys, testing::HasSubstr("M changes to Powers"));
-    EXPECT_THAT(keys, testing::HasSubstr("F raises and lowers the shield"));
+    const std::string modeKey = boundKey("Change Mode"), shieldKey = boundKey("Shield");
+    EXPECT_THAT(keys, testing::HasSubstr(modeKey + " changes to Powers"));
+    EXPECT_THAT(keys, testing::HasSubstr(shieldKey + " raises and lowers the shield"));
     picture("shield_card");
 
     bot->press("Return"); // a first press sends the card away, and does nothing else
@@ -30,14 +32,14 @@ TEST_F(Operation, TheShieldOrbsCardNamesTheKeyThatRaisesTheShield) {
     ASSERT_FALSE(card->isActive());
     const auto powers = bot->hero->get<otherPowers>();
     const Ref<SceneObject> shield = powers->settings.shield;
-    bot->press("M");
+    bot->press(modeKey);
     step(10);
     ASSERT_TRUE(powers->powersModeActive);
-    bot->press("F");
+    bot->press(shieldKey);
     step(10);
     EXPECT_TRUE(shield->isActive()) << "raised";
     picture("shield_raised");
-    bot->press("F");
+    bot->press(shieldKey);
     step(10);
     EXPECT_FALSE(shield->isActive()) << "lowered";
 }
