@@ -1,5 +1,7 @@
 #include "operation_play.h"
 
+#include <set>
+
 #include "ai/allies/friend_list_manager.h"
 #include "foundation/devices/using_devices_system.h"
 #include "hud/health_bar_management_system.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
+#include "support/open_menus.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
@@ -474,6 +477,45 @@ TEST_F(OperationHud, TheAlliesPanelSaysThatNoAllyFollowsAndItsButtonClosesIt) {
     ASSERT_TRUE(bot->choose(button));
     step(20);
     EXPECT_FALSE(panel->isActive());
+}
+
+// The bag's menu is the first of the player's. From it the pad's bumpers go round every menu that the player has from
+// the fragments before the bag's, each way: the map's and the mission log's as well as the allies'. The bag's list
+// once took their places.
+TEST_F(OperationHud, ThePadsBumpersGoFromTheBagToEveryOtherMenuOfThePlayer) {
+    ASSERT_TRUE(bot->waitForPlay());
+    playBy(InputDevice::pad);
+    drive("pad axis 0 0"); // plugged in, its stick at rest
+    stepSeconds(1);
+    const auto pause = managers()->get<menuPause>();
+    const auto padPress = [&](PadButton pressed) {
+        drive("pad button {} down", static_cast<int>(pressed));
+        step(3);
+        drive("pad button {} up", static_cast<int>(pressed));
+        step(20);
+    };
+    // The menu that its owner reports open; none, or two at once, is a fault.
+    const auto openMenu = [&] {
+        const std::vector<std::string> open = openMenus(*pause);
+        EXPECT_EQ(open.size(), 1);
+        return open.empty() ? std::string() : open.front();
+    };
+    const std::set<std::string> elsewhere{"Objective Log System", "Friend List Manager", "Map System"};
+    for (const PadButton bumper : {PadButton::rightBumper, PadButton::leftBumper}) {
+        SCOPED_TRACE(bumper == PadButton::rightBumper ? "forward" : "backward");
+        padPress(PadButton::back);
+        ASSERT_EQ(openMenu(), "Inventory Manager") << "the bag first";
+        std::set<std::string> reached;
+        for (int next = 1; next < pause->playerMenuInfoList.size(); ++next) {
+            padPress(bumper);
+            reached.insert(openMenu());
+        }
+        for (const std::string& menu : elsewhere) EXPECT_TRUE(reached.contains(menu)) << menu;
+        padPress(bumper);
+        EXPECT_EQ(openMenu(), "Inventory Manager") << "round again";
+        padPress(PadButton::back);
+        EXPECT_FALSE(pause->playerMenuActive) << "closed";
+    }
 }
 
 } // namespace

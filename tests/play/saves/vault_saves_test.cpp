@@ -12,6 +12,8 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/button.h"
 #include "platform/ui/shortcut.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "support/play_test.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -178,6 +180,21 @@ TEST_F(VaultSaves, ObjectsGoIntoTheBankAndTheSupplyBoxOnlyGives) {
     touchDrag(bank->currentBankInventoryList[0]->button->object, bank->playerInventorySlots->find("List"));
     EXPECT_EQ(held("Battery"), batteries + 2);
     drive("shot /tmp/saves/supply_box.png");
+}
+
+// The bank's menu says how an object goes across, which its icons do not show: a line between the two lists, clear
+// of them and of the preview's buttons above it.
+TEST_F(VaultSaves, TheBanksMenuSaysThatAnObjectIsDraggedAcross) {
+    useFrom({2.7f, 0, 20});
+    ASSERT_TRUE(bank->menuOpened);
+    const Ref<SceneObject> hint = bank->inventoryMenu->find("Hint");
+    ASSERT_TRUE(hint && hint->isActive());
+    EXPECT_THAT(hint->get<Text>()->text, testing::HasSubstr("Drag an icon to the other side"));
+    const Rect shown = hint->get<Widget>()->screenRect();
+    for (const Ref<SceneObject>& other :
+         {bank->playerInventorySlots, bank->bankInventorySlots, bank->inventoryObjectRenderPanel->find("Turn")})
+        EXPECT_FALSE(shown.overlaps(other->get<Widget>()->screenRect())) << other->name();
+    drive("shot /tmp/saves/bank_hint.png");
 }
 
 // Esc, or the pad's B, leaves the console as it leaves the bank's menu, and the game runs on; the next press pauses it.
