@@ -204,9 +204,23 @@ std::vector<double> patrolCosts(const std::vector<int>& guards, Routes routes) {
     return least;
 }
 
-void playPatrols(int guards, int seconds) {
+double walkingShare(int guards, Routes routes) {
     FreshApp app;
-    setUpPatrols(app, guards, Routes::compound);
+    setUpPatrols(app, guards, routes);
+    const List<Ref<AIPatrolSystem>> patrols = findAllComponents<AIPatrolSystem>();
+    playSecond(app); // As the timed runs do.
+    int walking = 0;
+    for (int frame = 0; frame < secondsMeasured * framesPerSecond; ++frame) {
+        app.step();
+        for (const Ref<AIPatrolSystem>& patrol : patrols)
+            walking += patrol->settingNextPoint ? 0 : 1;
+    }
+    return double(walking) / (secondsMeasured * framesPerSecond) / std::max(guards, 1);
+}
+
+void playPatrols(int guards, int seconds, Routes routes) {
+    FreshApp app;
+    setUpPatrols(app, guards, routes);
     playSecond(app); // As the timed runs do: everyone lands and gets up to speed.
     countedPatrolSeconds(app, seconds);
     requireAllOnPatrol(app);
