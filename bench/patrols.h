@@ -14,9 +14,9 @@ enum class Routes {
               ///< makes them walk more of the time.
 };
 
-/// The compound with each of those numbers of guards on patrol, in whole frames of the game: the mean second of the
-/// same ten, in the cheapest of the runs. The numbers take turns, so that a busy spell of the machine falls on all
-/// alike.
+/// The compound with each of those numbers of guards on patrol, in whole frames of the game: the mean of the same ten
+/// seconds, each in the cheapest of the runs of it. The numbers take turns, so that a busy spell of the machine falls
+/// on all alike.
 std::vector<double> patrolCosts(const std::vector<int>& guards, Routes routes);
 /// Of the guard-frames of those ten seconds, the share in which a guard walks to his next waypoint rather than waits
 /// at one: a guard who walks does more, so that one among many is compared with one among few only at equal shares.
