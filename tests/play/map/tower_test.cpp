@@ -231,6 +231,7 @@ TEST_F(Tower, TheZoneTextAndTheIconsFollowThePlayerIntoTheOtherBuildingUpTheRamp
 // faces, also after the strip east of the annex has shown it from the side.
 TEST_F(Tower, OutOfTheBuildingsTheMinimapShowsTheGroundsFromAboveAfterTheSideViewStrip) {
     const auto arrowUp = [&] { return map->playerMapIcon->object->rotation() * Vec3{0, 1, 0}; };
+    const float rigHeight = map->cameraOffset.y; // m over the player, as the map rig stands before any zone
     hero->setPosition({18, 0.1f, 18});
     step(5);
     runThrough({{18, 0, 26}});
@@ -238,7 +239,8 @@ TEST_F(Tower, OutOfTheBuildingsTheMinimapShowsTheGroundsFromAboveAfterTheSideVie
     runThrough({{18, 0, 36}, {30, 0, 40}, {30, 0, 44}});
     EXPECT_EQ(map->mapCameraMovementType, mapSystem::mapCameraMovement::XZ);
     EXPECT_NEAR(map->mainMapCameraTransform->forward().y, -1, 1e-3f) << "looking straight down";
-    EXPECT_NEAR(map->mapCamera->position().y, hero->position().y + 60, 0.5f) << "at the rig's own height";
+    EXPECT_NEAR(map->cameraOffset.y, rigHeight, 1e-3f) << "the plan's height is the rig's own";
+    EXPECT_NEAR(map->mapCamera->position().y, hero->position().y + rigHeight, 0.5f);
     const Vec3 facing = hero->forward();
     EXPECT_NEAR(arrowUp().x, facing.x, 0.05f);
     EXPECT_NEAR(arrowUp().y, facing.z, 0.05f) << "the arrow points up the minimap as he faces north";
