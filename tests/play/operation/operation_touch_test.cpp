@@ -1,5 +1,6 @@
 #include "operation_play.h"
 
+#include "foundation/menu/menu_pause.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/title_card/scene_title_card.h"
 #include "platform/ui/text.h"
@@ -111,6 +112,39 @@ TEST_F(OperationByTouch, TheKeypadsKeysAreAFingersSizeAndNoStickLiesOverThem) {
     bot->use();
     stepSeconds(1);
     EXPECT_TRUE(shownStick("Move Stick") && shownStick("Look Stick")) << "back in play";
+}
+
+// The HUD's buttons are a finger's smallest target under touch controls, and none lies over another, over a stick,
+// over the minimap or over the panel's buttons.
+TEST_F(OperationByTouch, TheHudsButtonsAreAFingersSizeAndKeepOffTheRest) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<SceneObject> canvas = at("Players/Player 1/Managers/Canvas");
+    const auto rectOf = [](const Ref<SceneObject>& widget) { return widget->get<Widget>()->screenRect(); };
+    std::vector<std::pair<std::string, Rect>> buttons;
+    for (const char* name : {"Map Button", "Log Button", "Bag", "Allies Button", "Mode Badge"})
+        buttons.push_back({name, rectOf(canvas->find(std::string("Player HUD/") + name))});
+    std::vector<std::pair<std::string, Rect>> others{{"minimap", rectOf(canvas->find("Map/Minimap"))},
+                                              {"pause", rectOf(at("Players/Player 1/Managers/Menus/Pause Button"))},
+                                              {"jump", rectOf(panel("Jump"))}};
+    for (const char* stick : {"Move Stick", "Look Stick"}) others.push_back({stick, *shownStick(stick)});
+    for (const Ref<SceneObject>& more : panel("More Buttons")->children())
+        if (more->isActive()) others.push_back({more->name(), rectOf(more)});
+
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const auto& [name, shown] = buttons[i];
+        EXPECT_GE(shown.width, smallestTarget()) << name;
+        EXPECT_GE(shown.height, smallestTarget()) << name;
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(shown.overlaps(buttons[j].second)) << name << " over " << buttons[j].first;
+        for (const auto& [other, rect] : others) EXPECT_FALSE(shown.overlaps(rect)) << name << " over " << other;
+    }
+    picture("touch_hud_buttons");
+
+    // Off touch controls again, as from the pause menu, each takes back the size it was laid out with.
+    at("Players/Player 1/Managers")->get<menuPause>()->enableOrDisableTouchControls(false);
+    step(2);
+    EXPECT_EQ(rectOf(canvas->find("Player HUD/Log Button")).size(), (Vec2{52, 52}));
+    EXPECT_EQ(rectOf(canvas->find("Player HUD/Mode Badge")).size(), (Vec2{210, 46}));
 }
 
 } // namespace
