@@ -5,10 +5,12 @@
 
 namespace game {
 
-COMPONENT(TouchPlace, FIELDS((offset, "pixels"), pauseManager), STATE(placedForTouch));
+COMPONENT(TouchPlace, FIELDS((offset, "pixels"), (size, "pixels", 0), pauseManager), STATE(placedForTouch));
 
 void TouchPlace::onStart() {
-    ownOffset = object->get<Widget>()->offset();
+    const Ref<Widget> widget = object->get<Widget>();
+    ownOffset = widget->offset();
+    ownSize = widget->size();
     onFrame();
 }
 
@@ -17,7 +19,9 @@ void TouchPlace::onFrame() {
     const bool touch = pauseManager->isUsingTouchControls();
     if (touch == placedForTouch) return;
     placedForTouch = touch;
-    object->get<Widget>()->setOffset(touch ? offset : ownOffset);
+    const Ref<Widget> widget = object->get<Widget>();
+    widget->setOffset(touch ? offset : ownOffset);
+    if (size != Vec2{}) widget->setSize(touch ? size : ownSize);
 }
 
 } // namespace game

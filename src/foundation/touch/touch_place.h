@@ -7,13 +7,14 @@ namespace game {
 class menuPause;
 
 /// Moves a widget to another place while the player's touch controls are in use, where at its own it would lie under
-/// a stick or a button: the pickup lines, for one, go from over the move stick to beside it. Off touch controls it
-/// stays where it was laid out.
+/// a stick or a button: the pickup lines, for one, go from over the move stick to beside it. A button that is smaller
+/// than a finger may also take a larger size there. Off touch controls it stays as it was laid out.
 class TouchPlace : public Component {
 public:
     // Settings.
 
     Vec2 offset;                 ///< Its offset under touch controls, in its canvas's pixels.
+    Vec2 size;                   ///< Its size under touch controls, in pixels; zero keeps its own.
     Ref<menuPause> pauseManager; ///< The player's, which knows whether touch controls are in use.
 
     // State.
@@ -25,6 +26,7 @@ public:
 
 private:
     Vec2 ownOffset; // as laid out
+    Vec2 ownSize;
 };
 
 } // namespace game

@@ -1,9 +1,11 @@
 #include "operation_play.h"
 
+#include "foundation/menu/menu_pause.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/title_card/scene_title_card.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
+#include "vehicles/car/car_controller.h"
 
 namespace game {
 namespace {
@@ -43,6 +45,7 @@ protected:
         if (!base->isActive()) return std::nullopt;
         return base->get<Widget>()->screenRect();
     }
+    static Rect rectOf(const Ref<SceneObject>& widget) { return widget->get<Widget>()->screenRect(); }
     /// The smallest target for a finger that the game's look allows: 64 pixels at 720 rows.
     static float smallestTarget() { return 64.0f * float(appSettings().screenHeight) / 720; }
 };
@@ -111,6 +114,75 @@ TEST_F(OperationByTouch, TheKeypadsKeysAreAFingersSizeAndNoStickLiesOverThem) {
     bot->use();
     stepSeconds(1);
     EXPECT_TRUE(shownStick("Move Stick") && shownStick("Look Stick")) << "back in play";
+}
+
+// The HUD's buttons are a finger's smallest target under touch controls, and none lies over another, over a stick,
+// over the minimap or over the panel's buttons.
+TEST_F(OperationByTouch, TheHudsButtonsAreAFingersSizeAndKeepOffTheRest) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<SceneObject> canvas = at("Players/Player 1/Managers/Canvas");
+    std::vector<std::pair<std::string, Rect>> buttons;
+    for (const char* name : {"Map Button", "Log Button", "Bag", "Allies Button", "Mode Badge"})
+        buttons.push_back({name, rectOf(canvas->find(std::string("Player HUD/") + name))});
+    std::vector<std::pair<std::string, Rect>> others{{"minimap", rectOf(canvas->find("Map/Minimap"))},
+                                              {"pause", rectOf(at("Players/Player 1/Managers/Menus/Pause Button"))},
+                                              {"jump", rectOf(panel("Jump"))}};
+    for (const char* stick : {"Move Stick", "Look Stick"}) others.push_back({stick, *shownStick(stick)});
+    for (const Ref<SceneObject>& more : panel("More Buttons")->children())
+        if (more->isActive()) others.push_back({more->name(), rectOf(more)});
+
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const auto& [name, shown] = buttons[i];
+        EXPECT_GE(shown.width, smallestTarget()) << name;
+        EXPECT_GE(shown.height, smallestTarget()) << name;
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(shown.overlaps(buttons[j].second)) << name << " over " << buttons[j].first;
+        for (const auto& [other, rect] : others) EXPECT_FALSE(shown.overlaps(rect)) << name << " over " << other;
+    }
+    picture("touch_hud_buttons");
+
+    // Off touch controls again, as from the pause menu, each takes back the size it was laid out with.
+    at("Players/Player 1/Managers")->get<menuPause>()->enableOrDisableTouchControls(false);
+    step(2);
+    EXPECT_EQ(rectOf(canvas->find("Player HUD/Log Button")).size(), (Vec2{52, 52}));
+    EXPECT_EQ(rectOf(canvas->find("Player HUD/Mode Badge")).size(), (Vec2{210, 46}));
+}
+
+// In the car the move stick drives and steers it, and the panel's buttons do for the car what their keys do: Run
+// boosts and Crouch brakes, as LeftShift and C. Without a touch binding the car had neither by touch.
+TEST_F(OperationByTouch, InTheCarTheMoveStickDrivesRunBoostsAndCrouchBrakes) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    ASSERT_NO_FATAL_FAILURE(playToTheSave());
+    ASSERT_NO_FATAL_FAILURE(leaveTheStrongroom());
+    ASSERT_NO_FATAL_FAILURE(getIntoTheCar());
+    const Ref<carController> car = at("Yard/Car/Body")->get<carController>();
+    const auto finger = [&](int id, const std::string& phase, Vec2 at) {
+        drive("touch {} {} {} {}", id, phase, at.x, at.y);
+    };
+    const auto centreOf = [](const std::string& control) { return rectOf(panel(control)).center(); };
+
+    const Vec2 stick = centreOf("Move Stick");
+    finger(1, "down", stick);
+    step();
+    finger(1, "move", stick + Vec2{0, 70}); // full ahead
+    stepSeconds(1);
+    EXPECT_GT(car->currentSpeed, 1) << "the move stick drives it";
+
+    finger(2, "down", centreOf("More Buttons/Run"));
+    step(3);
+    EXPECT_TRUE(car->usingBoost) << "Run boosts";
+    picture("touch_car_boost");
+    finger(2, "up", centreOf("More Buttons/Run"));
+    step(3);
+    EXPECT_FALSE(car->usingBoost);
+
+    finger(1, "up", stick + Vec2{0, 70});
+    finger(3, "down", centreOf("More Buttons/Crouch"));
+    step(3);
+    EXPECT_TRUE(car->braking) << "Crouch brakes";
+    finger(3, "up", centreOf("More Buttons/Crouch"));
+    step(3);
+    EXPECT_FALSE(car->braking);
 }
 
 } // namespace
