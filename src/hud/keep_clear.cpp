@@ -1,12 +1,15 @@
 #include "hud/keep_clear.h"
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/widget.h"
 
+#include <functional>
+
 namespace game {
 
-COMPONENT(KeepClear, FIELDS(widgets, childrenOf, sameAs, eachChild, childrenApart, fromItsPlace));
+COMPONENT(KeepClear, FIELDS(widgets, childrenOf, sameAs, cover, eachChild, childrenApart, fromItsPlace));
 
 namespace {
 
@@ -37,23 +40,28 @@ Rect coveredBy(const Widget& widget) {
     return covered;
 }
 
-/// The shorter move, in pixels, that takes `own` out of `other` toward the screen's middle, across or up or down, and
-/// leaves it on the screen; none when neither has room. Away from the middle lie the edge and what else the HUD keeps
-/// there, such as the health bar over the minimap.
-Vec2 wayOut(const Rect& own, const Rect& other, const Rect& screen) {
+Rect movedBy(const Rect& rect, Vec2 way) { return {rect.x + way.x, rect.y + way.y, rect.width, rect.height}; }
+
+/// The move, in pixels, that takes `own` out of `other` toward the screen's middle, across or up or down, and leaves
+/// it on the screen; none when neither has room. Of the two, the shorter, unless it lands back on a part that `own`
+/// has already moved off and the other does not, as off the open bag's actions up onto its slots: then the two moves
+/// would undo each other. Away from the middle lie the edge and what else the HUD keeps there, such as the health bar
+/// over the minimap.
+Vec2 wayOut(const Rect& own, const Rect& other, const Rect& screen, const std::function<bool(Rect)>& clearOfPartsLeft) {
     const Vec2 middle = screen.center() - other.center();
     const Vec2 ways[] = {{middle.x > 0 ? other.max().x - own.x : other.x - own.max().x, 0},
                          {0, middle.y > 0 ? other.max().y - own.y : other.y - own.max().y}};
-    Vec2 shortest;
-    float shortestLength = infinity;
+    Vec2 best;
+    std::pair<bool, float> bestRank{true, infinity}; // back on a part left, length: the lower the better
     for (const Vec2 way : ways) {
-        const bool onScreen = within({own.x + way.x, own.y + way.y, own.width, own.height}, screen);
-        if (onScreen && way.length() < shortestLength) {
-            shortest = way;
-            shortestLength = way.length();
+        const Rect landed = movedBy(own, way);
+        const std::pair<bool, float> rank{!clearOfPartsLeft(landed), way.length()};
+        if (within(landed, screen) && rank < bestRank) {
+            best = way;
+            bestRank = rank;
         }
     }
-    return shortest;
+    return best;
 }
 
 } // namespace
@@ -66,6 +74,7 @@ void KeepClear::onLateFrame() {
 }
 
 void KeepClear::keepClear(bool settlePartsFirst) const {
+    if (hidden(*object->get<Widget>())) return;
     const List<Ref<Widget>> fixed = fixedParts();
     if (settlePartsFirst) settle(fixed);
     if (!eachChild) {
@@ -120,7 +129,14 @@ List<Ref<Widget>> KeepClear::fixedParts() const {
     for (const Ref<Widget>& group : groups)
         for (const Ref<SceneObject>& child : group->object->children())
             if (child->isActive() && child->get<Widget>()) parts.add(child->get<Widget>());
+    parts.removeWhere([&](const Ref<Widget>& part) { return hidden(*part); });
     return parts;
+}
+
+bool KeepClear::hidden(const Widget& widget) const {
+    const Ref<Widget> shownCover = cover ? cover : sameAs ? sameAs->cover : Ref<Widget>();
+    if (!shownCover || !shownCover->object->isActive()) return false;
+    return within(coveredBy(widget), shownCover->screenRect()) && drawnBefore(widget.object, shownCover->object);
 }
 
 void KeepClear::keepOff(Widget& own, const List<Ref<Widget>>& others) const {
@@ -128,15 +144,20 @@ void KeepClear::keepOff(Widget& own, const List<Ref<Widget>>& others) const {
     // Pixels to the widget's units, as the HUD's canvas is scaled to the screen.
     const float pixelsPerUnit = own.canvas()->scale();
     // A move off one part may land it on another: it goes on while a pass moves it, for a pass a part and one more.
+    List<Ref<Widget>> left; // the parts that it has moved off
+    const auto clearOfPartsLeft = [&](const Rect& landed) {
+        return !left.any([&](const Ref<Widget>& part) { return landed.overlaps(coveredBy(*part)); });
+    };
     for (int pass = 0; pass <= others.size(); ++pass) {
         bool moved = false;
         for (const Ref<Widget>& other : others) {
             const Rect mine = coveredBy(own);
             const Rect theirs = coveredBy(*other);
             if (!other->object->isActive() || !mine.overlaps(theirs)) continue;
-            const Vec2 way = wayOut(mine, theirs, screen);
+            const Vec2 way = wayOut(mine, theirs, screen, clearOfPartsLeft);
             own.setOffset(own.offset() + way / pixelsPerUnit);
             moved = moved || way != Vec2::zero;
+            if (way != Vec2::zero && !left.contains(other)) left.add(other);
         }
         if (!moved) return;
     }

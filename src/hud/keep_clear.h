@@ -27,6 +27,10 @@ public:
     /// Also keeps off what that one keeps off, so that each of the HUD's fixed parts is named once for all that
     /// follow the world: their widgets, not what they share in turn.
     Ref<KeepClear> sameAs;
+    /// While shown, such as the blur behind an open player menu, it hides what is drawn before it within its
+    /// rectangle: a fixed part hidden so is none to keep off, and a widget hidden so stays as it was placed. With
+    /// `sameAs`, that one's when this has none.
+    Ref<Widget> cover;
     bool eachChild = false;     ///< Keeps each shown child clear rather than the widget itself.
     bool childrenApart = false; ///< With `eachChild`: each child also keeps off the shown children before it.
     /// For a widget that nothing places again each frame, such as the message panel at the top: it starts each frame
@@ -43,8 +47,11 @@ private:
     /// they end and not where they were placed. Only those, not the parts that they keep off in turn, so that two
     /// that keep off each other cannot call each other without end.
     void settle(const List<Ref<Widget>>& parts) const;
-    /// Its own widgets and those of `sameAs`, with the shown children of the groups of both.
+    /// Its own widgets and those of `sameAs`, with the shown children of the groups of both, but for those that the
+    /// cover hides.
     List<Ref<Widget>> fixedParts() const;
+    /// Whether the cover shows and hides the widget behind it.
+    bool hidden(const Widget& widget) const;
     /// Moves `own` out of each of `others` by the shorter way toward the screen's middle, again while a move off one
     /// lands it on another.
     void keepOff(Widget& own, const List<Ref<Widget>>& others) const;

@@ -9,7 +9,7 @@ namespace {
 /// The HUD's fixed parts at the top left as the player's HUD lays them out, the mission's panel over the minimap, and
 /// what follows the world over them: a prompt that keeps off both and the pickup lines made in play in a group that
 /// fills the screen, and a group of three health bars, 160 x 40 each with a name that reaches 10 above it, that keeps
-/// off what the prompt keeps off.
+/// off what the prompt keeps off. A blur that fills the screen, hidden, lies over the minimap and under the rest.
 class KeepClearOfTheHud : public GameTest {
 protected:
     KeepClearOfTheHud() {
@@ -17,6 +17,8 @@ protected:
             {"template": "ui/group", "name": "Minimap", "with": {"anchor": "topLeft", "at": [148, -290],
                                                                  "size": [232, 232]},
              "components": {"Widget": {"pivot": [0.5, 0.5]}}},
+            // As an open menu's blur, over the minimap and under the rest.
+            {"template": "ui/group", "name": "Blur", "active": false},
             {"template": "ui/group", "name": "Panel", "with": {"anchor": "topLeft", "at": [24, -76],
                                                                "size": [440, 96]},
              "components": {"Widget": {"pivot": [0, 1]}}},
@@ -179,6 +181,25 @@ TEST_F(KeepClearOfTheHud, ThePromptAndTheBarsKeepOffThePickupLinesMadeInPlay) {
         line->object->setActive(false);
     placedAt(overTheLower);
     EXPECT_EQ(prompt->offset(), overTheLower) << "hidden, they cover nothing";
+}
+
+// An open menu's blur, shown over the HUD, hides the minimap behind it: that is no part to keep off, and the prompt
+// stays where it is put, as it does once it lies behind the blur itself.
+TEST_F(KeepClearOfTheHud, WhatAShownCoverHidesIsNoPartAndStaysWhereItIsPut) {
+    const Ref<SceneObject> blur = minimap->object->parent()->find("Blur");
+    prompt->object->get<KeepClear>()->cover = blur->get<Widget>();
+    placedAt({-276, 70});
+    EXPECT_NE(prompt->offset(), Vec2(-276, 70)) << "off the minimap while the blur is hidden";
+
+    blur->setActive(true);
+    placedAt({-276, 70});
+    EXPECT_EQ(prompt->offset(), Vec2(-276, 70)) << "the minimap is behind the blur";
+    placeAt({{-276, 70}});
+    EXPECT_EQ(bars[0]->offset(), Vec2(-276, 70)) << "for the bars too, by the prompt's cover";
+
+    blur->setSiblingIndex(blur->parent()->children().size() - 1); // over all, the prompt too
+    placedAt({-300, 180});
+    EXPECT_EQ(prompt->offset(), Vec2(-300, 180)) << "hidden itself, it is not moved";
 }
 
 } // namespace

@@ -137,5 +137,25 @@ TEST_F(PickupLines, LongTextsWidenTheirLineAndTheOldestGoesFirstWhileTheOthersMo
     EXPECT_EQ(lines->currentHeight, 0);
 }
 
+// A letter of several bytes, as in French or Arabic, widens a line as one letter.
+TEST_F(PickupLines, ALineWidensByItsLettersNotItsBytes) {
+    const float templateWidth = lines->originalText->get<Widget>()->size().x;
+    lines->recieveInfo("Carte ramassée à l'entrée"); // Twenty-five letters in twenty-eight bytes.
+    EXPECT_FLOAT_EQ(widthOf(0), templateWidth + 13 * 20);
+}
+
+// Once the oldest line has gone, the next goes one step past the newest, as if none had gone, and not over it; also
+// after a long line, which stands farther to the left.
+TEST_F(PickupLines, ALineAddedAfterTheOldestLeftGoesOneStepPastTheNewest) {
+    for (const char* text : {"Casing Stored", "Map Zone Picked", "+4 slots added to inventory"})
+        lines->recieveInfo(text, Asset<Texture>());
+    stepSeconds(lines->durationTimerPerText + 0.1f);
+    ASSERT_EQ(lines->textList.size(), 2);
+    lines->recieveInfo("Fuel Can Stored", Asset<Texture>());
+    const auto heightOf = [&](int line) { return lines->textList[line].pickupText->get<Widget>()->offset().y; };
+    EXPECT_FLOAT_EQ(heightOf(2) - heightOf(1), lines->verticalDistance + lines->verticalIconOffset);
+    EXPECT_FLOAT_EQ(lines->textList[2].pickupIcon->get<Widget>()->offset().y, heightOf(2)) << "its icon beside it";
+}
+
 } // namespace
 } // namespace game

@@ -4,6 +4,8 @@
 #include "common/poses.h"
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/feedback/head_bob.h"
+#include "foundation/input/player_input_manager.h"
+#include "foundation/motor/player_controller.h"
 #include "foundation/krv_utils.h"
 #include "foundation/menu/menu_pause.h"
 #include "map/map_system.h"
@@ -88,9 +90,11 @@ void moveCameraToDevice::showWeaponsCamera(bool shown) {
         weaponsManager->weaponsCamera->object->setActive(shown);
 }
 
+// The touch sticks go with the HUD: the player and the camera are held meanwhile.
 void moveCameraToDevice::showPlayerHUD(bool shown) {
     if (const auto map = pauseManager->getMapSystem()) map->enableOrDisableMiniMap(shown);
     if (const auto hud = pauseManager->getHUDInfoManager()) hud->playerHUD->setActive(shown);
+    if (const auto input = currentPlayerControllerManager->getPlayerInput()) input->showTouchSticks(shown);
 }
 
 void moveCameraToDevice::turnRigToExitView() {

@@ -89,6 +89,9 @@ public:
 
     /// Shows or hides the touch controls.
     void changeControlsType(bool state);
+    /// Hides the touch sticks, or shows again those that it hid, while they still follow a finger. For a device's
+    /// view, which holds the player and the camera: there the look stick would lie over the keypad's keys.
+    void showTouchSticks(bool shown);
     void enableOrDisableTouchMovementJoystickForButtons(bool state);
     void setUsingTouchMovementJoystickState(bool state) { usingTouchMovementJoystick = state; }
     void setOriginalTouchMovementInputState();
@@ -124,6 +127,7 @@ private:
     bool playerIsDead = false;
     bool originalUsingTouchMovementJoystickValue = true;
     Vec2 touchButtonsAxis; ///< Eased apart from `movementAxis`, which is inverted and replaced.
+    List<Ref<touchJoystick>> sticksHidden; ///< By `showTouchSticks`: a stick that the scene hides stays hidden.
 };
 
 } // namespace game

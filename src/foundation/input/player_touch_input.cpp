@@ -41,6 +41,19 @@ void playerInputManager::changeControlsType(bool state) {
     enableOrDisableTouchMovementJoystickForButtons(state);
 }
 
+void playerInputManager::showTouchSticks(bool shown) {
+    if (shown) {
+        for (const Ref<touchJoystick>& stick : std::exchange(sticksHidden, {}))
+            if (stick) stick->setShowJoystickState(true);
+        return;
+    }
+    for (const Ref<touchJoystick>& stick : {touchMovementControl, touchCameraControl}) {
+        if (!stick || !stick->showJoystick) continue;
+        stick->setShowJoystickState(false);
+        sticksHidden.add(stick);
+    }
+}
+
 void playerInputManager::enableOrDisableTouchMovementJoystickForButtons(bool state) {
     if (touchMovementControl) touchMovementControl->object->setActive(state && usingTouchMovementJoystick);
     const bool showsButtons = state && !usingTouchMovementJoystick;

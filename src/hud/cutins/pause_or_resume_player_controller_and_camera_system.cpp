@@ -41,11 +41,18 @@ void pauseOrResumePlayerControllerAndCameraSystem::getCurrentPlayer(Ref<SceneObj
 
 // Out of play and back.
 
+// The touch controls go with the HUD, and come back only where they were in use: none of them acts in a cut-in.
+void pauseOrResumePlayerControllerAndCameraSystem::showTouchControls(bool shown) {
+    const Ref<playerInputManager> input = playerControllerManager->getPlayerInput();
+    if (input && input->isUsingTouchControls()) input->changeControlsType(shown);
+}
+
 void pauseOrResumePlayerControllerAndCameraSystem::pauseOrPlayPlayerComponents(bool pause) {
     playerComponentsPaused = pause;
     playerControllerManager->smoothChangeScriptState(!pause);
     playerControllerManager->setUsingDeviceState(pause);
     if (HUDInfoManager) HUDInfoManager->playerHUD->setActive(!pause);
+    showTouchControls(!pause);
     if (headBobManager) {
         if (pause) headBobManager->stopAllHeadbobMovements();
         headBobManager->playOrPauseHeadBob(!pause);

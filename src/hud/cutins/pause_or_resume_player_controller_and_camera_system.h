@@ -59,6 +59,7 @@ public:
     void onStart() override;
 
 private:
+    void showTouchControls(bool shown);
     void stopPlayerStates();
     void detachCamera();
     Sequence flyCameraBack();

@@ -22,8 +22,8 @@ RECORD(objectiveLogSystem::objectiveSlotInfo,
 COMPONENT(objectiveLogSystem,
           FIELDS(objectiveMenuActive, objectiveMenuSceneObject, objectiveSlotTemplate, objectiveNameText,
                  objectiveDescriptionText, objectiveFullDescriptionText, activeObjectiveButtonImage,
-                 cancelObjectiveButtonImage, buttonUsable, buttonNotUsable, objectiveListContent, pauseManager,
-                 playerControllerManager, mainGameManager),
+                 cancelObjectiveButtonImage, buttonUsable, buttonNotUsable, objectiveListContent, noObjectivesMessage,
+                 pauseManager, playerControllerManager, mainGameManager),
           STATE(objectiveMenuOpened, objectiveSlotInfoList, currentObjectiveSlot, currentObjectiveEventManager),
           METHODS(showObjectiveInformation, openOrCloseObjectiveMenu, openOrCLoseObjectiveMenuFromTouch,
                   inputOpenOrCloseObjectiveMenu, cancelPreviousObjective),
@@ -34,7 +34,10 @@ void objectiveLogSystem::onCreate() {
     fillFromScene(mainGameManager);
 }
 
-void objectiveLogSystem::onStart() { updateObjectiveTextContent("", "", ""); }
+void objectiveLogSystem::onStart() {
+    updateObjectiveTextContent("", "", "");
+    setActiveIfPresent(noObjectivesMessage, objectiveSlotInfoList.empty());
+}
 
 // What missions tell it.
 
@@ -64,6 +67,7 @@ void objectiveLogSystem::addObjective(const std::string& objectiveName, const st
              mission};
     setActiveIfPresent(slot->currentObjectiveIcon, true);
     objectiveSlotInfoList.add(slot);
+    setActiveIfPresent(noObjectivesMessage, false);
 }
 
 bool objectiveLogSystem::hasSlotFor(Ref<objectiveEventSystem> mission) const {

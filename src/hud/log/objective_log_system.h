@@ -58,6 +58,7 @@ public:
     Color buttonUsable = Color::white;
     Color buttonNotUsable = Color::white;
     Ref<Transform> objectiveListContent;
+    Ref<SceneObject> noObjectivesMessage; ///< Says in the log that no mission has started, while none has.
     Ref<menuPause> pauseManager;
     Ref<playerController> playerControllerManager;
     Ref<gameManager> mainGameManager;

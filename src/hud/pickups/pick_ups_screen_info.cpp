@@ -4,6 +4,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 
+#include <algorithm>
+
 namespace game {
 
 RECORD(pickUpsScreenInfo::pickupScreenInfo, FIELDS(pickupText, hasIcon, pickupIcon, targetPosition));
@@ -27,6 +29,11 @@ Ref<SceneObject> copyOf(Ref<SceneObject> original) {
 }
 
 Widget& widgetOf(Ref<SceneObject> line) { return *line->get<Widget>(); }
+
+/// Letters rather than bytes, so that "ajoutées" or an Arabic text widens its line no more than its letters need.
+int lettersIn(const std::string& text) {
+    return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
 
 } // namespace
 
@@ -66,7 +73,7 @@ void pickUpsScreenInfo::recieveInfo(const std::string& info, Asset<Texture> icon
 Ref<SceneObject> pickUpsScreenInfo::addLine(const std::string& info, float iconRoom) {
     const auto line = copyOf(originalText);
     Widget& placed = widgetOf(line);
-    const int extra = static_cast<int>(info.size()) - charactersInWidth;
+    const int extra = lettersIn(info) - charactersInWidth;
     if (extra > 0) placed.setSize(placed.size() + Vec2{extra * extraWidth, 0});
     const float width = placed.size().x;
     placed.setOffset(
@@ -100,8 +107,11 @@ void pickUpsScreenInfo::removeOldestLine() {
     if (textList.empty()) {
         currentHeight = 0;
     } else if (useIconsEnabled) {
-        const Vec2 base{originalTextRectTransformPosition.x, originalTextRectTransformPosition.y};
-        currentHeight = distance(base, widgetOf(textList.last().pickupText).offset());
+        // One step past the newest line, as adding it left the height. Not its distance from the first line's place:
+        // that counts the shift of a long line to the left as height, and lands the next line on the newest one.
+        const pickupScreenInfo& newest = textList.last();
+        const float newestHeight = widgetOf(newest.pickupText).offset().y - originalTextRectTransformPosition.y;
+        currentHeight = newestHeight + verticalDistance + (newest.hasIcon ? verticalIconOffset : 0);
     } else {
         currentHeight -= verticalDistance;
     }

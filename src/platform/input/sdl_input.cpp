@@ -30,11 +30,17 @@ SdlInput::~SdlInput() {
 }
 
 void SdlInput::poll() {
+    pollsOfPlacedCursor = std::max(pollsOfPlacedCursor - 1, 0);
     if (!hasWindow()) return;
     if (!std::exchange(devicesOpen, true)) openDevices();
     updateCursor();
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
+}
+
+void SdlInput::cursorPlacedByGame() {
+    constexpr int pollsToReport = 2; // the window system may answer a move of the cursor a frame late
+    pollsOfPlacedCursor = pollsToReport;
 }
 
 void SdlInput::openDevices() {
@@ -52,13 +58,18 @@ void SdlInput::updateCursor() {
     // A mouse that stands in for a finger has to stay in sight, and free.
     const bool locked = state.cursorLocked && !appSettings().touch;
     const bool visible = state.cursorVisible || appSettings().touch;
-    if (std::exchange(cursorLocked, locked) != locked) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    if (std::exchange(cursorLocked, locked) != locked) {
+        SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+        cursorPlacedByGame(); // freed, it goes back where SDL last saw it
+    }
     if (std::exchange(cursorVisible, visible) != visible) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 
     const std::optional<Vec2> warp = std::exchange(state.cursorWarp, std::nullopt);
-    if (SDL_Window* window = SDL_GetKeyboardFocus(); window && warp)
+    if (SDL_Window* window = SDL_GetKeyboardFocus(); window && warp) {
         SDL_WarpMouseInWindow(window, roundToInt(warp->x / pixelsPerPoint.x),
                               roundToInt((appSettings().screenHeight - warp->y) / pixelsPerPoint.y));
+        cursorPlacedByGame();
+    }
 }
 
 void SdlInput::handle(const SDL_Event& event) {
@@ -119,7 +130,7 @@ void SdlInput::handleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
         const SDL_MouseMotionEvent& motion = event.motion;
         const Vec2 delta{static_cast<float>(motion.xrel), static_cast<float>(-motion.yrel)};
-        postInput(MouseMove{toPixels(motion.x, motion.y), delta});
+        postInput(MouseMove{toPixels(motion.x, motion.y), pollsOfPlacedCursor > 0 ? Vec2::zero : delta});
     } else {
         // A click can come before any motion, in a window that opened under the cursor.
         postInput(MouseMove{toPixels(event.button.x, event.button.y), {}});

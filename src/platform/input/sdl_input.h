@@ -16,6 +16,11 @@ public:
 
     void poll();
     void handle(const SDL_Event& event);
+    /// The game has freed, locked or moved the cursor. SDL reports where that put it as a motion of the mouse, in
+    /// this poll or the next, and such a motion is not the player's: it moves the pointer, but neither counts as a
+    /// move of the mouse nor makes the mouse the device in use, which would put the keyboard's caps before a pad
+    /// player who walks up to a device that frees the cursor.
+    void cursorPlacedByGame();
 
 private:
     void openDevices();
@@ -36,6 +41,7 @@ private:
     bool devicesOpen = false;
     bool cursorLocked = false;
     bool cursorVisible = true;
+    int pollsOfPlacedCursor = 0; ///< Polls left, this one included, whose motions are the cursor's placing.
 };
 
 } // namespace platform

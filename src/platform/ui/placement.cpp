@@ -2,6 +2,9 @@
 
 #include "platform/render/camera.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 Mat4 widgetMatrix(const SceneObject& object) {
@@ -42,6 +45,15 @@ List<Ref<Canvas>> canvasesInOrder() {
 
 namespace {
 
+/// The sibling indices from the canvas down to the object, its canvas's own first.
+std::vector<int> placeInCanvas(Ref<SceneObject> object) {
+    std::vector<int> place;
+    for (; object && !object->get<Canvas>(); object = object->parent())
+        place.push_back(object->siblingIndex());
+    std::ranges::reverse(place);
+    return place;
+}
+
 /// The child of a canvas that holds the object; empty for a canvas itself or an object on none.
 Ref<SceneObject> canvasBranchOf(Ref<SceneObject> object) {
     const auto isCanvas = [](Ref<SceneObject> candidate) { return candidate && candidate->get<Canvas>(); };
@@ -60,6 +72,16 @@ void bringToFront(Ref<SceneObject> object) {
 
 void sendToBack(Ref<SceneObject> object) {
     if (const Ref<SceneObject> branch = canvasBranchOf(object)) branch->setSiblingIndex(0);
+}
+
+bool drawnBefore(Ref<SceneObject> below, Ref<SceneObject> above) {
+    const Ref<Canvas> belowCanvas = below->getInParents<Canvas>(), aboveCanvas = above->getInParents<Canvas>();
+    if (belowCanvas != aboveCanvas) {
+        const List<Ref<Canvas>> order = canvasesInOrder();
+        return order.indexOf(belowCanvas) < order.indexOf(aboveCanvas);
+    }
+    // A prefix, an ancestor, comes first.
+    return std::ranges::lexicographical_compare(placeInCanvas(below), placeInCanvas(above));
 }
 
 } // namespace platform

@@ -22,6 +22,9 @@ List<Ref<Canvas>> canvasesInOrder();
 void bringToFront(Ref<SceneObject> object);
 /// The same branch beneath the rest of its canvas.
 void sendToBack(Ref<SceneObject> object);
+/// Whether `below` is drawn before `above`, and so beneath it where they meet: by their canvases' order, and on one
+/// canvas by their places in its tree, a parent before its children and a sibling before those after it.
+bool drawnBefore(Ref<SceneObject> below, Ref<SceneObject> above);
 
 /// The object's component of that type, if it is enabled.
 template <class T>

@@ -52,6 +52,25 @@ TEST_F(SdlInputTest, PositionsCountFromTheBottomAndTextLastsAFrame) {
     EXPECT_EQ(Input::typedText(), "");
 }
 
+// Freeing the cursor for a device's screen, or moving it by the pad's stick, has SDL report the cursor's new place
+// as a motion, with the whole way there as its delta, in that frame or the next. It is no move of the player's.
+TEST_F(SdlInputTest, WhereTheGamePutTheCursorIsNoMoveOfTheMouse) {
+    const SDL_Event farMotion{.motion = {.type = SDL_MOUSEMOTION, .x = 106, .y = 60, .xrel = 106, .yrel = 60}};
+    postInput(KeyChange{padKey(0, PadButton::a), true});
+    step();
+    appWide<SdlInput>().cursorPlacedByGame();
+    for (int frame = 0; frame < 2; ++frame) {
+        frameWith({farMotion});
+        EXPECT_EQ(Input::mousePosition(), (Vec2{106, 660})) << "the pointer is where it was put";
+        EXPECT_EQ(Input::mouseDelta(), Vec2::zero) << frame;
+        EXPECT_EQ(Input::lastDevice(), InputDevice::pad) << "the pad keeps its caps";
+    }
+
+    frameWith({farMotion});
+    EXPECT_EQ(Input::mouseDelta(), (Vec2{106, -60})) << "after that, the mouse moves";
+    EXPECT_EQ(Input::lastDevice(), InputDevice::keyboardAndMouse);
+}
+
 TEST_F(SdlInputTest, APadComesAndGoes) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,

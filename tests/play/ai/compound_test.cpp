@@ -323,9 +323,11 @@ TEST_F(Compound, AGuardWalksHisRouteWaitingAtEachWaypoint) {
     }
 }
 
+// The sign over him, "HIDDEN", tells the player which he is: before it, nothing did.
 TEST_F(Compound, ACrouchInTheThicketHidesThePlayerAndStandingShowsHim) {
     const auto zone = at("Thicket")->get<hideFromEnemiesSystem>();
     const auto motor = hero->get<playerController>();
+    const Ref<SceneObject> sign = hero->find("State Icons/Not Visible");
     // Set up at the thicket's south edge, facing into it.
     hero->setPosition(at("Thicket")->position() + Vec3{0, 0, -4});
     stepSeconds(1);
@@ -341,9 +343,12 @@ TEST_F(Compound, ACrouchInTheThicketHidesThePlayerAndStandingShowsHim) {
     step(5);
     ASSERT_TRUE(motor->isCrouching());
     EXPECT_FALSE(motor->isCharacterVisibleToAI());
+    EXPECT_TRUE(sign->isActive());
+    drive("shot {}compound_hidden_in_the_thicket.png", testing::TempDir());
     press("C");
     step(5);
     EXPECT_TRUE(motor->isCharacterVisibleToAI());
+    EXPECT_FALSE(sign->isActive());
     press("S", 60);
     stepSeconds(0.5f);
     EXPECT_TRUE(zone->hiddenCharacterInfoList.empty());

@@ -303,10 +303,13 @@ TEST_F(TerminalHall, AGuardPassesTheLockerWithoutSeeingThePlayerWhoCannotHideOnc
     const auto locker = station->find("Locker")->get<hideCharacterFixedPlaceSystem>();
     const auto motor = hero->get<playerController>();
     const auto guard = station->find("Guard/Character");
+    // From the locker's view the player's sign is the one at the bottom of the screen.
+    const Ref<SceneObject> sign = player->find("Managers/Canvas/Hidden");
     use();
     ASSERT_TRUE(locker->hidingCharacter);
     EXPECT_FALSE(motor->isCharacterVisibleToAI());
     EXPECT_FALSE(motor->getMainCollider()->isEnabled());
+    EXPECT_TRUE(sign->isActive());
     // Looking about turns the view within its limits.
     drive("mouse by 400 0");
     step(10);
@@ -321,6 +324,7 @@ TEST_F(TerminalHall, AGuardPassesTheLockerWithoutSeeingThePlayerWhoCannotHideOnc
     EXPECT_FALSE(locker->hidingCharacter);
     EXPECT_TRUE(motor->isCharacterVisibleToAI());
     EXPECT_TRUE(motor->getMainCollider()->isEnabled());
+    EXPECT_FALSE(sign->isActive());
     ASSERT_TRUE(stepUntil([&] { return locker->characterIsDetected; }, 40)) << "out in the open, he sees the player";
     use();
     EXPECT_FALSE(locker->hidingCharacter) << "a player who is seen cannot hide";

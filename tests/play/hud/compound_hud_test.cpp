@@ -6,8 +6,10 @@
 #include "hud/player_damage_on_screen_info_system.h"
 #include "hud/player_health_bar_management_system.h"
 #include "hud/state_icons/character_state_icon_system.h"
+#include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "support/pickup_markers.h"
 #include "support/range_player_test.h"
 
@@ -93,6 +95,38 @@ TEST_F(CompoundHud, AShotGuardHasABarNumbersAndASurpriseOverHim) {
     const auto icons = guard->get<characterStateIconSystem>();
     EXPECT_TRUE(icons->currentIconSceneObjectThirdPerson && icons->currentIconSceneObjectThirdPerson->isActive())
         << "a state shows over him";
+}
+
+// A player who walks up to the brawler and looks up at him sees his bar high on the screen. It goes below the compass
+// and the player's own bar, which it lay over, rather than cover them. Set-up: the brawler stands where his bar falls
+// on each, on the ground, and waits there.
+TEST_F(CompoundHud, TheBarOfSomeoneNearSeenFromBelowKeepsOffTheCompassAndThePlayersOwnBar) {
+    const Ref<SceneObject> brawler = at("People/Brawler/Character");
+    brawler->get<AINavMesh>()->pauseAI(true);
+    const auto bars = managers->get<playerHealthBarManagementSystem>();
+    const auto bar = bars->healthSliderInfoList.find([&](const auto& each) { return each->sliderOwner == brawler; });
+    ASSERT_TRUE(bar);
+    drive("mouse by 0 140");
+    stepSeconds(0.5f);
+    for (const char* path : {"Canvas/Map/Compass", "Canvas/Player HUD/Health/Bar"}) {
+        const Rect part = managers->find(path)->get<Widget>()->screenRect();
+        const Ray sight = bars->mainCamera->screenToRay(part.center());
+        const float along = (bar->sliderOffset.y - sight.origin.y) / sight.direction.y;
+        ASSERT_GT(along, 0) << "the view looks up enough";
+        brawler->setPosition(sight.pointAt(along) - bar->sliderOffset);
+        step(3);
+        ASSERT_TRUE(bar->sliderSceneObject->isActive()) << path;
+        EXPECT_FALSE(bar->sliderRectTransform->screenRect().overlaps(part)) << path;
+    }
+}
+
+// Beside the minimap, the log's button stands in the row of the map's, just after it.
+TEST_F(CompoundHud, BesideTheMinimapTheLogsButtonStandsAfterTheMaps) {
+    const Rect map = managers->find("Canvas/Player HUD/Map Button")->get<Widget>()->screenRect();
+    const Rect log = managers->find("Canvas/Player HUD/Log Button")->get<Widget>()->screenRect();
+    EXPECT_TRUE(log.y < map.max().y && map.y < log.max().y) << "in one row";
+    EXPECT_GT(log.x, map.max().x);
+    EXPECT_LT(log.x - map.max().x, log.width) << "just after it";
 }
 
 TEST_F(CompoundHud, ACrateStackBetweenHidesABarUntilThePlayerStepsClear) {

@@ -9,6 +9,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "platform/video/video_player.h"
 #include "support/play_test.h"
@@ -131,6 +132,29 @@ TEST_F(MissionsPlay, TheLogListsTheMissionsAndCancelsAndRestartsTheSelectedOne) 
     tap(slot->path());
     EXPECT_TRUE(log->objectiveSlotInfoList[0]->objectiveCompletePanel->isActive()) << "a finished one shows complete";
     pictures("log_complete");
+}
+
+// Opened before any mission has started, the log says so, in the chosen language, and its close button shows Esc as
+// the other menus' do; Esc closes it. The line goes once a mission is listed.
+TEST_F(MissionsPlay, BeforeAnyMissionTheLogSaysThereIsNoneAndItsCloseButtonShowsEsc) {
+    for (const auto& [language, none] : {std::pair{0, "No mission has started yet."},
+                                         std::pair{3, "Aucune mission n'a encore commencé."}}) {
+        reopen(1280, 720, language);
+        const Ref<objectiveLogSystem> log = managers->get<objectiveLogSystem>();
+        const std::string window = "Players/Player 1/Managers/Canvas/Mission Log/";
+        ASSERT_TRUE(log->objectiveSlotInfoList.empty());
+        press("O");
+        ASSERT_TRUE(log->objectiveMenuOpened);
+        EXPECT_TRUE(shown(window + "No Missions"));
+        EXPECT_EQ(textAt(window + "No Missions"), none);
+        EXPECT_EQ(at(window + "Close")->get<Shortcut>()->hint(), "Esc");
+        pictures(fmt::format("log_empty_{}", language));
+        press("Escape");
+        EXPECT_FALSE(log->objectiveMenuOpened);
+    }
+    standAt("Missions/Delivery/Start");
+    press("O");
+    EXPECT_FALSE(shown("Players/Player 1/Managers/Canvas/Mission Log/No Missions")) << "the delivery is listed";
 }
 
 TEST_F(MissionsPlay, TheQuartermasterTalksAndHandsOutTheHunt) {

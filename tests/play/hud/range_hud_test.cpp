@@ -1,5 +1,6 @@
 #include "damage/health/health.h"
 #include "hud/state_icons/sleeping_state_icon_system.h"
+#include "platform/ui/widget.h"
 #include "support/range_player_test.h"
 
 namespace game {
@@ -28,6 +29,19 @@ TEST_F(RangeHud, ADartPutsRisingLettersOverTheDummyUntilItWakes) {
     EXPECT_TRUE(stepUntil([&] { return !life->sedateActive; }, letters->sleepDuration));
     step();
     EXPECT_TRUE(letters->sleepIconList.empty()) << "waking takes the letters away";
+}
+
+// Without a minimap, as in the range, the log's button stands at the top left right below the player's bars, under
+// the heart, rather than alone where the row of buttons beside a minimap would begin.
+TEST_F(RangeHud, WithoutAMinimapTheLogsButtonStandsBelowThePlayersBars) {
+    openAtTheStart();
+    const auto rectOf = [&](const std::string& path) {
+        return at("Players/Player 1/Managers/Canvas/" + path)->get<Widget>()->screenRect();
+    };
+    const Rect button = rectOf("Player HUD/Log Button"), energy = rectOf("Energy/Bar");
+    EXPECT_LT(button.max().y, energy.y) << "below the bars";
+    EXPECT_LT(energy.y - button.max().y, button.height) << "right below them";
+    EXPECT_LT(button.x, rectOf("Player HUD/Health/Bar").x) << "at the left, under the heart";
 }
 
 } // namespace

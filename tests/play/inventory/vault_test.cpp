@@ -3,6 +3,7 @@
 #include "inventory/use/use_inventory_object.h"
 #include "platform/animation/clip_player.h"
 #include "platform/ui/text.h"
+#include "support/open_menus.h"
 #include "support/play_test.h"
 #include "weapons/manager/player_weapons_manager.h"
 
@@ -112,6 +113,23 @@ TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
     drive("touch 1 up {} {}", bag.x, bag.y);
     step(2);
     EXPECT_TRUE(inventory->inventoryOpened);
+}
+
+// The bag's menu comes first by Tab, and the next-menu key goes on from it to the mission log's and the map's, which
+// the bag's list once took the places of.
+TEST_F(Vault, FromTheBagTheNextMenuKeyGoesOnToTheLogAndTheMap) {
+    const auto pause = at("Players/Player 1/Managers")->get<menuPause>();
+    press("Tab");
+    step(20);
+    EXPECT_EQ(openMenus(*pause), std::vector<std::string>{"Inventory Manager"});
+    std::set<std::string> reached;
+    for (int next = 1; next < pause->playerMenuInfoList.size(); ++next) {
+        press("RightBracket");
+        step(20);
+        for (const std::string& menu : openMenus(*pause)) reached.insert(menu);
+    }
+    EXPECT_TRUE(reached.contains("Objective Log System"));
+    EXPECT_TRUE(reached.contains("Map System"));
 }
 
 TEST_F(Vault, AnOpenMenuCoversTheHudButtonsOfEveryMenu) {

@@ -243,21 +243,25 @@ void OperationBot::typeCode(const std::string& keypad, const std::string& code) 
 // A world screen's key, where the camera, once it has come to the device's view, shows it: a click, a finger, or the
 // pad's cursor brought there by the camera stick and clicked by X.
 void OperationBot::pressOnScreen(Ref<SceneObject> key) {
-    const Vec3 place = steadyOnScreen(key);
     if (device == InputDevice::touch) {
+        const Vec3 place = steadyOnScreen(key);
         for (const char* phase : {"down", "up"}) {
             driver.execute(fmt::format("touch 3 {} {} {}", phase, place.x, place.y));
             driver.step(2);
         }
         return;
     }
-    if (device == InputDevice::pad) {
+    pointAt(key);
+    press(device == InputDevice::pad ? keyName(padKey(0, PadButton::x)) : "Mouse0");
+}
+
+Vec3 OperationBot::pointAt(Ref<SceneObject> key) {
+    const Vec3 place = steadyOnScreen(key);
+    if (device == InputDevice::pad)
         padCursorTo(place.xy());
-        press(keyName(padKey(0, PadButton::x)));
-        return;
-    }
-    driver.execute(fmt::format("mouse at {} {}", place.x, place.y));
-    press("Mouse0");
+    else
+        driver.execute(fmt::format("mouse at {} {}", place.x, place.y));
+    return place;
 }
 
 Vec3 OperationBot::steadyOnScreen(Ref<SceneObject> key) {

@@ -44,6 +44,9 @@ public:
     void typeCode(const std::string& keypad, const std::string& code);
     /// Presses that key of a world screen in view, by the bot's device.
     void pressOnScreen(Ref<SceneObject> key);
+    /// Brings the mouse, or the cursor that the pad's camera stick moves, over that key of a world screen in view,
+    /// and answers where on the screen the key shows.
+    Vec3 pointAt(Ref<SceneObject> key);
     /// Presses the widget at that path, as a click would; false when it is hidden or covered.
     [[nodiscard]] bool tap(const std::string& path);
     /// Holds a key for a few frames.

@@ -1,5 +1,7 @@
 #include "operation_play.h"
 
+#include <set>
+
 #include "ai/allies/friend_list_manager.h"
 #include "foundation/devices/using_devices_system.h"
 #include "hud/health_bar_management_system.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
+#include "support/open_menus.h"
 #include "weapons/manager/player_weapons_manager.h"
 
 namespace game {
@@ -156,8 +159,8 @@ TEST_F(OperationHud, ThePromptKeepsOffAPickupLine) {
 }
 
 // With the pistol drawn one reticle shows, the weapon's: the rope's mark gives way to it, and comes back once the
-// pistol is put away. The bag takes no weapon in the operation, so no bar of its empty weapon slots shows under the
-// player as the pistol is drawn again.
+// pistol is put away. Drawn again by H, it shows the reticle again, and aimed, the ring around it. The bag takes no
+// weapon in the operation, so no bar of its empty weapon slots shows under the player as the pistol is drawn again.
 TEST_F(OperationHud, ADrawnPistolShowsOneReticleAndNoEmptyWeaponBar) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     const Ref<SceneObject> reticle = managers("Canvas/Weapons/Reticle");
@@ -178,9 +181,20 @@ TEST_F(OperationHud, ADrawnPistolShowsOneReticleAndNoEmptyWeaponBar) {
         barShown += weaponBar->isActive();
     }
     ASSERT_TRUE(weapons->isPlayerCarringWeapon()) << "drawn again";
+    EXPECT_TRUE(reticle->isActive()) << "its reticle with it";
     EXPECT_EQ(twoReticles, 0);
     EXPECT_EQ(barShown, 0);
     picture("pistol_drawn");
+
+    const Ref<SceneObject> ring = managers("Canvas/Weapons/Aim Ring");
+    EXPECT_FALSE(ring->isActive());
+    driveLine("key Mouse1 down");
+    EXPECT_TRUE(stepUntil([&] { return ring->isActive(); }, 1)) << "aimed";
+    EXPECT_TRUE(reticle->isActive());
+    picture("pistol_aimed");
+    driveLine("key Mouse1 up");
+    EXPECT_TRUE(stepUntil([&] { return !ring->isActive(); }, 1));
+    EXPECT_TRUE(reticle->isActive()) << "still in the hand";
 }
 
 // In the strongroom keypad's view, reached straight from the note while its text still shows, the post's face is seen
@@ -316,6 +330,32 @@ TEST_F(OperationHud, TheInventorysMessagesKeepOffTheMissionsPanel) {
     EXPECT_GT(inventory->usedObjectMessage->get<Widget>()->screenRect().y, below) << "back up at its place";
 }
 
+// The lock's message, "The key turns.", shown below the mission's panel, stays up when the bag is opened over it, and
+// opened again. The bag's blur hides the panel and the HUD's buttons, which then hold no place for the message: over
+// the bag, it goes below its slots, clear of its information and its actions too, rather than over the slots' top row.
+TEST_F(OperationHud, AMessageOverTheOpenBagGoesBelowItsSlots) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->hearTheBriefing());
+    const auto inventory = bot->hero->get<inventoryManager>();
+    const Ref<SceneObject> message = inventory->usedObjectMessage;
+    inventory->showObjectMessage("The key turns.\nThe vault door swings open.", 10, message);
+    step(2);
+    for (const char* opening : {"first", "again"}) {
+        SCOPED_TRACE(opening);
+        bot->press("I");
+        stepSeconds(1);
+        ASSERT_TRUE(inventory->inventoryOpened);
+        ASSERT_TRUE(message->isActive());
+        const Rect shown = message->get<Widget>()->screenRect();
+        for (const char* part : {"Slots", "Information", "Actions"})
+            EXPECT_FALSE(shown.overlaps(rectOf(std::string("Canvas/Inventory/Panel/") + part))) << part;
+        EXPECT_LE(shown.max().y, rectOf("Canvas/Inventory/Panel/Slots").y + 1) << "just below the slots";
+        picture(std::string("message_over_the_bag_") + opening);
+        bot->press("I");
+        stepSeconds(0.5f);
+    }
+}
+
 // Two guards side by side, far ahead, show their bars one above the other, and a guard at the left of the view shows
 // his bar beside or below the minimap rather than over it.
 TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
@@ -437,6 +477,45 @@ TEST_F(OperationHud, TheAlliesPanelSaysThatNoAllyFollowsAndItsButtonClosesIt) {
     ASSERT_TRUE(bot->choose(button));
     step(20);
     EXPECT_FALSE(panel->isActive());
+}
+
+// The bag's menu is the first of the player's. From it the pad's bumpers go round every menu that the player has from
+// the fragments before the bag's, each way: the map's and the mission log's as well as the allies'. The bag's list
+// once took their places.
+TEST_F(OperationHud, ThePadsBumpersGoFromTheBagToEveryOtherMenuOfThePlayer) {
+    ASSERT_TRUE(bot->waitForPlay());
+    playBy(InputDevice::pad);
+    drive("pad axis 0 0"); // plugged in, its stick at rest
+    stepSeconds(1);
+    const auto pause = managers()->get<menuPause>();
+    const auto padPress = [&](PadButton pressed) {
+        drive("pad button {} down", static_cast<int>(pressed));
+        step(3);
+        drive("pad button {} up", static_cast<int>(pressed));
+        step(20);
+    };
+    // The menu that its owner reports open; none, or two at once, is a fault.
+    const auto openMenu = [&] {
+        const std::vector<std::string> open = openMenus(*pause);
+        EXPECT_EQ(open.size(), 1);
+        return open.empty() ? std::string() : open.front();
+    };
+    const std::set<std::string> elsewhere{"Objective Log System", "Friend List Manager", "Map System"};
+    for (const PadButton bumper : {PadButton::rightBumper, PadButton::leftBumper}) {
+        SCOPED_TRACE(bumper == PadButton::rightBumper ? "forward" : "backward");
+        padPress(PadButton::back);
+        ASSERT_EQ(openMenu(), "Inventory Manager") << "the bag first";
+        std::set<std::string> reached;
+        for (int next = 1; next < pause->playerMenuInfoList.size(); ++next) {
+            padPress(bumper);
+            reached.insert(openMenu());
+        }
+        for (const std::string& menu : elsewhere) EXPECT_TRUE(reached.contains(menu)) << menu;
+        padPress(bumper);
+        EXPECT_EQ(openMenu(), "Inventory Manager") << "round again";
+        padPress(PadButton::back);
+        EXPECT_FALSE(pause->playerMenuActive) << "closed";
+    }
 }
 
 } // namespace

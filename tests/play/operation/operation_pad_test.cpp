@@ -1,5 +1,8 @@
 #include "operation_play.h"
 
+#include "platform/render/camera.h"
+#include "platform/ui/widget.h"
+
 namespace game {
 namespace {
 
@@ -14,6 +17,27 @@ TEST_F(Operation, ByPadTheBotIsBriefedGetsInFreesTheScoutSavesAndDrivesOutWithHi
     ASSERT_NO_FATAL_FAILURE(leaveTheStrongroom());
     ASSERT_NO_FATAL_FAILURE(takeTheCar());
     ASSERT_NO_FATAL_FAILURE(driveOut());
+}
+
+// The pad's cursor is drawn by the keypad itself: its pointer stands over the key that X would press, before the
+// screen and not hidden behind it, on every key in turn.
+TEST_F(Operation, ByPadTheKeypadsPointerShowsOverTheKeyThatTheCursorIsOn) {
+    playBy(InputDevice::pad);
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f)) << "by the quiet west side";
+    ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
+    stepSeconds(1); // the camera's way to the keypad
+    const Ref<SceneObject> screen = at("Strongroom/Keypad/Screen");
+    const Ref<SceneObject> pointer = screen->find("Pointer");
+    const Vec3 eye = Camera::main()->object->position();
+    for (const char* name : {"1", "5", "9", "0"}) {
+        const Ref<SceneObject> key = screen->find(std::string("Keys/") + name);
+        bot->pointAt(key);
+        EXPECT_TRUE(key->get<Widget>()->containsScreenPoint(Camera::main()->worldToScreen(pointer->position()).xy()))
+            << "over " << name;
+        EXPECT_GT(dot(pointer->position() - key->position(), eye - key->position()), 0) << "before " << name;
+    }
+    picture("pad_keypad_pointer");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "operation_play.h"
 
+#include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/title_card/scene_title_card.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,91 @@ TEST_F(Operation, UnderTouchControlsTheCardStillSaysWhomToSeeFirst) {
     const Ref<SceneObject> card = at("Title Card/Card");
     ASSERT_TRUE(stepUntil([&] { return card->isActive(); }, at("Title Card")->get<sceneTitleCard>()->openDelay + 1));
     EXPECT_THAT(card->find("Shows")->get<Text>()->text, testing::HasSubstr("handler"));
+}
+
+/// The touch panel and what a finger meets in the operation.
+class OperationByTouch : public Operation {
+protected:
+    OperationByTouch() { playBy(InputDevice::touch); }
+
+    /// The panel itself for an empty path.
+    static Ref<SceneObject> panel(const std::string& path) {
+        return at("Players/Player 1/Managers/Canvas/Touch Panel" + (path.empty() ? "" : "/" + path));
+    }
+    /// The pixels of a stick's base, where it is drawn; nothing while it is hidden.
+    static std::optional<Rect> shownStick(const std::string& stick) {
+        const Ref<SceneObject> base = panel(stick + "/Base");
+        if (!base->isActive()) return std::nullopt;
+        return base->get<Widget>()->screenRect();
+    }
+    /// The smallest target for a finger that the game's look allows: 64 pixels at 720 rows.
+    static float smallestTarget() { return 64.0f * float(appSettings().screenHeight) / 720; }
+};
+
+// Nothing in the depot wants the rope, the gravity power, the air dash or a ledge; what a player there does keeps
+// its button.
+TEST_F(OperationByTouch, ThePanelShowsOnlyTheButtonsThatTheOperationUses) {
+    ASSERT_TRUE(bot->waitForPlay());
+    for (const char* unused : {"Rope", "Gravity Power On", "Gravity Power Off", "Air Dash", "Grab Ledge"})
+        EXPECT_FALSE(panel(std::string("More Buttons/") + unused)->isActive()) << unused;
+    for (const char* used : {"Run", "Crouch", "Punch", "Kick", "Aim"})
+        EXPECT_TRUE(panel(std::string("More Buttons/") + used)->isActive()) << used;
+    EXPECT_TRUE(panel("Jump")->isActive());
+    picture("touch_panel");
+}
+
+// What was taken is named beside the move stick, not over it, where the lines begin off touch controls.
+TEST_F(OperationByTouch, ThePickupLinesKeepOffTheMoveStick) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<SceneObject> lines = at("Players/Player 1/Managers/Canvas/Pickups");
+    const auto shownLines = [&] {
+        List<Ref<SceneObject>> shown = lines->children();
+        shown.removeWhere([](Ref<SceneObject> line) { return !line->isActive(); });
+        return shown;
+    };
+    ASSERT_TRUE(bot->walkTo(at("Yard/Pistol Pickup")->position(), 0.8f));
+    ASSERT_TRUE(stepUntil([&] { return !shownLines().empty(); }, 2)) << "the pistol's line";
+    const std::optional<Rect> stick = shownStick("Move Stick");
+    ASSERT_TRUE(stick);
+    for (const Ref<SceneObject>& line : shownLines())
+        EXPECT_FALSE(line->get<Widget>()->screenRect().overlaps(*stick)) << line->name();
+    picture("touch_pistol_line");
+}
+
+// A cut-in takes the touch controls away with the HUD, none of which acts in it, and gives them back after.
+TEST_F(OperationByTouch, TheOpeningCutInHidesTheTouchControlsUntilPlayBegins) {
+    const auto opening = at("Opening")->get<pauseOrResumePlayerControllerAndCameraSystem>();
+    ASSERT_TRUE(stepUntil([&] { return opening->playerComponentsPaused; }, 1));
+    step(2);
+    EXPECT_FALSE(panel("")->isActive()) << "over the opening";
+    ASSERT_TRUE(bot->waitForPlay());
+    EXPECT_TRUE(panel("")->isActive());
+    EXPECT_TRUE(panel("Jump")->isActive() && shownStick("Move Stick") && shownStick("Look Stick"));
+}
+
+// In the keypad's view every key is at least a finger's smallest target, and no stick lies over them: both sticks
+// are hidden while the keypad holds the view, and come back as the player leaves it.
+TEST_F(OperationByTouch, TheKeypadsKeysAreAFingersSizeAndNoStickLiesOverThem) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f)) << "by the quiet west side";
+    ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
+    stepSeconds(1); // the camera's way to the keypad
+    const List<Ref<SceneObject>> keys = at("Strongroom/Keypad/Screen/Keys")->children();
+    ASSERT_EQ(keys.size(), 11) << "ten digits and HACK";
+    for (const Ref<SceneObject>& key : keys) {
+        const Rect shown = key->get<Widget>()->screenRect();
+        EXPECT_GE(shown.width, smallestTarget()) << key->name();
+        EXPECT_GE(shown.height, smallestTarget()) << key->name();
+        for (const char* stick : {"Move Stick", "Look Stick"}) {
+            const std::optional<Rect> base = shownStick(stick);
+            EXPECT_FALSE(base && base->overlaps(shown)) << stick << " over " << key->name();
+        }
+    }
+    picture("touch_keypad");
+
+    bot->use();
+    stepSeconds(1);
+    EXPECT_TRUE(shownStick("Move Stick") && shownStick("Look Stick")) << "back in play";
 }
 
 } // namespace

@@ -6,10 +6,14 @@
 #include "inventory/catalogue/inventory_info.h"
 #include "inventory/manager/inventory_manager.h"
 #include "inventory/stations/save_game_system.h"
+#include "platform/input/input.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/button.h"
+#include "platform/ui/shortcut.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "support/play_test.h"
 #include "weapons/firing/player_weapon_system.h"
 #include "weapons/manager/player_weapons_manager.h"
@@ -178,6 +182,21 @@ TEST_F(VaultSaves, ObjectsGoIntoTheBankAndTheSupplyBoxOnlyGives) {
     drive("shot /tmp/saves/supply_box.png");
 }
 
+// The bank's menu says how an object goes across, which its icons do not show: a line between the two lists, clear
+// of them and of the preview's buttons above it.
+TEST_F(VaultSaves, TheBanksMenuSaysThatAnObjectIsDraggedAcross) {
+    useFrom({2.7f, 0, 20});
+    ASSERT_TRUE(bank->menuOpened);
+    const Ref<SceneObject> hint = bank->inventoryMenu->find("Hint");
+    ASSERT_TRUE(hint && hint->isActive());
+    EXPECT_THAT(hint->get<Text>()->text, testing::HasSubstr("Drag an icon to the other side"));
+    const Rect shown = hint->get<Widget>()->screenRect();
+    for (const Ref<SceneObject>& other :
+         {bank->playerInventorySlots, bank->bankInventorySlots, bank->inventoryObjectRenderPanel->find("Turn")})
+        EXPECT_FALSE(shown.overlaps(other->get<Widget>()->screenRect())) << other->name();
+    drive("shot /tmp/saves/bank_hint.png");
+}
+
 // Esc, or the pad's B, leaves the console as it leaves the bank's menu, and the game runs on; the next press pauses it.
 TEST_F(VaultSaves, EscOrThePadsBLeavesTheConsoleWithoutPausing) {
     const auto station = at("Stations/Saves/Save Station")->get<saveGameSystem>();
@@ -194,6 +213,31 @@ TEST_F(VaultSaves, EscOrThePadsBLeavesTheConsoleWithoutPausing) {
     }
     press("Escape");
     EXPECT_TRUE(menus->gamePaused) << "no menu is left open to close instead";
+}
+
+// By pad, A presses the control with the ring and Y, which uses devices, leaves the console, so that no other control
+// of its menu may show either as its own: LOAD showed A and DELETE Y, and neither pressed them.
+TEST_F(VaultSaves, ByPadTheConsolesMenuShowsNoCapThatAnotherControlAnswers) {
+    useFrom({-5.4f, 0, 18});
+    ASSERT_TRUE(at("Stations/Saves/Save Station")->get<saveGameSystem>()->usingSaveStation);
+    drive("pad axis 1 0.5"); // the pad taken up shows its caps
+    step(2);
+    drive("pad axis 1 0");
+    step(2);
+    ASSERT_EQ(Input::lastDevice(), InputDevice::pad);
+    const std::string confirms = keyCaption(padKey(0, PadButton::a));
+    const std::string leaves = keyCaption(padKey(0, PadButton::y));
+    int caps = 0;
+    for (const Ref<Shortcut>& shortcut : at(saveMenu)->getAllInChildren<Shortcut>()) {
+        const std::string cap = shortcut->hint();
+        if (cap.empty()) continue;
+        ++caps;
+        const Ref<Selectable> control = shortcut->object->get<Selectable>();
+        const bool ringed = control && control->isFocused();
+        EXPECT_TRUE(ringed || cap != confirms) << shortcut->object->name() << " shows " << cap;
+        EXPECT_NE(cap, leaves) << shortcut->object->name() << " shows " << cap;
+    }
+    EXPECT_GE(caps, 2) << "SAVE's X and the close button's B";
 }
 
 // Without a slot limit the player's side grows and shrinks with a move; each entry keeps a widget of its own.

@@ -5,6 +5,7 @@
 #include "platform/data/content.h"
 #include "platform/storage/xml.h"
 #include "platform/ui/text.h"
+#include "support/bound_keys.h"
 #include "support/play_test.h"
 
 #include <algorithm>
@@ -43,14 +44,6 @@ const std::vector<Showcase> showcases = {
     {"tower", {"Map", "Next Floor", "Previous Floor", "Objective Log", "Activate Device"}, {"key E down", "key E up"}},
     {"operation", {"Activate Device", "Draw Weapon", "Objective Log", "Map"}, {"key Space down", "key Space up"}},
 };
-
-/// The key that the catalogue binds to the first action of that name, whatever device is in use.
-std::string boundKey(const std::string& actionName) {
-    for (const inputManager::multiAxes& group : findComponent<inputManager>()->multiAxesList)
-        for (const inputManager::Axes& action : group.axes)
-            if (action.Name == actionName) return keyName(action.key);
-    return "";
-}
 
 std::set<std::string> englishKeys() {
     std::set<std::string> keys;

@@ -1,4 +1,6 @@
 #include "damage/health/health.h"
+#include "platform/ui/text.h"
+#include "support/bound_keys.h"
 #include "support/range_player_test.h"
 #include "weapons/arc/launch_trayectory.h"
 #include "weapons/firing/projectile_system.h"
@@ -145,6 +147,15 @@ TEST_F(ProjectileStation, ASpearCarriesTheDummyItKillsAndPinsItToTheWall) {
     const Vec3 hips = station->find("Pinned Dummy")->get<Animator>()->bone(HumanBone::Hips)->position();
     EXPECT_LT(hips.z, wall);
     EXPECT_GT(hips.z, wall - spear->rayDistance - 0.1f);
+}
+
+// The station's sign names the keys of the shield that the catalogue binds: the mode's key for the powers, and the
+// shield's own. It once said only "Raise the shield".
+TEST_F(ProjectileStation, TheShieldsSignNamesTheKeysThatRaiseIt) {
+    enter("Darts and Shield", {0, 0, 2});
+    const std::string hint = station->find("Sign/Front/Hint")->get<WorldText>()->text;
+    const std::string named = "(" + boundKey("Change Mode") + ") " + boundKey("Shield") + " raises the shield";
+    EXPECT_THAT(hint, testing::HasSubstr(named));
 }
 
 TEST_F(ProjectileStation, TheRaisedShieldHoldsTheRoundsFiredAtThePlayerAndThrowsThemBack) {
