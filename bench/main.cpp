@@ -74,6 +74,11 @@ void reportPlanners() {
     showAtMost("our agents against Detour's crowd", ours / detour, "x", 2);
 }
 
+void showWalking(Routes routes) {
+    show("share of the time that a guard walks, among 25", 100 * walkingShare(25, routes), "%");
+    show("among 200", 100 * walkingShare(200, routes), "%");
+}
+
 void reportPatrols() {
     fmt::print(
         "Guards on patrol in the compound, with factions, navigation and the motor, for one second of game time\n");
@@ -86,10 +91,17 @@ void reportPatrols() {
     show("200 guards, beyond that", many, "ms");
     show("bare Bullet and Detour's crowd, 100 of each", parts, "ms");
     showAtMost("100 guards against bare Bullet and Detour's crowd", some / parts, "x", 3);
-    showAtMost("cost of one guard among 200 against one among 25", (many / 200) / (few / 25), "x", 1.3);
+    showWalking(Routes::compound);
+    show("cost of one guard among 200 against one among 25", (many / 200) / (few / 25), "x");
+    // Like with like: on loops of their own, a guard among 200 walks no more of the time than one among 25, and
+    // nobody jostles him.
+    fmt::print("The same, each guard on a loop of his own\n");
     const std::vector<double> apart = patrolCosts({0, 25, 200}, Routes::ownLoops);
     const double fewApart = apart[1] - apart[0], manyApart = apart[2] - apart[0];
-    show("the same, each guard on a loop of his own", (manyApart / 200) / (fewApart / 25), "x");
+    show("25 guards, beyond the empty compound", fewApart, "ms");
+    show("200 guards, beyond that", manyApart, "ms");
+    showWalking(Routes::ownLoops);
+    showAtMost("cost of one guard among 200 against one among 25", (manyApart / 200) / (fewApart / 25), "x", 1.3);
     constexpr int alerted = 30;
     fmt::print("A full alert of {} guards, each chasing the player, without drawing\n", alerted);
     const AlertCost alert = alertCost(alerted);
@@ -99,11 +111,12 @@ void reportPatrols() {
     showAtMost("worst frame", alert.worstFrameMs, "ms", 8);
 }
 
-/// For a simulator, which counts the same at any load (docs/performance.md says how).
+/// For a simulator, which counts the same at any load (docs/performance.md says how): the guards of the growth's
+/// budget, each on a loop of his own.
 void playPatrolsUntimed(int guards) {
     constexpr int seconds = 2;
-    playPatrols(guards, seconds);
-    fmt::print("{} guards on patrol in the compound for {} s after the first, untimed\n", guards, seconds);
+    playPatrols(guards, seconds, Routes::ownLoops);
+    fmt::print("{} guards on loops of their own in the compound for {} s after the first, untimed\n", guards, seconds);
 }
 
 void reportWheels() {

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <stdexcept>
 
 namespace bench {
@@ -136,12 +137,12 @@ void requireAllOnPatrol(const FreshApp& app) {
         if (!patrol->patrolAssigned) throw std::runtime_error("a guard is not on patrol");
 }
 
-double patrolOnce(int guards, Routes routes) {
+std::vector<double> patrolOnce(int guards, Routes routes) {
     FreshApp app;
     setUpPatrols(app, guards, routes);
-    const double cost = meanSecond([&](int) { playSecond(app); });
+    const std::vector<double> seconds = eachSecond([&](int) { playSecond(app); });
     requireAllOnPatrol(app);
-    return cost;
+    return seconds;
 }
 
 /// The seconds that a simulator counts, by this function's name; kept out of line so that the name is there.
@@ -197,16 +198,36 @@ AlertCost alertOnce(int guards) {
 } // namespace
 
 std::vector<double> patrolCosts(const std::vector<int>& guards, Routes routes) {
-    std::vector<double> least(guards.size(), std::numeric_limits<double>::max());
+    // By number of guards, each second in the cheapest run of it.
+    std::vector<std::vector<double>> least(guards.size(),
+                                           std::vector<double>(secondsMeasured, std::numeric_limits<double>::max()));
     for (int run = 0; run < runsMeasured; ++run)
         for (std::size_t i = 0; i < guards.size(); ++i)
-            least[i] = std::min(least[i], patrolOnce(guards[i], routes));
-    return least;
+            std::ranges::transform(least[i], patrolOnce(guards[i], routes), least[i].begin(),
+                                   [](double cheapest, double now) { return std::min(cheapest, now); });
+    std::vector<double> means;
+    for (const std::vector<double>& seconds : least)
+        means.push_back(std::accumulate(seconds.begin(), seconds.end(), 0.0) / secondsMeasured);
+    return means;
 }
 
-void playPatrols(int guards, int seconds) {
+double walkingShare(int guards, Routes routes) {
     FreshApp app;
-    setUpPatrols(app, guards, Routes::compound);
+    setUpPatrols(app, guards, routes);
+    const List<Ref<AIPatrolSystem>> patrols = findAllComponents<AIPatrolSystem>();
+    playSecond(app); // As the timed runs do.
+    int walking = 0;
+    for (int frame = 0; frame < secondsMeasured * framesPerSecond; ++frame) {
+        app.step();
+        for (const Ref<AIPatrolSystem>& patrol : patrols)
+            walking += patrol->settingNextPoint ? 0 : 1;
+    }
+    return double(walking) / (secondsMeasured * framesPerSecond) / std::max(guards, 1);
+}
+
+void playPatrols(int guards, int seconds, Routes routes) {
+    FreshApp app;
+    setUpPatrols(app, guards, routes);
     playSecond(app); // As the timed runs do: everyone lands and gets up to speed.
     countedPatrolSeconds(app, seconds);
     requireAllOnPatrol(app);

@@ -9,17 +9,22 @@ namespace bench {
 
 /// The routes that the guards walk.
 enum class Routes {
-    compound, ///< The compound's two, where many guards queue in touching rows.
-    ownLoops, ///< A small loop of his own round where each starts, so that their number does not crowd them.
+    compound, ///< The compound's two, where many guards queue in touching rows and walk more of the time.
+    ownLoops, ///< A small loop of his own round where each starts, so that their number neither crowds them nor
+              ///< makes them walk more of the time.
 };
 
-/// The compound with each of those numbers of guards on patrol, in whole frames of the game: the mean second of the
-/// same ten, in the cheapest of the runs. The numbers take turns, so that a busy spell of the machine falls on all
-/// alike.
+/// The compound with each of those numbers of guards on patrol, in whole frames of the game: the mean of the same ten
+/// seconds, each in the cheapest of the runs of it. The numbers take turns, so that a busy spell of the machine falls
+/// on all alike.
 std::vector<double> patrolCosts(const std::vector<int>& guards, Routes routes);
-/// The compound with that many guards on its routes, untimed: the first second, then `seconds` more in
+/// Of the guard-frames of those ten seconds, the share in which a guard walks to his next waypoint rather than waits
+/// at one: a guard who walks does more, so that one among many is compared with one among few only at equal shares.
+/// Played untimed, apart from the runs that are timed.
+double walkingShare(int guards, Routes routes);
+/// The compound with that many guards on those routes, untimed: the first second, then `seconds` more in
 /// `countedPatrolSeconds`, for a simulator to count the instructions and cache misses of those frames alone.
-void playPatrols(int guards, int seconds);
+void playPatrols(int guards, int seconds, Routes routes);
 /// Bare Bullet with as many capsules and eight rays each, and Detour's crowd with as many agents on the compound's
 /// mesh, sent round the same waypoints.
 double patrolPartsCost(int guards);

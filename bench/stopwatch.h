@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -50,6 +51,19 @@ inline double meanSecond(const std::function<void(int second)>& play) {
     for (int second = 1; second <= secondsMeasured; ++second)
         play(second);
     return watch.lap() / secondsMeasured;
+}
+
+/// Each of the same seconds, timed alone, so that the cheapest of several runs can be taken second by second: a busy
+/// spell of the machine then costs one second of one run, not the whole run.
+inline std::vector<double> eachSecond(const std::function<void(int second)>& play) {
+    play(0);
+    std::vector<double> seconds;
+    for (int second = 1; second <= secondsMeasured; ++second) {
+        Stopwatch watch;
+        play(second);
+        seconds.push_back(watch.lap());
+    }
+    return seconds;
 }
 
 /// Runs of the same game, each made anew, of which the cheapest counts: the game is the same each time, and whatever

@@ -39,6 +39,20 @@ TEST_F(VisionCone, GoesThroughWallsUnlessObstaclesAreCast) {
     EXPECT_NEAR(farthestRim(), 10.1f, 0.05f) << "the left side goes on";
 }
 
+// A fan that is as it was keeps its mesh; one that an obstacle moved must not be taken for it, although it has as many
+// points as before.
+TEST_F(VisionCone, FollowsAWallThatMovesWithoutChangingItsNumberOfPoints) {
+    cone->useObstacleRaycast = true;
+    step();
+    const int points = cone->vertexCount;
+    const std::uint64_t revision = cone->viewMesh->revision();
+    at("Wall")->setPosition({3, 1, 4.2f});
+    step();
+    ASSERT_EQ(cone->vertexCount, points);
+    EXPECT_NEAR(cone->viewMesh->positions.back().z, 4.2f - 0.1f + 0.1f, 0.05f) << "the right side stops at the wall";
+    EXPECT_NE(cone->viewMesh->revision(), revision) << "the mesh is drawn anew";
+}
+
 TEST_F(VisionCone, RoundsItsRayCountHalfToEvenAndBuildsNothingOfNone) {
     for (const auto& [angle, resolution, count] :
          {std::tuple{25.0f, 0.1f, 2}, {35.0f, 0.1f, 4}, {0.0f, 0.1f, 0}, {90.0f, 0.0f, 0}}) {

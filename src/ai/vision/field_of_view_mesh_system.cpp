@@ -97,14 +97,12 @@ void fieldOfViewMeshSystem::addEdge(const viewCastInfo& previous, const viewCast
 
 // The mesh's arrays are written in place, and its triangles only when their number changes: a crowd's fans are built
 // anew every frame, and arrays of their own, copied into fresh ones of the mesh, were that many more lines to read.
+// A fan that is as it was, as that of a guard in the open is from one frame to the next, leaves the mesh alone: its
+// normals and indices are then neither worked out nor checked, nor is it sent to be drawn again.
 void fieldOfViewMeshSystem::buildMesh() {
     // The origin and the rim; no points, no fan.
     vertexCount = viewPoints.empty() ? 0 : viewPoints.size() + 1;
-    std::vector<Vec3>& vertices = viewMesh->positions;
-    vertices.resize(vertexCount);
-    if (vertexCount > 0) vertices[0] = Vec3::zero;
-    for (int k = 0; k < viewPoints.size(); ++k)
-        vertices[k + 1] = object->pointToLocal(viewPoints[k]) + Vec3{0, 0, maskCutawayDst};
+    if (!placeVertices()) return;
     std::vector<std::uint32_t>& triangles = viewMesh->indices;
     if (const std::size_t corners = std::size_t(std::max(vertexCount - 2, 0)) * 3; triangles.size() != corners) {
         triangles.resize(corners);
@@ -116,6 +114,22 @@ void fieldOfViewMeshSystem::buildMesh() {
     }
     viewMesh->computeNormals();
     viewMesh->changed();
+}
+
+bool fieldOfViewMeshSystem::placeVertices() {
+    std::vector<Vec3>& vertices = viewMesh->positions;
+    bool moved = std::ssize(vertices) != vertexCount;
+    vertices.resize(vertexCount);
+    if (vertexCount > 0) vertices[0] = Vec3::zero;
+    for (int k = 0; k < viewPoints.size(); ++k) {
+        const Vec3 vertex = object->pointToLocal(viewPoints[k]) + Vec3{0, 0, maskCutawayDst};
+        // Equal as vectors are, within a hundredth of a millimetre: a guard who walks moves every point of his fan
+        // in the world, and they come back to his own space a little rounded.
+        if (!moved && vertex == vertices[k + 1]) continue;
+        vertices[k + 1] = vertex;
+        moved = true;
+    }
+    return moved;
 }
 
 } // namespace game

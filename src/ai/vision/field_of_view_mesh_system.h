@@ -76,6 +76,8 @@ private:
     void castFan();
     void addEdge(const viewCastInfo& previous, const viewCastInfo& next);
     void buildMesh();
+    /// Writes the fan's points into the mesh, in the object's space; false when they are all as they were.
+    bool placeVertices();
 
     /// While the fan is cast: its rays, which all start here and reach as far.
     std::optional<RayFan> fanRays;

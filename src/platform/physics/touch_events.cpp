@@ -34,12 +34,17 @@ TouchEvents::Side::Side(Ref<Collider> collider)
 
 void TouchEvents::record(std::span<const simulation::TouchChange> touches) {
     events.clear();
+    points.clear();
     for (const auto& [pair, phase] : touches) {
-        Event& event = events.emplace_back(Event{pair->first->collider, pair->second->collider, phase,
-                                                 pair->isTrigger(), fromBullet(pair->relativeVelocity)});
-        event.pointCount = pair->pointCount;
+        events.push_back({.first = pair->first->collider,
+                          .second = pair->second->collider,
+                          .phase = phase,
+                          .trigger = pair->isTrigger(),
+                          .pointCount = static_cast<std::uint8_t>(pair->pointCount),
+                          .firstPoint = static_cast<int>(points.size()),
+                          .relativeVelocity = fromBullet(pair->relativeVelocity)});
         for (int i = 0; i < pair->pointCount; ++i)
-            event.points[i] = {fromBullet(pair->points[i].point), fromBullet(pair->points[i].normal)};
+            points.push_back({fromBullet(pair->points[i].point), fromBullet(pair->points[i].normal)});
     }
 }
 
@@ -81,8 +86,8 @@ const Contact& TouchEvents::describe(const Event& event, const Side& own, const 
     contact.ownCollider = own.collider;
     contact.relativeVelocity = event.relativeVelocity * sign;
     contact.points.clear();
-    for (int i = 0; i < event.pointCount; ++i)
-        contact.points.add({event.points[i].point, event.points[i].normal * sign});
+    for (const ContactPoint& point : std::span(points).subspan(event.firstPoint, event.pointCount))
+        contact.points.add({point.point, point.normal * sign});
     return contact;
 }
 

@@ -13,14 +13,16 @@ public:
     void deliver();
 
 private:
+    /// A step's events are written and read again each step, and a crowd's are hundreds, most of them triggers with
+    /// no points and contacts with one: so the points lie apart, and an event takes a fraction of a line.
     struct Event {
         Ref<Collider> first;
         Ref<Collider> second;
         simulation::TouchChange::Phase phase;
         bool trigger;
-        Vec3 relativeVelocity; ///< These two as the first sees them.
-        ContactPoint points[simulation::Pair::mostPoints];
-        int pointCount;
+        std::uint8_t pointCount;
+        int firstPoint;        ///< In `points`.
+        Vec3 relativeVelocity; ///< This and the points as the first sees them.
     };
 
     /// A collider's object and its body's, taken before any callback of the event runs.
@@ -36,6 +38,7 @@ private:
     const Contact& describe(const Event& event, const Side& own, const Side& other, float sign);
 
     std::vector<Event> events;
+    std::vector<ContactPoint> points;
     Contact contact; ///< Kept for its list's memory.
 };
 

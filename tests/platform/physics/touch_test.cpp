@@ -140,6 +140,23 @@ TEST_F(TouchTest, AContactTellsItsPointNormalAndSpeedAndRestsWithoutFlicker) {
     }
 }
 
+// A step's events keep their points apart from them: each contact must still be told its own.
+TEST_F(TouchTest, BodiesThatLandInTheSameStepAreToldTheirOwnPoints) {
+    ground();
+    List<Ref<Feeler>> fallers;
+    for (const float x : {-4.f, 0.f, 4.f}) {
+        const Ref<RigidBody> body = bodyOn(ball("Ball", {x, 1.5f, 0}));
+        body->setVelocity({0, -10, 0});
+        fallers.add(feelerOn(body));
+    }
+    physicsSteps(30);
+    for (const Ref<Feeler>& faller : fallers) {
+        ASSERT_THAT(faller->felt, ElementsAre("contact enter Ground"));
+        EXPECT_TRUE(
+            isNear(faller->firstContact.points[0].point, faller->object->position() + Vec3::down * 0.5f, 0.05f));
+    }
+}
+
 TEST_F(TouchTest, CallbacksMayDestroyReparentAndCast) {
     const Ref<Feeler> floor = feelerOn(ground());
     const Ref<Feeler> pickup = feelerOn(zone("Pickup", {0, 1, 0}, 9));
