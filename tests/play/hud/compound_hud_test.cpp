@@ -61,9 +61,8 @@ TEST_F(CompoundHud, ThePistolShowsAGunOverItAndIsTakenWhereAPlayerWhoWalksUpToIt
     const float markerShows = managers->get<playerPickupIconManager>()->maxDistanceIconEnabled;
     hero->setPosition(pistol->position() + Vec3{0, 0, -markerShows + 2});
     step(2);
-    const Ref<RawImage> picture = markerPicture(managers, pistol);
-    ASSERT_TRUE(picture);
-    EXPECT_TRUE(picture->texture) << "the registry gives weapons a picture of their own";
+    EXPECT_EQ(markerPictures(managers, pistol), std::vector<std::string>{"ui/gun"})
+        << "the registry's picture for weapons, and not the plain ring's plus beneath it";
 
     constexpr float hiddenBehindHim = 3; // m
     const auto way = [&] { return (pistol->position() - hero->position()).withY(0); };

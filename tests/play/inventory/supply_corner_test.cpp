@@ -110,6 +110,19 @@ void expectApart(const List<Ref<SceneObject>>& pieces) {
                 << pieces[a]->name() << " overlaps " << pieces[b]->name();
 }
 
+/// The grid of pieces is centred on the chest's top, across it and from its back to its front: both rows lie over
+/// the chest, and neither hangs further over its edge than the other.
+void expectCentredOver(const Ref<SceneObject>& chest, const List<Ref<SceneObject>>& pieces) {
+    const Ref<SceneObject> body = chest->find("Body");
+    const Vec3 middleOfBody = chest->pointToLocal(body->pointToWorld(body->get<BoxCollider>()->center()));
+    const Vec3 first = chest->pointToLocal(pieces[0]->position());
+    Bounds grid{first, first};
+    for (const Ref<SceneObject>& piece : pieces)
+        grid = grid.including(chest->pointToLocal(piece->position()));
+    EXPECT_NEAR(grid.center().x, middleOfBody.x, 0.01f) << "across the chest";
+    EXPECT_NEAR(grid.center().z, middleOfBody.z, 0.01f) << "from its back to its front";
+}
+
 TEST_F(SupplyCorner, TheChestIsLootedByHandAndFillsAgain) {
     walkThrough(pickUpNamed("Rifle")); // So that its rounds in the chest can be taken.
     const Ref<chestSystem> chest = findAllComponents<chestSystem>()[0];
@@ -128,6 +141,7 @@ TEST_F(SupplyCorner, TheChestIsLootedByHandAndFillsAgain) {
     ASSERT_GT(laid, 0);
     EXPECT_EQ(content->children().size(), laid);
     expectApart(content->children());
+    expectCentredOver(chest->object, content->children());
 
     // Open, the chest is offered no more, so the prompt names what the next press does: take a piece of it.
     const auto devices = player->get<usingDevicesSystem>();

@@ -6,12 +6,17 @@
 #include "map/map_creator.h"
 #include "map/map_object_information.h"
 #include "map/map_system.h"
+#include "map/tiles/map_tile_builder.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/texture.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "support/play_test.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -45,6 +50,37 @@ protected:
         step();
     }
     std::string zone() const { return map->currentMapZoneText->text; }
+    /// The share, 0 to 1, of the map camera's picture that is not its plain background: what the minimap shows.
+    float shareOfTheMinimapShown() const {
+        const Camera& camera = *map->mainMapCamera;
+        constexpr int side = 64; // pixels: the picture is square, as the minimap is
+        const Asset<Texture> picture = camera.capture(side, side);
+        int shown = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const Color off = picture->pixel(x, y) - camera.background;
+                if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) > 0.05f) ++shown;
+            }
+        return float(shown) / (side * side);
+    }
+    /// The hue, as a colour of length 1, that the map camera's picture shows around a point of the world.
+    Vec3 hueAround(Vec3 point) const {
+        const Camera& camera = *map->mainMapCamera;
+        constexpr int side = 128; // pixels
+        constexpr int radius = 2; // pixels
+        const Asset<Texture> picture = camera.capture(side, side);
+        const Vec3 viewport = camera.worldToViewport(point);
+        const int middleX = int(viewport.x * side);
+        const int middleY = side - 1 - int(viewport.y * side); // The picture's rows run from the top.
+        Vec3 sum;
+        for (int y = middleY - radius; y <= middleY + radius; ++y)
+            for (int x = middleX - radius; x <= middleX + radius; ++x) {
+                const Color pixel = picture->pixel(x, y);
+                sum = sum + Vec3{pixel.r, pixel.g, pixel.b};
+            }
+        return sum.normalized();
+    }
+    static Vec3 hueOf(Color colour) { return Vec3{colour.r, colour.g, colour.b}.normalized(); }
     /// Walks into both stations, which puts their beacons on the map: from a step west of the courtyard's, then from
     /// a step south of the lookout's on the tower's upper floor.
     void findStations() {
@@ -222,6 +258,14 @@ TEST_F(TowerMap, TheThreeDViewShowsTheBlocksAndTheFigureTurnsByDragAndClosesFlat
     stepSeconds(2);
     EXPECT_FALSE(map->mapViewIn2dActive);
     EXPECT_TRUE(at("Players/Player 1/Map Figure")->isActive());
+    // The courtyard's block, where he stands, is the part last revealed and shows its tint, from above, away from
+    // the figure: the park's ground lies beneath it, and no block of the park covers it.
+    const mapTileBuilder& courtyard = *at("Map")->get<mapCreator>()->buildingList[0]->buildingFloorsList[0]
+                                           ->mapTileBuilderList[0];
+    const Vec3 onTheCourtyard{-10, courtyard.mapPart3dHeight, 12};
+    const Vec3 seen = hueAround(onTheCourtyard);
+    EXPECT_LT(distance(seen, hueOf(map->colorOnCurrent3dMapPart)),
+              distance(seen, hueOf(courtyard.originalMapPart3dMeshRendererColor)));
     const Vec2 look = map->currentLookAngle;
     const Vec2 centre = map->mapRender->screenRect().center();
     drive("mouse at {} {}", centre.x, centre.y);
@@ -250,6 +294,8 @@ TEST_F(TowerMap, EnteringTheSideViewZoneTurnsTheMinimapToASideView) {
     EXPECT_EQ(map->mapCameraMovementType, mapSystem::mapCameraMovement::YZ);
     EXPECT_NEAR(map->cameraOffset.x, 38, 0.01f) << "the zone's view point";
     EXPECT_NEAR(map->mainMapCameraTransform->eulerAngles().y, 270, 0.01f);
+    // The view is centred on his feet: the park's ground fills the half below them, and the annex stands over it.
+    EXPECT_GT(shareOfTheMinimapShown(), 0.5f) << "the side view shows the park and the buildings, not the dark";
 }
 
 TEST_F(TowerMap, QuickTravelGoesToTheChosenStationAndTheMapClosesInItsBuilding) {

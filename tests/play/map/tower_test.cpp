@@ -78,6 +78,25 @@ protected:
         return inside;
     }
 
+    /// Where the minimap draws a point of the world, in pixels of the screen.
+    Vec2 onMinimap(Vec3 point) const {
+        const Vec3 viewport = map->mainMapCamera->worldToViewport(point);
+        return pointIn(map->mapRender->screenRect(), {viewport.x, viewport.y});
+    }
+    /// The pixels of the screen that a map label's letters take on the minimap.
+    Rect onMinimap(WorldText& label) const {
+        const Rect letters = label.area();
+        Vec2 least{1e9f, 1e9f};
+        Vec2 most{-1e9f, -1e9f};
+        for (const Vec2 corner : {letters.min(), letters.max(), Vec2{letters.x, letters.max().y},
+                                  Vec2{letters.max().x, letters.y}}) {
+            const Vec2 drawn = onMinimap(label.object->pointToWorld({corner.x, corner.y, 0}));
+            least = {std::min(least.x, drawn.x), std::min(least.y, drawn.y)};
+            most = {std::max(most.x, drawn.x), std::max(most.y, drawn.y)};
+        }
+        return {least.x, least.y, most.x - least.x, most.y - least.y};
+    }
+
     Shared<mapSystem::mapObjectInfo> recordOf(const std::string& name) const {
         return map->mapObjects.find([&](const Shared<mapSystem::mapObjectInfo>& record) { return record->name == name; });
     }
@@ -212,6 +231,7 @@ TEST_F(Tower, TheZoneTextAndTheIconsFollowThePlayerIntoTheOtherBuildingUpTheRamp
 // faces, also after the strip east of the annex has shown it from the side.
 TEST_F(Tower, OutOfTheBuildingsTheMinimapShowsTheGroundsFromAboveAfterTheSideViewStrip) {
     const auto arrowUp = [&] { return map->playerMapIcon->object->rotation() * Vec3{0, 1, 0}; };
+    const float rigHeight = map->cameraOffset.y; // m over the player, as the map rig stands before any zone
     hero->setPosition({18, 0.1f, 18});
     step(5);
     runThrough({{18, 0, 26}});
@@ -219,11 +239,14 @@ TEST_F(Tower, OutOfTheBuildingsTheMinimapShowsTheGroundsFromAboveAfterTheSideVie
     runThrough({{18, 0, 36}, {30, 0, 40}, {30, 0, 44}});
     EXPECT_EQ(map->mapCameraMovementType, mapSystem::mapCameraMovement::XZ);
     EXPECT_NEAR(map->mainMapCameraTransform->forward().y, -1, 1e-3f) << "looking straight down";
-    EXPECT_NEAR(map->mapCamera->position().y, hero->position().y + 60, 0.5f) << "at the rig's own height";
+    EXPECT_NEAR(map->cameraOffset.y, rigHeight, 1e-3f) << "the plan's height is the rig's own";
+    EXPECT_NEAR(map->mapCamera->position().y, hero->position().y + rigHeight, 0.5f);
     const Vec3 facing = hero->forward();
     EXPECT_NEAR(arrowUp().x, facing.x, 0.05f);
     EXPECT_NEAR(arrowUp().y, facing.z, 0.05f) << "the arrow points up the minimap as he faces north";
     EXPECT_TRUE(groundShownUnder(hero->position()));
+    const Ref<WorldText> name = part("Annex", 0, 3).textMeshList[0]->get<WorldText>();
+    EXPECT_FALSE(onMinimap(*name).overlaps(map->playerMapIcon->screenRect())) << "the park's name is clear of him";
 
     // The park's far corners, within its hedges, and the way in at the gate.
     for (const Vec3 point : List<Vec3>{{-88, 0, -14}, {88, 0, -14}, {88, 0, 204}, {-88, 0, 204}, {0, 0, 4}})

@@ -8,16 +8,6 @@
 namespace game {
 namespace {
 
-/// The pictures that the graphics of that widget draw, by name.
-std::vector<std::string> picturesDrawnIn(Ref<SceneObject> widget) {
-    std::vector<std::string> drawn;
-    const Ref<Image> image = widget->get<Image>();
-    if (image && image->isEnabled() && image->picture) drawn.push_back(image->picture->name);
-    const Ref<RawImage> raw = widget->get<RawImage>();
-    if (raw && raw->isEnabled() && raw->texture) drawn.push_back(raw->texture->name);
-    return drawn;
-}
-
 // Walking at the pistol from the start, the player loses it behind his own body in the view from behind him some
 // three metres short of it, and lets go of the key there; he comes to rest a stride on.
 TEST_F(Operation, TheHandlersPistolIsTakenWhereAPlayerWhoWalksUpToItStops) {
@@ -44,9 +34,7 @@ TEST_F(Operation, TheHandlersPistolStandsOutOnTheNightRoad) {
     const float road = brightnessAround(*view, eye.worldToViewport(besideIt), 3);
     EXPECT_GT(spot, road * 1.25f);
 
-    const Ref<RawImage> picture = markerPicture(bot->hero->parent()->find("Managers"), pistol);
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picturesDrawnIn(picture->object), std::vector<std::string>{"ui/gun"})
+    EXPECT_EQ(markerPictures(bot->hero->parent()->find("Managers"), pistol), std::vector<std::string>{"ui/gun"})
         << "the registry's picture for weapons, and not the plain ring's plus beneath it";
 }
 

@@ -117,6 +117,10 @@ void Operation::playToTheSave() {
         << "the step shown once the chest is open still asks for the key, which lies in its tray";
     const auto laidOut = at("Strongroom/Chest/Content")->children();
     ASSERT_EQ(laidOut.size(), 1) << "the key";
+    const Ref<SceneObject> chest = at("Strongroom/Chest/Body");
+    const auto box = chest->get<BoxCollider>();
+    const float top = chest->pointToWorld(box->center() + Vec3{0, box->size().y / 2, 0}).y;
+    EXPECT_GT(laidOut[0]->position().y, top - 0.05f) << "the key lies on the chest, not fallen behind it";
     EXPECT_EQ(reader->objectToUse, laidOut[0]->find("Take")) << "the key is offered where the chest was opened";
     ASSERT_TRUE(bot->useDevice(laidOut[0]->find("Take")->path(), 1.5f));
     stepSeconds(1);

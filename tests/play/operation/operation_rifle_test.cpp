@@ -17,9 +17,8 @@ TEST_F(Operation, TheStrongroomsRifleIsTakenWhereAPlayerWhoWalksUpToItStopsButNo
     const auto arms = bot->hero->get<playerWeaponsManager>();
     const int armed = arms->getNumberOfWeaponsAvailable();
 
-    const Ref<RawImage> picture = markerPicture(bot->hero->parent()->find("Managers"), rifle);
-    ASSERT_TRUE(picture);
-    EXPECT_TRUE(picture->texture) << "the registry gives weapons a picture of their own";
+    EXPECT_EQ(markerPictures(bot->hero->parent()->find("Managers"), rifle), std::vector<std::string>{"ui/gun"})
+        << "the registry's picture for weapons, and not the plain ring's plus beneath it";
 
     constexpr float frontWall = -6.2f; // m: the outer face of the front wall, in the strongroom's own places
     constexpr float stride = 0.5f;     // m: the player's capsule against the wall, and a little room
