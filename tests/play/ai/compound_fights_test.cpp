@@ -52,8 +52,8 @@ TEST_F(CompoundFights, AShotCivilianTurnsHisKindOnThePlayerAndRunsFromHim) {
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
 }
 
-// The player's pistol comes first in the scene, and the worker may not take it: it is brought nearest to him, and his
-// own is sent farther off.
+// The player's pistol comes first in the scene, and the worker may not take it: it is brought nearest to him, his
+// own is sent farther off, and another that he may take, the last of the scene, is laid nearer than his own.
 TEST_F(CompoundFights, AShotWorkerFetchesTheFirstPistolThatHeMayTake) {
     const auto worker = at("People/Worker/Character");
     hero->setPosition(worker->position() + Vec3{8, 0, 0});
@@ -63,6 +63,7 @@ TEST_F(CompoundFights, AShotWorkerFetchesTheFirstPistolThatHeMayTake) {
     ASSERT_FALSE(playersPistol->get<pickUpObject>()->usableByCharacters);
     playersPistol->setPosition(worker->position() + Vec3{-3, 0, 0});
     his->setPosition(worker->position() + Vec3{0, 0, 9});
+    const Ref<SceneObject> nearer = clone(his, worker->position() + Vec3{0, 0, -6}, Quat::identity);
     step(2);
     const auto workersArms = worker->get<playerWeaponsManager>();
     ASSERT_FALSE(workersArms->checkIfWeaponsAvailable()) << "unarmed";
@@ -72,6 +73,7 @@ TEST_F(CompoundFights, AShotWorkerFetchesTheFirstPistolThatHeMayTake) {
     ASSERT_TRUE(stepUntil([&] { return workersArms->checkIfWeaponsAvailable(); }, 10)) << "he fetches his pistol";
     EXPECT_EQ(workersArms->currentWeaponName, "Pistol");
     EXPECT_FALSE(his) << "taken from the ground";
+    EXPECT_TRUE(nearer) << "not the nearest";
     EXPECT_TRUE(playersPistol);
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
 }

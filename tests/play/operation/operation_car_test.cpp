@@ -105,7 +105,7 @@ TEST_F(OperationCar, TheDriversViewStaysInHisSeatAsTheCarTurns) {
     EXPECT_LT(angleBetween(eyes->forward(), body->forward()), 5) << "looking ahead";
 }
 
-// At night the cabin is lit while someone sits in it: from the driver's seat its roof lining shows above the road. It
+// At night the cabin is lit while the car is driven: from the driver's seat its roof lining shows above the road. It
 // was black, lit by nothing but the night: 0.13 there, where the cabin's lamp makes it 0.36.
 TEST_F(OperationCar, FromTheDriversSeatTheCabinIsLit) {
     ASSERT_NO_FATAL_FAILURE(getIntoTheCar());
