@@ -48,7 +48,7 @@ protected:
                 }
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
-    /// The buttons of the walking HUD with their keys, in a row under the mission's panel.
+    /// The buttons of the walking HUD with their keys, under the mission's panel: a row, and the allies' below it.
     static constexpr std::array hudButtons{"Map Button", "Log Button", "Bag", "Allies Button"};
     /// Whether `shown` lies over a button of the walking HUD or over the key cap painted under its edge.
     static bool overButtonOrItsKey(const Rect& shown, const char* button) {
@@ -413,6 +413,19 @@ TEST_F(OperationHud, AHealthBarHidesBehindAShutDoor) {
     door->setPosition(doorsPlace);
     door->setRotation(doorsTurn);
     EXPECT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1)) << "in sight again";
+}
+
+// The open map covers the HUD's buttons, so that none shows or takes a click beside its window: the allies' button
+// had stood under the window's corner, which is clear while the window grows.
+TEST_F(OperationHud, TheOpenMapCoversEveryButtonOfTheHud) {
+    ASSERT_TRUE(bot->waitForPlay());
+    bot->press("F4");
+    for (const float seconds : {0.25f, 1.5f}) { // growing, then grown
+        stepSeconds(seconds);
+        for (const char* button : hudButtons)
+            EXPECT_FALSE(bot->tap(std::string("Players/Player 1/Managers/Canvas/Player HUD/") + button))
+                << button << " after " << seconds << " s";
+    }
 }
 
 // The allies' panel, opened before anyone follows, says that no ally does: by its button, which it leaves uncovered and
