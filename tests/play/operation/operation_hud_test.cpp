@@ -415,6 +415,30 @@ TEST_F(OperationHud, AHealthBarHidesBehindAShutDoor) {
     EXPECT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1)) << "in sight again";
 }
 
+// An open menu shows Esc once, on its own close button: the pause action then closes the menu, so the pause button,
+// whose cap also said Esc beside the log's and the map's close buttons, goes while the menu is open.
+TEST_F(OperationHud, AnOpenMenuShowsEscOnceAndThePauseButtonComesBackAfter) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<SceneObject> pauseButton = at("Players/Player 1/Managers/Menus/Pause Button");
+    const auto escCaps = [&] {
+        int caps = 0;
+        for (const Ref<Shortcut>& shortcut : at("Players/Player 1/Managers")->getAllInChildren<Shortcut>())
+            caps += shortcut->object->isActive() && shortcut->hint() == keyCaption(Key::Escape);
+        return caps;
+    };
+    ASSERT_EQ(escCaps(), 1) << "the pause button's, while no menu is open";
+    for (const auto& [key, menu] : {std::pair{"O", "log"}, std::pair{"F4", "map"}}) {
+        bot->press(key);
+        stepSeconds(1);
+        EXPECT_FALSE(pauseButton->isActive()) << menu;
+        EXPECT_EQ(escCaps(), 1) << menu << "'s close button's";
+        picture(std::string("esc_once_") + menu);
+        bot->press("Escape");
+        stepSeconds(0.5f);
+        EXPECT_TRUE(pauseButton->isActive()) << "after the " << menu;
+    }
+}
+
 // The open map covers the HUD's buttons, so that none shows or takes a click beside its window: the allies' button
 // had stood under the window's corner, which is clear while the window grows.
 TEST_F(OperationHud, TheOpenMapCoversEveryButtonOfTheHud) {
