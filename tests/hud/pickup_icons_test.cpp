@@ -157,5 +157,26 @@ TEST_F(PickupLines, ALineAddedAfterTheOldestLeftGoesOneStepPastTheNewest) {
     EXPECT_FLOAT_EQ(lines->textList[2].pickupIcon->get<Widget>()->offset().y, heightOf(2)) << "its icon beside it";
 }
 
+// A quick run of pickups past the stack's room sends the oldest lines away at once: the newest takes the top line's
+// place and none goes past it, with an icon or without.
+TEST_F(PickupLines, ALineBeyondTheMostSendsTheOldestAwayAndTakesTheTopPlace) {
+    ASSERT_GT(lines->mostLines, 1) << "the player's HUD limits its stack";
+    const auto heightOf = [&](int line) { return lines->textList[line].pickupText->get<Widget>()->offset().y; };
+    for (int taken = 0; taken < lines->mostLines; ++taken)
+        lines->recieveInfo("Ammunition", Asset<Texture>());
+    const float topHeight = heightOf(lines->mostLines - 1);
+    const Ref<SceneObject> oldest = lines->textList[0].pickupText, second = lines->textList[1].pickupText;
+
+    lines->recieveInfo("Energy Cell x 25", Asset<Texture>());
+    lines->recieveInfo("Health x 50!");
+    ASSERT_EQ(lines->textList.size(), lines->mostLines);
+    EXPECT_FALSE(lines->textList.any([&](const auto& line) {
+        return line.pickupText == oldest || line.pickupText == second;
+    })) << "the two oldest went";
+    EXPECT_FLOAT_EQ(heightOf(lines->mostLines - 1), topHeight);
+    EXPECT_FLOAT_EQ(heightOf(lines->mostLines - 2), topHeight - lines->verticalDistance)
+        << "the one with an icon below";
+}
+
 } // namespace
 } // namespace game

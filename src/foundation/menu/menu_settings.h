@@ -78,6 +78,9 @@ struct PlayerMenuSettings {
     float blurUIPanelAlphaSpeed = 10;  ///< Those units a second.
     Ref<Transform> blurUIPanelParent;  ///< Where the panel rests.
     Ref<Transform> pauseMenuParent;    ///< Where it goes in a pause.
+    /// Hidden while a player menu is open: the pause action then closes the menu, as the menu's own close button
+    /// shows, and the pause button's key beside it would be a second cap for the same press.
+    Ref<SceneObject> pauseButton;
 };
 
 } // namespace game::menu

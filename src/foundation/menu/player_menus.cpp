@@ -1,6 +1,8 @@
 // Other components' menus, the blur behind them, and the HUD that gives way to them.
 
 #include "foundation/menu/menu_pause.h"
+
+#include "common/showing.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/player_health_bar_management_system.h"
 #include "hud/pickups/player_pickup_icon_manager.h"
@@ -21,7 +23,7 @@ RECORD(menuPause::ingameMenuInfo, FIELDS(Name, closeMenuEvent), STATE(menuOpened
 CONCERN(menuPause, FIELDS(playerMenuInfoList, ingameMenuInfoList, useBlurUIPanelOnPlayerMenu, useBlurUIPanelOnPause,
                           blurUIPanel, blurUIPanelImage, (blurUIPanelValue, "", 0), (blurUIPanelSpeed, "", 0),
                           (blurUIPanelAlphaValue, "", 0, 255), (blurUIPanelAlphaSpeed, "", 0), blurUIPanelParent,
-                          pauseMenuParent));
+                          pauseMenuParent, pauseButton));
 
 void menuPause::setIngameMenuOpenedState(const std::string& ingameMenuName, bool state) {
     for (ingameMenuInfo& menu : ingameMenuInfoList) {
@@ -36,6 +38,7 @@ void menuPause::openOrClosePlayerMenu(bool state, Ref<Transform> blurUIParent, b
     playerMenuActive = state;
     // An open menu covers the HUD's buttons, those of other menus too, which would otherwise show through its panel.
     if (state) bringToFront(blurUIParent);
+    setActiveIfPresent(pauseButton, !state);
     playerControllerManager->setLastTimeMoved();
     if (useBlurUIPanelOnPlayerMenu) changeBlurUIPanelValue(state, blurUIParent, useBlurUIPanel);
 }

@@ -12,7 +12,7 @@ RECORD(pickUpsScreenInfo::pickupScreenInfo, FIELDS(pickupText, hasIcon, pickupIc
 COMPONENT(pickUpsScreenInfo,
           FIELDS(pickUpScreenInfoEnabled, originalText, originalTextRectTransform, (durationTimerPerText, "s", 0),
                  verticalDistance, horizontalOffset, useIconsEnabled, originalIcon, iconHeight, verticalIconOffset,
-                 horizontalIconOffset, usedByAI),
+                 horizontalIconOffset, usedByAI, (mostLines, "", 0)),
           STATE(textList, lastTexTime, originalTextRectTransformPosition, targetPosition, currentHeight));
 
 namespace {
@@ -45,6 +45,7 @@ void pickUpsScreenInfo::onStart() {
 
 void pickUpsScreenInfo::recieveInfo(const std::string& info) {
     if (usedByAI || !pickUpScreenInfoEnabled) return;
+    makeRoomForALine();
     if (!textList.empty() && textList.last().hasIcon) currentHeight += verticalIconOffset * -0.5f;
     const auto line = addLine(info, 0);
     textList.add({.pickupText = line, .targetPosition = widgetOf(line).offset().y});
@@ -57,6 +58,7 @@ void pickUpsScreenInfo::recieveInfo(const std::string& info, Asset<Texture> icon
         return;
     }
     if (usedByAI || !pickUpScreenInfoEnabled) return;
+    makeRoomForALine();
     if (!textList.empty() && !textList.last().hasIcon) currentHeight += verticalIconOffset * 0.5f;
     const float lift = currentHeight;
     const auto line = addLine(info, iconHeight + horizontalIconOffset);
@@ -67,6 +69,12 @@ void pickUpsScreenInfo::recieveInfo(const std::string& info, Asset<Texture> icon
     picture->get<Image>()->setPicture(icon);
     textList.add(
         {.pickupText = line, .hasIcon = true, .pickupIcon = picture, .targetPosition = widgetOf(line).offset().y});
+}
+
+/// The oldest lines leave early while the stack is full; the others move up into their places, as when they time out.
+void pickUpsScreenInfo::makeRoomForALine() {
+    while (mostLines > 0 && textList.size() >= mostLines)
+        removeOldestLine();
 }
 
 /// A copy of the template, as wide as its text needs, at the height of the next line.

@@ -33,6 +33,9 @@ public:
     float verticalIconOffset = 0;   ///< Extra height of a line with an icon.
     float horizontalIconOffset = 0;
     bool usedByAI = false;          ///< Messages are ignored.
+    /// Lines shown at once, 0 for no limit. A line beyond it sends the oldest away first, so that a quick run of
+    /// pickups keeps to the room the HUD leaves the stack rather than running over what lies past it.
+    int mostLines = 0;
 
     List<pickupScreenInfo> textList; ///< Oldest first.
     float lastTexTime = 0;
@@ -50,6 +53,7 @@ private:
     LISTS_PRIVATE(pickUpsScreenInfo);
 
     Ref<SceneObject> addLine(const std::string& info, float iconRoom);
+    void makeRoomForALine();
     void removeOldestLine();
 };
 

@@ -48,7 +48,7 @@ protected:
                 }
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
-    /// The buttons of the walking HUD with their keys, in a row under the mission's panel.
+    /// The buttons of the walking HUD with their keys, under the mission's panel: a row, and the allies' below it.
     static constexpr std::array hudButtons{"Map Button", "Log Button", "Bag", "Allies Button"};
     /// Whether `shown` lies over a button of the walking HUD or over the key cap painted under its edge.
     static bool overButtonOrItsKey(const Rect& shown, const char* button) {
@@ -394,6 +394,38 @@ TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
 
 // A guard's bar does not show through a shut door: the vault's door, its leaf on the layer of moving parts, put
 // between the player and a guard ahead of him, hides the bar, and moved away again shows it.
+// A read note's message at the top keeps the name bars of the guards and the turret off it, as the device prompt does:
+// shown over a bar already standing there, and with a bar that comes where it stands.
+TEST_F(OperationHud, HealthBarsKeepOffTheMessage) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    const auto bars = managers()->get<playerHealthBarManagementSystem>();
+    const Ref<SceneObject> message = managers("Canvas/Devices/Message");
+    managers("Canvas/Devices/Message/Text")->get<Text>()->setText("The code is 4 6 1 8.");
+    message->setActive(true);
+    step(2);
+    const Rect shown = rectOf("Canvas/Devices/Message");
+    message->setActive(false);
+    step(2);
+    for (const char* owner : {"Guards/Yard Guard/Character", "Guards/Lane Guard/Character"}) {
+        const Ref<SceneObject> guard = at(owner);
+        const auto bar = bars->healthSliderInfoList.find([&](const auto& each) { return each->sliderOwner == guard; });
+        guard->setPosition(intoTheView(shown.center(), 15) - bar->sliderOffset);
+        ASSERT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1));
+        step(2);
+        ASSERT_TRUE(bar->sliderRectTransform->screenRect().overlaps(shown)) << "where the message will stand";
+        message->setActive(true);
+        for (int frame = 0; frame < 10; ++frame) {
+            step(1);
+            EXPECT_FALSE(bar->sliderRectTransform->screenRect().overlaps(rectOf("Canvas/Devices/Message")))
+                << owner << " at frame " << frame;
+        }
+        picture("bar_off_the_message");
+        message->setActive(false);
+        guard->setPosition(bot->hero->pointToWorld({0, 0, -30}));
+        step(2);
+    }
+}
+
 TEST_F(OperationHud, AHealthBarHidesBehindAShutDoor) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     const auto bars = managers()->get<playerHealthBarManagementSystem>();
@@ -413,6 +445,43 @@ TEST_F(OperationHud, AHealthBarHidesBehindAShutDoor) {
     door->setPosition(doorsPlace);
     door->setRotation(doorsTurn);
     EXPECT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1)) << "in sight again";
+}
+
+// An open menu shows Esc once, on its own close button: the pause action then closes the menu, so the pause button,
+// whose cap also said Esc beside the log's and the map's close buttons, goes while the menu is open.
+TEST_F(OperationHud, AnOpenMenuShowsEscOnceAndThePauseButtonComesBackAfter) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<SceneObject> pauseButton = at("Players/Player 1/Managers/Menus/Pause Button");
+    const auto escCaps = [&] {
+        int caps = 0;
+        for (const Ref<Shortcut>& shortcut : at("Players/Player 1/Managers")->getAllInChildren<Shortcut>())
+            caps += shortcut->object->isActive() && shortcut->hint() == keyCaption(Key::Escape);
+        return caps;
+    };
+    ASSERT_EQ(escCaps(), 1) << "the pause button's, while no menu is open";
+    for (const auto& [key, menu] : {std::pair{"O", "log"}, std::pair{"F4", "map"}}) {
+        bot->press(key);
+        stepSeconds(1);
+        EXPECT_FALSE(pauseButton->isActive()) << menu;
+        EXPECT_EQ(escCaps(), 1) << menu << "'s close button's";
+        picture(std::string("esc_once_") + menu);
+        bot->press("Escape");
+        stepSeconds(0.5f);
+        EXPECT_TRUE(pauseButton->isActive()) << "after the " << menu;
+    }
+}
+
+// The open map covers the HUD's buttons, so that none shows or takes a click beside its window: the allies' button
+// had stood under the window's corner, which is clear while the window grows.
+TEST_F(OperationHud, TheOpenMapCoversEveryButtonOfTheHud) {
+    ASSERT_TRUE(bot->waitForPlay());
+    bot->press("F4");
+    for (const float seconds : {0.25f, 1.5f}) { // growing, then grown
+        stepSeconds(seconds);
+        for (const char* button : hudButtons)
+            EXPECT_FALSE(bot->tap(std::string("Players/Player 1/Managers/Canvas/Player HUD/") + button))
+                << button << " after " << seconds << " s";
+    }
 }
 
 // The allies' panel, opened before anyone follows, says that no ally does: by its button, which it leaves uncovered and
