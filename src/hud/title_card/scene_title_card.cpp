@@ -9,7 +9,7 @@ namespace game {
 
 // Before the input manager, the menus and the player's action lists, which read the keys in their frame callbacks.
 COMPONENT(sceneTitleCard, ORDER(-3),
-          FIELDS(card, keysLine, (openDelay, "s", 0), (showSeconds, "s", 0), pauseManager, catalogue, menuGroup),
+          FIELDS(card, controls, (openDelay, "s", 0), (showSeconds, "s", 0), pauseManager, catalogue, menuGroup),
           STATE(cardShown, cardOpen), METHODS(closeCard));
 
 namespace {
@@ -57,7 +57,7 @@ Sequence sceneTitleCard::showOnce() {
         co_await nextFrame();
     cardShown = true;
     cardOpen = true;
-    if (keysLine) keysLine->setActive(!pauseManager || !pauseManager->isUsingTouchControls());
+    if (controls) controls->setActive(!pauseManager || !pauseManager->isUsingTouchControls());
     card->setActive(true);
     const float closesAt = Clock::realNow() + showSeconds;
     while (Clock::realNow() < closesAt && !menuOpen())

@@ -8,21 +8,22 @@ namespace game {
 class inputManager;
 class menuPause;
 
-/// The card that opens a scene: what the scene shows and which keys to try. It comes once a visit, after the fade
-/// from black and never over a menu, and goes after a few seconds, as soon as a menu opens, or at the player's first
-/// key, pad button or touch: also one that comes before the card, which then does not come over the game begun. That
-/// first key or button only sends the card away: it is held back from the player's controls until it is released. A
-/// press that opens or closes a menu is the menu's, and a key that the menus and help pages alone answer is theirs.
+/// The card that opens a scene: what the scene shows and which keys or pad buttons to try. It comes once a visit,
+/// after the fade from black and never over a menu, and goes after a few seconds, as soon as a menu opens, or at the
+/// player's first key, pad button or touch: also one that comes before the card, which then does not come over the
+/// game begun. That first key or button only sends the card away: it is held back from the player's controls until it
+/// is released. A press that opens or closes a menu is the menu's, and a key that the menus and help pages alone
+/// answer is theirs.
 class sceneTitleCard : public Component {
 public:
     // Settings.
 
-    Ref<SceneObject> card;     ///< The panel that is shown; hidden at start.
-    Ref<SceneObject> keysLine; ///< Hidden while touch controls are in use, which have no keys.
-    float openDelay = 1;       ///< s of real time between the scene's start and the card
-    float showSeconds = 8;     ///< s of real time that it stays at most
-    Ref<menuPause> pauseManager; ///< The first player's; found when not set.
-    Ref<inputManager> catalogue; ///< The scene's actions and their keys; found when not set.
+    Ref<SceneObject> card;           ///< The panel that is shown; hidden at start.
+    Ref<SceneObject> controls;       ///< The lines of keys and pad buttons, hidden while touch controls are in use.
+    float openDelay = 1;             ///< s of real time between the scene's start and the card
+    float showSeconds = 8;           ///< s of real time that it stays at most
+    Ref<menuPause> pauseManager;     ///< The first player's; found when not set.
+    Ref<inputManager> catalogue;     ///< The scene's actions and their keys; found when not set.
     std::string menuGroup = "Menus"; ///< The catalogue's group of the actions that open and close menus.
 
     // State.

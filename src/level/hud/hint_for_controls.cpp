@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Shows the one wording of a hint that fits the controls in use.
+/// Shows the one wording of a hint that fits the controls in use; none for controls left without a wording.
 class HintForControls : public Component {
 public:
     Ref<SceneObject> touch;
@@ -17,7 +17,7 @@ public:
                                          : appSettings().touch                   ? touch
                                                                                  : keys;
         for (Ref<SceneObject> wording : {touch, keys, pad})
-            wording->setActive(wording == fitting);
+            if (wording) wording->setActive(wording == fitting);
     }
 };
 COMPONENT(HintForControls, FIELDS(touch, keys, pad));

@@ -68,7 +68,8 @@ struct Input {
     static List<std::string> padNames();
     /// Which way is down for a tilted phone, in multiples of gravity. Zero without such a sensor.
     static Vec3 acceleration();
-    /// What the player last pressed, or moved with intent.
+    /// What the player last pressed, or moved with intent; a pad also from when it is plugged in, until the last pad
+    /// is pulled out.
     static InputDevice lastDevice();
 
     /// UTF-8 typed in this frame, in the player's keyboard layout.

@@ -1,5 +1,6 @@
 #include "platform/input/input_state.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -137,9 +138,17 @@ void InputState::apply(const FingerChange& change) {
     }
 }
 
+// A pad plugged in is in the player's hands before he presses anything: what it is for is shown from then on. Once
+// the last one is pulled out, what a pad is for is no longer any use.
 void InputState::apply(const PadPlug& plug) {
     pads.at(plug.pad - 1).name = plug.name;
-    if (plug.name.empty()) releasePad(plug.pad);
+    if (!plug.name.empty()) {
+        lastDevice = InputDevice::pad;
+        return;
+    }
+    releasePad(plug.pad);
+    const bool anyPadLeft = std::ranges::any_of(pads, [](const Pad& pad) { return !pad.name.empty(); });
+    if (lastDevice == InputDevice::pad && !anyPadLeft) lastDevice = defaultDevice();
 }
 
 void InputState::apply(const PadMove& move) {

@@ -38,7 +38,7 @@ public:
     std::array<Pad, maxPads> pads;
     Vec3 acceleration;
     std::string typedText;
-    InputDevice lastDevice = appSettings().touch ? InputDevice::touch : InputDevice::keyboardAndMouse;
+    InputDevice lastDevice = defaultDevice();
 
     /// Where the mouse will be once all posted events have been applied.
     Vec2 postedMousePosition;
@@ -47,6 +47,10 @@ public:
     std::optional<Vec2> cursorWarp; ///< Asked for, and not yet passed to the window.
 
 private:
+    /// Before anything is used, and once the pads are gone.
+    static InputDevice defaultDevice() {
+        return appSettings().touch ? InputDevice::touch : InputDevice::keyboardAndMouse;
+    }
     bool postAsFinger(const InputEvent& event);
     void postTriggerButton(const PadMove& move);
     void forgetLastFrame();

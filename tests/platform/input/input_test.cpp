@@ -213,6 +213,7 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
 }
 
 TEST_F(InputTest, TheLastDeviceIgnoresNudgesAndASteeredCursor) {
+    frameWith({"pad axis 0 0", "mouse by 30 0"}); // plugged in, then left for the mouse
     frameWith({"pad axis 0 0.2"});
     EXPECT_EQ(Input::lastDevice(), InputDevice::keyboardAndMouse);
     frameWith({"pad button 0 down"});
@@ -225,6 +226,33 @@ TEST_F(InputTest, TheLastDeviceIgnoresNudgesAndASteeredCursor) {
     EXPECT_EQ(Input::lastDevice(), InputDevice::pad);
     frameWith({"mouse by 30 0"});
     EXPECT_EQ(Input::lastDevice(), InputDevice::keyboardAndMouse);
+}
+
+// A player who has a pad in his hands is shown what it does before his first press, and no longer once he has
+// pulled the last pad out; a pad pulled out while another device is in use changes nothing.
+TEST_F(InputTest, APadIsTheDeviceInUseFromWhenItIsPluggedInUntilTheLastIsPulledOut) {
+    for (const bool touchPlatform : {false, true}) {
+        SCOPED_TRACE(touchPlatform);
+        settings.touch = touchPlatform;
+        relaunch();
+        const InputDevice before = touchPlatform ? InputDevice::touch : InputDevice::keyboardAndMouse;
+        EXPECT_EQ(Input::lastDevice(), before);
+        postInput(PadPlug{1, "First"});
+        postInput(PadPlug{2, "Second"});
+        step();
+        EXPECT_EQ(Input::lastDevice(), InputDevice::pad);
+        postInput(PadPlug{1, ""});
+        step();
+        EXPECT_EQ(Input::lastDevice(), InputDevice::pad) << "one is left";
+        postInput(PadPlug{2, ""});
+        step();
+        EXPECT_EQ(Input::lastDevice(), before);
+    }
+    postInput(PadPlug{1, "First"});
+    frameWith({"touch 1 down 10 10"});
+    postInput(PadPlug{1, ""});
+    step();
+    EXPECT_EQ(Input::lastDevice(), InputDevice::touch);
 }
 
 TEST_F(InputTest, KeysAreFoundByEachOfTheirNames) {

@@ -21,7 +21,7 @@ TEST_F(Operation, TheShieldOrbsCardNamesTheKeyThatRaisesTheShield) {
     ASSERT_TRUE(stepUntil([&] { return card->isActive(); }, at("Shield Card")->get<sceneTitleCard>()->openDelay + 2))
         << "taking the orb brings the card in";
     EXPECT_FALSE(orb) << "taken";
-    const std::string keys = card->find("Keys")->get<Text>()->text;
+    const std::string keys = card->find("Controls/Keys")->get<Text>()->text;
     const std::string modeKey = boundKey("Change Mode"), shieldKey = boundKey("Shield");
     EXPECT_THAT(keys, testing::HasSubstr(modeKey + " changes to Powers"));
     EXPECT_THAT(keys, testing::HasSubstr(shieldKey + " raises and lowers the shield"));

@@ -9,9 +9,10 @@
 #include "support/play_test.h"
 
 #include <algorithm>
+#include <array>
 #include <regex>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -24,26 +25,61 @@ std::string cardWordFor(const std::string& keyName) {
     return keyName;
 }
 
-/// A showcase scene, the actions that its card names, and the press that sends the card away.
+/// How a card writes a pad button of the catalogue, in the catalogue's order; a stick's button is its click. There is
+/// no word for no button.
+std::string cardWordFor(inputManager::joystickButtons button) {
+    static const std::array<const char*, 16> words = {
+        "A",     "B",     "X",          "Y",           "LB",       "RB",         "Back", "Start",
+        "click", "click", "d-pad left", "d-pad right", "d-pad up", "d-pad down", "LT",   "RT"};
+    return words.at(static_cast<std::size_t>(button));
+}
+
+/// A showcase scene, the actions that its card names on the keys line and on the pad line, and the press that sends
+/// the card away. The pad line leaves out what the pad has no button for: drawing by a key (the pad draws by the
+/// wheel), the mission log, the attachments and the floors of the map by key.
 struct Showcase {
     std::string scene;
     std::vector<std::string> actions;
+    std::vector<std::string> padActions;
     std::vector<std::string> dismissal; ///< Driver commands, one a frame.
 };
 
 const std::vector<Showcase> showcases = {
-    {"yard", {"Jump", "Run", "Crouch", "Activate Device"}, {"key W down", "key W up"}},
+    {"yard",
+     {"Jump", "Run", "Crouch", "Activate Device"},
+     {"Jump", "Run", "Crouch", "Activate Device"},
+     {"key W down", "key W up"}},
     {"range",
      {"Draw Weapon", "Fire", "Aim Weapon", "Reload", "Weapons Wheel", "Edit Attachments", "Change Mode"},
+     {"Weapons Wheel", "Fire", "Aim Weapon", "Reload", "Change Mode"},
      {"pad button 0 down", "pad button 0 up"}},
     {"garage",
      {"Activate Device", "Vehicle Turbo", "Vehicle Brake", "Vehicle Jump", "Vehicle Camera"},
+     {"Activate Device", "Vehicle Turbo", "Vehicle Brake", "Vehicle Jump", "Vehicle Camera"},
      {"touch 1 down 300 200", "touch 1 up 300 200"}},
-    {"compound", {"Draw Weapon", "Crouch", "Fire", "Aim Weapon", "Map"}, {"key Mouse0 down", "key Mouse0 up"}},
-    {"vault", {"Activate Device", "Player Menu", "Map"}, {"pad button 3 down", "pad button 3 up"}},
-    {"tower", {"Map", "Next Floor", "Previous Floor", "Objective Log", "Activate Device"}, {"key E down", "key E up"}},
-    {"operation", {"Activate Device", "Draw Weapon", "Objective Log", "Map"}, {"key Space down", "key Space up"}},
+    {"compound",
+     {"Draw Weapon", "Crouch", "Fire", "Aim Weapon", "Map"},
+     {"Weapons Wheel", "Crouch", "Fire", "Aim Weapon", "Open Map"},
+     {"key Mouse0 down", "key Mouse0 up"}},
+    {"vault",
+     {"Activate Device", "Player Menu", "Map"},
+     {"Activate Device", "Player Menu", "Open Map"},
+     {"pad button 3 down", "pad button 3 up"}},
+    {"tower",
+     {"Map", "Next Floor", "Previous Floor", "Objective Log", "Activate Device"},
+     {"Open Map", "Activate Device"},
+     {"key E down", "key E up"}},
+    {"operation",
+     {"Activate Device", "Draw Weapon", "Objective Log", "Map"},
+     {"Activate Device", "Weapons Wheel", "Open Map"},
+     {"key Space down", "key Space up"}},
 };
+
+/// Whether a line names a key or button by that word: a letter as written, a longer word in any case.
+bool names(const std::string& line, const std::string& word) {
+    const auto flags = word.size() > 1 ? std::regex::icase : std::regex::ECMAScript;
+    return std::regex_search(line, std::regex("\\b" + word + "\\b", flags));
+}
 
 std::set<std::string> englishKeys() {
     std::set<std::string> keys;
@@ -61,6 +97,7 @@ protected:
     std::string cardText(const std::string& label) { return at("Title Card/Card/" + label)->get<Text>()->text; }
     Ref<menuPause> pauseMenu() { return at("Players/Player 1/Managers")->get<menuPause>(); }
     void stepPastDelay() { stepSeconds(titleCard()->openDelay + 0.1f); }
+    bool shows(const std::string& label) { return at("Title Card/Card/" + label)->isActive(); }
 };
 
 TEST_F(Showcases, EachOpensWithNoWarning) {
@@ -94,18 +131,23 @@ TEST_F(Showcases, EachCardNamesTheBoundKeysInEveryLanguageAndGoesAtAPress) {
     for (const Showcase& showcase : showcases) {
         SCOPED_TRACE(showcase.scene);
         openScene(showcase.scene);
+        drive("mouse by 30 0"); // after a pad button that sent the last card away
         step();
         EXPECT_FALSE(cardShows());
         stepPastDelay();
         ASSERT_TRUE(cardShows());
-        EXPECT_TRUE(at("Title Card/Card/Keys")->isActive());
-        for (const std::string label : {"Title", "Shows", "Keys", "Hint"})
+        EXPECT_TRUE(shows("Controls/Keys"));
+        for (const std::string label :
+             {"Title", "Shows", "Controls/Keys", "Controls/Pad", "Hints/Hint", "Hints/Pad Hint"})
             EXPECT_TRUE(translated.contains(cardText(label))) << label << ": " << cardText(label);
 
         for (const std::string& action : showcase.actions) {
             const std::string word = cardWordFor(boundKey(action));
-            const std::regex named("\\b" + word + "\\b", std::regex::icase);
-            EXPECT_TRUE(std::regex_search(cardText("Keys"), named)) << action << " is on " << word;
+            EXPECT_TRUE(names(cardText("Controls/Keys"), word)) << action << " is on " << word;
+        }
+        for (const std::string& action : showcase.padActions) {
+            const std::string word = cardWordFor(boundPadButton(action));
+            EXPECT_TRUE(names(cardText("Controls/Pad"), word)) << action << " is on " << word;
         }
 
         for (const std::string& command : showcase.dismissal) {
@@ -188,12 +230,62 @@ TEST_F(Showcases, UnderTouchControlsACardNamesNoKeysAndGoesAtATouch) {
     openScene("garage");
     stepPastDelay();
     ASSERT_TRUE(cardShows());
-    EXPECT_FALSE(at("Title Card/Card/Keys")->isActive());
+    EXPECT_FALSE(shows("Controls"));
     drive("touch 1 down 640 360");
     step();
     drive("touch 1 up 640 360");
     step();
     EXPECT_FALSE(cardShows());
+}
+
+/// The presses before the card comes, with a pad plugged in since the start, and the line that the card then shows.
+struct EarlyPresses {
+    std::vector<std::string> presses; ///< Driver commands, one a frame.
+    bool padLine;
+};
+
+// The card comes after its first press has sent it away, so a menu's presses before it, which leave it to come,
+// choose its line: those of a pad and of the keys in either order. A pad that is only plugged in is in the player's
+// hands. Once up, the card follows the look: by the mouse or by the pad's right stick, which does not send it away.
+TEST_F(Showcases, TheCardNamesThePadsButtonsWhileThePadIsInUse) {
+    const std::string start = "pad button 7";
+    const std::vector<EarlyPresses> cases = {
+        {{}, true},
+        {{start, start}, true},
+        {{"key Escape", "key Escape"}, false},
+        {{start, "key Escape"}, false},
+        {{"key Escape", start}, true},
+    };
+    for (const auto& [presses, padLine] : cases) {
+        SCOPED_TRACE(testing::PrintToString(presses));
+        relaunch();
+        drive("pad axis 0 0");
+        openScene("yard");
+        step(10); // the catalogue has taken the pad in
+        for (const std::string& press : presses) {
+            drive("{} down", press);
+            step(2);
+            drive("{} up", press);
+            step(2);
+        }
+        ASSERT_FALSE(pauseMenu()->gamePaused);
+        stepPastDelay();
+        ASSERT_TRUE(cardShows());
+        EXPECT_EQ(shows("Controls/Pad"), padLine);
+        EXPECT_EQ(shows("Controls/Keys"), !padLine);
+        EXPECT_EQ(shows("Hints/Pad Hint"), padLine);
+        EXPECT_EQ(shows("Hints/Hint"), !padLine);
+    }
+
+    drive("mouse by 30 0");
+    step();
+    EXPECT_TRUE(shows("Controls/Keys"));
+    drive("pad axis 2 1");
+    step();
+    drive("pad axis 2 0");
+    step();
+    EXPECT_TRUE(shows("Controls/Pad"));
+    EXPECT_TRUE(cardShows()) << "the look sends it away";
 }
 
 // A key pressed before the card comes, from the visit's first frame to the one in which the card would come, sends it
