@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 namespace platform {
 namespace {
@@ -23,6 +24,9 @@ std::map<std::string, ObjectKeyHandler>& objectKeys() {
 
 struct LoadedTemplates {
     std::map<std::string, Ref<SceneObject>> byName;
+    /// Names whose files were found. A scene asks at every copy of a template and at each of its parameters, where each
+    /// question looked in every content folder; a file once read stays read for the app's life.
+    std::set<std::string> found;
 };
 
 std::string templateFile(const std::string& name) { return "templates/" + name + ".json"; }
@@ -266,7 +270,13 @@ void readScene(const std::string& name) {
     reader.finish();
 }
 
-bool templateExists(const std::string& name) { return findContent(templateFile(name)).has_value(); }
+bool templateExists(const std::string& name) {
+    auto& found = appWide<LoadedTemplates>().found;
+    if (found.contains(name)) return true;
+    if (!findContent(templateFile(name))) return false;
+    found.insert(name);
+    return true;
+}
 
 Ref<SceneObject> loadTemplate(const std::string& name) {
     Ref<SceneObject>& known = appWide<LoadedTemplates>().byName[name];
