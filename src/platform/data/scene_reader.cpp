@@ -73,6 +73,8 @@ private:
     void addComponents(const Json& json, SceneObject& object, const Source& source);
     void addOverrides(const Json& json, SceneObject& object, const Source& source);
     void addFragment(const std::string& name, SceneObject& object, const Source& source);
+    /// The template's JSON with its parameters put in, kept in `expanded` when it is a copy.
+    const Json& withArguments(const Json& written, const Json& parameters);
 
     std::deque<Json> expanded; ///< Keeps what `Pending` points into.
     std::vector<Pending> fields;
@@ -166,6 +168,17 @@ void TreeReader::addTemplate(SceneObject& object, const std::string& name, const
             user.fail(fmt::format("\"{}\" has no parameter \"{}\"", name, key));
         parameters[key] = value;
     }
+    const Json& json = withArguments(written, parameters);
+
+    openTemplates.add(name);
+    apply(json, object, source);
+    openTemplates.remove(name);
+    if (object.name().empty()) object.setName(lastStep(name));
+}
+
+const Json& TreeReader::withArguments(const Json& written, const Json& parameters) {
+    // With nothing to put in, a template is read as it is written: most copies in a scene are of such templates.
+    if (parameters.empty() && !written.contains("parameters")) return written;
     Json& json = expanded.emplace_back(withParameters(written, parameters));
     json.erase("parameters");
     for (const auto& [key, value] : parameters.items()) {
@@ -175,11 +188,7 @@ void TreeReader::addTemplate(SceneObject& object, const std::string& name, const
         const bool own = written.contains("parameters") && written["parameters"].contains(key);
         if (passed.is_object() && !(own && passed.contains(key))) passed[key] = value;
     }
-
-    openTemplates.add(name);
-    apply(json, object, source);
-    openTemplates.remove(name);
-    if (object.name().empty()) object.setName(lastStep(name));
+    return json;
 }
 
 void TreeReader::apply(const Json& json, SceneObject& object, const Source& source) {
