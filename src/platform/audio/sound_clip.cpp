@@ -42,9 +42,14 @@ std::shared_ptr<SoundClip> SoundClip::readFile(const std::string& path) {
     clip->samples.reserve(file.frames() * file.channels());
     // Read as floats: compressed files overshoot full scale, which would wrap around in 16 bits.
     std::vector<float> block(8192);
-    while (const sf_count_t count = file.read(block.data(), std::ssize(block)))
+    while (const sf_count_t count = file.read(block.data(), std::ssize(block))) {
+        // Grown a block at a time, so that the loop below only converts, with no test of room for each sample.
+        const std::size_t start = clip->samples.size();
+        clip->samples.resize(start + count);
+        std::int16_t* out = clip->samples.data() + start;
         for (sf_count_t i = 0; i < count; ++i)
-            clip->samples.push_back(static_cast<std::int16_t>(clamp(block[i], -1, 1) * 32767));
+            out[i] = static_cast<std::int16_t>(clamp(block[i], -1, 1) * 32767);
+    }
     if (clip->samples.empty()) throw ContentError(path + ": the sound is empty");
     return clip;
 }

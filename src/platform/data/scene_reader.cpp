@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 namespace platform {
 namespace {
@@ -23,6 +24,9 @@ std::map<std::string, ObjectKeyHandler>& objectKeys() {
 
 struct LoadedTemplates {
     std::map<std::string, Ref<SceneObject>> byName;
+    /// Names whose files were found. A scene asks at every copy of a template and at each of its parameters, where each
+    /// question looked in every content folder; a file once read stays read for the app's life.
+    std::set<std::string> found;
 };
 
 std::string templateFile(const std::string& name) { return "templates/" + name + ".json"; }
@@ -69,6 +73,8 @@ private:
     void addComponents(const Json& json, SceneObject& object, const Source& source);
     void addOverrides(const Json& json, SceneObject& object, const Source& source);
     void addFragment(const std::string& name, SceneObject& object, const Source& source);
+    /// The template's JSON with its parameters put in, kept in `expanded` when it is a copy.
+    const Json& withArguments(const Json& written, const Json& parameters);
 
     std::deque<Json> expanded; ///< Keeps what `Pending` points into.
     std::vector<Pending> fields;
@@ -162,6 +168,17 @@ void TreeReader::addTemplate(SceneObject& object, const std::string& name, const
             user.fail(fmt::format("\"{}\" has no parameter \"{}\"", name, key));
         parameters[key] = value;
     }
+    const Json& json = withArguments(written, parameters);
+
+    openTemplates.add(name);
+    apply(json, object, source);
+    openTemplates.remove(name);
+    if (object.name().empty()) object.setName(lastStep(name));
+}
+
+const Json& TreeReader::withArguments(const Json& written, const Json& parameters) {
+    // With nothing to put in, a template is read as it is written: most copies in a scene are of such templates.
+    if (parameters.empty() && !written.contains("parameters")) return written;
     Json& json = expanded.emplace_back(withParameters(written, parameters));
     json.erase("parameters");
     for (const auto& [key, value] : parameters.items()) {
@@ -171,11 +188,7 @@ void TreeReader::addTemplate(SceneObject& object, const std::string& name, const
         const bool own = written.contains("parameters") && written["parameters"].contains(key);
         if (passed.is_object() && !(own && passed.contains(key))) passed[key] = value;
     }
-
-    openTemplates.add(name);
-    apply(json, object, source);
-    openTemplates.remove(name);
-    if (object.name().empty()) object.setName(lastStep(name));
+    return json;
 }
 
 void TreeReader::apply(const Json& json, SceneObject& object, const Source& source) {
@@ -266,7 +279,13 @@ void readScene(const std::string& name) {
     reader.finish();
 }
 
-bool templateExists(const std::string& name) { return findContent(templateFile(name)).has_value(); }
+bool templateExists(const std::string& name) {
+    auto& found = appWide<LoadedTemplates>().found;
+    if (found.contains(name)) return true;
+    if (!findContent(templateFile(name))) return false;
+    found.insert(name);
+    return true;
+}
 
 Ref<SceneObject> loadTemplate(const std::string& name) {
     Ref<SceneObject>& known = appWide<LoadedTemplates>().byName[name];
