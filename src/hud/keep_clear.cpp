@@ -6,6 +6,7 @@
 #include "platform/ui/widget.h"
 
 #include <functional>
+#include <vector>
 
 namespace game {
 
@@ -38,6 +39,14 @@ Rect coveredBy(const Widget& widget) {
     for (const Ref<SceneObject>& child : widget.object->children())
         if (child->isActive() && child->get<Widget>()) covered = joined(covered, withKeyCap(*child->get<Widget>()));
     return covered;
+}
+
+std::vector<Rect> coveredByEach(const List<Ref<Widget>>& widgets) {
+    std::vector<Rect> rects;
+    rects.reserve(widgets.size());
+    for (const Ref<Widget>& widget : widgets)
+        rects.push_back(coveredBy(*widget));
+    return rects;
 }
 
 Rect movedBy(const Rect& rect, Vec2 way) { return {rect.x + way.x, rect.y + way.y, rect.width, rect.height}; }
@@ -103,15 +112,16 @@ void KeepClear::stackOff(Widget& own, const List<Ref<Widget>>& kept) const {
     const float pixelsPerUnit = own.canvas()->scale();
     // Always the same way, so that moving off one neighbour never moves it back onto another: it ends beyond all
     // those in its way. A pass for each of them, and one more, suffices.
-    const bool up = coveredBy(own).center().y < own.canvas()->viewport().center().y;
+    Rect mine = coveredBy(own);
+    const bool up = mine.center().y < own.canvas()->viewport().center().y;
+    const std::vector<Rect> theirs = coveredByEach(kept);
     for (int pass = 0; pass <= kept.size(); ++pass) {
         bool moved = false;
-        for (const Ref<Widget>& other : kept) {
-            const Rect mine = coveredBy(own);
-            const Rect theirs = coveredBy(*other);
-            if (!mine.overlaps(theirs)) continue;
-            const float way = up ? theirs.max().y - mine.y : theirs.y - mine.max().y;
+        for (const Rect& other : theirs) {
+            if (!mine.overlaps(other)) continue;
+            const float way = up ? other.max().y - mine.y : other.y - mine.max().y;
             own.setOffset(own.offset() + Vec2{0, way / pixelsPerUnit});
+            mine = coveredBy(own);
             moved = true;
         }
         if (!moved) return;
@@ -144,20 +154,25 @@ void KeepClear::keepOff(Widget& own, const List<Ref<Widget>>& others) const {
     // Pixels to the widget's units, as the HUD's canvas is scaled to the screen.
     const float pixelsPerUnit = own.canvas()->scale();
     // A move off one part may land it on another: it goes on while a pass moves it, for a pass a part and one more.
-    List<Ref<Widget>> left; // the parts that it has moved off
+    // The parts stand still meanwhile: their rectangles are worked out once, as they cost a walk of their children.
+    const std::vector<Rect> theirs = coveredByEach(others);
+    std::vector<bool> left(others.size(), false); // the parts that it has moved off
     const auto clearOfPartsLeft = [&](const Rect& landed) {
-        return !left.any([&](const Ref<Widget>& part) { return landed.overlaps(coveredBy(*part)); });
+        for (int part = 0; part < others.size(); ++part)
+            if (left[part] && landed.overlaps(theirs[part])) return false;
+        return true;
     };
+    Rect mine = coveredBy(own);
     for (int pass = 0; pass <= others.size(); ++pass) {
         bool moved = false;
-        for (const Ref<Widget>& other : others) {
-            const Rect mine = coveredBy(own);
-            const Rect theirs = coveredBy(*other);
-            if (!other->object->isActive() || !mine.overlaps(theirs)) continue;
-            const Vec2 way = wayOut(mine, theirs, screen, clearOfPartsLeft);
+        for (int part = 0; part < others.size(); ++part) {
+            if (!others[part]->object->isActive() || !mine.overlaps(theirs[part])) continue;
+            const Vec2 way = wayOut(mine, theirs[part], screen, clearOfPartsLeft);
+            if (way == Vec2::zero) continue;
             own.setOffset(own.offset() + way / pixelsPerUnit);
-            moved = moved || way != Vec2::zero;
-            if (way != Vec2::zero && !left.contains(other)) left.add(other);
+            mine = coveredBy(own);
+            moved = true;
+            left[part] = true;
         }
         if (!moved) return;
     }
