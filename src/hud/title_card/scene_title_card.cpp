@@ -57,12 +57,22 @@ Sequence sceneTitleCard::showOnce() {
         co_await nextFrame();
     cardShown = true;
     cardOpen = true;
-    if (controls) controls->setActive(!pauseManager || !pauseManager->isUsingTouchControls());
+    showControlsInUse();
     card->setActive(true);
     const float closesAt = Clock::realNow() + showSeconds;
-    while (Clock::realNow() < closesAt && !menuOpen())
+    while (Clock::realNow() < closesAt && !menuOpen()) {
         co_await nextFrame();
+        showControlsInUse();
+    }
     closeCard();
+}
+
+/// Touch controls have neither keys nor buttons to name, but a pad may be in use beside them, as on a tablet, and
+/// plugged in while the card is up: its buttons are named then, as the hint below asks for one.
+void sceneTitleCard::showControlsInUse() const {
+    if (!controls) return;
+    const bool touchControls = pauseManager && pauseManager->isUsingTouchControls();
+    controls->setActive(!touchControls || Input::lastDevice() == InputDevice::pad);
 }
 
 void sceneTitleCard::closeCard() {

@@ -19,7 +19,8 @@ public:
     // Settings.
 
     Ref<SceneObject> card;           ///< The panel that is shown; hidden at start.
-    Ref<SceneObject> controls;       ///< The lines of keys and pad buttons, hidden while touch controls are in use.
+    /// The lines of keys and pad buttons, hidden while touch controls are in use and no pad is.
+    Ref<SceneObject> controls;
     float openDelay = 1;             ///< s of real time between the scene's start and the card
     float showSeconds = 8;           ///< s of real time that it stays at most
     Ref<menuPause> pauseManager;     ///< The first player's; found when not set.
@@ -42,6 +43,7 @@ public:
 
 private:
     Sequence showOnce();
+    void showControlsInUse() const;
     bool menuOpen() const;
     bool isMenusKey(Key key) const;
 

@@ -392,10 +392,8 @@ TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
     picture("bar_by_the_minimap");
 }
 
-// A guard's bar does not show through a shut door: the vault's door, its leaf on the layer of moving parts, put
-// between the player and a guard ahead of him, hides the bar, and moved away again shows it.
-// A read note's message at the top keeps the name bars of the guards and the turret off it, as the device prompt does:
-// shown over a bar already standing there, and with a bar that comes where it stands.
+// A read note's message at the top keeps the guards' name bars off it, as the device prompt does: shown over a bar
+// already standing there, and with a bar that comes where it stands.
 TEST_F(OperationHud, HealthBarsKeepOffTheMessage) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     const auto bars = managers()->get<playerHealthBarManagementSystem>();
@@ -406,26 +404,34 @@ TEST_F(OperationHud, HealthBarsKeepOffTheMessage) {
     const Rect shown = rectOf("Canvas/Devices/Message");
     message->setActive(false);
     step(2);
-    for (const char* owner : {"Guards/Yard Guard/Character", "Guards/Lane Guard/Character"}) {
-        const Ref<SceneObject> guard = at(owner);
-        const auto bar = bars->healthSliderInfoList.find([&](const auto& each) { return each->sliderOwner == guard; });
-        guard->setPosition(intoTheView(shown.center(), 15) - bar->sliderOffset);
-        ASSERT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1));
-        step(2);
-        ASSERT_TRUE(bar->sliderRectTransform->screenRect().overlaps(shown)) << "where the message will stand";
-        message->setActive(true);
-        for (int frame = 0; frame < 10; ++frame) {
-            step(1);
-            EXPECT_FALSE(bar->sliderRectTransform->screenRect().overlaps(rectOf("Canvas/Devices/Message")))
-                << owner << " at frame " << frame;
+    for (const char* owner : {"Guards/Yard Guard/Character", "Guards/Lane Guard/Character"})
+        for (const bool messageFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << owner << (messageFirst ? ", the message first" : ", the bar first"));
+            const Ref<SceneObject> guard = at(owner);
+            const auto bar =
+                bars->healthSliderInfoList.find([&](const auto& each) { return each->sliderOwner == guard; });
+            if (messageFirst) message->setActive(true);
+            guard->setPosition(intoTheView(shown.center(), 15) - bar->sliderOffset);
+            ASSERT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1));
+            if (!messageFirst) {
+                step(2);
+                ASSERT_TRUE(bar->sliderRectTransform->screenRect().overlaps(shown)) << "where the message will stand";
+                message->setActive(true);
+            }
+            for (int frame = 0; frame < 10; ++frame) {
+                step(1);
+                EXPECT_FALSE(bar->sliderRectTransform->screenRect().overlaps(rectOf("Canvas/Devices/Message")))
+                    << "at frame " << frame;
+            }
+            picture("bar_off_the_message");
+            message->setActive(false);
+            guard->setPosition(bot->hero->pointToWorld({0, 0, -30}));
+            step(2);
         }
-        picture("bar_off_the_message");
-        message->setActive(false);
-        guard->setPosition(bot->hero->pointToWorld({0, 0, -30}));
-        step(2);
-    }
 }
 
+// A guard's bar does not show through a shut door: the vault's door, its leaf on the layer of moving parts, put
+// between the player and a guard ahead of him, hides the bar, and moved away again shows it.
 TEST_F(OperationHud, AHealthBarHidesBehindAShutDoor) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     const auto bars = managers()->get<playerHealthBarManagementSystem>();

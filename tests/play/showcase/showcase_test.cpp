@@ -224,13 +224,23 @@ TEST_F(Showcases, TheHelpCardNamesTheBoundKeys) {
     }
 }
 
-TEST_F(Showcases, UnderTouchControlsACardNamesNoKeysAndGoesAtATouch) {
+// Touch controls have no keys to name, but a pad in use beside them, as on a tablet, has its buttons named, as the
+// hint asks for a button: also one plugged in while the card is up. The card had said "Press any button" and named
+// none. A touch sends it away.
+TEST_F(Showcases, UnderTouchControlsACardNamesNoKeysButAPadsButtonsAndGoesAtATouch) {
     settings.touch = true;
     relaunch();
     openScene("garage");
     stepPastDelay();
     ASSERT_TRUE(cardShows());
     EXPECT_FALSE(shows("Controls"));
+    drive("pad axis 0 0"); // plugged in
+    step();
+    EXPECT_TRUE(shows("Controls"));
+    EXPECT_TRUE(shows("Controls/Pad"));
+    EXPECT_FALSE(shows("Controls/Keys"));
+    EXPECT_TRUE(shows("Hints/Pad Hint"));
+    ASSERT_TRUE(cardShows()) << "plugging a pad in is no press";
     drive("touch 1 down 640 360");
     step();
     drive("touch 1 up 640 360");
