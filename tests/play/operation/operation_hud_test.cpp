@@ -9,6 +9,7 @@
 #include "hud/pickups/pick_ups_screen_info.h"
 #include "hud/player_health_bar_management_system.h"
 #include "inventory/manager/inventory_manager.h"
+#include "map/map_system.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -92,6 +93,26 @@ TEST_F(OperationHud, TheStepsMarkerKeepsOffTheMissionsPanel) {
             << "nor the handler's prompt, where it ends";
         picture(fmt::format("marker_{}", int(under.x)));
     }
+}
+
+// On the compass the step's mark lies in a band of its own below the direction letters' line, so that both read where
+// its bearing meets a letter's: at the start the gate lies nearly north, and its star was drawn over the N.
+TEST_F(OperationHud, TheStepsMarkOnTheCompassLiesBelowTheLetters) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->hearTheBriefing());
+    step(2);
+    const auto map = findComponent<mapSystem>();
+    std::optional<Rect> mark;
+    for (const auto& entry : map->compassIconList)
+        if (entry->Name == "Gate Marker") mark = entry->iconRectTransform->screenRect();
+    ASSERT_TRUE(mark) << "the gate's star is on the compass";
+    for (const Ref<Widget>& letter : {map->north, map->south, map->east, map->west, map->northEast, map->southWest,
+                                      map->southEast, map->northWest}) {
+        const Rect box = letter->screenRect();
+        const float line = letter->object->get<Text>()->layout().height * box.height / letter->size().y;
+        EXPECT_LE(mark->max().y, box.center().y - line / 2) << letter->object->name();
+    }
+    picture("compass");
 }
 
 // Beside the car, its "Drive" prompt keeps off the walking HUD's buttons as the view turns down and up, and the car
