@@ -219,21 +219,22 @@ TEST_F(OperationHud, ADrawnPistolShowsOneReticleAndNoEmptyWeaponBar) {
 }
 
 // In the strongroom keypad's view, reached straight from the note while its text still shows, the post's face is seen
-// whole below the mission's panel and the note's text at the top of the HUD. The pistol is put away meanwhile, its
-// reticle and panel with it, and drawn again as the player leaves the keypad.
-TEST_F(OperationHud, TheKeypadsViewKeepsItsPostBelowTheTopOfTheHud) {
+// whole below the mission's panel. The note's text goes with the rest of the HUD: it lay over the view, and in French,
+// two lines longer, over the keys. The pistol is put away meanwhile, its reticle and panel with it, and drawn again as
+// the player leaves the keypad.
+TEST_F(OperationHud, TheKeypadsViewKeepsItsPostBelowTheMissionsPanelAndTakesTheNotesTextAway) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f)) << "by the quiet west side";
     ASSERT_TRUE(bot->useDevice("Yard/Note", 1.2f));
+    ASSERT_TRUE(managers("Canvas/Devices/Message")->isActive()) << "the note's text";
     ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
     stepSeconds(1); // the camera's way to the keypad
     const Rect face = onScreen(at("Strongroom/Keypad/Body")->get<Collider>()->bounds());
     const Rect screen = mainCamera()->pixelRect();
     EXPECT_TRUE(face.y >= screen.y && face.max().y <= screen.max().y) << "the face is seen whole";
-    for (const char* above : {"Canvas/Missions/Info", "Canvas/Devices/Message"}) {
-        ASSERT_TRUE(managers(above)->isActive()) << above;
-        EXPECT_FALSE(face.overlaps(rectOf(above))) << above;
-    }
+    ASSERT_TRUE(managers("Canvas/Missions/Info")->isActive());
+    EXPECT_FALSE(face.overlaps(rectOf("Canvas/Missions/Info"))) << "below the mission's panel";
+    EXPECT_FALSE(managers("Canvas/Devices/Message")->isActive()) << "the note's text goes with the HUD";
     EXPECT_FALSE(managers("Canvas/Weapons")->isActive()) << "the pistol's reticle and panel";
     picture("keypad_view");
 
