@@ -292,45 +292,58 @@ TEST_F(OperationHud, TheMinimapShowsANameOnlyWholeWithinItsRing) {
     EXPECT_TRUE(name->isEnabled());
 }
 
-// A device's message, as a read note's text, lies at the top of the screen below the mission's panel rather than
-// over it, and the handler's prompt off the message; the message goes back to its place once the panel has gone.
-TEST_F(OperationHud, TheMessageKeepsOffTheMissionsPanel) {
-    ASSERT_TRUE(bot->waitForPlay());
-    ASSERT_TRUE(bot->hearTheBriefing());
-    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
-    const Ref<SceneObject> message = managers("Canvas/Devices/Message"), panel = managers("Canvas/Missions/Info");
-    ASSERT_TRUE(panel->isActive());
-    managers("Canvas/Devices/Message/Text")->get<Text>()->setText("Choose something to use first.");
-    message->setActive(true);
-    step(2);
-    EXPECT_FALSE(rectOf("Canvas/Devices/Message").overlaps(rectOf("Canvas/Missions/Info")));
-    for (const char* button : hudButtons)
-        EXPECT_FALSE(overButtonOrItsKey(rectOf("Canvas/Devices/Message"), button)) << "nor " << button;
-    ASSERT_TRUE(prompt->isActive()) << "beside the handler";
-    EXPECT_FALSE(rectOf("Canvas/Devices/Use Icon").overlaps(rectOf("Canvas/Devices/Message")));
-    picture("message_below_the_panel");
+// A device's message, as a read note's text, stands at the top of the screen under the compass, between the mission's
+// panel at the left and the pistol's at the right, off both, off the HUD's buttons and off the handler's prompt, on
+// every shape of screen. Wider, it went below both panels and then below the HUD's buttons, halfway down the screen.
+// A panel put under its place sends it below, and it goes back up once that has gone.
+TEST_F(OperationHud, TheMessageStandsAtTheTopBetweenTheMissionsAndThePistolsPanels) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {960, 720}, {1680, 720}}) {
+        const std::string where = fmt::format("at {}x{}", width, height);
+        settings.screenWidth = width;
+        settings.screenHeight = height;
+        relaunch();
+        openScene("operation");
+        bot.emplace(*world);
+        ASSERT_TRUE(bot->waitForPlay());
+        ASSERT_TRUE(bot->hearTheBriefing());
+        const Ref<SceneObject> message = managers("Canvas/Devices/Message"), panel = managers("Canvas/Missions/Info");
+        ASSERT_TRUE(panel->isActive());
+        managers("Canvas/Devices/Message/Text")->get<Text>()->setText("Choose something to use first.");
+        message->setActive(true);
+        managers("Canvas/Weapons")->setActive(true); // as when the pistol is drawn
+        step(2);
+        const Rect shown = rectOf("Canvas/Devices/Message");
+        EXPECT_FALSE(shown.overlaps(rectOf("Canvas/Missions/Info"))) << where;
+        EXPECT_FALSE(shown.overlaps(rectOf("Canvas/Weapons/Single"))) << where;
+        EXPECT_GT(shown.max().y, rectOf("Canvas/Missions/Info").y) << "beside the mission's panel, not below it " << where;
+        for (const char* button : hudButtons)
+            EXPECT_FALSE(overButtonOrItsKey(shown, button)) << "nor " << button << " " << where;
+        ASSERT_TRUE(managers("Canvas/Devices/Use Icon")->isActive()) << "beside the handler";
+        EXPECT_FALSE(rectOf("Canvas/Devices/Use Icon").overlaps(shown)) << where;
+        picture(fmt::format("message_between_the_panels_{}x{}", width, height));
+    }
 
-    const float below = rectOf("Canvas/Devices/Message").y;
-    panel->setActive(false);
+    const Ref<Widget> panel = managers("Canvas/Missions/Info")->get<Widget>();
+    const float atItsPlace = rectOf("Canvas/Devices/Message").y;
+    panel->setOffset(panel->offset() + Vec2{300, 0});
     step(2);
-    EXPECT_GT(rectOf("Canvas/Devices/Message").y, below) << "back up at its place";
-
-    // The pistol's panel at the top right, as when it is drawn, reaches under the message's place.
-    managers("Canvas/Weapons")->setActive(true);
+    EXPECT_FALSE(rectOf("Canvas/Devices/Message").overlaps(panel->screenRect()));
+    EXPECT_LT(rectOf("Canvas/Devices/Message").y, atItsPlace) << "below the panel under its place";
+    panel->object->setActive(false);
     step(2);
-    EXPECT_FALSE(rectOf("Canvas/Devices/Message").overlaps(rectOf("Canvas/Weapons/Single")));
-    picture("message_by_the_pistols_panel");
+    EXPECT_EQ(rectOf("Canvas/Devices/Message").y, atItsPlace) << "back up at its place";
 }
 
-// The inventory's messages, such as "The key turns." at the vault's lock, lie below the mission's panel and off the
-// HUD's buttons rather than over them, as the device's message does, and the handler's prompt keeps off them. The
-// message goes back to its place once the panel has gone.
+// The inventory's messages, such as "The key turns." at the vault's lock, keep off the mission's panel, the pistol's
+// and the HUD's buttons, as the device's message does, and the handler's prompt keeps off them. As narrow as that
+// message, the first stands at the top between the two panels rather than below them.
 TEST_F(OperationHud, TheInventorysMessagesKeepOffTheMissionsPanel) {
     ASSERT_TRUE(bot->waitForPlay());
     ASSERT_TRUE(bot->hearTheBriefing());
     const auto inventory = bot->hero->get<inventoryManager>();
     const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon"), panel = managers("Canvas/Missions/Info");
     ASSERT_TRUE(panel->isActive());
+    managers("Canvas/Weapons")->setActive(true); // as when the pistol is drawn
     for (const Ref<SceneObject>& message :
          {inventory->usedObjectMessage, inventory->combinedObjectMessage, inventory->fullInventoryMessage}) {
         SCOPED_TRACE(message->name());
@@ -338,18 +351,17 @@ TEST_F(OperationHud, TheInventorysMessagesKeepOffTheMissionsPanel) {
         step(2);
         const Rect shown = message->get<Widget>()->screenRect();
         EXPECT_FALSE(shown.overlaps(rectOf("Canvas/Missions/Info")));
+        EXPECT_FALSE(shown.overlaps(rectOf("Canvas/Weapons/Single")));
         for (const char* button : hudButtons)
             EXPECT_FALSE(overButtonOrItsKey(shown, button)) << "nor " << button;
         EXPECT_FALSE(prompt->isActive() && rectOf("Canvas/Devices/Use Icon").overlaps(shown)) << "nor the prompt";
-        if (message == inventory->usedObjectMessage) picture("inventory_message_below_the_panel");
+        if (message == inventory->usedObjectMessage) picture("inventory_message_between_the_panels");
     }
 
     inventory->showObjectMessage("The key turns.", 1, inventory->usedObjectMessage);
     step(2);
-    const float below = inventory->usedObjectMessage->get<Widget>()->screenRect().y;
-    panel->setActive(false);
-    step(2);
-    EXPECT_GT(inventory->usedObjectMessage->get<Widget>()->screenRect().y, below) << "back up at its place";
+    EXPECT_GT(inventory->usedObjectMessage->get<Widget>()->screenRect().max().y, rectOf("Canvas/Missions/Info").y)
+        << "beside the mission's panel, not below it";
 }
 
 // The lock's message, "The key turns.", shown below the mission's panel, stays up when the bag is opened over it, and
