@@ -49,6 +49,16 @@ protected:
                 }
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
+    /// Opens the operation afresh on a screen of that size, and plays it to the end of the briefing.
+    void briefedOnAScreenOf(int width, int height) {
+        settings.screenWidth = width;
+        settings.screenHeight = height;
+        relaunch();
+        openScene("operation");
+        bot.emplace(*world);
+        ASSERT_TRUE(bot->waitForPlay());
+        ASSERT_TRUE(bot->hearTheBriefing());
+    }
     /// The buttons of the walking HUD with their keys, under the mission's panel: a row, and the allies' below it.
     static constexpr std::array hudButtons{"Map Button", "Log Button", "Bag", "Allies Button"};
     /// Whether `shown` lies over a button of the walking HUD or over the key cap painted under its edge.
@@ -299,13 +309,7 @@ TEST_F(OperationHud, TheMinimapShowsANameOnlyWholeWithinItsRing) {
 TEST_F(OperationHud, TheMessageStandsAtTheTopBetweenTheMissionsAndThePistolsPanels) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {960, 720}, {1680, 720}}) {
         const std::string where = fmt::format("at {}x{}", width, height);
-        settings.screenWidth = width;
-        settings.screenHeight = height;
-        relaunch();
-        openScene("operation");
-        bot.emplace(*world);
-        ASSERT_TRUE(bot->waitForPlay());
-        ASSERT_TRUE(bot->hearTheBriefing());
+        ASSERT_NO_FATAL_FAILURE(briefedOnAScreenOf(width, height)) << where;
         const Ref<SceneObject> message = managers("Canvas/Devices/Message"), panel = managers("Canvas/Missions/Info");
         ASSERT_TRUE(panel->isActive());
         managers("Canvas/Devices/Message/Text")->get<Text>()->setText("Choose something to use first.");
@@ -362,6 +366,24 @@ TEST_F(OperationHud, TheInventorysMessagesKeepOffTheMissionsPanel) {
     step(2);
     EXPECT_GT(inventory->usedObjectMessage->get<Widget>()->screenRect().max().y, rectOf("Canvas/Missions/Info").y)
         << "beside the mission's panel, not below it";
+}
+
+// On screens of other shapes than 16:9 the open bag's panel leaves bands above and below it or at its sides, where the
+// mission's panel and the pistol's showed whole beside it and cut by its edge: the whole screen is dimmed behind it.
+TEST_F(OperationHud, TheOpenBagDimsTheWholeScreenOnEveryShape) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1680, 720}}) {
+        const std::string where = fmt::format("at {}x{}", width, height);
+        ASSERT_NO_FATAL_FAILURE(briefedOnAScreenOf(width, height)) << where;
+        managers("Canvas/Weapons")->setActive(true); // as when the pistol is drawn
+        bot->press("I");
+        stepSeconds(1);
+        ASSERT_TRUE(bot->hero->get<inventoryManager>()->inventoryOpened) << where;
+        const Rect panel = rectOf("Canvas/Inventory/Panel");
+        EXPECT_TRUE(rectOf("Canvas/Missions/Info").overlaps(panel)) << "the panel's edge crosses the mission's " << where;
+        const Rect dimmed = rectOf("Canvas/Inventory/Panel/Backdrop");
+        EXPECT_TRUE(dimmed.x <= 0 && dimmed.y <= 0 && dimmed.max().x >= width && dimmed.max().y >= height) << where;
+        picture(fmt::format("bag_{}x{}", width, height));
+    }
 }
 
 // The lock's message, "The key turns.", shown below the mission's panel, stays up when the bag is opened over it, and
