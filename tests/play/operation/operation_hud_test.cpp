@@ -125,6 +125,21 @@ TEST_F(OperationHud, TheStepsMarkOnTheCompassLiesBelowTheLetters) {
     picture("compass");
 }
 
+// The step's mark comes onto the compass at its bearing, where it stays while the player stands still: for its first
+// frame it stood in the strip's middle, over the letter there.
+TEST_F(OperationHud, TheStepsMarkComesOntoTheCompassAtItsPlace) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const auto map = findComponent<mapSystem>();
+    missionAt("Mission")->startObjective(); // as the briefing's last line does, which marks the gate
+    Shared<mapSystem::compassIconInfo> gate;
+    for (const auto& entry : map->compassIconList)
+        if (entry->Name == "Gate Marker") gate = entry;
+    ASSERT_TRUE(gate) << "the gate's star is on the compass";
+    const Vec2 first = gate->iconRectTransform->offset();
+    step();
+    EXPECT_TRUE(isNear(Vec3::from(first), Vec3::from(gate->iconRectTransform->offset()), 0.01f));
+}
+
 // Beside the car, its "Drive" prompt keeps off the walking HUD's buttons as the view turns down and up, and the car
 // with its prompt goes up and down the screen across their row.
 TEST_F(OperationHud, TheCarsPromptKeepsOffTheHudsButtons) {
