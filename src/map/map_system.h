@@ -601,6 +601,8 @@ private:
     bool liesOnAPlacedLabel(const Rect& letters) const;
     bool risesOutOfTheWindow(const Rect& letters) const;
     void chooseIconUnderCursor();
+    /// Where the followed object stands and looks, for the bearings of the compass's icons.
+    void followOnTheCompass();
     void placeCompassIcon(const compassIconInfo& entry);
     void buildLegend();
 

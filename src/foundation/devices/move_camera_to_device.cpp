@@ -90,8 +90,10 @@ void moveCameraToDevice::showWeaponsCamera(bool shown) {
         weaponsManager->weaponsCamera->object->setActive(shown);
 }
 
-// The touch sticks go with the HUD: the player and the camera are held meanwhile.
+// The touch sticks go with the HUD: the player and the camera are held meanwhile. So does a message still shown,
+// such as a note just read, which would otherwise lie over the device's view, and in a longer language over its face.
 void moveCameraToDevice::showPlayerHUD(bool shown) {
+    if (!shown) usingDevicesManager->stopShowObjectMessage();
     if (const auto map = pauseManager->getMapSystem()) map->enableOrDisableMiniMap(shown);
     if (const auto hud = pauseManager->getHUDInfoManager()) hud->playerHUD->setActive(shown);
     if (const auto input = currentPlayerControllerManager->getPlayerInput()) input->showTouchSticks(shown);

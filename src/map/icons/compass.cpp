@@ -56,10 +56,7 @@ void mapSystem::setCompassInitialState() {
 }
 
 void mapSystem::updateCompassIcons() {
-    compassDirections->setPose(player->position(), Quat::identity);
-    playerCompassPosition = player->position();
-    playerCompassPosition.y = 0;
-    currentCompassOrientation = player->forward();
+    followOnTheCompass();
     for (int index = 0; index < compassIconList.size();) {
         const compassIconInfo& entry = *compassIconList[index];
         if (!entry.iconSceneObject) {
@@ -74,6 +71,13 @@ void mapSystem::updateCompassIcons() {
         placeCompassIcon(entry);
         ++index;
     }
+}
+
+void mapSystem::followOnTheCompass() {
+    compassDirections->setPose(player->position(), Quat::identity);
+    playerCompassPosition = player->position();
+    playerCompassPosition.y = 0;
+    currentCompassOrientation = player->forward();
 }
 
 void mapSystem::placeCompassIcon(const compassIconInfo& entry) {

@@ -87,6 +87,12 @@ void mapSystem::giveCompassIcon(mapObjectInfo& record, Ref<SceneObject> obj, Ref
     const Ref<SceneObject> icon = clone(iconTemplate, compassElementsParent->object);
     icon->setLocalScale(Vec3::one);
     record.compassIcon = addCompassIcon(obj, icon, offset, true);
+    // At its bearing at once, as the next pass would place it: until then it stood in the strip's middle, over the
+    // letter there.
+    if (compassEnabled && player) {
+        followOnTheCompass();
+        placeCompassIcon(*record.compassIcon);
+    }
 }
 
 void mapSystem::takeComponentSettings(const Shared<mapObjectInfo>& shared, Ref<mapObjectInformation> information,

@@ -1,5 +1,6 @@
 #include "foundation/menu/menu_pause.h"
 #include "play/garage/garage_rider.h"
+#include "platform/ui/shortcut.h"
 #include "vehicles/panels/vehicle_hud_info.h"
 #include "vehicles/panels/vehicle_interface.h"
 
@@ -66,6 +67,26 @@ TEST_F(CarDashboard, TheDriverOpensTheControlsMenuFreesTheCursorAndSwitchesOnThe
     EXPECT_FALSE(dash->interfaceCanvas->isActive());
     EXPECT_FALSE(dash->interfaceElementList[0]->currentBoolValue);
     EXPECT_FALSE(headlights->isActive());
+}
+
+// At the wheel the cursor is locked, so the switch carries a key of its own, shown on it as the HUD's buttons show
+// theirs; without one a keyboard player had only the freed cursor, which nothing on screen told of.
+TEST_F(CarDashboard, TheHeadlightsSwitchShowsItsKeyWhichSwitchesThemOnAndOff) {
+    getOn("Car/Car", 2.4f);
+    const Ref<SceneObject> toggle = at("Stations/Car/Car/Body/Dash/Screen/Panel/Headlights");
+    ASSERT_TRUE(toggle->isActive());
+    EXPECT_FALSE(body->get<vehicleHUDManager>()->cursorUnlocked);
+    const Ref<Shortcut> key = toggle->get<Shortcut>();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->hint(), "L");
+    EXPECT_TRUE(key->hintRect()) << "its key cap is drawn";
+    press("L");
+    step(2);
+    EXPECT_TRUE(headlights->isActive());
+    press("L");
+    step(2);
+    EXPECT_FALSE(headlights->isActive());
+    EXPECT_FALSE(dash->interfaceElementList[0]->currentBoolValue) << "the dashboard keeps count";
 }
 
 } // namespace

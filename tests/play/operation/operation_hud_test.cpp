@@ -9,6 +9,7 @@
 #include "hud/pickups/pick_ups_screen_info.h"
 #include "hud/player_health_bar_management_system.h"
 #include "inventory/manager/inventory_manager.h"
+#include "map/map_system.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -47,6 +48,16 @@ protected:
                     high = maxEach(high, seen);
                 }
         return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    /// Opens the operation afresh on a screen of that size, and plays it to the end of the briefing.
+    void briefedOnAScreenOf(int width, int height) {
+        settings.screenWidth = width;
+        settings.screenHeight = height;
+        relaunch();
+        openScene("operation");
+        bot.emplace(*world);
+        ASSERT_TRUE(bot->waitForPlay());
+        ASSERT_TRUE(bot->hearTheBriefing());
     }
     /// The buttons of the walking HUD with their keys, under the mission's panel: a row, and the allies' below it.
     static constexpr std::array hudButtons{"Map Button", "Log Button", "Bag", "Allies Button"};
@@ -92,6 +103,41 @@ TEST_F(OperationHud, TheStepsMarkerKeepsOffTheMissionsPanel) {
             << "nor the handler's prompt, where it ends";
         picture(fmt::format("marker_{}", int(under.x)));
     }
+}
+
+// On the compass the step's mark lies in a band of its own below the direction letters' line, so that both read where
+// its bearing meets a letter's: at the start the gate lies nearly north, and its star was drawn over the N.
+TEST_F(OperationHud, TheStepsMarkOnTheCompassLiesBelowTheLetters) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->hearTheBriefing());
+    step(2);
+    const auto map = findComponent<mapSystem>();
+    std::optional<Rect> mark;
+    for (const auto& entry : map->compassIconList)
+        if (entry->Name == "Gate Marker") mark = entry->iconRectTransform->screenRect();
+    ASSERT_TRUE(mark) << "the gate's star is on the compass";
+    for (const Ref<Widget>& letter : {map->north, map->south, map->east, map->west, map->northEast, map->southWest,
+                                      map->southEast, map->northWest}) {
+        const Rect box = letter->screenRect();
+        const float line = letter->object->get<Text>()->layout().height * box.height / letter->size().y;
+        EXPECT_LE(mark->max().y, box.center().y - line / 2) << letter->object->name();
+    }
+    picture("compass");
+}
+
+// The step's mark comes onto the compass at its bearing, where it stays while the player stands still: for its first
+// frame it stood in the strip's middle, over the letter there.
+TEST_F(OperationHud, TheStepsMarkComesOntoTheCompassAtItsPlace) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const auto map = findComponent<mapSystem>();
+    missionAt("Mission")->startObjective(); // as the briefing's last line does, which marks the gate
+    Shared<mapSystem::compassIconInfo> gate;
+    for (const auto& entry : map->compassIconList)
+        if (entry->Name == "Gate Marker") gate = entry;
+    ASSERT_TRUE(gate) << "the gate's star is on the compass";
+    const Vec2 first = gate->iconRectTransform->offset();
+    step();
+    EXPECT_TRUE(isNear(Vec3::from(first), Vec3::from(gate->iconRectTransform->offset()), 0.01f));
 }
 
 // Beside the car, its "Drive" prompt keeps off the walking HUD's buttons as the view turns down and up, and the car
@@ -198,21 +244,22 @@ TEST_F(OperationHud, ADrawnPistolShowsOneReticleAndNoEmptyWeaponBar) {
 }
 
 // In the strongroom keypad's view, reached straight from the note while its text still shows, the post's face is seen
-// whole below the mission's panel and the note's text at the top of the HUD. The pistol is put away meanwhile, its
-// reticle and panel with it, and drawn again as the player leaves the keypad.
-TEST_F(OperationHud, TheKeypadsViewKeepsItsPostBelowTheTopOfTheHud) {
+// whole below the mission's panel. The note's text goes with the rest of the HUD: it lay over the view, and in French,
+// two lines longer, over the keys. The pistol is put away meanwhile, its reticle and panel with it, and drawn again as
+// the player leaves the keypad.
+TEST_F(OperationHud, TheKeypadsViewKeepsItsPostBelowTheMissionsPanelAndTakesTheNotesTextAway) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f)) << "by the quiet west side";
     ASSERT_TRUE(bot->useDevice("Yard/Note", 1.2f));
+    ASSERT_TRUE(managers("Canvas/Devices/Message")->isActive()) << "the note's text";
     ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
     stepSeconds(1); // the camera's way to the keypad
     const Rect face = onScreen(at("Strongroom/Keypad/Body")->get<Collider>()->bounds());
     const Rect screen = mainCamera()->pixelRect();
     EXPECT_TRUE(face.y >= screen.y && face.max().y <= screen.max().y) << "the face is seen whole";
-    for (const char* above : {"Canvas/Missions/Info", "Canvas/Devices/Message"}) {
-        ASSERT_TRUE(managers(above)->isActive()) << above;
-        EXPECT_FALSE(face.overlaps(rectOf(above))) << above;
-    }
+    ASSERT_TRUE(managers("Canvas/Missions/Info")->isActive());
+    EXPECT_FALSE(face.overlaps(rectOf("Canvas/Missions/Info"))) << "below the mission's panel";
+    EXPECT_FALSE(managers("Canvas/Devices/Message")->isActive()) << "the note's text goes with the HUD";
     EXPECT_FALSE(managers("Canvas/Weapons")->isActive()) << "the pistol's reticle and panel";
     picture("keypad_view");
 
@@ -270,45 +317,52 @@ TEST_F(OperationHud, TheMinimapShowsANameOnlyWholeWithinItsRing) {
     EXPECT_TRUE(name->isEnabled());
 }
 
-// A device's message, as a read note's text, lies at the top of the screen below the mission's panel rather than
-// over it, and the handler's prompt off the message; the message goes back to its place once the panel has gone.
-TEST_F(OperationHud, TheMessageKeepsOffTheMissionsPanel) {
-    ASSERT_TRUE(bot->waitForPlay());
-    ASSERT_TRUE(bot->hearTheBriefing());
-    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
-    const Ref<SceneObject> message = managers("Canvas/Devices/Message"), panel = managers("Canvas/Missions/Info");
-    ASSERT_TRUE(panel->isActive());
-    managers("Canvas/Devices/Message/Text")->get<Text>()->setText("Choose something to use first.");
-    message->setActive(true);
-    step(2);
-    EXPECT_FALSE(rectOf("Canvas/Devices/Message").overlaps(rectOf("Canvas/Missions/Info")));
-    for (const char* button : hudButtons)
-        EXPECT_FALSE(overButtonOrItsKey(rectOf("Canvas/Devices/Message"), button)) << "nor " << button;
-    ASSERT_TRUE(prompt->isActive()) << "beside the handler";
-    EXPECT_FALSE(rectOf("Canvas/Devices/Use Icon").overlaps(rectOf("Canvas/Devices/Message")));
-    picture("message_below_the_panel");
+// A device's message, as a read note's text, stands at the top of the screen under the compass, between the mission's
+// panel at the left and the pistol's at the right, off both, off the HUD's buttons and off the handler's prompt, on
+// every shape of screen. Wider, it went below both panels and then below the HUD's buttons, halfway down the screen.
+// A panel put under its place sends it below, and it goes back up once that has gone.
+TEST_F(OperationHud, TheMessageStandsAtTheTopBetweenTheMissionsAndThePistolsPanels) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {960, 720}, {1680, 720}}) {
+        const std::string where = fmt::format("at {}x{}", width, height);
+        ASSERT_NO_FATAL_FAILURE(briefedOnAScreenOf(width, height)) << where;
+        const Ref<SceneObject> message = managers("Canvas/Devices/Message"), panel = managers("Canvas/Missions/Info");
+        ASSERT_TRUE(panel->isActive());
+        managers("Canvas/Devices/Message/Text")->get<Text>()->setText("Choose something to use first.");
+        message->setActive(true);
+        managers("Canvas/Weapons")->setActive(true); // as when the pistol is drawn
+        step(2);
+        const Rect shown = rectOf("Canvas/Devices/Message");
+        EXPECT_FALSE(shown.overlaps(rectOf("Canvas/Missions/Info"))) << where;
+        EXPECT_FALSE(shown.overlaps(rectOf("Canvas/Weapons/Single"))) << where;
+        EXPECT_GT(shown.max().y, rectOf("Canvas/Missions/Info").y) << "beside the mission's panel, not below it " << where;
+        for (const char* button : hudButtons)
+            EXPECT_FALSE(overButtonOrItsKey(shown, button)) << "nor " << button << " " << where;
+        ASSERT_TRUE(managers("Canvas/Devices/Use Icon")->isActive()) << "beside the handler";
+        EXPECT_FALSE(rectOf("Canvas/Devices/Use Icon").overlaps(shown)) << where;
+        picture(fmt::format("message_between_the_panels_{}x{}", width, height));
+    }
 
-    const float below = rectOf("Canvas/Devices/Message").y;
-    panel->setActive(false);
+    const Ref<Widget> panel = managers("Canvas/Missions/Info")->get<Widget>();
+    const float atItsPlace = rectOf("Canvas/Devices/Message").y;
+    panel->setOffset(panel->offset() + Vec2{300, 0});
     step(2);
-    EXPECT_GT(rectOf("Canvas/Devices/Message").y, below) << "back up at its place";
-
-    // The pistol's panel at the top right, as when it is drawn, reaches under the message's place.
-    managers("Canvas/Weapons")->setActive(true);
+    EXPECT_FALSE(rectOf("Canvas/Devices/Message").overlaps(panel->screenRect()));
+    EXPECT_LT(rectOf("Canvas/Devices/Message").y, atItsPlace) << "below the panel under its place";
+    panel->object->setActive(false);
     step(2);
-    EXPECT_FALSE(rectOf("Canvas/Devices/Message").overlaps(rectOf("Canvas/Weapons/Single")));
-    picture("message_by_the_pistols_panel");
+    EXPECT_EQ(rectOf("Canvas/Devices/Message").y, atItsPlace) << "back up at its place";
 }
 
-// The inventory's messages, such as "The key turns." at the vault's lock, lie below the mission's panel and off the
-// HUD's buttons rather than over them, as the device's message does, and the handler's prompt keeps off them. The
-// message goes back to its place once the panel has gone.
+// The inventory's messages, such as "The key turns." at the vault's lock, keep off the mission's panel, the pistol's
+// and the HUD's buttons, as the device's message does, and the handler's prompt keeps off them. As narrow as that
+// message, the first stands at the top between the two panels rather than below them.
 TEST_F(OperationHud, TheInventorysMessagesKeepOffTheMissionsPanel) {
     ASSERT_TRUE(bot->waitForPlay());
     ASSERT_TRUE(bot->hearTheBriefing());
     const auto inventory = bot->hero->get<inventoryManager>();
     const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon"), panel = managers("Canvas/Missions/Info");
     ASSERT_TRUE(panel->isActive());
+    managers("Canvas/Weapons")->setActive(true); // as when the pistol is drawn
     for (const Ref<SceneObject>& message :
          {inventory->usedObjectMessage, inventory->combinedObjectMessage, inventory->fullInventoryMessage}) {
         SCOPED_TRACE(message->name());
@@ -316,18 +370,35 @@ TEST_F(OperationHud, TheInventorysMessagesKeepOffTheMissionsPanel) {
         step(2);
         const Rect shown = message->get<Widget>()->screenRect();
         EXPECT_FALSE(shown.overlaps(rectOf("Canvas/Missions/Info")));
+        EXPECT_FALSE(shown.overlaps(rectOf("Canvas/Weapons/Single")));
         for (const char* button : hudButtons)
             EXPECT_FALSE(overButtonOrItsKey(shown, button)) << "nor " << button;
         EXPECT_FALSE(prompt->isActive() && rectOf("Canvas/Devices/Use Icon").overlaps(shown)) << "nor the prompt";
-        if (message == inventory->usedObjectMessage) picture("inventory_message_below_the_panel");
+        if (message == inventory->usedObjectMessage) picture("inventory_message_between_the_panels");
     }
 
     inventory->showObjectMessage("The key turns.", 1, inventory->usedObjectMessage);
     step(2);
-    const float below = inventory->usedObjectMessage->get<Widget>()->screenRect().y;
-    panel->setActive(false);
-    step(2);
-    EXPECT_GT(inventory->usedObjectMessage->get<Widget>()->screenRect().y, below) << "back up at its place";
+    EXPECT_GT(inventory->usedObjectMessage->get<Widget>()->screenRect().max().y, rectOf("Canvas/Missions/Info").y)
+        << "beside the mission's panel, not below it";
+}
+
+// On screens of other shapes than 16:9 the open bag's panel leaves bands above and below it or at its sides, where the
+// mission's panel and the pistol's showed whole beside it and cut by its edge: the whole screen is dimmed behind it.
+TEST_F(OperationHud, TheOpenBagDimsTheWholeScreenOnEveryShape) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1680, 720}}) {
+        const std::string where = fmt::format("at {}x{}", width, height);
+        ASSERT_NO_FATAL_FAILURE(briefedOnAScreenOf(width, height)) << where;
+        managers("Canvas/Weapons")->setActive(true); // as when the pistol is drawn
+        bot->press("I");
+        stepSeconds(1);
+        ASSERT_TRUE(bot->hero->get<inventoryManager>()->inventoryOpened) << where;
+        const Rect panel = rectOf("Canvas/Inventory/Panel");
+        EXPECT_TRUE(rectOf("Canvas/Missions/Info").overlaps(panel)) << "the panel's edge crosses the mission's " << where;
+        const Rect dimmed = rectOf("Canvas/Inventory/Panel/Backdrop");
+        EXPECT_TRUE(dimmed.x <= 0 && dimmed.y <= 0 && dimmed.max().x >= width && dimmed.max().y >= height) << where;
+        picture(fmt::format("bag_{}x{}", width, height));
+    }
 }
 
 // The lock's message, "The key turns.", shown below the mission's panel, stays up when the bag is opened over it, and

@@ -183,7 +183,7 @@ const std::vector<HelpLine> helpLines = {
     {"Grab a ledge, or reload", {"Grab Ledge", "Reload"}},
     {"Use; get in and out", {"Activate Device"}},
     {"Gravity power on  /  off", {"Gravity Power On", "Gravity Power Off"}},
-    {"Punch or fire  /  kick", {"Punch", "Fire", "Kick"}},
+    {"Punch or fire  /  kick or shield", {"Punch", "Fire", "Kick", "Shield"}},
     {"Aim  /  lock on", {"Aim", "Lock On"}},
     {"Choose a weapon  /  draw it", {"Draw Weapon"}},
     {"The wheel  /  attachments", {"Weapons Wheel", "Edit Attachments"}},
@@ -221,6 +221,27 @@ TEST_F(Showcases, TheHelpCardNamesTheBoundKeys) {
             const std::regex named("(^|\\s)" + helpWordFor(boundKey(action)) + "(\\s|$)");
             EXPECT_TRUE(std::regex_search(keys, named)) << line.says << ": " << action << " is not on " << keys;
         }
+    }
+}
+
+/// In every language each line of the card's second column stays one line, beside the keys that it is about.
+TEST_F(Showcases, TheHelpCardsLinesStayBesideTheirKeysInEveryLanguage) {
+    openScene("operation");
+    const std::string card = "Players/Player 1/Managers/Menus/Controls Help";
+    press("F1");
+    step();
+    const Ref<Text> says = at(card + "/Texts")->get<Text>();
+    const std::string english = says->text;
+    const int lines = int(linesOf(at(card + "/Names")->get<Text>()->text).size());
+    for (const std::string& language : listContent("languages", ".xml")) {
+        bool translated = false;
+        for (const XmlElement& entry : parseXml(readContent("languages/" + language + ".xml")).root.children)
+            if (entry.attribute("key").value() == english) {
+                says->setText(entry.text);
+                translated = true;
+            }
+        ASSERT_TRUE(translated) << language << " lacks the card's lines";
+        EXPECT_EQ(says->layout().lineCount, lines) << language;
     }
 }
 
