@@ -40,5 +40,19 @@ TEST_F(Operation, ByPadTheKeypadsPointerShowsOverTheKeyThatTheCursorIsOn) {
     picture("pad_keypad_pointer");
 }
 
+// The pointer is the pad's cursor: by keys and mouse, and by touch, none stands over a key, where the "5" at the
+// screen's middle looked chosen.
+TEST_F(Operation, ByKeysOrTouchTheKeypadShowsNoPadPointer) {
+    for (const InputDevice other : {InputDevice::keyboardAndMouse, InputDevice::touch}) {
+        playBy(other);
+        ASSERT_NO_FATAL_FAILURE(getIn());
+        ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f)) << "by the quiet west side";
+        ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
+        stepSeconds(1); // the camera's way to the keypad
+        EXPECT_FALSE(at("Strongroom/Keypad/Screen/Pointer")->isActive());
+        picture(other == InputDevice::touch ? "touch_keypad_no_pointer" : "keys_keypad_no_pointer");
+    }
+}
+
 } // namespace
 } // namespace game
