@@ -1,5 +1,6 @@
 #include "operation_play.h"
 
+#include "foundation/input/player_input_manager.h"
 #include "hud/title_card/scene_title_card.h"
 #include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
@@ -31,7 +32,9 @@ protected:
         shield();
         step(10);
         EXPECT_TRUE(raised->isActive()) << "raised";
-        picture(device == InputDevice::pad ? "shield_raised_by_pad" : "shield_raised");
+        picture(device == InputDevice::pad     ? "shield_raised_by_pad"
+                : device == InputDevice::touch ? "shield_raised_by_touch"
+                                               : "shield_raised");
         shield();
         step(10);
         EXPECT_FALSE(raised->isActive()) << "lowered";
@@ -82,6 +85,26 @@ TEST_F(OperationShield, ByPadTheOrbsCardNamesTheButtonThatRaisesTheShield) {
     ASSERT_FALSE(card->isActive());
     const int dPadRight = 11, x = 2;
     expectTheShieldToRiseAndFall([&] { pressPad(dPadRight); }, [&] { pressPad(x); });
+}
+
+// By touch, the mode badge changes to Powers, where the panel's shield button raises and lowers the shield; it is
+// shown only there. Before, no touch control reached the shield.
+TEST_F(OperationShield, ByTouchThePanelsShieldButtonRaisesTheShieldInPowers) {
+    playBy(InputDevice::touch);
+    ASSERT_TRUE(takeTheOrb()) << "taking the orb brings the card in";
+    bot->tapTouchPanel("Jump"); // sends the card away
+    step(5);
+    ASSERT_FALSE(card->isActive());
+    const Ref<SceneObject> button = bot->hero->get<playerInputManager>()->touchPanel->find("More Buttons/Shield");
+    EXPECT_FALSE(button->isActive()) << "in the weapons' mode";
+    const auto tapTheBadge = [&] { ASSERT_TRUE(bot->tap("Players/Player 1/Managers/Canvas/Player HUD/Mode Badge")); };
+    expectTheShieldToRiseAndFall([&] { tapTheBadge(); }, [&] {
+        ASSERT_TRUE(button->isActive()) << "in Powers";
+        bot->tapTouchPanel("More Buttons/Shield");
+    });
+    tapTheBadge();
+    step(5);
+    EXPECT_FALSE(button->isActive()) << "out of Powers";
 }
 
 } // namespace
