@@ -129,6 +129,20 @@ void weaponListManager::fillSlot(const Shared<weaponSlotInfo>& slot, const Ref<p
     slot->slot->setActive(true);
 }
 
+void weaponListManager::inputOpenOrCloseWeaponsWheel(bool openWeaponsWheel) {
+    const bool wasOpen = selectingWeapon;
+    selectWeaponsSlots(openWeaponsWheel);
+    if (wasOpen && !selectingWeapon) holdBackTheClosingPress();
+}
+
+/// The pad's push that closes the wheel is the wheel's alone. D-pad down also opens the map, and the actions later in
+/// the player's list, tested after the wheel's in the same frame, found no menu open any more. The keys close the
+/// wheel by a release, which is no press to hold back.
+void weaponListManager::holdBackTheClosingPress() {
+    for (const Key key : allKeys())
+        if (isPadKey(key) && Input::pressed(key)) Input::holdBack(key);
+}
+
 void weaponListManager::selectWeaponsSlots(bool state) {
     // An open wheel can always be closed: a character who lost its last weapon would otherwise stay in slowed time.
     if (!selectingWeapon && !canBeOpened()) return;

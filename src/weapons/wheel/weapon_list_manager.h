@@ -117,7 +117,7 @@ public:
     Vec2 currentTouchPosition;
     float currentDistance = 0;
 
-    void inputOpenOrCloseWeaponsWheel(bool openWeaponsWheel) { selectWeaponsSlots(openWeaponsWheel); }
+    void inputOpenOrCloseWeaponsWheel(bool openWeaponsWheel);
     void selectWeaponsSlots(bool state);
     bool canBeOpened() const;
     void udpateSlotsInfo();
@@ -137,6 +137,7 @@ private:
     // weapon_list_manager.cpp
     void findCollaborators();
     void showOnPauseManager(bool state);
+    void holdBackTheClosingPress();
     void fillSlot(const Shared<weaponSlotInfo>& slot, const Ref<playerWeaponSystem>& weapon);
     void formDualPair(const std::string& rightName, const std::string& leftName);
     void selectSingleWeapon(const Shared<weaponSlotInfo>& slotInfo);

@@ -44,6 +44,7 @@ TEST_F(VehicleHud, LeavesEveryTouchControlInView) {
     drive("shot {}vehicle_hud_touch.png", testing::TempDir());
 
     List<Ref<SceneObject>> controls = at(panel + "More Buttons")->children();
+    controls.addAll(at(panel + "Ride Buttons")->children()); // the ones shown while riding
     for (const std::string name : {"Jump", "Move Stick/Base", "Look Stick/Base"})
         controls.add(at(panel + name));
     // The arrows that some vehicles show in place of the move stick.

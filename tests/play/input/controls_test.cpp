@@ -249,6 +249,21 @@ TEST_F(Controls, APadPlaysAndDrivesThePauseMenu) {
     EXPECT_TRUE(jumpsOn([&] { pressPad(5); }));
 }
 
+// The driver plugs the pad in with its first press. Pressed in any of the first frames of the scene, that press
+// pauses, where it was lost until the input manager next looked for pads, a tenth of a second later.
+TEST_F(Controls, APadsFirstPressCountsFromTheFrameItIsPluggedIn) {
+    for (int frames = 0; frames < 8; ++frames) {
+        relaunch();
+        openScene("yard");
+        step(frames);
+        drive("pad button 7 down");
+        step();
+        EXPECT_TRUE(paused()) << "pressed after " << frames << " frames";
+        drive("pad button 7 up");
+        step();
+    }
+}
+
 TEST_F(Controls, ConfirmingResumeWithThePadDoesNotJump) {
     pressPad(9);
     step(10);

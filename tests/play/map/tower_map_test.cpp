@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "support/play_test.h"
@@ -383,6 +384,43 @@ TEST_F(TowerMap, APadOpensPansSelectsWalksThePanelZoomsAndCloses) {
 
     pressOnThePad(back, 2);
     EXPECT_FALSE(map->mapOpened);
+}
+
+// On the open map the pad's triggers change the floor, as Page Up and Page Down do, and the floor buttons show them
+// while the pad is in use. Before, the pad reached a floor only by walking the panel to its buttons.
+TEST_F(TowerMap, OnTheOpenMapThePadsTriggersChangeTheFloor) {
+    const auto pressOnThePad = [&](int button) {
+        drive("pad button {} down", button);
+        step(3);
+        drive("pad button {} up", button);
+        step();
+    };
+    const auto pullTrigger = [&](int axis) {
+        drive("pad axis {} 1", axis);
+        step(3);
+        drive("pad axis {} 0", axis);
+        step();
+    };
+    const int dPadDown = 13, a = 0, leftTrigger = 4, rightTrigger = 5;
+    pressOnThePad(dPadDown);
+    ASSERT_TRUE(map->mapOpened);
+    stepSeconds(1.2f);
+    // The d-pad walks from the close button past the floor's buttons to the next building's, which A presses until
+    // the map shows a building of more than one floor.
+    for (int walk = 0; walk < 3; ++walk) pressOnThePad(dPadDown);
+    ASSERT_EQ(Selection::current(), at(menu + "Building/Next"));
+    for (int building = 0; building < 4 && map->floors.size() < 2; ++building) pressOnThePad(a);
+    ASSERT_GE(map->floors.size(), 2);
+
+    const int floor = map->currentFloorIndex;
+    const int up = floor + 1 < map->floors.size() ? 1 : -1; // the way that has a floor
+    pullTrigger(up > 0 ? rightTrigger : leftTrigger);
+    EXPECT_EQ(map->currentFloorIndex, floor + up);
+    pullTrigger(up > 0 ? leftTrigger : rightTrigger);
+    EXPECT_EQ(map->currentFloorIndex, floor);
+    EXPECT_EQ(at(menu + "Floor/Up")->get<Shortcut>()->hint(), "RT");
+    EXPECT_EQ(at(menu + "Floor/Down")->get<Shortcut>()->hint(), "LT");
+    drive("shot {}map_floors_by_pad.png", testing::TempDir());
 }
 
 TEST_F(TowerMap, AFingerOpensDragsZoomsAndSelectsOnTheFullMap) {

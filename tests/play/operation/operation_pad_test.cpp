@@ -1,7 +1,9 @@
 #include "operation_play.h"
 
+#include "map/map_system.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widget.h"
+#include "weapons/wheel/weapon_list_manager.h"
 
 namespace game {
 namespace {
@@ -38,6 +40,46 @@ TEST_F(Operation, ByPadTheKeypadsPointerShowsOverTheKeyThatTheCursorIsOn) {
         EXPECT_GT(dot(pointer->position() - key->position(), eye - key->position()), 0) << "before " << name;
     }
     picture("pad_keypad_pointer");
+}
+
+// D-pad down closes the open weapons wheel, and on the open wheel it does nothing else: it also opens the map, whose
+// action the player's list tests after the wheel's, so the same push that closed the wheel opened the map, and the
+// map held the player's menu, so that d-pad right no longer changed the mode.
+TEST_F(Operation, ByPadDownOnTheCrossClosesTheWheelAndOpensNoMap) {
+    playBy(InputDevice::pad);
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    const auto push = [&](int button) {
+        drive("pad button {} down", button);
+        step(3);
+        drive("pad button {} up", button);
+        step(2);
+    };
+    const int dPadUp = 12, dPadDown = 13;
+    const auto wheel = at("Players/Player 1/Managers/Canvas/Weapons Wheel")->get<weaponListManager>();
+    const auto map = at("Players/Player 1/Managers")->get<mapSystem>();
+    push(dPadUp);
+    ASSERT_TRUE(wheel->selectingWeapon);
+    push(dPadDown);
+    EXPECT_FALSE(wheel->selectingWeapon);
+    stepSeconds(1);
+    EXPECT_FALSE(map->mapOpened);
+    picture("pad_wheel_closed");
+    push(dPadDown);
+    EXPECT_TRUE(map->mapOpened) << "the next push opens it";
+}
+
+// The pointer is the pad's cursor: by keys and mouse, and by touch, none stands over a key, where the "5" at the
+// screen's middle looked chosen.
+TEST_F(Operation, ByKeysOrTouchTheKeypadShowsNoPadPointer) {
+    for (const InputDevice other : {InputDevice::keyboardAndMouse, InputDevice::touch}) {
+        playBy(other);
+        ASSERT_NO_FATAL_FAILURE(getIn());
+        ASSERT_TRUE(bot->walkTo({-14, 0, -12}, 1.5f)) << "by the quiet west side";
+        ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
+        stepSeconds(1); // the camera's way to the keypad
+        EXPECT_FALSE(at("Strongroom/Keypad/Screen/Pointer")->isActive());
+        picture(other == InputDevice::touch ? "touch_keypad_no_pointer" : "keys_keypad_no_pointer");
+    }
 }
 
 } // namespace

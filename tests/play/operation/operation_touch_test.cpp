@@ -3,6 +3,7 @@
 #include "foundation/menu/menu_pause.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/title_card/scene_title_card.h"
+#include "platform/audio/sound_source.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "vehicles/car/car_controller.h"
@@ -148,19 +149,28 @@ TEST_F(OperationByTouch, TheHudsButtonsAreAFingersSizeAndKeepOffTheRest) {
     EXPECT_EQ(rectOf(canvas->find("Player HUD/Mode Badge")).size(), (Vec2{210, 46}));
 }
 
-// In the car the move stick drives and steers it, and the panel's buttons do for the car what their keys do: Run
-// boosts and Crouch brakes, as LeftShift and C. Without a touch binding the car had neither by touch.
-TEST_F(OperationByTouch, InTheCarTheMoveStickDrivesRunBoostsAndCrouchBrakes) {
+// In the car the panel's riding buttons stand in place of the walking ones, each for the car what its key does:
+// the boost, the brake, the horn and the way out, LeftShift, C, H and E. The car has no weapons, and shows no fire.
+// Before, the walking panel stayed, with a runner for the boost, a fist, a kick and an aim that did nothing, and
+// no horn.
+TEST_F(OperationByTouch, InTheCarThePanelsRidingButtonsBoostBrakeSoundTheHornAndGetOut) {
     ASSERT_NO_FATAL_FAILURE(getIn());
     ASSERT_NO_FATAL_FAILURE(playToTheSave());
     ASSERT_NO_FATAL_FAILURE(leaveTheStrongroom());
     ASSERT_NO_FATAL_FAILURE(getIntoTheCar());
-    const Ref<carController> car = at("Yard/Car/Body")->get<carController>();
+    const Ref<SceneObject> body = at("Yard/Car/Body");
+    const Ref<carController> car = body->get<carController>();
+    step(2);
+    EXPECT_FALSE(panel("More Buttons")->isActive() || panel("Jump")->isActive()) << "walking";
+    for (const char* riding : {"Boost", "Brake", "Car Jump", "Car View", "Horn", "Get Out"})
+        EXPECT_TRUE(panel(std::string("Ride Buttons/") + riding)->isActive()) << riding;
+    EXPECT_FALSE(panel("Ride Buttons/Fire")->isActive()) << "an unarmed car";
+    picture("touch_car_panel");
+
     const auto finger = [&](int id, const std::string& phase, Vec2 at) {
         drive("touch {} {} {} {}", id, phase, at.x, at.y);
     };
     const auto centreOf = [](const std::string& control) { return rectOf(panel(control)).center(); };
-
     const Vec2 stick = centreOf("Move Stick");
     finger(1, "down", stick);
     step();
@@ -168,21 +178,31 @@ TEST_F(OperationByTouch, InTheCarTheMoveStickDrivesRunBoostsAndCrouchBrakes) {
     stepSeconds(1);
     EXPECT_GT(car->currentSpeed, 1) << "the move stick drives it";
 
-    finger(2, "down", centreOf("More Buttons/Run"));
+    finger(2, "down", centreOf("Ride Buttons/Boost"));
     step(3);
-    EXPECT_TRUE(car->usingBoost) << "Run boosts";
-    picture("touch_car_boost");
-    finger(2, "up", centreOf("More Buttons/Run"));
+    EXPECT_TRUE(car->usingBoost) << "Boost boosts";
+    finger(2, "up", centreOf("Ride Buttons/Boost"));
     step(3);
     EXPECT_FALSE(car->usingBoost);
 
     finger(1, "up", stick + Vec2{0, 70});
-    finger(3, "down", centreOf("More Buttons/Crouch"));
+    finger(3, "down", centreOf("Ride Buttons/Brake"));
     step(3);
-    EXPECT_TRUE(car->braking) << "Crouch brakes";
-    finger(3, "up", centreOf("More Buttons/Crouch"));
-    step(3);
-    EXPECT_FALSE(car->braking);
+    EXPECT_TRUE(car->braking) << "Brake brakes";
+    finger(3, "up", centreOf("Ride Buttons/Brake"));
+    ASSERT_TRUE(stepUntil([&] { return car->currentSpeed < 0.5f; }, 5));
+
+    const Ref<SoundSource> horn = car->otherCarParts.hornAudio;
+    ASSERT_FALSE(horn->isPlaying());
+    bot->tapTouchPanel("Ride Buttons/Horn");
+    EXPECT_TRUE(horn->isPlaying()) << "Horn sounds it";
+
+    bot->tapTouchPanel("Ride Buttons/Get Out");
+    ASSERT_TRUE(stepUntil([&] { return !car->driving; }, 3)) << "Get Out gets out";
+    step(2);
+    EXPECT_FALSE(panel("Ride Buttons")->isActive());
+    EXPECT_TRUE(panel("Jump")->isActive() && panel("More Buttons/Run")->isActive()) << "walking again";
+    EXPECT_FALSE(panel("More Buttons/Rope")->isActive()) << "the operation's own hidden ones stay hidden";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/scene/clock.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
 #include "powers/wheel/powers_list_manager.h"
 #include "support/range_player_test.h"
@@ -59,6 +60,9 @@ TEST_F(RangePowers, ThePadsCrossOpensTheWheelAndItsCameraStickChoosesAPower) {
     EXPECT_FLOAT_EQ(drive("stats")["timeScale"].get<float>(), wheel->timeScaleWhenMenuActive);
     step(3);
     EXPECT_FALSE(wheel->slotArrow->isActiveSelf()) << "a stick at rest points nowhere";
+    const Ref<SceneObject> hint = wheel->object->find("Wheel/Hints/Pad");
+    EXPECT_TRUE(hint->isActive()) << "the open wheel says which push closes it";
+    EXPECT_EQ(hint->get<Text>()->text, "D-pad up again closes the wheel");
 
     for (const std::string name : {"Lob", "Join"}) {
         const auto slot = wheel->powerSlotInfoList.find([&](auto& slot) { return slot->Name == name; });

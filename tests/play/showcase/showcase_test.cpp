@@ -67,7 +67,7 @@ const std::vector<Showcase> showcases = {
      {"pad button 3 down", "pad button 3 up"}},
     {"tower",
      {"Map", "Next Floor", "Previous Floor", "Objective Log", "Activate Device"},
-     {"Open Map", "Activate Device"},
+     {"Open Map", "Next Floor", "Previous Floor", "Activate Device"},
      {"key E down", "key E up"}},
     {"operation",
      {"Activate Device", "Draw Weapon", "Objective Log", "Map"},

@@ -55,6 +55,7 @@ TEST_F(WeaponRack, TheWheelSlowsTimeWhileOpenAndDrawsTheWeaponPointedAt) {
     step(2);
     ASSERT_TRUE(wheel->selectingWeapon);
     EXPECT_FLOAT_EQ(drive("stats")["timeScale"].get<float>(), wheel->timeScaleWhenMenuActive);
+    EXPECT_FALSE(wheel->object->find("Wheel/Hints/Pad")->isActive()) << "Y's release closes it";
 
     const auto slot = wheel->weaponSlotInfoList.find([](auto& slot) { return slot->Name == "Rifle"; });
     ASSERT_TRUE(slot);
@@ -69,7 +70,8 @@ TEST_F(WeaponRack, TheWheelSlowsTimeWhileOpenAndDrawsTheWeaponPointedAt) {
     EXPECT_FLOAT_EQ(drive("stats")["timeScale"].get<float>(), 1);
 }
 
-// The pad's cross fires once a push, whatever the press type, so its release could never close the wheel.
+// The pad's cross fires once a push, whatever the press type, so its release could never close the wheel: the open
+// wheel says which push does, while the pad is in use.
 TEST_F(WeaponRack, UpOnThePadsCrossOpensTheWheelAndDownClosesIt) {
     const Ref<weaponListManager> wheel = at("Players/Player 1/Managers/Canvas/Weapons Wheel")->get<weaponListManager>();
     const auto push = [&](int button) {
@@ -83,6 +85,10 @@ TEST_F(WeaponRack, UpOnThePadsCrossOpensTheWheelAndDownClosesIt) {
     stepSeconds(0.5f);
     EXPECT_TRUE(wheel->selectingWeapon);
     EXPECT_FLOAT_EQ(drive("stats")["timeScale"].get<float>(), wheel->timeScaleWhenMenuActive);
+    const Ref<SceneObject> hint = wheel->object->find("Wheel/Hints/Pad");
+    EXPECT_TRUE(hint->isActive());
+    EXPECT_EQ(hint->get<Text>()->text, "D-pad down closes the wheel");
+    drive("shot {}wheel_pad_hint.png", testing::TempDir());
 
     push(13);
     EXPECT_FALSE(wheel->selectingWeapon);
