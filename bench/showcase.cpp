@@ -72,8 +72,14 @@ ShowcaseSpeed measureShowcaseSpeed(const Showcase& showcase) {
     app.step();
     result.loadMs = watch.lap();
 
-    // Forward all the way, weaving left and right two seconds each way, so that the walk meets what stands about.
+    // The first key of a visit only sends the scene's title card away, and is kept from the player until it is
+    // released: without a tap of its own first, the walk's W walked nobody anywhere.
     Driver driver(*app.world);
+    driver.execute("key W down");
+    app.step();
+    driver.execute("key W up");
+    app.step();
+    // Forward all the way, weaving left and right two seconds each way, so that the walk meets what stands about.
     driver.execute("key W down");
     double elapsedMs = 0;
     const int frames = walkSeconds * framesPerSecond;

@@ -5,7 +5,9 @@
 #include "platform/ui/shortcut.h"
 #include "platform/ui/widget.h"
 
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -41,12 +43,72 @@ Rect coveredBy(const Widget& widget) {
     return covered;
 }
 
+/// Which of the widget's children show, as a number that changes when one of them is shown or hidden.
+std::uint64_t shownChildren(const Widget& widget) {
+    std::uint64_t shown = 0xcbf29ce484222325;
+    for (const Ref<SceneObject>& child : widget.object->children())
+        shown = (shown ^ (child->isActive() ? 1 : 2)) * 0x100000001b3;
+    return shown;
+}
+
+/// What each widget covers (`coveredBy`), worked out once a frame for all the followers: every bar, prompt and marker
+/// keeps off the same fixed parts, which stand still while they move, and each rectangle costs a walk from each of
+/// its shown children up to the canvas. A rectangle is worked out again once its widget stands elsewhere or has shown
+/// or hidden a child, as a message does that starts from its place, and once a follower has moved its widget's parent
+/// or an ancestor (`forgetAround`). All of them are worked out anew in the next frame. What places the HUD's parts and
+/// their children otherwise, as the minimap its marks and the compass its letters, does so before the late callbacks.
+class CoveredRects {
+public:
+    Rect of(const Widget& widget) {
+        if (frame != Clock::frame()) {
+            kept.clear();
+            frame = Clock::frame();
+        }
+        const Kept now{Ref<const Widget>(&widget), widget.object->localPosition(), shownChildren(widget)};
+        const auto [place, added] = kept.try_emplace(widget.id(), now);
+        Kept& entry = place->second;
+        if (added || entry.standing != now.standing || entry.shown != now.shown) {
+            entry = now;
+            entry.covered = coveredBy(widget);
+        }
+        return entry.covered;
+    }
+
+    /// After a follower moved `moved`: what lies inside it has moved with it, and its parent covers it.
+    void forgetAround(const Widget& moved) {
+        std::erase_if(kept, [&](const auto& entry) {
+            const Ref<const Widget>& widget = entry.second.widget;
+            if (!widget) return true;
+            return widget.get() != &moved &&
+                   (widget->object->isInside(moved.object) || widget->object == moved.object->parent());
+        });
+    }
+
+private:
+    struct Kept {
+        Ref<const Widget> widget;
+        Vec3 standing;       // its local position when the rectangle was worked out
+        std::uint64_t shown; // `shownChildren` then
+        Rect covered;
+    };
+    std::unordered_map<int, Kept> kept; // by the widget's id; looked up, never walked in an order that matters
+    int frame = -1;
+};
+
+CoveredRects& covered() { return appWide<CoveredRects>(); }
+
 std::vector<Rect> coveredByEach(const List<Ref<Widget>>& widgets) {
     std::vector<Rect> rects;
     rects.reserve(widgets.size());
     for (const Ref<Widget>& widget : widgets)
-        rects.push_back(coveredBy(*widget));
+        rects.push_back(covered().of(*widget));
     return rects;
+}
+
+/// Moves the widget by `way`, in its units, and tells the rectangles of those around it that they are out of date.
+void moveBy(Widget& widget, Vec2 way) {
+    widget.setOffset(widget.offset() + way);
+    covered().forgetAround(widget);
 }
 
 Rect movedBy(const Rect& rect, Vec2 way) { return {rect.x + way.x, rect.y + way.y, rect.width, rect.height}; }
@@ -78,7 +140,10 @@ Vec2 wayOut(const Rect& own, const Rect& other, const Rect& screen, const std::f
 void KeepClear::onStart() { place = object->get<Widget>()->offset(); }
 
 void KeepClear::onLateFrame() {
-    if (fromItsPlace) object->get<Widget>()->setOffset(place);
+    if (fromItsPlace) {
+        object->get<Widget>()->setOffset(place);
+        covered().forgetAround(*object->get<Widget>());
+    }
     keepClear(true);
 }
 
@@ -112,7 +177,7 @@ void KeepClear::stackOff(Widget& own, const List<Ref<Widget>>& kept) const {
     const float pixelsPerUnit = own.canvas()->scale();
     // Always the same way, so that moving off one neighbour never moves it back onto another: it ends beyond all
     // those in its way. A pass for each of them, and one more, suffices.
-    Rect mine = coveredBy(own);
+    Rect mine = covered().of(own);
     const bool up = mine.center().y < own.canvas()->viewport().center().y;
     const std::vector<Rect> theirs = coveredByEach(kept);
     for (int pass = 0; pass <= kept.size(); ++pass) {
@@ -120,8 +185,8 @@ void KeepClear::stackOff(Widget& own, const List<Ref<Widget>>& kept) const {
         for (const Rect& other : theirs) {
             if (!mine.overlaps(other)) continue;
             const float way = up ? other.max().y - mine.y : other.y - mine.max().y;
-            own.setOffset(own.offset() + Vec2{0, way / pixelsPerUnit});
-            mine = coveredBy(own);
+            moveBy(own, Vec2{0, way / pixelsPerUnit});
+            mine = covered().of(own);
             moved = true;
         }
         if (!moved) return;
@@ -146,7 +211,7 @@ List<Ref<Widget>> KeepClear::fixedParts() const {
 bool KeepClear::hidden(const Widget& widget) const {
     const Ref<Widget> shownCover = cover ? cover : sameAs ? sameAs->cover : Ref<Widget>();
     if (!shownCover || !shownCover->object->isActive()) return false;
-    return within(coveredBy(widget), shownCover->screenRect()) && drawnBefore(widget.object, shownCover->object);
+    return within(covered().of(widget), shownCover->screenRect()) && drawnBefore(widget.object, shownCover->object);
 }
 
 void KeepClear::keepOff(Widget& own, const List<Ref<Widget>>& others) const {
@@ -154,7 +219,7 @@ void KeepClear::keepOff(Widget& own, const List<Ref<Widget>>& others) const {
     // Pixels to the widget's units, as the HUD's canvas is scaled to the screen.
     const float pixelsPerUnit = own.canvas()->scale();
     // A move off one part may land it on another: it goes on while a pass moves it, for a pass a part and one more.
-    // The parts stand still meanwhile: their rectangles are worked out once, as they cost a walk of their children.
+    // The parts stand still meanwhile, so their rectangles are taken once, from those of the frame (`covered`).
     const std::vector<Rect> theirs = coveredByEach(others);
     std::vector<bool> left(others.size(), false); // the parts that it has moved off
     const auto clearOfPartsLeft = [&](const Rect& landed) {
@@ -162,15 +227,15 @@ void KeepClear::keepOff(Widget& own, const List<Ref<Widget>>& others) const {
             if (left[part] && landed.overlaps(theirs[part])) return false;
         return true;
     };
-    Rect mine = coveredBy(own);
+    Rect mine = covered().of(own);
     for (int pass = 0; pass <= others.size(); ++pass) {
         bool moved = false;
         for (int part = 0; part < others.size(); ++part) {
             if (!others[part]->object->isActive() || !mine.overlaps(theirs[part])) continue;
             const Vec2 way = wayOut(mine, theirs[part], screen, clearOfPartsLeft);
             if (way == Vec2::zero) continue;
-            own.setOffset(own.offset() + way / pixelsPerUnit);
-            mine = coveredBy(own);
+            moveBy(own, way / pixelsPerUnit);
+            mine = covered().of(own);
             moved = true;
             left[part] = true;
         }

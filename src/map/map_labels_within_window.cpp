@@ -19,7 +19,15 @@ public:
     void onLateFrame() override;
 
 private:
-    bool withinTheCut(WorldText& label) const;
+    /// The cut's window on the screen and the picture in it, in pixels: the same for every label of the frame.
+    struct Window {
+        Rect rect;
+        float radius; // of its round corners
+        Rect shown;   // the picture
+    };
+
+    Window window() const;
+    bool withinTheCut(WorldText& label, const Window& cut) const;
 };
 
 // After the map's camera has followed the player.
@@ -38,21 +46,28 @@ bool withinRounded(Vec2 point, const Rect& rect, float radius) {
 
 void MapLabelsWithinWindow::onLateFrame() {
     const bool cut = picture->object->parent() == object;
-    for (const Ref<WorldText>& label : findAllComponents<WorldText>())
-        if (camera->layers.contains(label->object->layer())) label->setEnabled(!cut || withinTheCut(*label));
+    std::optional<Window> seen; // worked out at the first label that it cuts, once for all
+    for (const Ref<WorldText>& label : findAllComponents<WorldText>()) {
+        if (!camera->layers.contains(label->object->layer())) continue;
+        if (cut && !seen) seen = window();
+        label->setEnabled(!cut || withinTheCut(*label, *seen));
+    }
 }
 
-bool MapLabelsWithinWindow::withinTheCut(WorldText& label) const {
+MapLabelsWithinWindow::Window MapLabelsWithinWindow::window() const {
     const Widget& cut = *object->get<Widget>();
-    const Rect window = cut.screenRect();
+    const Rect rect = cut.screenRect();
     const float radius =
-        std::min({object->get<Mask>()->radius * cut.canvas()->scale(), window.width / 2, window.height / 2});
-    const Rect shown = picture->screenRect();
+        std::min({object->get<Mask>()->radius * cut.canvas()->scale(), rect.width / 2, rect.height / 2});
+    return {rect, radius, picture->screenRect()};
+}
+
+bool MapLabelsWithinWindow::withinTheCut(WorldText& label, const Window& cut) const {
     const Rect letters = label.area();
-    for (const Vec2 corner : {letters.min(), Vec2{letters.max().x, letters.y}, letters.max(),
-                              Vec2{letters.x, letters.max().y}}) {
+    for (const Vec2 corner :
+         {letters.min(), Vec2{letters.max().x, letters.y}, letters.max(), Vec2{letters.x, letters.max().y}}) {
         const Vec3 seen = camera->worldToViewport(label.object->pointToWorld({corner.x, corner.y, 0}));
-        if (!withinRounded(pointIn(shown, seen.xy()), window, radius)) return false;
+        if (!withinRounded(pointIn(cut.shown, seen.xy()), cut.rect, cut.radius)) return false;
     }
     return true;
 }

@@ -16,7 +16,10 @@ protected:
         const Ref<SceneObject> canvas = make(R"({"template": "ui/canvas", "children": [
             {"template": "ui/group", "name": "Minimap", "with": {"anchor": "topLeft", "at": [148, -290],
                                                                  "size": [232, 232]},
-             "components": {"Widget": {"pivot": [0.5, 0.5]}}},
+             "components": {"Widget": {"pivot": [0.5, 0.5]}},
+             // As a far mark on its rim, beyond its right edge.
+             "children": [{"template": "ui/group", "name": "Rim Mark", "active": false,
+                           "with": {"anchor": "right", "at": [40, 0], "size": [40, 40]}}]},
             // As an open menu's blur, over the minimap and under the rest.
             {"template": "ui/group", "name": "Blur", "active": false},
             {"template": "ui/group", "name": "Panel", "with": {"anchor": "topLeft", "at": [24, -76],
@@ -32,7 +35,9 @@ protected:
               {"template": "ui/group", "name": "Line", "active": false,
                "with": {"anchor": "bottomLeft", "at": [170, 170], "size": [260, 34]}}]},
             {"template": "ui/group", "name": "Prompt", "with": {"anchor": "center", "size": [270, 68]},
-             "components": {"KeepClear": {"widgets": ["../Minimap", "../Panel"], "childrenOf": ["../Pickups"]}}}]})");
+             "components": {"KeepClear": {"widgets": ["../Minimap", "../Panel"], "childrenOf": ["../Pickups"]}},
+             "children": [{"template": "ui/group", "name": "Key", "with": {"anchor": "center", "size": [40, 40]}}]}
+        ]})");
         minimap = canvas->find("Minimap")->get<Widget>();
         panel = canvas->find("Panel")->get<Widget>();
         prompt = canvas->find("Prompt")->get<Widget>();
@@ -47,6 +52,10 @@ protected:
         prompt->setOffset(offset);
         step();
         return prompt->screenRect();
+    }
+    /// Moves the widget so that its middle lies on that point of the screen, without letting the frame end.
+    void centreOn(Widget& widget, Vec2 point) {
+        widget.setOffset(widget.offset() + (point - widget.screenRect().center()) / widget.canvas()->scale());
     }
     /// Puts each bar there, from the canvas's centre, as the trackers' manager does in each step, and lets the frame
     /// end.
@@ -181,6 +190,33 @@ TEST_F(KeepClearOfTheHud, ThePromptAndTheBarsKeepOffThePickupLinesMadeInPlay) {
         line->object->setActive(false);
     placedAt(overTheLower);
     EXPECT_EQ(prompt->offset(), overTheLower) << "hidden, they cover nothing";
+}
+
+// The followers share what the parts cover for the whole frame, yet a part that moves or shows a child between their
+// turns is kept off where it stands then: here the minimap moved under the prompt, its mark shown on the rim beyond
+// it, and the prompt's own key, which the bars keep off, moved with the prompt off the minimap.
+TEST_F(KeepClearOfTheHud, BetweenTheFollowersTurnsInAFrameAPartIsKeptOffWhereItStandsNow) {
+    const auto turnOf = [](const Widget& follower) { follower.object->get<KeepClear>()->onLateFrame(); };
+    const Vec2 home = minimap->offset();
+    placedAt({100, 100});
+    centreOn(*minimap, prompt->screenRect().center());
+    turnOf(*prompt);
+    EXPECT_FALSE(prompt->screenRect().overlaps(minimap->screenRect())) << "moved";
+    minimap->setOffset(home);
+
+    const Ref<Widget> mark = minimap->object->find("Rim Mark")->get<Widget>();
+    placedAt({100, 100});
+    centreOn(*prompt, mark->screenRect().center());
+    mark->object->setActive(true);
+    turnOf(*prompt);
+    EXPECT_FALSE(prompt->screenRect().overlaps(mark->screenRect())) << "a child shown";
+
+    const Ref<Widget> key = prompt->object->find("Key")->get<Widget>();
+    keeper->widgets = {key};
+    placedAt({-276, 70}); // the bars keep off the key over the minimap, and then the prompt moves off it
+    centreOn(*bars[0], key->screenRect().center());
+    turnOf(*bars[0]->object->parent()->get<Widget>());
+    EXPECT_FALSE(covered(0).overlaps(key->screenRect())) << "moved with the follower that holds it";
 }
 
 // An open menu's blur, shown over the HUD, hides the minimap behind it: that is no part to keep off, and the prompt

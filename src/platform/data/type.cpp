@@ -75,8 +75,6 @@ bool isAnsweredByAnyType(std::string_view message, Argument argument) {
     });
 }
 
-bool Listing::isA(const Listing* other) const { return this == other || (base() && base()->isA(other)); }
-
 const Field* Listing::findField(std::string_view fieldName) const {
     for (const Field& field : fields)
         if (field.name == fieldName) return &field;

@@ -151,7 +151,13 @@ struct Listing {
     int order = 0;          ///< Lower runs earlier.
 
     const Listing* base() const { return baseSlot ? *baseSlot : nullptr; }
-    bool isA(const Listing* other) const;
+    /// Asked for each component that every look-up by type passes, thousands of times a frame: so a loop that the
+    /// compiler can put in the caller's, not a call for each base.
+    bool isA(const Listing* other) const {
+        for (const Listing* listing = this; listing; listing = listing->base())
+            if (listing == other) return true;
+        return false;
+    }
     /// Own or inherited; null when there is none.
     const Field* findField(std::string_view fieldName) const;
     /// Inherited ones first.

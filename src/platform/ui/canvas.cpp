@@ -38,9 +38,22 @@ std::optional<Ray> Canvas::screenToRay(Vec2 screenPoint) const {
 }
 
 Vec2 Canvas::toScreen(Vec3 point) const {
-    if (mode != CanvasMode::world) return viewport().center() + point.xy() * scale();
+    Vec2 onScreen;
+    toScreen({&point, 1}, {&onScreen, 1});
+    return onScreen;
+}
+
+void Canvas::toScreen(std::span<const Vec3> points, std::span<Vec2> onScreen) const {
+    if (mode != CanvasMode::world) {
+        const Vec2 middle = viewport().center();
+        const float pixelsPerUnit = scale();
+        for (std::size_t index = 0; index < points.size(); ++index)
+            onScreen[index] = middle + points[index].xy() * pixelsPerUnit;
+        return;
+    }
     const Ref<Camera> eye = pointerCamera();
-    return eye ? eye->worldToScreen(object->pointToWorld(point)).xy() : Vec2{};
+    for (std::size_t index = 0; index < points.size(); ++index)
+        onScreen[index] = eye ? eye->worldToScreen(object->pointToWorld(points[index])).xy() : Vec2{};
 }
 
 void Canvas::follow() {

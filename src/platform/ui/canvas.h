@@ -2,6 +2,8 @@
 
 #include "platform/ui/widget.h"
 
+#include <span>
+
 namespace platform {
 
 class Camera;
@@ -36,6 +38,8 @@ public:
     /// Between the screen and the canvas object's own space.
     std::optional<Ray> screenToRay(Vec2 screenPoint) const;
     Vec2 toScreen(Vec3 point) const;
+    /// The same for several points, with what they share, such as the viewport or the camera, looked up once.
+    void toScreen(std::span<const Vec3> points, std::span<Vec2> onScreen) const;
 
     /// Takes its size and pose from the screen or the camera. Runs by itself in every frame.
     void follow();

@@ -12,8 +12,14 @@ Mat4 widgetMatrix(const SceneObject& object) {
 }
 
 Mat4 matrixToCanvas(Ref<SceneObject> object) {
+    Ref<Canvas> canvas;
+    return matrixToCanvas(object, canvas);
+}
+
+Mat4 matrixToCanvas(Ref<SceneObject> object, Ref<Canvas>& canvas) {
     Mat4 matrix;
-    for (; object && !object->get<Canvas>(); object = object->parent())
+    canvas = nullptr;
+    for (; object && !(canvas = object->get<Canvas>()); object = object->parent())
         matrix = widgetMatrix(*object) * matrix;
     return matrix;
 }

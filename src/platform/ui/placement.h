@@ -11,6 +11,8 @@ namespace platform {
 Mat4 widgetMatrix(const SceneObject& object);
 /// From the object's own space to that of its canvas.
 Mat4 matrixToCanvas(Ref<SceneObject> object);
+/// The same, with the canvas that it leads to, found on the same walk up: empty for an object on none.
+Mat4 matrixToCanvas(Ref<SceneObject> object, Ref<Canvas>& canvas);
 /// Where a ray in canvas space meets a widget's plane, in the widget's space.
 std::optional<Vec2> meetWidget(const Mat4& toCanvas, const Ray& ray);
 /// Shown, and not the root of another canvas.

@@ -130,14 +130,18 @@ Rect Widget::rectInParent() const {
 Ref<Canvas> Widget::canvas() const { return object->getInParents<Canvas>(); }
 
 Rect Widget::screenRectOf(const Rect& own) const {
-    const Ref<Canvas> root = canvas();
-    const Mat4 toCanvas = matrixToCanvas(object);
-    const auto onScreen = [&](Vec2 corner) {
-        return Vec3::from(root->toScreen(toCanvas.transformPoint(Vec3::from(pointIn(own, corner)))));
-    };
-    Bounds bounds{onScreen(Vec2::zero), onScreen(Vec2::zero)};
-    for (Vec2 corner : {Vec2::right, Vec2::up, Vec2::one})
-        bounds = bounds.including(onScreen(corner));
+    // Asked for many times a frame, as by what keeps off the fixed parts of a HUD: one walk up to the canvas, and one
+    // look at its viewport or camera, serve all four corners.
+    Ref<Canvas> root;
+    const Mat4 toCanvas = matrixToCanvas(object, root);
+    std::array<Vec3, 4> corners;
+    std::array<Vec2, 4> onScreen;
+    for (std::size_t index = 0; const Vec2 corner : {Vec2::zero, Vec2::right, Vec2::up, Vec2::one})
+        corners[index++] = toCanvas.transformPoint(Vec3::from(pointIn(own, corner)));
+    root->toScreen(corners, onScreen);
+    Bounds bounds{Vec3::from(onScreen[0]), Vec3::from(onScreen[0])};
+    for (std::size_t index = 1; index < onScreen.size(); ++index)
+        bounds = bounds.including(Vec3::from(onScreen[index]));
     return {bounds.min.x, bounds.min.y, bounds.size().x, bounds.size().y};
 }
 
