@@ -147,6 +147,16 @@ TEST_F(OperationHud, TheCarsPromptKeepsOffTheHudsButtons) {
     const Ref<SceneObject> body = at("Yard/Car/Body");
     ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
     const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    // The view turns left until the prompt's middle stands below the row's, rather than by the screen's edge, to
+    // which the prompt keeps whole: the row being the buttons side by side, the map's to the bag's.
+    const float rowMiddle = (rectOf("Canvas/Player HUD/Map Button").x + rectOf("Canvas/Player HUD/Bag").max().x) / 2;
+    const auto belowTheRow = [&] {
+        return prompt->isActive() && rectOf("Canvas/Devices/Use Icon").center().x > rowMiddle;
+    };
+    for (int turn = 0; turn < 40 && !belowTheRow(); ++turn) {
+        drive("mouse by -10 0");
+        step(3);
+    }
     int upToTheRow = 0; // turns in which the prompt reached the row's lowest edge, its caps', and would have covered it
     for (int turn = 0; turn < 40; ++turn) {
         drive("mouse by 0 {}", turn < 20 ? 12 : -12);
@@ -202,6 +212,29 @@ TEST_F(OperationHud, ThePromptKeepsOffAPickupLine) {
         drive("mouse by 0 {}", turn < 10 ? 4 : -4);
     }
     picture("prompt_by_a_pickup_line");
+}
+
+// Inside the strongroom's front door, the view turns left until the door's release stands at the screen's right
+// edge: its prompt, centred on the release, would run past the edge and cut "Open the door" short, and stays whole.
+TEST_F(OperationHud, ADevicesPromptStaysWholeOnTheScreenAtItsEdge) {
+    ASSERT_TRUE(bot->waitForPlay());
+    bot->hero->setPosition(at("Strongroom/Door Release")->pointToWorld({0.9f, 0, -0.7f}));
+    drive("mouse by 360 0"); // the release to the left of the middle
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    ASSERT_TRUE(stepUntil([&] { return prompt->isActive(); }, 2)) << "the release's prompt showed";
+    int atTheEdge = 0; // turns in which the prompt stood against the right edge
+    for (int turn = 0; turn < 14; ++turn) {
+        drive("mouse by -30 0");
+        step(10);
+        if (!prompt->isActive()) continue;
+        const Rect shown = prompt->get<Widget>()->screenRect();
+        const Rect screen = prompt->get<Widget>()->canvas()->viewport();
+        EXPECT_GE(shown.x, screen.x) << "at turn " << turn;
+        EXPECT_LE(shown.max().x, screen.max().x + 0.5f) << "at turn " << turn;
+        if (shown.max().x < screen.max().x - 0.5f) continue;
+        if (atTheEdge++ == 0) picture("prompt_at_the_edge");
+    }
+    EXPECT_GT(atTheEdge, 0) << "the turns took the release to the edge";
 }
 
 // With the pistol drawn one reticle shows, the weapon's: the rope's mark gives way to it, and comes back once the
