@@ -237,6 +237,29 @@ TEST_F(OperationHud, ADevicesPromptStaysWholeOnTheScreenAtItsEdge) {
     EXPECT_GT(atTheEdge, 0) << "the turns took the release to the edge";
 }
 
+// The scout's name bar, put where the handler's prompt shows (toward its right end, where the handler does not stand
+// between the scout and the camera), moves off the prompt rather than lie under it.
+TEST_F(OperationHud, ANameBarKeepsOffTheDevicesPrompt) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    ASSERT_TRUE(stepUntil([&] { return prompt->isActive(); }, 1));
+    const Ref<SceneObject> scout = at("Strongroom/Scout/Character");
+    const auto bars = managers()->get<playerHealthBarManagementSystem>();
+    const auto bar = bars->healthSliderInfoList.find([&](const auto& each) { return each->sliderOwner == scout; });
+    ASSERT_TRUE(bar);
+    const Rect shown = rectOf("Canvas/Devices/Use Icon");
+    scout->setPosition(intoTheView({shown.max().x - 40, shown.center().y}, 8) - bar->sliderOffset);
+    ASSERT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1));
+    for (int frame = 0; frame < 10; ++frame) {
+        step(1);
+        ASSERT_TRUE(prompt->isActive());
+        EXPECT_FALSE(bar->sliderRectTransform->screenRect().overlaps(rectOf("Canvas/Devices/Use Icon")))
+            << "at frame " << frame;
+    }
+    picture("name_bar_off_the_prompt");
+}
+
 // With the pistol drawn one reticle shows, the weapon's: the rope's mark gives way to it, and comes back once the
 // pistol is put away. Drawn again by H, it shows the reticle again, and aimed, the ring around it. The bag takes no
 // weapon in the operation, so no bar of its empty weapon slots shows under the player as the pistol is drawn again.
