@@ -260,6 +260,21 @@ TEST_F(OperationHud, ANameBarKeepsOffTheDevicesPrompt) {
     picture("name_bar_off_the_prompt");
 }
 
+// The pistol by the crates, taken with E: its line, "Pistol Picked", shows the pistol's picture, the one that the
+// bag shows for it, and not the flame that every weapon's line had.
+TEST_F(OperationHud, ATakenWeaponsLineShowsItsPicture) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->walkTo(at("Yard/Pistol Pickup")->position(), 0.8f));
+    const auto lines = managers("Canvas/Pickups")->get<pickUpsScreenInfo>();
+    bot->use();
+    ASSERT_TRUE(stepUntil([&] { return !lines->textList.empty(); }, 1));
+    const pickUpsScreenInfo::pickupScreenInfo& line = lines->textList.last();
+    EXPECT_EQ(line.pickupText->get<Text>()->text, "Pistol Picked");
+    ASSERT_TRUE(line.hasIcon);
+    EXPECT_EQ(line.pickupIcon->get<Image>()->picture, Asset<Texture>::load("weapons/icon_pistol"));
+    picture("pistol_line");
+}
+
 // With the pistol drawn one reticle shows, the weapon's: the rope's mark gives way to it, and comes back once the
 // pistol is put away. Drawn again by H, it shows the reticle again, and aimed, the ring around it. The bag takes no
 // weapon in the operation, so no bar of its empty weapon slots shows under the player as the pistol is drawn again.
