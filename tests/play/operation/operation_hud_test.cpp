@@ -4,6 +4,7 @@
 
 #include "ai/allies/friend_list_manager.h"
 #include "foundation/devices/using_devices_system.h"
+#include "foundation/input/player_input_manager.h"
 #include "hud/health_bar_management_system.h"
 #include "hud/markers/player_screen_objectives_system.h"
 #include "hud/pickups/pick_ups_screen_info.h"
@@ -273,6 +274,20 @@ TEST_F(OperationHud, ATakenWeaponsLineShowsItsPicture) {
     ASSERT_TRUE(line.hasIcon);
     EXPECT_EQ(line.pickupIcon->get<Image>()->picture, Asset<Texture>::load("weapons/icon_pistol"));
     picture("pistol_line");
+}
+
+// With a pad in use the map's button shows the pad's button that opens the map, the d-pad's down, as the cards say:
+// it showed no cap.
+TEST_F(OperationHud, WithAPadTheMapsButtonShowsThePadsButtonThatOpensTheMap) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<Shortcut> mapButton = managers("Canvas/Player HUD/Map Button")->get<Shortcut>();
+    EXPECT_EQ(mapButton->hint(), "F4");
+    drive("pad axis 1 -1");
+    step(5);
+    drive("pad axis 1 0");
+    step(2);
+    EXPECT_EQ(bot->hero->get<playerInputManager>()->getButtonKey("Open Map"), "BottomDPadY");
+    EXPECT_EQ(mapButton->hint(), keyCaption(padKey(0, PadButton::down)));
 }
 
 // With the pistol drawn one reticle shows, the weapon's: the rope's mark gives way to it, and comes back once the
