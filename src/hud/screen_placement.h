@@ -20,6 +20,10 @@ bool insideHud(Vec3 projected, bool usingScreenSpaceCamera);
 void placeOnHud(Widget& widget, Vec3 projected, bool usingScreenSpaceCamera, Vec2 mainCanvasSizeDelta,
                 Vec2 halfMainCanvasSizeDelta);
 
+/// Moves the widget back inside its canvas's viewport where it reaches past an edge, so that a label that follows a
+/// point near the edge is read whole. One larger than the viewport keeps its left and lower edges on it.
+void keepOnScreen(Widget& widget);
+
 /// A tracker's sight mask, one for each view. It is switched only when the view changes, so that a mask set by hand
 /// in between stays until then.
 struct ViewSightMask {

@@ -5,6 +5,7 @@
 #include "foundation/menu/menu_pause.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "foundation/touch/touch_button_listener.h"
+#include "hud/screen_placement.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -120,6 +121,8 @@ bool usingDevicesSystem::placeIcon() {
         iconButtonRectTransform->setOffset(scaled(seen.xy() - Vec2::one / 2, pauseManager->getMainCanvasSizeDelta()));
     else
         iconButton->setPosition(mainCamera->viewportToScreen(seen).withZ(0));
+    // Centred on a device near the edge, it would run past it and cut its texts short.
+    keepOnScreen(*iconButtonRectTransform);
     return true;
 }
 

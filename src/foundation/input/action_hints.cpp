@@ -1,9 +1,11 @@
 #include "foundation/input/player_input_manager.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 
 namespace game {
 
-/// Writes a line of hints into the text beside it, each after the key or pad button that its action has now.
+/// Writes a line of hints into the text beside it, each after the key or pad button that its action has now, in the
+/// chosen language.
 class ActionHints : public Component {
 public:
     struct Hint {
@@ -25,7 +27,7 @@ void ActionHints::onFrame() {
     for (const Hint& hint : hints) {
         if (!line.empty()) line += "   ·   ";
         if (!hint.action.empty()) line += "[" + playerInput->getButtonKey(hint.action) + "] ";
-        line += hint.text;
+        line += Translation::of(hint.text);
     }
     object->get<Text>()->setText(line);
 }

@@ -36,7 +36,14 @@ void objectiveLogSystem::onCreate() {
 
 void objectiveLogSystem::onStart() {
     updateObjectiveTextContent("", "", "");
-    setActiveIfPresent(noObjectivesMessage, objectiveSlotInfoList.empty());
+    showWhetherEmpty();
+}
+
+void objectiveLogSystem::showWhetherEmpty() {
+    const bool empty = objectiveSlotInfoList.empty();
+    setActiveIfPresent(noObjectivesMessage, empty);
+    for (const Ref<Image>& button : {activeObjectiveButtonImage, cancelObjectiveButtonImage})
+        if (button) button->object->setActive(!empty);
 }
 
 // What missions tell it.
@@ -67,7 +74,7 @@ void objectiveLogSystem::addObjective(const std::string& objectiveName, const st
              mission};
     setActiveIfPresent(slot->currentObjectiveIcon, true);
     objectiveSlotInfoList.add(slot);
-    setActiveIfPresent(noObjectivesMessage, false);
+    showWhetherEmpty();
 }
 
 bool objectiveLogSystem::hasSlotFor(Ref<objectiveEventSystem> mission) const {

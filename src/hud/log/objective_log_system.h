@@ -58,7 +58,9 @@ public:
     Color buttonUsable = Color::white;
     Color buttonNotUsable = Color::white;
     Ref<Transform> objectiveListContent;
-    Ref<SceneObject> noObjectivesMessage; ///< Says in the log that no mission has started, while none has.
+    /// Says in the log that no mission has started, while none has; the two buttons, which would apply to none,
+    /// show only once one has.
+    Ref<SceneObject> noObjectivesMessage;
     Ref<menuPause> pauseManager;
     Ref<playerController> playerControllerManager;
     Ref<gameManager> mainGameManager;
@@ -101,6 +103,8 @@ public:
 
 private:
     bool hasSlotFor(Ref<objectiveEventSystem> mission) const;
+    /// The line that no mission has started, or the buttons.
+    void showWhetherEmpty();
     /// Shows or hides a mark on every slot of the mission.
     void markSlotsOf(Ref<objectiveEventSystem> mission, Ref<SceneObject> objectiveSlotInfo::*mark, bool shown);
     bool mayOpen() const;

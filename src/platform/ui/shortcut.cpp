@@ -4,6 +4,7 @@
 #include "platform/ui/drawing/painter.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/text/translation.h"
 
 namespace platform {
 
@@ -22,6 +23,16 @@ constexpr Color capColor{0.95f, 0.96f, 1};
 constexpr Color capShade{0.8f, 0.82f, 0.88f};
 constexpr Color inkColor{0.07f, 0.09f, 0.16f};
 
+/// A key's caption, and a pad button's named by a word, such as "Start", in the chosen language. The word is looked
+/// up as "Pad Start", as the bare word may mean something else elsewhere, such as starting a game.
+std::string captionOf(Key key) {
+    const std::string caption = keyCaption(key);
+    if (!isPadKey(key)) return caption;
+    const std::string word = "Pad " + caption;
+    const std::string translated = Translation::of(word);
+    return translated == word ? caption : translated;
+}
+
 } // namespace
 
 std::string Shortcut::hint() const {
@@ -31,8 +42,8 @@ std::string Shortcut::hint() const {
     const Key own = usesPad ? pad : key;
     const Ref<Selectable> control = own == Key::None ? object->get<Selectable>() : nullptr;
     // Confirming presses the focused control, so that is its key while it has none of its own.
-    if (control && control->isFocused()) return keyCaption(usesPad ? padKey(0, PadButton::a) : Key::Return);
-    return keyCaption(own);
+    if (control && control->isFocused()) return captionOf(usesPad ? padKey(0, PadButton::a) : Key::Return);
+    return captionOf(own);
 }
 
 Rect Shortcut::capAround(const TextLayout& caption) const {

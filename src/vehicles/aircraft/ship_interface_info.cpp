@@ -32,6 +32,15 @@ constexpr std::string_view angleSuffix = " \u00ba";
 
 std::string whole(float value) { return numberText(value, 0); }
 
+/// A euler angle, read in [0, 360), as a whole number of degrees: just under a full turn rounds to 0, not 360.
+std::string wholeAngle(float degrees) {
+    const float rounded = std::round(degrees);
+    return whole(rounded >= 360 ? rounded - 360 : rounded) + std::string(angleSuffix);
+}
+
+/// Kilometres an hour in a metre a second.
+constexpr float kilometresAnHourEachMetreASecond = 3.6f;
+
 void fill(Ref<Slider> bar, float maximum) {
     bar->maxValue = maximum;
     bar->setValue(maximum);
@@ -106,11 +115,12 @@ void shipInterfaceInfo::moveLadder() {
 void shipInterfaceInfo::writeReadOuts() {
     const Vec3 angles = vehicleTransform->eulerAngles();
     const Vec3 position = vehicleTransform->position();
-    write(pitchValue, whole(angles.x) + std::string(angleSuffix));
-    write(yawValue, whole(angles.y) + std::string(angleSuffix));
-    write(rollValue, whole(angles.z) + std::string(angleSuffix));
+    write(pitchValue, wholeAngle(angles.x));
+    write(yawValue, wholeAngle(angles.y));
+    write(rollValue, wholeAngle(angles.z));
     write(altitudeValue, whole(position.y) + " m");
-    write(velocityValue, whole(currentSpeed) + " km/h");
+    // The body's speed is in metres a second; the text names kilometres an hour.
+    write(velocityValue, whole(currentSpeed * kilometresAnHourEachMetreASecond) + " km/h");
     write(coordinateXValue, whole(position.x));
     write(coordinateYValue, whole(position.y));
     write(coordinateZValue, whole(position.z));

@@ -1,4 +1,5 @@
 #include "platform/ui/shortcut.h"
+#include "platform/ui/text/translation.h"
 #include "widget_test.h"
 
 namespace platform {
@@ -63,6 +64,27 @@ TEST_F(Keys, TheHintFollowsTheDeviceAndIsAbsentOnTouchPlatforms) {
     EXPECT_EQ(shortcut->hint(), "A");
     appSettings().touch = true;
     EXPECT_EQ(shortcut->hint(), "");
+}
+
+// A pad button named by a word reads in the chosen language, looked up as "Pad" and the word, since the bare word may
+// mean another thing ("Start" a game); one that the language lacks reads as it is, and a key of the keyboard is not
+// looked up.
+TEST_F(Keys, APadButtonsWordReadsInTheChosenLanguage) {
+    openCanvas(game);
+    Translation::setLookup([](const std::string& text) -> std::string {
+        if (text == "Pad Start") return "Menü";
+        if (text == "Start" || text == "Shift") return "wrong";
+        return text;
+    });
+    const Ref<Shortcut> shortcut = part<Shortcut>("HUD/Block");
+    EXPECT_EQ(shortcut->hint(), "Shift");
+    play({"pad button 3 down"});
+    EXPECT_EQ(shortcut->hint(), "A");
+    shortcut->pad = Key::PadButton7;
+    EXPECT_EQ(shortcut->hint(), "Menü");
+    shortcut->pad = Key::PadButton11; // the d-pad's right, which the language lacks
+    EXPECT_EQ(shortcut->hint(), "Right");
+    Translation::setLookup({});
 }
 
 TEST_F(Keys, ArrowsWalkThePanelInFrontAndLeaveTheHudAlone) {

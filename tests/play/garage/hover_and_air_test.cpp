@@ -1,5 +1,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "play/garage/garage_rider.h"
 #include "vehicles/aircraft/air_craft_controller.h"
 #include "vehicles/flying/flying_controller.h"
@@ -183,6 +185,27 @@ TEST_F(HoverAndAir, TheAircraftTakesOffRollsAndLandsOnTheMark) {
     ASSERT_TRUE(stepUntil([&] { return !plane->enginesOn && velocity().length() < 0.5f; }, 8));
     const Ref<SceneObject> mark = at("Stations/Air/Landing Mark");
     EXPECT_LT(distance(body->position().withY(0), mark->position().withY(0)), 4) << "on the pad";
+}
+
+// Flown, each number of the cockpit's left panel stands after its name, to its left, and the speed at the
+// foot of the screen under its own: they were bare numbers, and three read "360 º" on the ground.
+TEST_F(HoverAndAir, TheAircraftsNumbersStandAfterTheirNames) {
+    getOn("Air/Aircraft", 2.5f);
+    stepSeconds(1);
+    const Ref<SceneObject> angles = body->find("**/Cockpit/Angles");
+    ASSERT_TRUE(angles && angles->isActive());
+    for (const Ref<SceneObject>& row : angles->children()) {
+        const Rect name = row->find("Name")->get<Widget>()->screenRect();
+        const Rect value = row->find("Value")->get<Widget>()->screenRect();
+        EXPECT_FALSE(row->find("Name")->get<Text>()->text.empty()) << row->name();
+        EXPECT_LE(name.max().x, value.x) << row->name() << "'s name runs into its number";
+        EXPECT_FALSE(row->find("Value")->get<Text>()->text.empty()) << row->name();
+    }
+    for (const std::string angle : {"Pitch", "Yaw", "Roll"})
+        EXPECT_EQ(angles->find(angle + "/Value")->get<Text>()->text, "0 \u00ba") << angle << ", level on the ground";
+    const Ref<SceneObject> speed = at("Players/Player 1/Managers/Vehicle HUD/Panel/Speed/Name");
+    EXPECT_TRUE(speed->isActive());
+    EXPECT_EQ(speed->get<Text>()->text, "SPEED");
 }
 
 // A brake or a roll key let go as the pilot gets out would slow and roll the next one, in either flight model.

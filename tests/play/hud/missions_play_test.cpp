@@ -134,8 +134,9 @@ TEST_F(MissionsPlay, TheLogListsTheMissionsAndCancelsAndRestartsTheSelectedOne) 
     pictures("log_complete");
 }
 
-// Opened before any mission has started, the log says so, in the chosen language, and its close button shows Esc as
-// the other menus' do; Esc closes it. The line goes once a mission is listed.
+// Opened before any mission has started, the log says so, in the chosen language, with no buttons to activate or
+// cancel one, and its close button shows Esc as the other menus' do; Esc closes it. The line goes once a mission is
+// listed, and the buttons come.
 TEST_F(MissionsPlay, BeforeAnyMissionTheLogSaysThereIsNoneAndItsCloseButtonShowsEsc) {
     for (const auto& [language, none] : {std::pair{0, "No mission has started yet."},
                                          std::pair{3, "Aucune mission n'a encore commencé."}}) {
@@ -147,6 +148,8 @@ TEST_F(MissionsPlay, BeforeAnyMissionTheLogSaysThereIsNoneAndItsCloseButtonShows
         ASSERT_TRUE(log->objectiveMenuOpened);
         EXPECT_TRUE(shown(window + "No Missions"));
         EXPECT_EQ(textAt(window + "No Missions"), none);
+        EXPECT_FALSE(shown(window + "Activate"));
+        EXPECT_FALSE(shown(window + "Cancel"));
         EXPECT_EQ(at(window + "Close")->get<Shortcut>()->hint(), "Esc");
         pictures(fmt::format("log_empty_{}", language));
         press("Escape");
@@ -155,6 +158,8 @@ TEST_F(MissionsPlay, BeforeAnyMissionTheLogSaysThereIsNoneAndItsCloseButtonShows
     standAt("Missions/Delivery/Start");
     press("O");
     EXPECT_FALSE(shown("Players/Player 1/Managers/Canvas/Mission Log/No Missions")) << "the delivery is listed";
+    EXPECT_TRUE(shown("Players/Player 1/Managers/Canvas/Mission Log/Activate"));
+    EXPECT_TRUE(shown("Players/Player 1/Managers/Canvas/Mission Log/Cancel"));
 }
 
 TEST_F(MissionsPlay, TheQuartermasterTalksAndHandsOutTheHunt) {

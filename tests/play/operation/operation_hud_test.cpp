@@ -4,6 +4,7 @@
 
 #include "ai/allies/friend_list_manager.h"
 #include "foundation/devices/using_devices_system.h"
+#include "foundation/input/player_input_manager.h"
 #include "hud/health_bar_management_system.h"
 #include "hud/markers/player_screen_objectives_system.h"
 #include "hud/pickups/pick_ups_screen_info.h"
@@ -147,6 +148,16 @@ TEST_F(OperationHud, TheCarsPromptKeepsOffTheHudsButtons) {
     const Ref<SceneObject> body = at("Yard/Car/Body");
     ASSERT_TRUE(bot->walkTo(body->pointToWorld({-2, 0, 0}), 0.8f));
     const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    // The view turns left until the prompt's middle stands below the row's, rather than by the screen's edge, to
+    // which the prompt keeps whole: the row being the buttons side by side, the map's to the bag's.
+    const float rowMiddle = (rectOf("Canvas/Player HUD/Map Button").x + rectOf("Canvas/Player HUD/Bag").max().x) / 2;
+    const auto belowTheRow = [&] {
+        return prompt->isActive() && rectOf("Canvas/Devices/Use Icon").center().x > rowMiddle;
+    };
+    for (int turn = 0; turn < 40 && !belowTheRow(); ++turn) {
+        drive("mouse by -10 0");
+        step(3);
+    }
     int upToTheRow = 0; // turns in which the prompt reached the row's lowest edge, its caps', and would have covered it
     for (int turn = 0; turn < 40; ++turn) {
         drive("mouse by 0 {}", turn < 20 ? 12 : -12);
@@ -202,6 +213,81 @@ TEST_F(OperationHud, ThePromptKeepsOffAPickupLine) {
         drive("mouse by 0 {}", turn < 10 ? 4 : -4);
     }
     picture("prompt_by_a_pickup_line");
+}
+
+// Inside the strongroom's front door, the view turns left until the door's release stands at the screen's right
+// edge: its prompt, centred on the release, would run past the edge and cut "Open the door" short, and stays whole.
+TEST_F(OperationHud, ADevicesPromptStaysWholeOnTheScreenAtItsEdge) {
+    ASSERT_TRUE(bot->waitForPlay());
+    bot->hero->setPosition(at("Strongroom/Door Release")->pointToWorld({0.9f, 0, -0.7f}));
+    drive("mouse by 360 0"); // the release to the left of the middle
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    ASSERT_TRUE(stepUntil([&] { return prompt->isActive(); }, 2)) << "the release's prompt showed";
+    int atTheEdge = 0; // turns in which the prompt stood against the right edge
+    for (int turn = 0; turn < 14; ++turn) {
+        drive("mouse by -30 0");
+        step(10);
+        if (!prompt->isActive()) continue;
+        const Rect shown = prompt->get<Widget>()->screenRect();
+        const Rect screen = prompt->get<Widget>()->canvas()->viewport();
+        EXPECT_GE(shown.x, screen.x) << "at turn " << turn;
+        EXPECT_LE(shown.max().x, screen.max().x + 0.5f) << "at turn " << turn;
+        if (shown.max().x < screen.max().x - 0.5f) continue;
+        if (atTheEdge++ == 0) picture("prompt_at_the_edge");
+    }
+    EXPECT_GT(atTheEdge, 0) << "the turns took the release to the edge";
+}
+
+// The scout's name bar, put where the handler's prompt shows (toward its right end, where the handler does not stand
+// between the scout and the camera), moves off the prompt rather than lie under it.
+TEST_F(OperationHud, ANameBarKeepsOffTheDevicesPrompt) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->walkTo(at("Briefing/Handler")->position(), 1.6f));
+    const Ref<SceneObject> prompt = managers("Canvas/Devices/Use Icon");
+    ASSERT_TRUE(stepUntil([&] { return prompt->isActive(); }, 1));
+    const Ref<SceneObject> scout = at("Strongroom/Scout/Character");
+    const auto bars = managers()->get<playerHealthBarManagementSystem>();
+    const auto bar = bars->healthSliderInfoList.find([&](const auto& each) { return each->sliderOwner == scout; });
+    ASSERT_TRUE(bar);
+    const Rect shown = rectOf("Canvas/Devices/Use Icon");
+    scout->setPosition(intoTheView({shown.max().x - 40, shown.center().y}, 8) - bar->sliderOffset);
+    ASSERT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1));
+    for (int frame = 0; frame < 10; ++frame) {
+        step(1);
+        ASSERT_TRUE(prompt->isActive());
+        EXPECT_FALSE(bar->sliderRectTransform->screenRect().overlaps(rectOf("Canvas/Devices/Use Icon")))
+            << "at frame " << frame;
+    }
+    picture("name_bar_off_the_prompt");
+}
+
+// The pistol by the crates, taken with E: its line, "Pistol Picked", shows the pistol's picture, the one that the
+// bag shows for it, and not the flame that every weapon's line had.
+TEST_F(OperationHud, ATakenWeaponsLineShowsItsPicture) {
+    ASSERT_TRUE(bot->waitForPlay());
+    ASSERT_TRUE(bot->walkTo(at("Yard/Pistol Pickup")->position(), 0.8f));
+    const auto lines = managers("Canvas/Pickups")->get<pickUpsScreenInfo>();
+    bot->use();
+    ASSERT_TRUE(stepUntil([&] { return !lines->textList.empty(); }, 1));
+    const pickUpsScreenInfo::pickupScreenInfo& line = lines->textList.last();
+    EXPECT_EQ(line.pickupText->get<Text>()->text, "Pistol Picked");
+    ASSERT_TRUE(line.hasIcon);
+    EXPECT_EQ(line.pickupIcon->get<Image>()->picture, Asset<Texture>::load("weapons/icon_pistol"));
+    picture("pistol_line");
+}
+
+// With a pad in use the map's button shows the pad's button that opens the map, the d-pad's down, as the cards say:
+// it showed no cap.
+TEST_F(OperationHud, WithAPadTheMapsButtonShowsThePadsButtonThatOpensTheMap) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<Shortcut> mapButton = managers("Canvas/Player HUD/Map Button")->get<Shortcut>();
+    EXPECT_EQ(mapButton->hint(), "F4");
+    drive("pad axis 1 -1");
+    step(5);
+    drive("pad axis 1 0");
+    step(2);
+    EXPECT_EQ(bot->hero->get<playerInputManager>()->getButtonKey("Open Map"), "BottomDPadY");
+    EXPECT_EQ(mapButton->hint(), keyCaption(padKey(0, PadButton::down)));
 }
 
 // With the pistol drawn one reticle shows, the weapon's: the rope's mark gives way to it, and comes back once the

@@ -1,4 +1,5 @@
 #include "foundation/devices/using_devices_system.h"
+#include "foundation/menu/menu_pause.h"
 #include "frontend/menu/scene_load_system.h"
 #include "platform/scene/project.h"
 #include "platform/ui/scroll_view.h"
@@ -71,6 +72,29 @@ TEST_F(SceneMenu, ListsTheScenesThereAreAndGoesToEachAndBack) {
     choose("Scene Slot 3", "garage");
     openList("Scene Terminal");
     choose("Scene Slot 1", "yard");
+}
+
+// The open list is one of the player's menus, as the save station's is: the pause key closes it and leaves the game
+// running, instead of pausing behind it with the pause menu's buttons covered.
+TEST_F(SceneMenu, ThePauseKeyClosesTheListWithoutPausing) {
+    openScene("yard");
+    const Ref<SceneObject> list = at("Stations/Scene Gate/Scene Terminal/Gate Canvas/Scenes");
+    const auto menus = at("Players/Player 1/Managers")->get<menuPause>();
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        openList("Stations/Scene Gate/Scene Terminal");
+        EXPECT_TRUE(menus->playerMenuActive);
+        press("Escape");
+        stepSeconds(1);
+        EXPECT_FALSE(list->isActiveSelf());
+        EXPECT_FALSE(menus->isMenuPaused());
+        EXPECT_FALSE(menus->playerMenuActive);
+        EXPECT_EQ(Clock::scale(), 1);
+    }
+    // Once it is closed, the key pauses again.
+    press("Escape");
+    stepSeconds(0.5f);
+    EXPECT_TRUE(menus->isMenuPaused());
 }
 
 // A new player comes along the row's path, turns in at the sign and walks up to the terminal, stopping wherever

@@ -2,6 +2,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "support/range_player_test.h"
 #include "weapons/attachments/weapon_attachment_system.h"
@@ -144,6 +145,27 @@ TEST_F(Workbench, TheEditorShowsTheRifleClearOfTheBodyWithTheIconsBesideIt) {
     const Rect panel = arms->singleWeaponHUD->get<Widget>()->screenRect();
     for (const Shared<weaponAttachmentSystem::attachmentPlace>& place : rifle->attachmentInfoList)
         EXPECT_FALSE(overlap(place->attachmentIconManager->iconRectTransform->screenRect(), panel)) << place->Name;
+}
+
+// Open, the editor says under its title which key leaves it, the one that opened it; and its panels leave the hero's
+// head clear, a box some 0.25 m round about his head's bone, which the middle one of the upper row lay up against.
+TEST_F(Workbench, TheEditorSaysHowToLeaveItAndLeavesTheHerosHeadClear) {
+    openEditor();
+    const Ref<SceneObject> leave = rifle->currentWeaponAttachmentsMenu->find("Leave");
+    ASSERT_TRUE(leave && leave->isActive());
+    EXPECT_EQ(leave->get<Text>()->text, "[U] Done");
+
+    const Ref<Camera> camera = eye->get<Camera>();
+    const Vec3 head = hero->find("**/Head")->position();
+    const Vec3 low = camera->worldToScreen(head - (eye->right() + eye->up()) * 0.25f);
+    const Vec3 high = camera->worldToScreen(head + (eye->right() + eye->up()) * 0.25f);
+    const Rect headOnScreen{low.x, low.y, high.x - low.x, high.y - low.y};
+    for (const Shared<weaponAttachmentSystem::attachmentPlace>& place : rifle->attachmentInfoList)
+        EXPECT_FALSE(overlap(place->attachmentIconManager->iconRectTransform->screenRect(), headOnScreen))
+            << place->Name;
+    drive("shot {}workbench_editor_head.png", testing::TempDir());
+    closeEditor();
+    EXPECT_FALSE(leave->isActive());
 }
 
 } // namespace

@@ -52,12 +52,14 @@ TEST_F(Cockpit, TheHeadingIsWholeDegreesAndFoldsPastHalfATurn) {
     EXPECT_EQ(display->compassDirection, 180);
     EXPECT_EQ(display->compassDirectionAux, 180);
     EXPECT_EQ(display->yawValue->text, "181 \u00ba") << "whole numbers, rounded, and the ordinal sign";
+    yawTo(359.6f);
+    EXPECT_EQ(display->yawValue->text, "0 \u00ba") << "just under a full turn reads 0, as the angle runs to 360";
 }
 
 TEST_F(Cockpit, ReadOutsAndStatusTextsFollowTheVehicleAndTheController) {
     at("Vehicle")->get<RigidBody>()->setVelocity({3, 0, 4});
     step(2);
-    EXPECT_EQ(display->velocityValue->text, "5 km/h");
+    EXPECT_EQ(display->velocityValue->text, "18 km/h") << "5 m/s";
     display->shipCanLand(true);
     display->shipEnginesState(false);
     EXPECT_EQ(display->canLand->text, "YES");
