@@ -1,13 +1,15 @@
-// What a new player meets in the compound, the vault and the range when he does what their cards and signs say.
+// What a new player meets in the compound, the vault, the yard's scene gate and the range when he does what their cards and signs say.
 
 #include "ai/allies/friend_list_manager.h"
 #include "ai/brain/find_objectives_system.h"
 #include "devices/switches/interaction_object_message.h"
 #include "devices/terminals/access_terminal.h"
 #include "devices/terminals/computer_device.h"
+#include "foundation/devices/electronic_device.h"
 #include "foundation/modes/player_states_manager.h"
 #include "foundation/motor/player_controller.h"
 #include "map/map_system.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
 #include "support/range_player_test.h"
@@ -166,6 +168,43 @@ TEST_F(TerminalHallAsANewPlayer, TheNoteGivesTheLeftKeypadsCodeAndTheComputersPa
     typeLine(password);
     press("Return");
     EXPECT_TRUE(computer->unlocked) << password;
+}
+
+class SceneGateAsANewPlayer : public YardPlayerTest {
+protected:
+    SceneGateAsANewPlayer() { openStation("Scene Gate", {0, 0, -4}); }
+
+    bool listShows() { return station->find("Scene Terminal/Gate Canvas/Scenes")->isActive(); }
+};
+
+// The scene list said nowhere how to leave it: its close button does, by a click or a finger, and E, which its cap
+// shows, does as well; the arrows still walk the scenes alone.
+TEST_F(SceneGateAsANewPlayer, TheListClosesByItsButtonOrTheKeyOnItsCap) {
+    press("E");
+    stepSeconds(1);
+    ASSERT_TRUE(listShows()) << "E at the terminal lists the scenes";
+    const std::string close = "Stations/Scene Gate/Scene Terminal/Gate Canvas/Scenes/Close";
+    tap(close);
+    stepSeconds(1);
+    EXPECT_FALSE(listShows());
+    EXPECT_FALSE(station->find("Scene Terminal/Gate Terminal")->get<electronicDevice>()->usingDevice);
+
+    press("E");
+    stepSeconds(1);
+    ASSERT_TRUE(listShows()) << "the terminal is used again after its button closed it";
+    EXPECT_EQ(at(close)->get<Shortcut>()->hint(), "E");
+    press("E");
+    stepSeconds(1);
+    EXPECT_FALSE(listShows());
+
+    // The arrows walk the scenes, not the button: the first brings the ring to the first scene.
+    press("E");
+    stepSeconds(1);
+    press("DownArrow");
+    press("DownArrow");
+    press("Return");
+    stepSeconds(1);
+    EXPECT_EQ(drive("stats")["scene"], "range");
 }
 
 class RangeAsANewPlayer : public RangePlayerTest {};
