@@ -27,6 +27,18 @@ namespace {
 /// The mode that the badge at the top right names.
 std::string modeBadge(const Ref<SceneObject>& hero) { return hero->get<playerStatesManager>()->currentPlayerModeText->text; }
 
+/// The least and most x and z of a map part's numbered corners.
+std::pair<Vec2, Vec2> cornersOf(const Ref<SceneObject>& part) {
+    Vec2 least{infinity, infinity};
+    Vec2 most{-infinity, -infinity};
+    for (const Ref<SceneObject>& corner : part->children()) {
+        if (corner->name().size() != 3) continue; // The corners are numbered; the label and the tile are not.
+        least = {std::min(least.x, corner->position().x), std::min(least.y, corner->position().z)};
+        most = {std::max(most.x, corner->position().x), std::max(most.y, corner->position().z)};
+    }
+    return {least, most};
+}
+
 class CompoundAsANewPlayer : public PlayTest {
 protected:
     CompoundAsANewPlayer() {
@@ -90,13 +102,7 @@ TEST_F(CompoundAsANewPlayer, TheDepotHandsFollowNobodyWhoWalksByThem) {
 // The yard's corners, in the map's own part of it, give its half width and depth: the open map's square window
 // takes in the whole yard around a player at its south gate, with the names of its parts still written.
 TEST_F(CompoundAsANewPlayer, TheMapOpensAtAZoomThatTakesInTheYard) {
-    Vec2 least{infinity, infinity};
-    Vec2 most{-infinity, -infinity};
-    for (const Ref<SceneObject>& corner : at("Map/Compound/Building Content/Floor-000/001 (Yard)")->children()) {
-        if (corner->name().size() != 3) continue; // The corners are numbered; the label and the tile are not.
-        least = {std::min(least.x, corner->position().x), std::min(least.y, corner->position().z)};
-        most = {std::max(most.x, corner->position().x), std::max(most.y, corner->position().z)};
-    }
+    const auto [least, most] = cornersOf(at("Map/Compound/Building Content/Floor-000/001 (Yard)"));
     const Vec2 half = (most - least) / 2;
     ASSERT_GT(half.x, 20) << "the yard's corners were read";
     const auto map = at("Players/Player 1/Managers")->get<mapSystem>();
@@ -105,6 +111,25 @@ TEST_F(CompoundAsANewPlayer, TheMapOpensAtAZoomThatTakesInTheYard) {
     ASSERT_TRUE(map->mapOpened);
     EXPECT_GE(map->mainMapCamera->orthographicSize, std::max(half.x, half.y));
     EXPECT_LE(map->mainMapCamera->orthographicSize, map->zoomToActivateTextIcons);
+}
+
+// The map drew the vault's first three plots only: at the pads and the lifts, the minimap showed nothing but black,
+// and the map had no name for the halls that the signs send the player to.
+class VaultAsANewPlayer : public PlayTest {};
+
+TEST_F(VaultAsANewPlayer, EveryStationLiesOnAPlotOfTheMap) {
+    openScene("vault");
+    for (const Ref<SceneObject>& station : at("Stations")->children()) {
+        SCOPED_TRACE(station->name());
+        const Vec2 place{station->position().x, station->position().z};
+        bool drawn = false;
+        for (const Ref<SceneObject>& part : at("Map/Vault/Building Content/Floor-000")->children()) {
+            if (part->name() == "001 (Grounds)") continue;
+            const auto [least, most] = cornersOf(part);
+            drawn = drawn || (place.x > least.x && place.x < most.x && place.y > least.y && place.y < most.y);
+        }
+        EXPECT_TRUE(drawn);
+    }
 }
 
 /// The vault's terminal hall.
