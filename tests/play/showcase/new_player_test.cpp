@@ -99,6 +99,16 @@ TEST_F(CompoundAsANewPlayer, TheDepotHandsFollowNobodyWhoWalksByThem) {
     }
 }
 
+// The card: "The scout by the car on your right joins you." Nothing had said where the ally was, or how he came to
+// take orders: walking right from the gate, the player meets him and he follows.
+TEST_F(CompoundAsANewPlayer, TheScoutOnTheRightJoinsThePlayerWhoWalksUpToHim) {
+    const Ref<SceneObject> scout = at("People/Ally/Character");
+    EXPECT_GT(dot(scout->position() - hero->position(), hero->right()), 15) << "well to the right of the gate";
+    const Ref<friendListManager> allies = hero->get<friendListManager>();
+    runTo(scout->position(), 4);
+    EXPECT_TRUE(stepUntil([&] { return !allies->friendsList.empty(); }, 3)) << "he joins once he sees the player";
+}
+
 // The yard's corners, in the map's own part of it, give its half width and depth: the open map's square window
 // takes in the whole yard around a player at its south gate, with the names of its parts still written.
 TEST_F(CompoundAsANewPlayer, TheMapOpensAtAZoomThatTakesInTheYard) {
