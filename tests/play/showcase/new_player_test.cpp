@@ -242,6 +242,27 @@ TEST_F(SceneGateAsANewPlayer, TheListClosesByItsButtonOrTheKeyOnItsCap) {
     EXPECT_EQ(drive("stats")["scene"], "range");
 }
 
+class TowerAsANewPlayer : public PlayTest {};
+
+// The cut-in's flight passed over its focus, where for two seconds the camera looked down at bare grass: it goes
+// round the plaza, looking across it, until it flies back to the player.
+TEST_F(TowerAsANewPlayer, TheCutInLooksAcrossThePlazaAllTheWay) {
+    openScene("tower");
+    const Ref<SceneObject> hero = at("Players/Player 1/Character");
+    const Ref<SceneObject> camera = at("Players/Player 1")->find("**/Main Camera");
+    const Ref<SceneObject> rig = camera->parent();
+    hero->setPosition(at("Missions/Cut In/Plate")->position());
+    ASSERT_TRUE(stepUntil([&] { return !camera->parent(); }, 1)) << "the plate lends the camera to the flight";
+    float steepest = 0; // degrees below the horizon
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            steepest = std::max(steepest, 90 - angleBetween(camera->forward(), Vec3::down));
+            return camera->parent() == rig;
+        },
+        30));
+    EXPECT_LT(steepest, 50);
+}
+
 class RangeAsANewPlayer : public RangePlayerTest {};
 
 // The card: "M changes to the powers". With a weapon in hand the mode key was refused, so it did nothing; now it puts
