@@ -4,6 +4,7 @@
 #include "common/showing.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/menu/menu_pause.h"
+#include "foundation/motor/player_controller.h"
 #include "foundation/touch/touch_button_listener.h"
 #include "weapons/time_bullet.h"
 
@@ -54,9 +55,11 @@ void InputMenuLink::cancelRebind() { input->cancelEditingInput(); }
 void InputMenuLink::save() { input->saveButtonsInput(); }
 
 void InputMenuLink::inputBulletTime() {
-    // Menus and examined objects use the same pad button.
+    // Menus and examined objects use the same pad button, and vehicles the key and the button: the gravity car's B
+    // brings its gravity back, and the aircraft's left bumper rolls it.
     const Ref<menuPause> menus = object->get<menuPause>();
-    if (menus->timeManager && menus->inGameWindowOpened()) menus->timeManager->inputActivateBulletTime();
+    const bool driving = menus->playerControllerManager && menus->playerControllerManager->isPlayerDriving();
+    if (menus->timeManager && menus->inGameWindowOpened() && !driving) menus->timeManager->inputActivateBulletTime();
 }
 
 void InputMenuLink::onLateFrame() {

@@ -85,6 +85,23 @@ TEST_F(GravityStation, TheCarDrivesOntoTheWallAndUpIt) {
     EXPECT_GT(dot(body->up(), gravity->currentNormal), 0.9f) << "it stands on the wall";
 }
 
+// The sign's B, which brings the car's gravity back, also slowed time to a quarter, and it stayed slow after the
+// driver got out. Out of the car, B is the player's bullet time again.
+TEST_F(GravityStation, BInTheCarBringsGravityBackAndLeavesTimeAlone) {
+    getIn();
+    press("G");
+    ASSERT_TRUE(stepUntil([&] { return gravity->gravityPowerActive; }, 1)) << "G throws the car";
+    press("B");
+    EXPECT_TRUE(stepUntil([&] { return !gravity->gravityPowerActive; }, 1)) << "B brings its gravity back";
+    EXPECT_EQ(float(drive("stats")["timeScale"]), 1);
+
+    press("E");
+    stepSeconds(1.5f);
+    ASSERT_FALSE(body->get<vehicleHUDManager>()->isVehicleBeingDriven());
+    press("B");
+    EXPECT_LT(float(drive("stats")["timeScale"]), 1) << "out of the car, B slows time";
+}
+
 // Any car, not only the station's own, that is driven into the wall's zone is set on the wall: a car whose search ray
 // did not reach past its nose came to rest against the wall still in flight, and flew on up it and away.
 TEST_F(GravityStation, TheCarStationsCarIsSetOnTheWallToo) {

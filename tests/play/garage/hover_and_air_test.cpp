@@ -126,6 +126,13 @@ TEST_F(HoverAndAir, ThePilotGetsOutWithHisCameraClearOfTheFoldedWing) {
         << "outside the wing, on the side he got out";
 }
 
+// Got in, the pilot's chase camera looks past the station's sign, whose post stood in its view beside the aircraft.
+TEST_F(HoverAndAir, TheAircraftsChaseCameraLooksPastTheSign) {
+    getOn("Air/Aircraft", 2.5f);
+    for (const Ref<Renderer>& part : at("Stations/Air/Sign")->getAllInChildren<Renderer>())
+        EXPECT_FALSE(part->isVisible()) << part->object->name();
+}
+
 // Flown low into the gravity station's wall zone, the flyer is set on the wall: with no reach for its search ray its
 // flight went on up the wall, over it and away, taking no keys.
 TEST_F(HoverAndAir, TheFlyerIsSetOnTheGravityStationsWall) {

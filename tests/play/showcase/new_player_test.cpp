@@ -1,13 +1,15 @@
-// What a new player meets in the compound, the vault and the range when he does what their cards and signs say.
+// What a new player meets in the compound, the vault, the yard's scene gate and the range when he does what their cards and signs say.
 
 #include "ai/allies/friend_list_manager.h"
 #include "ai/brain/find_objectives_system.h"
 #include "devices/switches/interaction_object_message.h"
 #include "devices/terminals/access_terminal.h"
 #include "devices/terminals/computer_device.h"
+#include "foundation/devices/electronic_device.h"
 #include "foundation/modes/player_states_manager.h"
 #include "foundation/motor/player_controller.h"
 #include "map/map_system.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
 #include "support/range_player_test.h"
@@ -24,6 +26,18 @@ namespace {
 
 /// The mode that the badge at the top right names.
 std::string modeBadge(const Ref<SceneObject>& hero) { return hero->get<playerStatesManager>()->currentPlayerModeText->text; }
+
+/// The least and most x and z of a map part's numbered corners.
+std::pair<Vec2, Vec2> cornersOf(const Ref<SceneObject>& part) {
+    Vec2 least{infinity, infinity};
+    Vec2 most{-infinity, -infinity};
+    for (const Ref<SceneObject>& corner : part->children()) {
+        if (corner->name().size() != 3) continue; // The corners are numbered; the label and the tile are not.
+        least = {std::min(least.x, corner->position().x), std::min(least.y, corner->position().z)};
+        most = {std::max(most.x, corner->position().x), std::max(most.y, corner->position().z)};
+    }
+    return {least, most};
+}
 
 class CompoundAsANewPlayer : public PlayTest {
 protected:
@@ -85,16 +99,20 @@ TEST_F(CompoundAsANewPlayer, TheDepotHandsFollowNobodyWhoWalksByThem) {
     }
 }
 
+// The card: "The scout by the car on your right joins you." Nothing had said where the ally was, or how he came to
+// take orders: walking right from the gate, the player meets him and he follows.
+TEST_F(CompoundAsANewPlayer, TheScoutOnTheRightJoinsThePlayerWhoWalksUpToHim) {
+    const Ref<SceneObject> scout = at("People/Ally/Character");
+    EXPECT_GT(dot(scout->position() - hero->position(), hero->right()), 15) << "well to the right of the gate";
+    const Ref<friendListManager> allies = hero->get<friendListManager>();
+    runTo(scout->position(), 4);
+    EXPECT_TRUE(stepUntil([&] { return !allies->friendsList.empty(); }, 3)) << "he joins once he sees the player";
+}
+
 // The yard's corners, in the map's own part of it, give its half width and depth: the open map's square window
 // takes in the whole yard around a player at its south gate, with the names of its parts still written.
 TEST_F(CompoundAsANewPlayer, TheMapOpensAtAZoomThatTakesInTheYard) {
-    Vec2 least{infinity, infinity};
-    Vec2 most{-infinity, -infinity};
-    for (const Ref<SceneObject>& corner : at("Map/Compound/Building Content/Floor-000/001 (Yard)")->children()) {
-        if (corner->name().size() != 3) continue; // The corners are numbered; the label and the tile are not.
-        least = {std::min(least.x, corner->position().x), std::min(least.y, corner->position().z)};
-        most = {std::max(most.x, corner->position().x), std::max(most.y, corner->position().z)};
-    }
+    const auto [least, most] = cornersOf(at("Map/Compound/Building Content/Floor-000/001 (Yard)"));
     const Vec2 half = (most - least) / 2;
     ASSERT_GT(half.x, 20) << "the yard's corners were read";
     const auto map = at("Players/Player 1/Managers")->get<mapSystem>();
@@ -103,6 +121,25 @@ TEST_F(CompoundAsANewPlayer, TheMapOpensAtAZoomThatTakesInTheYard) {
     ASSERT_TRUE(map->mapOpened);
     EXPECT_GE(map->mainMapCamera->orthographicSize, std::max(half.x, half.y));
     EXPECT_LE(map->mainMapCamera->orthographicSize, map->zoomToActivateTextIcons);
+}
+
+// The map drew the vault's first three plots only: at the pads and the lifts, the minimap showed nothing but black,
+// and the map had no name for the halls that the signs send the player to.
+class VaultAsANewPlayer : public PlayTest {};
+
+TEST_F(VaultAsANewPlayer, EveryStationLiesOnAPlotOfTheMap) {
+    openScene("vault");
+    for (const Ref<SceneObject>& station : at("Stations")->children()) {
+        SCOPED_TRACE(station->name());
+        const Vec2 place{station->position().x, station->position().z};
+        bool drawn = false;
+        for (const Ref<SceneObject>& part : at("Map/Vault/Building Content/Floor-000")->children()) {
+            if (part->name() == "001 (Grounds)") continue;
+            const auto [least, most] = cornersOf(part);
+            drawn = drawn || (place.x > least.x && place.x < most.x && place.y > least.y && place.y < most.y);
+        }
+        EXPECT_TRUE(drawn);
+    }
 }
 
 /// The vault's terminal hall.
@@ -166,6 +203,64 @@ TEST_F(TerminalHallAsANewPlayer, TheNoteGivesTheLeftKeypadsCodeAndTheComputersPa
     typeLine(password);
     press("Return");
     EXPECT_TRUE(computer->unlocked) << password;
+}
+
+class SceneGateAsANewPlayer : public YardPlayerTest {
+protected:
+    SceneGateAsANewPlayer() { openStation("Scene Gate", {0, 0, -4}); }
+
+    bool listShows() { return station->find("Scene Terminal/Gate Canvas/Scenes")->isActive(); }
+};
+
+// The scene list said nowhere how to leave it: its close button does, by a click or a finger, and E, which its cap
+// shows, does as well; the arrows still walk the scenes alone.
+TEST_F(SceneGateAsANewPlayer, TheListClosesByItsButtonOrTheKeyOnItsCap) {
+    press("E");
+    stepSeconds(1);
+    ASSERT_TRUE(listShows()) << "E at the terminal lists the scenes";
+    const std::string close = "Stations/Scene Gate/Scene Terminal/Gate Canvas/Scenes/Close";
+    tap(close);
+    stepSeconds(1);
+    EXPECT_FALSE(listShows());
+    EXPECT_FALSE(station->find("Scene Terminal/Gate Terminal")->get<electronicDevice>()->usingDevice);
+
+    press("E");
+    stepSeconds(1);
+    ASSERT_TRUE(listShows()) << "the terminal is used again after its button closed it";
+    EXPECT_EQ(at(close)->get<Shortcut>()->hint(), "E");
+    press("E");
+    stepSeconds(1);
+    EXPECT_FALSE(listShows());
+
+    // The arrows walk the scenes, not the button: the first brings the ring to the first scene.
+    press("E");
+    stepSeconds(1);
+    press("DownArrow");
+    press("DownArrow");
+    press("Return");
+    stepSeconds(1);
+    EXPECT_EQ(drive("stats")["scene"], "range");
+}
+
+class TowerAsANewPlayer : public PlayTest {};
+
+// The cut-in's flight passed over its focus, where for two seconds the camera looked down at bare grass: it goes
+// round the plaza, looking across it, until it flies back to the player.
+TEST_F(TowerAsANewPlayer, TheCutInLooksAcrossThePlazaAllTheWay) {
+    openScene("tower");
+    const Ref<SceneObject> hero = at("Players/Player 1/Character");
+    const Ref<SceneObject> camera = at("Players/Player 1")->find("**/Main Camera");
+    const Ref<SceneObject> rig = camera->parent();
+    hero->setPosition(at("Missions/Cut In/Plate")->position());
+    ASSERT_TRUE(stepUntil([&] { return !camera->parent(); }, 1)) << "the plate lends the camera to the flight";
+    float steepest = 0; // degrees below the horizon
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            steepest = std::max(steepest, 90 - angleBetween(camera->forward(), Vec3::down));
+            return camera->parent() == rig;
+        },
+        30));
+    EXPECT_LT(steepest, 50);
 }
 
 class RangeAsANewPlayer : public RangePlayerTest {};
