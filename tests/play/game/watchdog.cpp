@@ -42,6 +42,15 @@ void checkInsideWorld(Ref<SceneObject> runner) {
     if (place.y < -30 || place.withY(0).length() > 1000) report("is out of the world", *runner);
 }
 
+/// The characters that input moves: the player's, and one that he controls from afar. Guards and allies share their
+/// motor, and come first in a scene that lists them before its players, as the operation lists its scout.
+List<Ref<SceneObject>> charactersUnderInput() {
+    List<Ref<SceneObject>> characters;
+    for (const Ref<playerController> motor : findAllComponents<playerController>())
+        if (!motor->isCharacterUsedByAI()) characters.add(motor->object);
+    return characters;
+}
+
 /// It takes the keys that would move the player.
 bool consoleOpen() {
     const Ref<consoleMode> console = findComponent<consoleMode>();
@@ -59,10 +68,11 @@ void Watchdog::check() {
         checkInsideArena(fighter->object);
         for (const Ref<SceneObject> enemy : findAllWithTag("Enemy"))
             checkInsideArena(enemy);
-        checkHero(fighter->object, panelUp);
-    } else if (const auto runner = findComponent<playerController>()) {
-        checkInsideWorld(runner->object);
-        checkHero(runner->object, panelUp);
+        checkHeroes({fighter->object}, panelUp);
+    } else if (const List<Ref<SceneObject>> runners = charactersUnderInput(); !runners.empty()) {
+        for (const Ref<SceneObject> runner : runners)
+            checkInsideWorld(runner);
+        checkHeroes(runners, panelUp);
     }
 }
 
@@ -78,13 +88,20 @@ void Watchdog::checkTime(bool panelUp) {
     if (slowedFor > 15) throw std::runtime_error(fmt::format("time stays at a scale of {}", Clock::scale()));
 }
 
-void Watchdog::checkHero(Ref<SceneObject> hero, bool panelUp) {
-    if (distance(hero->position(), lastPlace) > 0.3f) {
-        lastPlace = hero->position();
+/// Input answers while any of them gets somewhere: a player who steers another from afar stands still himself.
+void Watchdog::checkHeroes(const List<Ref<SceneObject>>& heroes, bool panelUp) {
+    List<Vec3> places;
+    for (const Ref<SceneObject> hero : heroes)
+        places.add(hero->position());
+    bool moved = places.size() != lastPlaces.size();
+    for (int i = 0; i < places.size() && !moved; ++i)
+        moved = distance(places[i], lastPlaces[i]) > 0.3f;
+    if (moved) {
+        lastPlaces = places;
         stillFor = 0;
     }
     if (!panelUp) stillFor += secondsBetweenChecks;
-    if (stillFor > 20) report("does not answer to input", *hero);
+    if (stillFor > 20) report("does not answer to input", *heroes[0]);
 }
 
 } // namespace game
