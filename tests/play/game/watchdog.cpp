@@ -2,6 +2,7 @@
 
 #include "foundation/motor/player_controller.h"
 #include "hud/console/console_mode.h"
+#include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "level/fighter/player_combat/player_combat.h"
 #include "platform/ui/routing/walking.h"
 #include "weapons/time_bullet.h"
@@ -49,6 +50,12 @@ List<Ref<SceneObject>> charactersUnderInput() {
     for (const Ref<playerController> motor : findAllComponents<playerController>())
         if (!motor->isCharacterUsedByAI()) characters.add(motor->object);
     return characters;
+}
+
+/// A cut-in holds the player for some seconds of game time, which bullet time chosen before it stretches.
+bool cutInHoldsThePlayer() {
+    return findAllComponents<pauseOrResumePlayerControllerAndCameraSystem>().any(
+        [](Ref<pauseOrResumePlayerControllerAndCameraSystem> cutIn) { return cutIn->playerComponentsPaused; });
 }
 
 /// It takes the keys that would move the player.
@@ -100,7 +107,7 @@ void Watchdog::checkHeroes(const List<Ref<SceneObject>>& heroes, bool panelUp) {
         lastPlaces = places;
         stillFor = 0;
     }
-    if (!panelUp) stillFor += secondsBetweenChecks;
+    if (!panelUp) stillFor += cutInHoldsThePlayer() ? secondsBetweenChecks * Clock::scale() : secondsBetweenChecks;
     if (stillFor > 20) report("does not answer to input", *heroes[0]);
 }
 
