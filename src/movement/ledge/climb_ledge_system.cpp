@@ -146,8 +146,10 @@ void climbLedgeSystem::placeClimbZone() {
 }
 
 void climbLedgeSystem::inputGrabSurface() {
-    if (!canGrabAnySurfaceOnAir || !canGrabAnySurfaceOnAirActive || playerOnGround || climbingLedge ||
-        usingDevicesManager->hasDeviceToUse())
+    // While ledges are off a jump cannot leave a wall, so a grab then held the player till the key came again; for the
+    // same reason switching them off lets go of a wall.
+    if (!climbLedgeActive || !canGrabAnySurfaceOnAir || !canGrabAnySurfaceOnAirActive || playerOnGround ||
+        climbingLedge || usingDevicesManager->hasDeviceToUse())
         return;
     if (grabbingSurface) return resumePlayer();
     if (useGrabSurfaceAmountLimit && ++currentGrabSurfaceAmount > grabSurfaceAmountLimit) return;

@@ -78,12 +78,19 @@ void weaponSystem::findCollaborators() {
     if (const Ref<playerWeaponSystem> carrier = object->getInParents<playerWeaponSystem>(); carrier && !IKWeaponManager)
         IKWeaponManager = carrier->getIKWeaponSystem();
     if (!IKWeaponManager) IKWeaponManager = object->getInParents<IKWeaponSystem>();
-    if (!playerControllerSceneObject)
-        playerControllerSceneObject = object->getInParents<playerWeaponsManager>()->object;
+    if (!playerControllerSceneObject) playerControllerSceneObject = carryingManager()->object;
     const Ref<SceneObject> player = playerControllerSceneObject->parent();
     if (playerCameraSceneObject || !player) return;
     if (const Ref<playerCamera> rig = player->getInChildren<playerCamera>(Search::includeHidden))
         playerCameraSceneObject = rig->object;
+}
+
+/// The weapons manager of the character whose weapon carries it. In first person that weapon hangs under the camera,
+/// apart from the character, and only the weapon knows its manager.
+Ref<playerWeaponsManager> weaponSystem::carryingManager() const {
+    if (const Ref<playerWeaponsManager> manager = object->getInParents<playerWeaponsManager>()) return manager;
+    const Ref<playerWeaponSystem> carrier = object->getInParents<playerWeaponSystem>();
+    return carrier ? carrier->getPlayerWeaponsManger() : nullptr;
 }
 
 void weaponSystem::onStart() {
@@ -225,7 +232,7 @@ void weaponSystem::checkParableTrayectory(bool thirdPerson, bool firstPerson) {
 
 void weaponSystem::setUsingWeaponState(bool state) {
     // The attachment system calls this also while the choice's object is hidden and so has not started.
-    if (!weaponsManager) weaponsManager = object->getInParents<playerWeaponsManager>();
+    if (!weaponsManager) weaponsManager = carryingManager();
     usingWeapon = state;
     weaponsManager->setAttachmentPanelState(state);
     weaponsManager->setAttachmentIcon(weaponSettings.weaponIconHUD);

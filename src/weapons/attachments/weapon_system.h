@@ -304,6 +304,7 @@ public:
 private:
     // weapon_system.cpp
     void findCollaborators();
+    Ref<playerWeaponsManager> carryingManager() const;
     bool canFireFromInput();
     /// A view's start and stop lists, each with its flag.
     struct ViewLists {

@@ -102,6 +102,16 @@ TEST_F(Ledge, OnlyAWallCanBeGrabbedAndASecondPressLetsGo) {
     EXPECT_FALSE(ledges->grabbingSurface);
 }
 
+// Nothing lets go of a wall while ledges are off, as outside the yard's ledge station: no jump, and no stick.
+TEST_F(Ledge, NoWallIsGrabbedWhileLedgesAreSwitchedOff) {
+    block->setLocalScale({1, 10, 1});
+    ledges->setClimbLedgeActiveState(false);
+    press("Space", 10);
+    press("R");
+    EXPECT_FALSE(ledges->grabbingSurface);
+    EXPECT_TRUE(stepUntil([&] { return motor->isPlayerOnGround(); }, 2));
+}
+
 TEST_F(Ledge, OnlyAShortTapTowardAnEdgeThatIsInViewStepsDown) {
     struct Case {
         bool firstPerson;

@@ -2,6 +2,7 @@
 
 #include "foundation/motor/player_controller.h"
 #include "hud/console/console_mode.h"
+#include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "level/fighter/player_combat/player_combat.h"
 #include "platform/ui/routing/walking.h"
 #include "weapons/time_bullet.h"
@@ -42,6 +43,21 @@ void checkInsideWorld(Ref<SceneObject> runner) {
     if (place.y < -30 || place.withY(0).length() > 1000) report("is out of the world", *runner);
 }
 
+/// The characters that input moves: the player's, and one that he controls from afar. Guards and allies share their
+/// motor, and come first in a scene that lists them before its players, as the operation lists its scout.
+List<Ref<SceneObject>> charactersUnderInput() {
+    List<Ref<SceneObject>> characters;
+    for (const Ref<playerController> motor : findAllComponents<playerController>())
+        if (!motor->isCharacterUsedByAI()) characters.add(motor->object);
+    return characters;
+}
+
+/// A cut-in holds the player for some seconds of game time, which bullet time chosen before it stretches.
+bool cutInHoldsThePlayer() {
+    return findAllComponents<pauseOrResumePlayerControllerAndCameraSystem>().any(
+        [](Ref<pauseOrResumePlayerControllerAndCameraSystem> cutIn) { return cutIn->playerComponentsPaused; });
+}
+
 /// It takes the keys that would move the player.
 bool consoleOpen() {
     const Ref<consoleMode> console = findComponent<consoleMode>();
@@ -59,10 +75,11 @@ void Watchdog::check() {
         checkInsideArena(fighter->object);
         for (const Ref<SceneObject> enemy : findAllWithTag("Enemy"))
             checkInsideArena(enemy);
-        checkHero(fighter->object, panelUp);
-    } else if (const auto runner = findComponent<playerController>()) {
-        checkInsideWorld(runner->object);
-        checkHero(runner->object, panelUp);
+        checkHeroes({fighter->object}, panelUp);
+    } else if (const List<Ref<SceneObject>> runners = charactersUnderInput(); !runners.empty()) {
+        for (const Ref<SceneObject> runner : runners)
+            checkInsideWorld(runner);
+        checkHeroes(runners, panelUp);
     }
 }
 
@@ -78,13 +95,20 @@ void Watchdog::checkTime(bool panelUp) {
     if (slowedFor > 15) throw std::runtime_error(fmt::format("time stays at a scale of {}", Clock::scale()));
 }
 
-void Watchdog::checkHero(Ref<SceneObject> hero, bool panelUp) {
-    if (distance(hero->position(), lastPlace) > 0.3f) {
-        lastPlace = hero->position();
+/// Input answers while any of them gets somewhere: a player who steers another from afar stands still himself.
+void Watchdog::checkHeroes(const List<Ref<SceneObject>>& heroes, bool panelUp) {
+    List<Vec3> places;
+    for (const Ref<SceneObject> hero : heroes)
+        places.add(hero->position());
+    bool moved = places.size() != lastPlaces.size();
+    for (int i = 0; i < places.size() && !moved; ++i)
+        moved = distance(places[i], lastPlaces[i]) > 0.3f;
+    if (moved) {
+        lastPlaces = places;
         stillFor = 0;
     }
-    if (!panelUp) stillFor += secondsBetweenChecks;
-    if (stillFor > 20) report("does not answer to input", *hero);
+    if (!panelUp) stillFor += cutInHoldsThePlayer() ? secondsBetweenChecks * Clock::scale() : secondsBetweenChecks;
+    if (stillFor > 20) report("does not answer to input", *heroes[0]);
 }
 
 } // namespace game

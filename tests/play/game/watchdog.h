@@ -12,14 +12,14 @@ public:
 
 private:
     void checkTime(bool panelUp);
-    void checkHero(Ref<SceneObject> hero, bool panelUp);
+    void checkHeroes(const List<Ref<SceneObject>>& heroes, bool panelUp);
 
     int frames = 0;
     // Real seconds without a panel up.
     float frozenFor = 0;
     float slowedFor = 0;
     float stillFor = 0;
-    Vec3 lastPlace;
+    List<Vec3> lastPlaces; ///< Of the characters under input, where they were when last seen to move.
 };
 
 } // namespace game

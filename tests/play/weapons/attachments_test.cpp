@@ -168,5 +168,19 @@ TEST_F(Workbench, TheEditorSaysHowToLeaveItAndLeavesTheHerosHeadClear) {
     EXPECT_FALSE(leave->isActive());
 }
 
+// In first person the rifle hangs under the camera, apart from its character, where the launcher, which had never
+// started, looked for the character's weapons manager when it was fitted, and then fired nothing.
+TEST_F(Workbench, TheLauncherFittedInFirstPersonLobsItsRounds) {
+    press("V");
+    ASSERT_TRUE(stepUntil([&] { return firing("Rifle")->object->isInside(eye) && !weapon("Rifle")->moving; }, 3));
+    openEditor();
+    fit(4);
+    closeEditor();
+    const int rounds = launcherRounds();
+    press("Mouse0");
+    stepSeconds(0.3f);
+    EXPECT_EQ(launcherRounds(), rounds - 1);
+}
+
 } // namespace
 } // namespace game
