@@ -2,6 +2,7 @@
 
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/events/remote_event_system.h"
+#include "foundation/menu/menu_pause.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -14,7 +15,7 @@ namespace game {
 
 RECORD(dialogSystem::dialogPanelInfo, FIELDS(Name, dialogOptionSceneObject, dialogOptionButton, dialogOptionText));
 COMPONENT(dialogSystem,
-          FIELDS(playerSceneObject, usingDevicesManager, dialogPanel, currentDialogOwnerNameText,
+          FIELDS(playerSceneObject, usingDevicesManager, pauseManager, dialogPanel, currentDialogOwnerNameText,
                  dialogContentWithoutOptions, dialogContentWithOptions, mainLineText, mainLineTextWithoutOptions,
                  mainLineTextWithOptions, dialogOptionsPanel, dialogOptionsPanelRectTransform, dialogOptionsParent,
                  nextLineButton, closeDialogButton, dialogOptionsScrollRect, dialogOptionsScrollRectRectTransform,
@@ -36,6 +37,7 @@ void dialogSystem::setNewDialogContent(Ref<dialogContentSystem> speaker) {
     usingDevicesManager->setUseDeviceButtonEnabledState(false);
     dialogActive = true;
     dialogPanel->setActive(true);
+    showTouchControls(false);
     currentDialogContentSystem = speaker;
     const Ref<SceneObject> owner = speaker->dialogOwner;
     currentRemoteEventSystem = owner ? owner->get<remoteEventSystem>() : nullptr;
@@ -208,10 +210,16 @@ std::optional<int> dialogSystem::randomTarget(bool useRange, Vec2 range, const L
 void dialogSystem::closeDialog() {
     usingDevicesManager->setUseDeviceButtonEnabledState(true);
     dialogPanel->setActive(false);
+    showTouchControls(true);
     // The speaker's use event answers this second use by ending the talk on its side.
     usingDevicesManager->useDevice();
     if (!currentDialogInfoList.empty() && shownNode()->activateWhenDialogClosed) checkDialogEvents();
     dialogActive = false;
+}
+
+/// A finger then meets only the panel's next, close and answer buttons.
+void dialogSystem::showTouchControls(bool shown) {
+    if (pauseManager) pauseManager->checkTouchControls(shown);
 }
 
 void dialogSystem::checkDialogEvents() {

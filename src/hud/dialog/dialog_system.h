@@ -12,6 +12,7 @@ class Widget;
 
 namespace game {
 
+class menuPause;
 class remoteEventSystem;
 class usingDevicesSystem;
 
@@ -35,6 +36,8 @@ public:
 
     Ref<SceneObject> playerSceneObject; ///< Passed to remote triggers.
     Ref<usingDevicesSystem> usingDevicesManager;
+    /// Puts the touch controls away while the panel shows: their buttons lay over its own. May be missing.
+    Ref<menuPause> pauseManager;
 
     // The panel: hidden before the first frame.
 
@@ -92,6 +95,7 @@ private:
     /// A drawn target, or none when the draw finds none.
     std::optional<int> randomTarget(bool useRange, Vec2 range, const List<int>& candidates) const;
     void endBadTalk(const std::string& problem);
+    void showTouchControls(bool shown);
     void placeLine(int answerCount);
     void showButtons(const dialogInfo& node);
     void showAnswers(const dialogInfo& node);

@@ -184,6 +184,28 @@ TEST_F(SupplyCorner, TheChestIsLootedByHandAndFillsAgain) {
     EXPECT_EQ(content->children().size(), laid);
 }
 
+// Opened from the edge of its reach before its front, the chest offers every piece that it lays out, its back row
+// too: with a reach of 1.6 m, more than its pieces' 1.4 m, a player who opened it from there was offered nothing of
+// the back row, and had to guess that it wanted a step nearer.
+TEST_F(SupplyCorner, EveryPieceIsOfferedWhereTheChestWasOpenedFromTheEdgeOfItsReach) {
+    const Ref<chestSystem> chest = findAllComponents<chestSystem>()[0];
+    const float reach = chest->object->get<SphereCollider>()->radius();
+    const float edge = reach + player->get<CapsuleCollider>()->radius() - 0.05f;
+    player->setPosition(chest->object->position() - chest->object->forward() * edge);
+    player->lookAt(chest->object->position().withY(player->position().y));
+    step(20);
+    const auto devices = player->get<usingDevicesSystem>();
+    ASSERT_TRUE(devices->existInDeviceList(chest->object)) << "offered from " << edge << " m";
+    press("E");
+    step(10);
+    ASSERT_TRUE(chest->opened);
+    const List<Ref<SceneObject>> pieces = chest->objectsParent->children();
+    ASSERT_EQ(pieces.size(), chest->numberOfObjects);
+    for (const Ref<SceneObject>& piece : pieces)
+        EXPECT_TRUE(devices->existInDeviceList(piece->find("Take")))
+            << piece->name() << " at " << distance(player->position().withY(0), piece->position().withY(0)) << " m";
+}
+
 TEST_F(SupplyCorner, TheDispenserServesItsStockOneCopyAtATimeAndThenStaysShut) {
     const Ref<objectDistributorSystem> dispenser = findAllComponents<objectDistributorSystem>()[0];
     const auto energy = player->get<otherPowers>();

@@ -1,6 +1,7 @@
 #include "operation_play.h"
 
 #include "foundation/menu/menu_pause.h"
+#include "hud/dialog/dialog_system.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/title_card/scene_title_card.h"
 #include "platform/audio/sound_source.h"
@@ -90,6 +91,38 @@ TEST_F(OperationByTouch, TheOpeningCutInHidesTheTouchControlsUntilPlayBegins) {
     ASSERT_TRUE(bot->waitForPlay());
     EXPECT_TRUE(panel("")->isActive());
     EXPECT_TRUE(panel("Jump")->isActive() && shownStick("Move Stick") && shownStick("Look Stick"));
+}
+
+// While the handler talks, a finger meets only the dialog: the panel's buttons, Jump at the foot of the right side
+// with Kick and Change View above it, stood over the dialog's bottom right, beside NEXT, and took presses there. They
+// come back as the talk ends.
+TEST_F(OperationByTouch, TheTouchPanelMakesWayForTheDialog) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const auto dialog = bot->hero->parent()->get<dialogSystem>();
+    ASSERT_TRUE(bot->useDevice("Briefing/Handler", 1.6f));
+    ASSERT_TRUE(stepUntil([&] { return dialog->dialogActive; }, 2));
+    stepSeconds(1); // the camera's way to the handler
+    const auto reached = [&] {
+        std::set<std::string> paths;
+        const Json answer = drive("widgets");
+        for (const Json& widget : answer["widgets"]) paths.insert(widget["path"].get<std::string>());
+        return paths;
+    };
+    const std::set<std::string> duringTheTalk = reached();
+    EXPECT_TRUE(duringTheTalk.contains(dialog->nextLineButton->path()));
+    for (const std::string& path : duringTheTalk)
+        EXPECT_EQ(path.find("/Touch Panel/"), std::string::npos) << path << " beside the dialog";
+    picture("touch_dialog");
+
+    for (int line = 0; line < 8 && dialog->nextLineButton->isActive(); ++line) {
+        ASSERT_TRUE(bot->tap(dialog->nextLineButton->path()));
+        step(20);
+    }
+    ASSERT_TRUE(bot->tap(dialog->closeDialogButton->path()));
+    stepSeconds(1);
+    EXPECT_FALSE(dialog->dialogActive);
+    EXPECT_TRUE(panel("")->isActive() && panel("Jump")->isActive()) << "back in play";
+    EXPECT_TRUE(reached().contains(panel("Jump")->path()));
 }
 
 // In the keypad's view every key is at least a finger's smallest target, and no stick lies over them: both sticks

@@ -138,7 +138,7 @@ TEST_F(Showcases, EachCardNamesTheBoundKeysInEveryLanguageAndGoesAtAPress) {
         ASSERT_TRUE(cardShows());
         EXPECT_TRUE(shows("Controls/Keys"));
         for (const std::string label :
-             {"Title", "Shows", "Controls/Keys", "Controls/Pad", "Hints/Hint", "Hints/Pad Hint"})
+             {"Title", "Shows", "Controls/Keys", "Controls/Pad", "Hints/Hint", "Hints/Touch Hint", "Hints/Pad Hint"})
             EXPECT_TRUE(translated.contains(cardText(label))) << label << ": " << cardText(label);
 
         for (const std::string& action : showcase.actions) {
@@ -245,9 +245,9 @@ TEST_F(Showcases, TheHelpCardsLinesStayBesideTheirKeysInEveryLanguage) {
     }
 }
 
-// Touch controls have no keys to name, but a pad in use beside them, as on a tablet, has its buttons named, as the
-// hint asks for a button: also one plugged in while the card is up. The card had said "Press any button" and named
-// none. A touch sends it away.
+// Touch controls have no keys to name, nor to ask for: a phone's hint asks only for a tap, where it had asked to
+// press any key. A pad in use beside them, as on a tablet, has its buttons named, as the hint asks for a button: also
+// one plugged in while the card is up. The card had said "Press any button" and named none. A touch sends it away.
 TEST_F(Showcases, UnderTouchControlsACardNamesNoKeysButAPadsButtonsAndGoesAtATouch) {
     settings.touch = true;
     relaunch();
@@ -255,6 +255,10 @@ TEST_F(Showcases, UnderTouchControlsACardNamesNoKeysButAPadsButtonsAndGoesAtATou
     stepPastDelay();
     ASSERT_TRUE(cardShows());
     EXPECT_FALSE(shows("Controls"));
+    EXPECT_TRUE(shows("Hints/Touch Hint"));
+    EXPECT_FALSE(shows("Hints/Hint"));
+    EXPECT_TRUE(englishKeys().contains(cardText("Hints/Touch Hint")));
+    EXPECT_THAT(cardText("Hints/Touch Hint"), testing::Not(testing::HasSubstr("key")));
     drive("pad axis 0 0"); // plugged in
     step();
     EXPECT_TRUE(shows("Controls"));
