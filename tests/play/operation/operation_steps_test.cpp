@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "devices/terminals/access_terminal.h"
 #include "foundation/devices/using_devices_system.h"
 #include "platform/ui/widget.h"
 
@@ -67,6 +68,40 @@ TEST_F(OperationSteps, RightBeforeTheNoteItsPromptLeavesTheReticleClear) {
     ASSERT_TRUE(at("Players/Player 1/Managers/Canvas/Devices/Use Icon")->isActive());
     EXPECT_FALSE(rectOf("Canvas/Devices/Use Icon").overlaps(reticle()));
     picture("note_prompt");
+}
+
+// The chest lays the vault's key out in its tray, and the key is offered where the player stood to open the chest,
+// also at the edge of the chest's reach: a player who edged up to it and opened it there was offered nothing more.
+TEST_F(OperationSteps, TheKeyIsOfferedWhereverTheChestWasOpened) {
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 0.8f));
+    bot->typeCode("Strongroom/Keypad", at("Strongroom/Keypad")->get<accessTerminal>()->code);
+    stepSeconds(2); // the door opens as the player comes near
+    ASSERT_TRUE(bot->walkTo(at("Strongroom")->pointToWorld({0, 0, -8}), 0.6f));
+    const Vec3 inside = at("Strongroom")->pointToWorld({0, 0, -4});
+    ASSERT_TRUE(bot->walkTo(inside, 0.8f)) << "through the front door";
+    const Ref<SceneObject> chest = at("Strongroom/Chest");
+    const auto offered = [&] { return user()->objectToUse == chest; };
+    ASSERT_TRUE(bot->walkUntil(chest->position(), offered, 10));
+    // Out of its reach toward the door, then back a short step at a time, the view still to the door.
+    ASSERT_TRUE(bot->walkUntil(inside, [&] { return !offered(); }, 5));
+    stepSeconds(1);
+    for (int edge = 0; edge < 60 && !offered(); ++edge) {
+        driveLine("key S down");
+        step(4);
+        driveLine("key S up");
+        stepSeconds(0.3f);
+    }
+    ASSERT_TRUE(offered()) << "at the edge of its reach";
+    const Vec3 standing = bot->hero->position();
+    bot->use();
+    stepSeconds(1.5f);
+    EXPECT_LT(distance(bot->hero->position(), standing), 0.05f) << "he stood still";
+    const auto laidOut = at("Strongroom/Chest/Content")->children();
+    ASSERT_EQ(laidOut.size(), 1) << "the key";
+    EXPECT_EQ(user()->objectToUse, laidOut[0]->find("Take"))
+        << "from " << distance(standing.withY(0), chest->position().withY(0)) << " m";
+    picture("chest_from_its_edge");
 }
 
 } // namespace
