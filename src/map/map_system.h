@@ -598,6 +598,7 @@ private:
     void placeRecord(int index, float stepTime);
     IconPlace placeIcon(int index, float stepTime);
     void placeLabel(const mapObjectInfo& record, IconPlace place);
+    void placeLabelBelowIcon(const Ref<Widget>& label, IconPlace place, Vec2 offset);
     bool liesOnAPlacedLabel(const Rect& letters) const;
     bool risesOutOfTheWindow(const Rect& letters) const;
     void chooseIconUnderCursor();

@@ -127,6 +127,23 @@ TEST_F(Allies, NothingIsSentWithoutAnEnemyOrAHidePosition) {
     EXPECT_EQ(stateText(0), "State: Following");
 }
 
+// The orders to all allies stand in the menu only while there is an ally to take them.
+TEST_F(Allies, TheOrdersToAllShowOnlyWhileAnAllyFollows) {
+    openAllies();
+    const auto ordersShown = [&] {
+        std::vector<bool> shown;
+        for (const Ref<Button>& order : {list->attackButton, list->followButton, list->waitButton, list->hideButton})
+            shown.push_back(order->object->isActiveSelf());
+        return shown;
+    };
+    step();
+    EXPECT_EQ(ordersShown(), std::vector<bool>(4, false)) << "before any ally";
+    join(ally1);
+    EXPECT_EQ(ordersShown(), std::vector<bool>(4, true)) << "once one joined";
+    list->removeFriend(ally1);
+    EXPECT_EQ(ordersShown(), std::vector<bool>(4, false)) << "once he left";
+}
+
 TEST_F(Allies, ARemovedAllyLeavesTheOthersNumbersUntilTheNextJoinsAndADestroyedOneTakesNoOrders) {
     openAllies(R"({"template": "ai/ally", "name": "Ally 3", "position": [0, 0, -35]})");
     join(ally1);

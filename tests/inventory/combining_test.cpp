@@ -36,6 +36,22 @@ TEST_F(Combining, TwoSingleUnitsFreeASlotForTheResult) {
     EXPECT_EQ(shown(inventory->combinedObjectMessage), "A lamp!");
 }
 
+TEST_F(Combining, TheResultJoinsItsKindsSlotWhileThatHasRoom) {
+    const struct {
+        std::vector<std::string> before, after;
+    } cases[] = {
+        {{"Lamp 1", "Lens 1", "Bulb 1"}, {"Lamp 2", "-", "-"}},
+        {{"Lamp 10", "Lens 1", "Bulb 1"}, {"Lamp 10", "Lamp 1", "-"}},
+        {{"Lamp 10", "Lamp 4", "Lens 2", "Bulb 2"}, {"Lamp 10", "Lamp 5", "Lens 1", "Bulb 1"}},
+    };
+    for (const auto& c : cases) {
+        setSlots(c.before);
+        const int parts = static_cast<int>(c.before.size()) - 2;
+        combine(parts, parts + 1);
+        EXPECT_EQ(slots(), c.after) << c.before[0];
+    }
+}
+
 TEST_F(Combining, WithoutRoomNothingIsTaken) {
     inventory->notEnoughSpaceToCombineMessage = "No room";
     setSlots({"Lens 2", "Bulb 2"});

@@ -57,6 +57,7 @@ void friendListManager::onStart() {
     if (usedByAI) return;
     friendListElement->setActive(false);
     friendsMenuContent->setActive(false);
+    showWhetherAnyFriend();
     fillFromScene(hidePositionsManager);
 }
 
@@ -229,7 +230,11 @@ void friendListManager::showMenu(bool state) {
 }
 
 void friendListManager::showWhetherAnyFriend() {
-    if (noFriendsMessage) noFriendsMessage->setActive(friendsList.empty());
+    const bool none = friendsList.empty();
+    if (noFriendsMessage) noFriendsMessage->setActive(none);
+    // Orders to all allies, with none to take them, would be pressed for nothing.
+    for (const Ref<Button>& order : {attackButton, followButton, waitButton, hideButton})
+        if (order) order->object->setActive(!none);
 }
 
 } // namespace game

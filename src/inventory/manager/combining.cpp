@@ -29,12 +29,13 @@ void inventoryManager::combineCurrentObject() {
         combineMessage(unableToCombineMessage);
         disableObjectsToCombineIcon();
         firstObjectToCombine = secondObjectToCombine = nullptr;
-    } else if (infiniteSlots || first->amount == 1 || second->amount == 1 || getNumberOfFreeSlots() > 0) {
+    } else if (infiniteSlots || first->amount == 1 || second->amount == 1 || getNumberOfFreeSlots() > 0 ||
+               hasRoomOnStack(result)) {
         combineMessage(second->combinedObjectMessage);
         setCombineIcontPressedState(false, first);
         takeUnitsFromSlot(first, 1);
         takeUnitsFromSlot(second, 1);
-        addObjectToInventory(result, 1, -1);
+        addCombinedUnit(result);
         firstObjectToCombine = secondObjectToCombine = nullptr;
         const Shared<inventoryInfo> made = inventoryList.find([&](const Shared<inventoryInfo>& slot) {
             return slot->inventorySceneObject == result->inventorySceneObject;
@@ -57,6 +58,23 @@ Shared<inventoryInfo> inventoryManager::combinationOf(const inventoryInfo& first
     if (mainInventoryListManager->getInventoryIndexFromInventorySceneObject(result->inventorySceneObject) < 0)
         return nullptr;
     return result;
+}
+
+/// The made unit joins the kind's last slot while that has room, as a picked-up one would: in a slot of its own beside
+/// it, a player holding two batteries could not use both at once, as each slot held one.
+void inventoryManager::addCombinedUnit(const Shared<inventoryInfo>& result) {
+    if (!hasRoomOnStack(result)) {
+        addObjectToInventory(result, 1, -1);
+        return;
+    }
+    inventoryInfo unit = *result;
+    unit.amount = 1;
+    addToSlot(inventoryList[lastSlotIndexOf(result->inventorySceneObject)], unit);
+}
+
+bool inventoryManager::hasRoomOnStack(const Shared<inventoryInfo>& kind) const {
+    const int last = lastSlotIndexOf(kind->inventorySceneObject);
+    return last >= 0 && (infiniteAmountPerSlot || inventoryList[last]->amount < amountPerSlot);
 }
 
 void inventoryManager::combineMessage(const std::string& message) {

@@ -230,6 +230,8 @@ private:
     void refillSlotAfterDrop(Shared<inventoryInfo> slot);
     void stepNumberOfObjectsToUse();
     Shared<inventoryInfo> combinationOf(const inventoryInfo& first) const;
+    void addCombinedUnit(const Shared<inventoryInfo>& result);
+    bool hasRoomOnStack(const Shared<inventoryInfo>& kind) const; ///< The kind's last slot takes one more unit.
     void combineMessage(const std::string& message); ///< A key of the language files.
     Sequence messageFor(std::string message, float messageDuration, Ref<SceneObject> messagePanel);
 

@@ -81,7 +81,9 @@ void useInventoryObject::removePlayerInventoryInfo() {
 }
 
 void useInventoryObject::activateDevice() {
-    if (useInventoryType != useInventoryObjectType::button || objectUsed || !playerInventoryManager) return;
+    if (objectUsed || !playerInventoryManager) return;
+    if (useInventoryType == useInventoryObjectType::menu) return openTheBag();
+    if (useInventoryType != useInventoryObjectType::button) return;
     // The device chooses the object here, so a player who holds none of what it needs has nothing to choose: he is
     // told what it needs rather than to choose something first.
     if (!currentObjectToUse && !inventoryObjectAction.empty())
@@ -89,6 +91,13 @@ void useInventoryObject::activateDevice() {
                                                          playerInventoryManager->usedObjectMessageTime,
                                                          playerInventoryManager->usedObjectMessage);
     playerInventoryManager->useCurrentObject();
+}
+
+/// The object is chosen in the bag, so the use key, which the label shows, opens it with this device at hand: it had
+/// done nothing, and the key on the label misled.
+void useInventoryObject::openTheBag() {
+    if (playerInventoryManager->inventoryEnabled && !playerInventoryManager->isInventoryMenuOpened())
+        playerInventoryManager->openOrCloseInventory(true);
 }
 
 // Choosing the object to use.

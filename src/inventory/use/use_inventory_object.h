@@ -117,6 +117,7 @@ public:
     void updateComponent() {}
 
 private:
+    void openTheBag();
     void useObjectByMenu();
     void useObjectByButton();
     void useObjectAutomatically();

@@ -11,11 +11,15 @@ namespace game {
 namespace {
 
 /// The screen pixels that a label's letters cover: its box is larger, and the letters stand at its bottom.
+/// Screen pixels to a unit of the label's canvas.
+float pixelsPerUnit(const Ref<Widget>& label) {
+    return label->size().x > 0 ? label->screenRect().width / label->size().x : 1;
+}
+
 Rect lettersOf(const Ref<Widget>& label) {
     const Rect box = label->screenRect();
-    const float pixelsPerUnit = label->size().x > 0 ? box.width / label->size().x : 1;
     const TextLayout& layout = label->object->get<Text>()->layout();
-    const Vec2 size = Vec2{layout.width, layout.height} * pixelsPerUnit;
+    const Vec2 size = Vec2{layout.width, layout.height} * pixelsPerUnit(label);
     return {box.center().x - size.x / 2, box.y, size.x, size.y};
 }
 
@@ -171,9 +175,29 @@ void mapSystem::placeLabel(const mapObjectInfo& record, IconPlace place) {
     // above an icon near the window's top would be cut off by it: such a name goes to the other side of its icon,
     // where it can be read.
     const Rect letters = lettersOf(record.textName);
-    if (liesOnAPlacedLabel(letters) || risesOutOfTheWindow(letters))
-        label->setLocalPosition(Vec3{offset.x, -offset.y, 0});
+    if (liesOnAPlacedLabel(letters) || risesOutOfTheWindow(letters)) placeLabelBelowIcon(record.textName, place, offset);
     labelsPlaced.push_back(lettersOf(record.textName));
+}
+
+// Mirrored about its icon's centre, a name of several lines, as in French or German, reached up to that centre, and
+// the icon beside covered it: below, the letters hang from the icon's lower edge at least, and under any name or icon
+// shown that they would lie on.
+void mapSystem::placeLabelBelowIcon(const Ref<Widget>& label, IconPlace place, Vec2 offset) {
+    // The letters stand at the bottom of the label's box.
+    const float letters = label->object->get<Text>()->layout().height;
+    float y = std::min(-offset.y, -place.size / 2 - letters + label->size().y / 2);
+    label->object->setLocalPosition(Vec3{offset.x, y, 0});
+    std::vector<Rect> inTheWay = labelsPlaced;
+    for (const Shared<mapObjectInfo>& record : mapObjects)
+        if (record->mapIcon && record->mapIcon->object->isActive()) inTheWay.push_back(record->mapIcon->screenRect());
+    for (std::size_t moves = 0; moves < inTheWay.size(); ++moves) {
+        const Rect now = lettersOf(label);
+        const auto under = std::ranges::find_if(inTheWay, [&](const Rect& shown) { return shown.overlaps(now); });
+        if (under == inTheWay.end()) return;
+        constexpr float gap = 4; // screen pixels between them
+        y -= (now.max().y - under->y + gap) / pixelsPerUnit(label);
+        label->object->setLocalPosition(Vec3{offset.x, y, 0});
+    }
 }
 
 bool mapSystem::liesOnAPlacedLabel(const Rect& letters) const {

@@ -101,6 +101,9 @@ Sequence mapSystem::moveWindow() {
         snapWindow();
         if (miniMapWindowWithMask) reparentWindow();
     } else {
+        // Closing, the picture takes its round cut at once and shrinks within it, as it grows within it on opening:
+        // it had been drawn square until the window landed, and then snapped round.
+        if (usingCircleMap && !mapOpened) placeRenderForCircle();
         co_await blendWindow();
     }
     if (usingCircleMap) placeRenderForCircle();

@@ -330,9 +330,17 @@ TEST_F(MissionsPlay, TheCutInHidesTheHudLendsTheCameraAndGivesControlBack) {
     const Ref<SceneObject> camera = player->find("**/Main Camera");
     const Ref<SceneObject> rig = camera->parent();
     const Ref<SceneObject> hud = at("Players/Player 1/Managers/Canvas/Player HUD");
+    // The course's clock, running as the cut-in starts, goes with the HUD and comes back with it.
+    const auto course = at("Missions/Course")->get<waypointPlayerPathSystem>();
+    const Ref<SceneObject> clock = at("Players/Player 1/Managers/Canvas/Missions/Timer");
+    standAt("Missions/Course/Post", {0, 0, -1.2f});
+    press("E");
+    step(2);
+    ASSERT_TRUE(clock->isActive());
     standAt("Missions/Cut In/Plate");
     step(2);
     EXPECT_FALSE(hud->isActiveSelf());
+    EXPECT_FALSE(clock->isActive());
     // The walking HUD is all of it, the map's and the log's buttons too, and the minimap goes with its ring; the pause
     // button on the menus' canvas goes by the cut-in's events.
     const Ref<SceneObject> pauseButton = at("Players/Player 1/Managers/Menus/Pause Button");
@@ -348,6 +356,7 @@ TEST_F(MissionsPlay, TheCutInHidesTheHudLendsTheCameraAndGivesControlBack) {
     ASSERT_TRUE(stepUntil([&] { return camera->parent() == rig; }, 20)) << "the flight ends by bringing it back";
     EXPECT_TRUE(stepUntil([&] { return hero->get<playerController>()->canMove && hud->isActiveSelf(); }, 10));
     EXPECT_TRUE(pauseButton->isActive());
+    EXPECT_EQ(clock->isActive(), course->pathActive) << "the clock shows while the course runs";
     pictures("cut_in_back");
 }
 

@@ -168,7 +168,9 @@ TEST_F(Vault, DroppingThreeCansLeavesThreeInTheWorldAndCombiningMakesABattery) {
     tap(slotPath(6)); // The cell, then its casing.
     tap(action("Combine"));
     tap(slotPath(7));
-    EXPECT_EQ(slot(6)->Name, "Battery");
+    EXPECT_EQ(slot(5)->Name, "Battery");
+    EXPECT_EQ(slot(5)->amount, 2) << "the battery made joins the one held";
+    EXPECT_EQ(slot(6)->amount, 0);
     EXPECT_EQ(slot(7)->amount, 0);
 }
 
@@ -251,22 +253,25 @@ TEST_F(Vault, TheKeyAndTwoBatteriesOpenTheDoor) {
     drive("key W up");
     step(30);
     // A use on the lock closes the bag.
-    const auto use = [&](int number) {
+    const auto use = [&](int number, int units) {
         tap(slotPath(number));
         tap(action("Use")); // It asks how many,
-        tap(action("Use")); // and one it is.
+        for (int more = 1; more < units; ++more)
+            tap(fmt::format("{}/Panel/Amount/More", menu));
+        tap(action("Use"));
         EXPECT_FALSE(inventory->inventoryOpened);
     };
-    openBag();
-    use(4);
+    press("E"); // as its label says, with the use key shown on it
+    step(10);
+    ASSERT_TRUE(inventory->inventoryOpened) << "the use key opens the bag at the lock";
+    use(4, 1);
     ASSERT_EQ(slot(4)->Name, "Battery") << "the key's slot went behind the others";
     openBag();
     tap(slotPath(5));
     tap(action("Combine"));
     tap(slotPath(6));
-    use(4);
-    openBag();
-    use(4);
+    EXPECT_EQ(slot(4)->amount, 2) << "the battery made joins the one held";
+    use(4, 2);
     EXPECT_TRUE(lock->objectUsed);
     EXPECT_TRUE(findObject("Vault Door/Hinge")->get<ClipPlayer>()->isPlaying("door_open"));
     const auto copiesOf = [](const std::string& name) {

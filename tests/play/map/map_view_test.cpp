@@ -81,6 +81,20 @@ TEST_F(MapWorld, TheMapGrowsWithTheWindowAsItOpens) {
     EXPECT_NEAR(window->screenRect().width - cut->screenRect().width, ring, 0.5f);
 }
 
+// Closing, the map shrinks within its round cut from the first frame, as it grows within it on opening, rather than
+// square until the window has landed.
+TEST_F(MapWorld, TheMapShrinksWithinItsRoundCutAsItCloses) {
+    const Ref<Widget> window = map->mapWindow;
+    const Ref<Widget> cut = map->mapCircleTransform->get<Widget>();
+    const float ring = window->screenRect().width - cut->screenRect().width;
+    openMap();
+    press("F4");
+    step(5);
+    ASSERT_GT(window->screenRect().width, map->originalMapScale.x * 1.5f) << "still shrinking";
+    EXPECT_EQ(map->mapRender->object->parent(), cut->object);
+    EXPECT_NEAR(window->screenRect().width - cut->screenRect().width, ring, 0.5f);
+}
+
 TEST_F(MapWorld, ABuildingBrowsedOnTheOpenMapIsDroppedOnClosingForTheOneThePlayerIsIn) {
     openMap();
     tap("Player/Managers/Canvas/Map Menu/Menu/Building/Next");

@@ -2,6 +2,7 @@
 
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "map/map_system.h"
+#include "map/map_object_information.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
@@ -87,6 +88,40 @@ TEST_F(OperationMap, ALongNameNearTheWindowsTopIsReadBelowItsIcon) {
         const float lettersTop = box.y + name->layout().height * box.width / door->textName->size().x;
         EXPECT_LT(box.y, door->mapIcon->screenRect().y) << language;
         EXPECT_LE(lettersTop, map->mapWindowBorder->screenRect().max().y) << language;
+    }
+}
+
+// At the keypad step the keypad's icon stands beside the door's, both near the window's top, where in French and German
+// both names go below their icons: each is read whole, off the other and off both icons.
+TEST_F(OperationMap, AtTheKeypadTheDoorsAndTheKeypadsNamesLieOffEachOtherAndTheIcons) {
+    for (const int language : {3, 4}) { // French, German
+        reopenIn(language);
+        at("Strongroom/Keypad")->get<mapObjectInformation>()->createMapIconInfo(); // as the keypad step does
+        at("Players/Player 1/Character")->setPosition({-4, 0, -24.5f});
+        stepSeconds(1);
+        press("F4");
+        stepSeconds(1.2f);
+        std::vector<Shared<mapSystem::mapObjectInfo>> pair;
+        for (const char* path : {"Strongroom/Front Door", "Strongroom/Keypad"}) {
+            const Ref<SceneObject> object = at(path);
+            pair.push_back(map->mapObjects.find(
+                [&](const Shared<mapSystem::mapObjectInfo>& record) { return record->mapObject == object; }));
+            ASSERT_TRUE(pair.back() && pair.back()->textName) << path;
+            ASSERT_TRUE(pair.back()->textName->object->isActive()) << path << " in " << language;
+        }
+        const auto letters = [](const Shared<mapSystem::mapObjectInfo>& record) {
+            const Ref<Widget> label = record->textName;
+            const Rect box = label->screenRect();
+            const TextLayout& layout = label->object->get<Text>()->layout();
+            const float pixelsPerUnit = box.width / label->size().x;
+            return Rect{box.center().x - layout.width * pixelsPerUnit / 2, box.y, layout.width * pixelsPerUnit,
+                        layout.height * pixelsPerUnit};
+        };
+        EXPECT_FALSE(letters(pair[0]).overlaps(letters(pair[1]))) << language;
+        for (const auto& named : pair)
+            for (const auto& icon : pair)
+                EXPECT_FALSE(letters(named).overlaps(icon->mapIcon->screenRect()))
+                    << named->name << "'s name under " << icon->name << "'s icon in " << language;
     }
 }
 

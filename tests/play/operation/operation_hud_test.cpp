@@ -647,9 +647,10 @@ TEST_F(OperationHud, TheOpenMapCoversEveryButtonOfTheHud) {
     }
 }
 
-// The allies' panel, opened before anyone follows, says that no ally does: by its button, which it leaves uncovered and
-// which closes it again, or with the pad among the player's menus, by Back and then the bumpers. The pad does not walk
-// to the button, whose ring took every A of the hero's jump; with the scout the panel lists him instead.
+// The allies' panel, opened before anyone follows, says that no ally does and offers no orders: by its button, which it
+// leaves uncovered and which closes it again, or with the pad among the player's menus, by Back and then the bumpers.
+// The pad does not walk to the button, whose ring took every A of the hero's jump; with the scout the panel lists him
+// and his orders instead.
 TEST_F(OperationHud, TheAlliesPanelSaysThatNoAllyFollowsAndItsButtonClosesIt) {
     ASSERT_TRUE(bot->waitForPlay());
     const std::string button = "Players/Player 1/Managers/Canvas/Player HUD/Allies Button";
@@ -694,8 +695,7 @@ TEST_F(OperationHud, TheAlliesPanelSaysThatNoAllyFollowsAndItsButtonClosesIt) {
     }
     ASSERT_TRUE(panel->isActive()) << "among the player's menus";
     EXPECT_TRUE(none->isActive());
-    EXPECT_TRUE(bot->choose(panel->path() + "/Orders/Wait")) << "walked to by the d-pad and pressed by A";
-    step(5);
+    EXPECT_FALSE(managers("Canvas/Allies/Orders/Wait")->isActive()) << "no orders to give with no ally";
     padPress(PadButton::back);
     step(20);
     EXPECT_FALSE(panel->isActive());
@@ -705,6 +705,7 @@ TEST_F(OperationHud, TheAlliesPanelSaysThatNoAllyFollowsAndItsButtonClosesIt) {
     ASSERT_TRUE(bot->choose(button));
     step(20);
     EXPECT_FALSE(none->isActive()) << "the scout's row says it all";
+    EXPECT_TRUE(bot->choose(panel->path() + "/Orders/Wait")) << "the orders to all are his";
     picture("allies");
     ASSERT_TRUE(bot->choose(button));
     step(20);
