@@ -106,6 +106,7 @@ private:
     bool shapeMustBeConvex = false;
     bool shapeStale = true;
     bool groupStale = true;
+    bool layerStale = true; ///< Its own layer or its object's may have changed since it was last refreshed.
 };
 
 class BoxCollider : public Collider {
