@@ -88,11 +88,8 @@ void playerController::onFrame() {
 }
 
 void playerController::findRunnerParts() {
-    const List<Ref<Component>>& components = object->components();
-    const int newest = components.empty() ? 0 : components.last()->id();
-    if (components.size() == componentsSeen && newest == newestComponentSeen) return;
-    componentsSeen = components.size();
-    newestComponentSeen = newest;
+    if (std::exchange(runnerPartsLooked, true) && object->componentChanges() == componentChangesSeen) return;
+    componentChangesSeen = object->componentChanges();
     runner = object->get<switch_>();
     hook = object->get<GrapplingHook>();
 }

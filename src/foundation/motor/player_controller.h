@@ -480,13 +480,12 @@ private:
 
     // The runner's parts on the body, which the crawl swaps the animator for. A look-up reads each of the body's
     // twenty components, and among many guards those reads missed the caches every frame, so they are looked for
-    // again only when the body's components change. Components are only ever added at the end, each with a greater
-    // id than any before it, so a change alters the count or the newest id.
+    // again only when the body's components change.
     void findRunnerParts();
     Ref<switch_> runner;
     Ref<GrapplingHook> hook;
-    int componentsSeen = -1;
-    int newestComponentSeen = 0;
+    bool runnerPartsLooked = false;
+    std::uint32_t componentChangesSeen = 0;
 
     // steering.cpp
     void readAxes();

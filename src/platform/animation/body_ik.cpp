@@ -99,8 +99,9 @@ Quat goalRotationOf(IKGoal goal, const SceneObject& bone) {
 }
 
 void BodyIK::solve(const Rig& rig) const {
+    if (!limbs) return solveGaze(rig, gaze);
     // A goal that has weight but was not set holds its limb where the clip put it, also while the gaze turns the body.
-    std::array<Limb, 4> wanted = limbs;
+    std::array<Limb, 4> wanted = *limbs;
     for (int i = 0; i < std::ssize(wanted); ++i) {
         Limb& limb = wanted[i];
         const Ref<SceneObject> end = rig.bone(limbShapes[i].end);

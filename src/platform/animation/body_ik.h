@@ -23,14 +23,19 @@ struct BodyIK {
         float maxDegrees = 0;
     };
 
-    std::array<Limb, 4> limbs;
+    /// None until a limb is asked for. A frame's request is made anew in every frame, and most ask only for the gaze:
+    /// the limbs, four times its size, are then neither written nor read.
+    std::optional<std::array<Limb, 4>> limbs;
     Gaze gaze;
 
-    Limb& limb(IKGoal goal) { return limbs.at(static_cast<int>(goal)); }
-    Limb& limb(IKHint hint) { return limbs.at(static_cast<int>(hint)); }
+    Limb& limb(IKGoal goal) { return asked().at(static_cast<int>(goal)); }
+    Limb& limb(IKHint hint) { return asked().at(static_cast<int>(hint)); }
 
     /// Turns the bones, which hold the animated pose.
     void solve(const Rig& rig) const;
+
+private:
+    std::array<Limb, 4>& asked() { return limbs ? *limbs : limbs.emplace(); }
 };
 
 /// The ankle or wrist.

@@ -39,7 +39,7 @@ void Collider::setMaterial(Asset<FrictionMaterial> material) {
 int Collider::layer() const {
     if (layer_.empty()) return object->layer();
     if (const int own = layerNamed(layer_); own >= 0) return own;
-    // Asked at every refresh, which a moving collider has each step: one warning for each name is enough.
+    // Asked again whenever the collider joins the tree anew or a layer changes: one warning for each name is enough.
     if (std::exchange(unknownLayer_, layer_) != layer_)
         logWarning(fmt::format("WARNING: the collider of {} names no layer, \"{}\", so it is on its object's",
                                object->path(), layer_));
@@ -132,6 +132,7 @@ void Collider::queueRefresh() {
 }
 
 void Collider::queueLayerRefresh() {
+    layerStale = true;
     if (!isLive()) return;
     queued = true;
     physicsWorld().queue(this, StaleColliders::anyLayer);
@@ -143,6 +144,9 @@ void Collider::refresh() {
     const auto changeMass = [&] {
         if (fixture->body) fixture->body->component->massStale = true;
     };
+    // The layer is looked up only when it may have changed, since an object's layer lies in a line that moving bones
+    // and bodies need not read otherwise. A collider that was away, or has moved in the tree, may find it changed.
+    const bool layerMayHaveChanged = std::exchange(layerStale, false) || groupStale;
     if (groupStale && isLive()) {
         const Ref<RigidBody> owner = body();
         changeMass();
@@ -155,7 +159,9 @@ void Collider::refresh() {
         fixture->trigger = trigger_;
         changeMass();
     }
-    if (const int onLayer = layer(); fixture->layer != onLayer) simulation.setLayer(*fixture, onLayer);
+    if (layerMayHaveChanged) {
+        if (const int onLayer = layer(); fixture->layer != onLayer) simulation.setLayer(*fixture, onLayer);
+    }
     fixture->material = material_.get();
     if (refreshShape()) changeMass();
     if (!fixture->shape) return;

@@ -21,6 +21,11 @@ struct Fixture;
 /// body of its object or of the nearest ancestor that has one. With none it is static, yet may be moved. `setEnabled`
 /// switches it.
 class Collider : public Component {
+    /// Read by every move of its object or an ancestor's, which reads whether it is live first: declared here, they lie
+    /// beside that flag, where after the settings they lay two lines on.
+    std::unique_ptr<simulation::Fixture> fixture;
+    bool queued = false;
+
 public:
     ~Collider() override;
 
@@ -97,12 +102,11 @@ private:
     std::string layer_;
     mutable std::string unknownLayer_; ///< The last name in `layer_` that was warned of as no layer.
 
-    std::unique_ptr<simulation::Fixture> fixture;
     Vec3 shapeScale;
     bool shapeMustBeConvex = false;
     bool shapeStale = true;
     bool groupStale = true;
-    bool queued = false;
+    bool layerStale = true; ///< Its own layer or its object's may have changed since it was last refreshed.
 };
 
 class BoxCollider : public Collider {

@@ -33,6 +33,10 @@ inline constexpr FrozenAxes FrozenAxes::none{}, FrozenAxes::position{true, true,
 /// Lets physics move its object, with the colliders on and under it. Its pose is the object's: writing that, or an
 /// ancestor's, teleports it and keeps its velocity. A force or velocity that is not finite is a fault.
 class RigidBody : public Component {
+    /// Set by every move of its object or an ancestor's, which reads whether it is live first: declared here, it lies
+    /// beside that flag, where after the settings it lay two lines on.
+    bool moved = false;
+
 public:
     /// Each step, velocity is multiplied by 1 - drag x step time.
     float drag = 0;
@@ -132,7 +136,6 @@ private:
 
     std::unique_ptr<simulation::Body> simulated;
     bool massStale = true;
-    bool moved = false;
     bool movedBeforeStep = false; ///< A move taken when the mass was refreshed between steps.
     /// The object's pose when it and the simulated body last agreed.
     Vec3 knownPosition;

@@ -19,6 +19,7 @@ Ref<Component> Lifecycle::makeComponent(SceneObject& object, const Listing* type
     component->listing_ = type;
     component->object = &object;
     object.components_.add(component);
+    ++object.componentChanges_;
     if (component->wants(Callback::onMoved)) object.movedHearers.add(component);
     object.heardCallbacks_ |= type->callbacks;
     for (const Listing* kind = type; kind; kind = kind->base())
@@ -139,6 +140,7 @@ void Lifecycle::destroyNow(RefBase target) {
     finish(*component);
     if (component->isDestroyed()) return;
     object->components_.remove(component);
+    ++object->componentChanges_;
     object->movedHearers.remove(component);
     release(*component);
 }
@@ -194,6 +196,7 @@ void Lifecycle::release(SceneObject& object) {
         release(*component);
     object.children_.clear();
     object.components_.clear();
+    ++object.componentChanges_;
     object.movedHearers.clear();
     for (Index* index : {&objects, &byName[object.name_], &byTag[object.tag_]})
         index->erase(object.id());

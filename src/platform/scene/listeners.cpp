@@ -3,14 +3,11 @@
 namespace platform {
 
 Component* Listeners::nextAfter(int id, const SceneObject& object) {
-    const List<Ref<Component>>& components = object.components();
-    const int newestId = components.empty() ? 0 : components.last()->id();
-    if (components.size() != count || newestId != lastId) {
+    if (!std::exchange(looked, true) || object.componentChanges() != changesSeen) {
         found.clear();
-        for (Ref<Component> component : components)
+        for (Ref<Component> component : object.components())
             if (component->wants(callback)) found.push_back(component);
-        count = components.size();
-        lastId = newestId;
+        changesSeen = object.componentChanges();
     }
     for (Ref<Component> listener : found)
         if (listener && listener->id() > id) return listener.get();

@@ -32,10 +32,8 @@ private:
 
     Callback callback;
     std::vector<Ref<Component>> found;
-    // What the object's components were when they were looked over: components are only ever added at the end, each
-    // with a greater id than any before it, so a change alters the count or the last id.
-    int count = -1;
-    int lastId = 0;
+    bool looked = false;
+    std::uint32_t changesSeen = 0; ///< The object's count of component changes when they were looked over.
 };
 
 } // namespace platform

@@ -122,6 +122,9 @@ public:
     // Components. Look-ups match subclasses and give an empty reference or list when they find nothing.
 
     const List<Ref<Component>>& components() const { return components_; }
+    /// Grows whenever a component is added or removed: a caller that keeps some of them knows from it when to look
+    /// again, without reading the list, which lies apart from what a frame reads of an object.
+    std::uint32_t componentChanges() const { return componentChanges_; }
     /// The callbacks, as bits by `Callback`, that some component that it has had overrides: no other needs to be
     /// looked for among its components.
     unsigned heardCallbacks() const { return heardCallbacks_; }
@@ -218,7 +221,7 @@ private:
     // second line alone. Working a world pose out reads the second and writes the third.
 
     // The first line, after what every entity has: the layer, in the room that leaves; the children, which a move
-    // goes on to only when one of them was read; and whether it is shown.
+    // goes on to only when one of them was read; whether it is shown; and the count of changes to its components.
     int layer_ = defaultLayer;
     List<Ref<SceneObject>> children_;
     bool active = true;
@@ -226,6 +229,7 @@ private:
     bool inScene = false;
     bool keptAcrossScenes = false;
     bool dying = false;
+    std::uint32_t componentChanges_ = 0;
 
     // The second line: the local pose and whatever a move reads to know where it must go on to.
     alignas(64) Vec3 localPosition_;

@@ -41,7 +41,8 @@ Vec3 productColumn(const Vec3 (&world)[4], const Mat4& local, int index) {
 } // namespace
 
 void SceneObject::refreshWorld() const {
-    static_assert(offsetof(SceneObject, localPosition_) == 64 && offsetof(SceneObject, worldColumns) == 128 &&
+    static_assert(offsetof(SceneObject, componentChanges_) + sizeof(componentChanges_) <= 64 &&
+                      offsetof(SceneObject, localPosition_) == 64 && offsetof(SceneObject, worldColumns) == 128 &&
                       offsetof(SceneObject, worldRotation) == 176,
                   "the lines of an object are as its header says");
     const Mat4 local = Mat4::fromPose(localPosition_, localRotation_, localScale_);

@@ -76,6 +76,17 @@ TEST_F(Animating, AComponentCanTakeTheRootMotion) {
     step();
     EXPECT_EQ(taker->last.displacement, Vec3::zero);
     EXPECT_EQ(taker->last.rotation, person->rotation());
+
+    // Once it is gone the clips move the object again, and one that comes later takes the motion in its first frame.
+    animator->applyRootMotion = true;
+    destroyNow(taker);
+    step();
+    const Vec3 moved = person->position();
+    EXPECT_NE(moved, Vec3::zero);
+    const Ref<RootMotionTaker> newcomer = person->add<RootMotionTaker>();
+    step();
+    EXPECT_EQ(person->position(), moved);
+    EXPECT_NE(newcomer->last.displacement, Vec3::zero);
 }
 
 TEST_F(Animating, BonesAreRewrittenUnlessDisabledAndKeepTheirScale) {
