@@ -56,10 +56,12 @@ void InputMenuLink::save() { input->saveButtonsInput(); }
 
 void InputMenuLink::inputBulletTime() {
     // Menus and examined objects use the same pad button, and vehicles the key and the button: the gravity car's B
-    // brings its gravity back, and the aircraft's left bumper rolls it.
+    // brings its gravity back, and the aircraft's left bumper rolls it. A slowing begun on foot may still be ended at
+    // the wheel, or the whole drive would be slowed.
     const Ref<menuPause> menus = object->get<menuPause>();
+    if (!menus->timeManager || !menus->inGameWindowOpened()) return;
     const bool driving = menus->playerControllerManager && menus->playerControllerManager->isPlayerDriving();
-    if (menus->timeManager && menus->inGameWindowOpened() && !driving) menus->timeManager->inputActivateBulletTime();
+    if (!driving || menus->timeManager->timeBulletActivated) menus->timeManager->inputActivateBulletTime();
 }
 
 void InputMenuLink::onLateFrame() {

@@ -102,6 +102,22 @@ TEST_F(GravityStation, BInTheCarBringsGravityBackAndLeavesTimeAlone) {
     EXPECT_LT(float(drive("stats")["timeScale"]), 1) << "out of the car, B slows time";
 }
 
+// A slowing begun on foot is not kept for the drive: at the wheel the key that began it still ends it, though it
+// begins none there.
+TEST_F(GravityStation, BulletTimeBegunOnFootEndsByItsKeyAtTheWheel) {
+    getIn();
+    press("E");
+    stepSeconds(1.5f);
+    press("B");
+    stepSeconds(0.2f);
+    ASSERT_LT(float(drive("stats")["timeScale"]), 1) << "on foot, B slows time";
+    press("E");
+    ASSERT_TRUE(stepUntil([&] { return body->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 3)) << "back in";
+    press("B");
+    stepSeconds(0.2f);
+    EXPECT_EQ(float(drive("stats")["timeScale"]), 1);
+}
+
 // Any car, not only the station's own, that is driven into the wall's zone is set on the wall: a car whose search ray
 // did not reach past its nose came to rest against the wall still in flight, and flew on up it and away.
 TEST_F(GravityStation, TheCarStationsCarIsSetOnTheWallToo) {
