@@ -121,6 +121,7 @@ private:
     // Selection.
     void selectSlot(int index);
     void setActions(bool save, bool load, bool remove);
+    void showAvailable(Ref<Image> actionButton, bool available);
     void makeActionsUnavailable() { setActions(false, false, false); }
 
     // Saving.

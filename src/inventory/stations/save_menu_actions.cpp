@@ -11,6 +11,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/record_file.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -79,12 +80,17 @@ void saveGameSystem::setActions(bool save, bool load, bool remove) {
         currentButton = nullptr;
         currentButtonIndex = -1;
     }
-    const auto tint = [&](Ref<Image> image, bool available) {
-        if (image) image->setColor(available ? originalColor : disableButtonsColor);
-    };
-    tint(saveButton, save);
-    tint(loadButton, load);
-    tint(deleteButton, remove);
+    showAvailable(saveButton, save);
+    showAvailable(loadButton, load);
+    showAvailable(deleteButton, remove);
+}
+
+/// An action that is not available cannot be pressed either: its press did nothing, but what the scene wired to
+/// it beside the action ran all the same, such as the sound of a game saved and a mission's step for saving.
+void saveGameSystem::showAvailable(Ref<Image> actionButton, bool available) {
+    if (!actionButton) return;
+    actionButton->setColor(available ? originalColor : disableButtonsColor);
+    if (const Ref<Button> button = actionButton->object->get<Button>()) button->setInteractable(available);
 }
 
 // Saving.

@@ -5,6 +5,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/record_file.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/translation.h"
 #include "support/game_test.h"
@@ -100,7 +101,13 @@ TEST_F(SaveMenu, ASaveKeepsTheScenesChapterAndItsSlotShowsItTranslated) {
     EXPECT_EQ(slot(2)->chapterName->text, "[THE VAULT]");
 }
 
+// An action that the slot does not allow cannot be pressed either, so that nothing wired beside it runs.
 TEST_F(SaveMenu, EachActionNeedsASlotThatAllowsIt) {
+    const auto pressable = [&] {
+        const auto one = [](Ref<Image> action) { return action->object->get<Button>()->interactable ? '1' : '0'; };
+        return std::string{one(station->saveButton), one(station->loadButton), one(station->deleteButton)};
+    };
+    EXPECT_EQ(pressable(), "000");
     station->saveGame(); // nothing chosen
     station->getSaveButtonSelected(slot(4)->button);
     EXPECT_FALSE(station->canSave); // a checkpoint slot is only loaded from the menu
@@ -111,10 +118,12 @@ TEST_F(SaveMenu, EachActionNeedsASlotThatAllowsIt) {
     EXPECT_EQ(station->currentButtonIndex, -1); // a save leaves nothing chosen
     station->getSaveButtonSelected(slot(2)->button);
     EXPECT_TRUE(station->canLoad && station->canDelete);
+    EXPECT_EQ(pressable(), "111");
     station->deleteGame();
     EXPECT_TRUE(savedList().empty());
     station->getSaveButtonSelected(slot(2)->button);
     EXPECT_TRUE(station->canSave && !station->canLoad && !station->canDelete);
+    EXPECT_EQ(pressable(), "100");
 }
 
 // A full disk leaves the save before as it was, and the menu says so instead of showing the slot as saved.

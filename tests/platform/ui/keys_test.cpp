@@ -1,3 +1,4 @@
+#include "platform/input/input.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text/translation.h"
 #include "widget_test.h"
@@ -134,6 +135,26 @@ TEST_F(Keys, TheStickWalksTooAndANamedNeighbourWinsWhileItIsUsable) {
     EXPECT_EQ(pushDownFromTop(), "Low");
     part<Button>("Low")->interactable = false;
     EXPECT_EQ(pushDownFromTop(), "Middle");
+}
+
+// A pad's cursor, which the game glides to the middle of the screen as a menu opens, lies there while the d-pad
+// walks: only the control with the ring may look chosen, until a hand moves the mouse.
+TEST_F(Keys, WalkingTakesTheHoverFromTheMouseUntilAHandMovesIt) {
+    openCanvas(R"(
+        {"template": "ui/button", "name": "Top", "with": {"at": [0, 100]}},
+        {"template": "ui/button", "name": "Middle"})");
+    const auto lit = [&](const char* name) { return part<Button>(name)->tint() != Color::white; };
+    play({"mouse at 640 360"});
+    ASSERT_TRUE(lit("Middle"));
+    part<Button>("Top")->select();
+    step();
+    EXPECT_FALSE(lit("Middle"));
+    EXPECT_TRUE(part<Button>("Top")->isFocused());
+    Input::warpCursor({645, 365});
+    step(2);
+    EXPECT_FALSE(lit("Middle")) << "the game moved it, not a hand";
+    play({"mouse by 1 2"});
+    EXPECT_TRUE(lit("Middle"));
 }
 
 TEST_F(Keys, TheFirstArrowLeavesTheMainButtonWhichShowedTheFocus) {

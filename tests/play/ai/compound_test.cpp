@@ -368,6 +368,23 @@ TEST_F(Compound, TheGuardsFieldOfViewIsAFlatFanWithinItsRadius) {
     EXPECT_EQ(Json(drive("stats"))["faults"], 0);
 }
 
+// The fan on the ground is what the guard sees: a player a little beyond its rim, off to one side, is no suspect,
+// and one within it is. The wedge that he grows suspicious in reached 10.3 m at its corners, past the fan's 9 m.
+// Set-up: the player stands by the guard as he waits at a waypoint, facing the way he came.
+TEST_F(Compound, AGuardSuspectsAPlayerWithinHisFanAndNoneBeyondIt) {
+    const auto fan = guard->find("Vision Cone")->get<fieldOfViewMeshSystem>();
+    ASSERT_TRUE(stepUntil([&] { return patrol->settingNextPoint; }, 40));
+    const Vec3 ahead = guard->forward().withY(0).normalized();
+    const auto standOff = [&](float away, float degrees) {
+        hero->setPosition(guard->position() + Quat::euler(0, degrees, 0) * ahead * away);
+        step(3);
+    };
+    standOff(fan->viewRadius + 0.8f, fan->viewAngle / 4);
+    EXPECT_FALSE(brain()->checkingThreat) << "beyond the fan's rim";
+    standOff(fan->viewRadius - 1, fan->viewAngle / 5);
+    EXPECT_TRUE(brain()->checkingThreat) << "within the fan";
+}
+
 TEST_F(Compound, AGuardSentAcrossTheDockJumpsTheGap) {
     const auto walker = guard->get<AINavMesh>();
     const auto motor = guard->get<playerController>();

@@ -20,11 +20,32 @@
 #include "foundation/devices/using_devices_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/yard_player_test.h"
 
 namespace game {
 namespace {
+
+/// The ratio of the lighter colour's brightness to the darker's, 1 to 21, as the eye weighs them.
+float contrastOf(Color one, Color other) {
+    const auto brightness = [](Color colour) {
+        const auto linear = [](float value) {
+            return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+    };
+    const auto [darker, lighter] = std::minmax(brightness(one), brightness(other));
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
+
+/// Whether a text reads on that colour behind it: by its own colour, or by an outline that does.
+bool standsOut(const Text& text, Color behind) {
+    constexpr float readable = 3; // the least contrast for large letters
+    constexpr float outlineWidth = 2;
+    return contrastOf(text.color, behind) >= readable ||
+           (text.outline >= outlineWidth && contrastOf(text.outlineColor, behind) >= readable);
+}
 
 /// The vault's terminal hall, played by keys, mouse and touch.
 class TerminalHall : public YardPlayerTest {
@@ -145,6 +166,11 @@ TEST_F(TerminalHall, AWrongCodeThenTheRightOneOpensTheKeypadByMouseAndKeys) {
     stepSeconds(terminal->waitDelayAfterUnlock + 1.5f);
     EXPECT_FALSE(keypad->get<electronicDevice>()->usingDevice) << "the player is let go after the delay";
     EXPECT_TRUE(hud->isActive());
+
+    // The screen has turned to its unlocked colour, on which the code that opened it and the state still read.
+    ASSERT_EQ(terminal->wallPaper->color, terminal->unlockedColor);
+    for (const Ref<Text>& line : {terminal->currectCode, terminal->stateText})
+        EXPECT_TRUE(standsOut(*line, terminal->unlockedColor)) << line->text;
 }
 
 TEST_F(TerminalHall, TheSecondKeypadIsHackedByKeysAndSwipes) {

@@ -1,5 +1,6 @@
 #include "operation_play.h"
 
+#include "camera/paths/camera_waypoint_system.h"
 #include "devices/doors/door_system.h"
 #include "devices/terminals/access_terminal.h"
 #include "foundation/devices/using_devices_system.h"
@@ -279,8 +280,17 @@ void Operation::watchTheWin(Ref<pauseOrResumePlayerControllerAndCameraSystem> cl
     constexpr int patienceFrames = 60 * framesPerSecond; // far longer than a cut-in
     int framesPlayed = 0;
     int framesShown = 0;
+    // A camera that passes close by the point it looks at swings round to it and shows whatever stands beside it:
+    // turned in the gateway to look back at the gate, it showed a post from a few metres.
+    const auto flight = at("Closing/Flight")->get<cameraWaypointSystem>();
+    constexpr float nearestLook = 6; // m
+    float nearest = infinity;
     for (; closing->playerComponentsPaused && framesPlayed < patienceFrames; ++framesPlayed) {
         step(1);
+        const int leg = flight->currentWaypointIndex;
+        if (leg < flight->waypointList.size() && flight->waypointList[leg]->usePointToLook)
+            nearest = std::min(nearest, distance(flight->currentCameraTransform->position(),
+                                                 flight->waypointList[leg]->pointToLook->position()));
         if (lineShown(getaway->currentObjectiveNameText) && lineShown(getaway->currentObjectiveDescriptionText))
             ++framesShown;
         if (framesPlayed == 4 * framesPerSecond) {
@@ -289,6 +299,7 @@ void Operation::watchTheWin(Ref<pauseOrResumePlayerControllerAndCameraSystem> cl
         }
     }
     ASSERT_FALSE(closing->playerComponentsPaused) << "the closing cut-in ends";
+    EXPECT_GE(nearest, nearestLook) << "from the point that the camera looks at";
     EXPECT_EQ(getaway->currentObjectiveNameText->text, win.objectiveName);
     EXPECT_EQ(getaway->currentObjectiveDescriptionText->text, win.objectiveDescription);
     const std::string words = win.objectiveName + " " + win.objectiveDescription;

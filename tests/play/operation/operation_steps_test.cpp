@@ -4,6 +4,8 @@
 
 #include "devices/terminals/access_terminal.h"
 #include "foundation/devices/using_devices_system.h"
+#include "foundation/scene/game_manager.h"
+#include "inventory/stations/save_game_system.h"
 #include "platform/ui/widget.h"
 
 namespace game {
@@ -102,6 +104,41 @@ TEST_F(OperationSteps, TheKeyIsOfferedWhereverTheChestWasOpened) {
     EXPECT_EQ(user()->objectToUse, laidOut[0]->find("Take"))
         << "from " << distance(standing.withY(0), chest->position().withY(0)) << " m";
     picture("chest_from_its_edge");
+}
+
+// The last step asks for a save at the console: opening it, or pressing SAVE with no slot chosen, saves nothing and
+// must not start the getaway. It was met as the console opened, and a player who left it unsaved had nothing to
+// continue.
+TEST_F(OperationSteps, TheConsolesStepIsMetByASaveAndNotByOpeningIt) {
+    ASSERT_TRUE(bot->waitForPlay());
+    press("Space"); // the opening card
+    drive("call /Mission objectiveEventSystem startObjective");
+    for (const char* done : {"Inside", "Code", "Key", "Vault"})
+        drive("call /Mission objectiveEventSystem addSubObjectiveComplete \"{}\"", done);
+    const Ref<SceneObject> station = at("Strongroom/Save Station");
+    const Vec3 spot = station->find("Spot")->position();
+    drive("call \"{}\" SceneObject setPosition [{}, {}, {}]", bot->hero->path(), spot.x, spot.y, spot.z);
+    stepSeconds(0.5f);
+    const auto getaway = missionAt("Getaway");
+    const auto saved = [&] { return Files::exists(findComponent<gameManager>()->saveStatePath()); };
+
+    ASSERT_TRUE(bot->useDevice(station->path(), 1.6f));
+    ASSERT_TRUE(station->get<saveGameSystem>()->usingSaveStation);
+    EXPECT_EQ(stepsDone(), stepNumber("Vault")) << "opened";
+    press("S");
+    step(10);
+    EXPECT_FALSE(saved());
+    EXPECT_EQ(stepsDone(), stepNumber("Vault")) << "SAVE with no slot chosen";
+    EXPECT_FALSE(getaway->objectiveInProcess);
+
+    const std::string menu = station->path() + "/Save Canvas/Save Menu/";
+    ASSERT_TRUE(bot->choose(menu + "Slots/Window/Content/Save Slot"));
+    step(2);
+    ASSERT_TRUE(bot->choose(menu + "Actions/Save"));
+    step(2);
+    EXPECT_TRUE(saved());
+    EXPECT_TRUE(bot->mission->objectiveComplete);
+    EXPECT_TRUE(getaway->objectiveInProcess);
 }
 
 } // namespace

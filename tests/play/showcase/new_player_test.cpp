@@ -2,6 +2,7 @@
 
 #include "ai/allies/friend_list_manager.h"
 #include "ai/brain/find_objectives_system.h"
+#include "damage/health/health.h"
 #include "devices/switches/interaction_object_message.h"
 #include "devices/terminals/access_terminal.h"
 #include "devices/terminals/computer_device.h"
@@ -9,6 +10,7 @@
 #include "foundation/modes/player_states_manager.h"
 #include "foundation/motor/player_controller.h"
 #include "map/map_system.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "powers/controller/other_powers.h"
@@ -73,6 +75,37 @@ TEST_F(CompoundAsANewPlayer, ThePistolAheadIsTakenByWalkingOverItAndHDrawsItToAi
     EXPECT_EQ(pistol()->weaponSystemManager->getWeaponClipSize(), rounds - 1);
     drive("key Mouse1 up");
     EXPECT_TRUE(stepUntil([&] { return !arms->aimingInThirdPerson; }, 2)) << "the aim lasts while the button is held";
+}
+
+// The card sends a new player to the pistol first. It lies beyond the reach of the yard guard's sight, his all-round
+// sphere and the wedge ahead, from every point of his round, and a player who takes it and draws it there is left
+// alone while the guard walks a whole round past him: 2.5 m ahead of the gate, it lay within the guard's sphere as he
+// went by, and a player who had just taken it was seen and brought down.
+TEST_F(CompoundAsANewPlayer, ThePistolAheadLiesOutOfTheYardGuardsSightAllRoundHisRound) {
+    const Vec3 pistolAt = at("Player Pistol")->position().withY(0);
+    const Ref<SceneObject> guard = at("Guards/Yard Guard/Character");
+    const float body = hero->get<CapsuleCollider>()->radius();
+    const auto wedge = guard->find("Sight")->get<BoxCollider>();
+    const float reach = std::max(guard->find("Vision")->get<SphereCollider>()->radius(), wedge->size().x / 2) + body;
+    const List<Ref<SceneObject>> round = at("Patrol Routes/Patrol_1")->children();
+    for (int leg = 0; leg < round.size(); ++leg) {
+        const Vec3 from = round[leg]->position().withY(0);
+        const Vec3 to = round[(leg + 1) % round.size()]->position().withY(0);
+        const float along = clamp(dot(pistolAt - from, (to - from).normalized()), 0, distance(from, to));
+        EXPECT_GT(distance(pistolAt, from + (to - from).normalized() * along), reach) << "leg " << leg + 1;
+    }
+
+    runTo(at("Player Pistol")->position(), 0.3f);
+    ASSERT_TRUE(stepUntil([&] { return pistol()->weaponEnabled; }, 2));
+    press("H");
+    const auto takenFor = [&] {
+        for (const Ref<findObjectivesSystem> brain : findAllComponents<findObjectivesSystem>())
+            if (brain->enemies.contains(hero) || brain->posibleThreat == hero) return brain->object->parent()->name();
+        return std::string();
+    };
+    constexpr float roundSeconds = 30; // his round of four legs and four waits, as walked
+    EXPECT_FALSE(stepUntil([&] { return !takenFor().empty(); }, roundSeconds)) << "noticed by " << takenFor();
+    EXPECT_EQ(hero->get<health>()->healthAmount, hero->get<health>()->maxhealthAmount);
 }
 
 // With empty hands right click aimed a power that stayed on after the button was let go, and a character who aims a

@@ -119,9 +119,13 @@ private:
     }
 
     void routeMouse() {
+        takeOverFromTheMouse();
         const bool moved = std::exchange(lastMousePosition, Input::mousePosition()) != Input::mousePosition();
-        if (moved && Input::touches().empty() && !appSettings().touch) mouseInUse = true;
+        // The game places the cursor too, as a pad's does, with no motion of the mouse's own.
+        const bool movedByHand = moved && (Input::mouseDelta() != Vec2::zero || !mouseAwaitsHand);
+        if (movedByHand && Input::touches().empty() && !appSettings().touch) mouseInUse = true;
         if (Input::pressed(Key::Mouse0) || Input::wheel() != 0) mouseInUse = true;
+        if (mouseInUse) mouseAwaitsHand = false;
         if (!mouseInUse || Input::cursorLocked()) return mouse.leave();
 
         mouse.moveTo(Input::mousePosition());
@@ -130,10 +134,24 @@ private:
         if (Input::wheel() != 0) mouse.turnWheel(Input::wheel());
     }
 
+    /// A control chosen by the arrows, the d-pad or the menu's own choice takes over from the mouse, whose hover
+    /// waits until a hand moves it or it clicks: a pad's cursor, which the game glides to the middle of the screen
+    /// as a menu opens, lit another control than the ring stood on, and two looked chosen.
+    void takeOverFromTheMouse() {
+        const Ref<SceneObject> selected = Selection::current();
+        if (selected && selected != lastSelection) {
+            mouseInUse = false;
+            mouseAwaitsHand = true;
+        }
+        lastSelection = selected;
+    }
+
     List<PointerTrack> fingers;
     PointerTrack mouse{Pointer::mouseId, {}};
     Vec2 lastMousePosition;
+    Ref<SceneObject> lastSelection;
     bool mouseInUse = false;
+    bool mouseAwaitsHand = false;
 };
 
 } // namespace
