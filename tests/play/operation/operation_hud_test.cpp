@@ -127,10 +127,14 @@ TEST_F(OperationHud, TheStepsMarkOnTheCompassLiesBelowTheLetters) {
 }
 
 // The step's mark comes onto the compass at its bearing, where it stays while the player stands still: for its first
-// frame it stood in the strip's middle, over the letter there.
+// frame it stood in the strip's middle, over the letter there. The player stands off the road, so that the gate does
+// not lie straight ahead, where its bearing would be the middle too.
 TEST_F(OperationHud, TheStepsMarkComesOntoTheCompassAtItsPlace) {
     ASSERT_TRUE(bot->waitForPlay());
     const auto map = findComponent<mapSystem>();
+    const Ref<SceneObject> player = at("Players/Player 1/Character");
+    player->setPosition(player->position() + Vec3{8, 0, 0});
+    step(5);
     missionAt("Mission")->startObjective(); // as the briefing's last line does, which marks the gate
     Shared<mapSystem::compassIconInfo> gate;
     for (const auto& entry : map->compassIconList)
@@ -138,6 +142,7 @@ TEST_F(OperationHud, TheStepsMarkComesOntoTheCompassAtItsPlace) {
     ASSERT_TRUE(gate) << "the gate's star is on the compass";
     const Vec2 first = gate->iconRectTransform->offset();
     step();
+    EXPECT_LT(first.x, -10 * map->compassScale) << "ten degrees or more to the left";
     EXPECT_TRUE(isNear(Vec3::from(first), Vec3::from(gate->iconRectTransform->offset()), 0.01f));
 }
 
