@@ -53,10 +53,11 @@ std::uint64_t shownChildren(const Widget& widget) {
 
 /// What each widget covers (`coveredBy`), worked out once a frame for all the followers: every bar, prompt and marker
 /// keeps off the same fixed parts, which stand still while they move, and each rectangle costs a walk from each of
-/// its shown children up to the canvas. A rectangle is worked out again once its widget stands elsewhere or has shown
-/// or hidden a child, as a message does that starts from its place, and once a follower has moved its widget's parent
-/// or an ancestor (`forgetAround`). All of them are worked out anew in the next frame. What places the HUD's parts and
-/// their children otherwise, as the minimap its marks and the compass its letters, does so before the late callbacks.
+/// its shown children up to the canvas. A rectangle is worked out again once its widget stands elsewhere or has another
+/// size, or has shown or hidden a child, as a message does that starts from its place, and once a follower has moved
+/// its widget's parent or an ancestor (`forgetAround`). All of them are worked out anew in the next frame. What places
+/// the HUD's parts and their children otherwise, as the minimap its marks and the compass its letters, does so before
+/// the late callbacks.
 class CoveredRects {
 public:
     Rect of(const Widget& widget) {
@@ -64,10 +65,11 @@ public:
             kept.clear();
             frame = Clock::frame();
         }
-        const Kept now{Ref<const Widget>(&widget), widget.object->localPosition(), shownChildren(widget)};
+        const Kept now{Ref<const Widget>(&widget), widget.object->localPosition(), widget.size(),
+                       shownChildren(widget)};
         const auto [place, added] = kept.try_emplace(widget.id(), now);
         Kept& entry = place->second;
-        if (added || entry.standing != now.standing || entry.shown != now.shown) {
+        if (added || entry.standing != now.standing || entry.size != now.size || entry.shown != now.shown) {
             entry = now;
             entry.covered = coveredBy(widget);
         }
@@ -88,6 +90,7 @@ private:
     struct Kept {
         Ref<const Widget> widget;
         Vec3 standing;       // its local position when the rectangle was worked out
+        Vec2 size;           // its size then, in its units
         std::uint64_t shown; // `shownChildren` then
         Rect covered;
     };

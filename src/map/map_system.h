@@ -480,6 +480,8 @@ public:
     // Icons, labels and selection (icons/icon_pass.cpp, icons/selection.cpp).
 
     Ref<SceneObject> addMapTextIcon(Shared<mapObjectInfo> record);
+    /// The screen pixels that a name label's letters cover: its box is larger, and the letters stand at its bottom.
+    static Rect lettersOf(const Ref<Widget>& label);
     void getMapObjectInfo(int index);
     void removeMapObjectInfo();
     void checkCurrentIconPressed(bool state, Ref<Transform> iconTransform);
@@ -598,9 +600,13 @@ private:
     void placeRecord(int index, float stepTime);
     IconPlace placeIcon(int index, float stepTime);
     void placeLabel(const mapObjectInfo& record, IconPlace place);
-    void placeLabelBelowIcon(const Ref<Widget>& label, IconPlace place, Vec2 offset);
-    bool liesOnAPlacedLabel(const Rect& letters) const;
-    bool risesOutOfTheWindow(const Rect& letters) const;
+    /// The screen pixels of the names placed so far in this pass, the player's icon and every object's icon shown but
+    /// the record's own.
+    std::vector<Rect> shownBesides(const mapObjectInfo& record) const;
+    void placeLabelClear(const Ref<Widget>& label, IconPlace place, Vec2 offset, const std::vector<Rect>& inTheWay);
+    Rect moveLabelClear(const Ref<Widget>& label, Vec2 from, float direction, const std::vector<Rect>& inTheWay);
+    /// Above or below the window's border.
+    bool leavesTheWindow(const Rect& letters) const;
     void chooseIconUnderCursor();
     /// Where the followed object stands and looks, for the bearings of the compass's icons.
     void followOnTheCompass();

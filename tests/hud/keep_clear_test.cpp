@@ -192,9 +192,10 @@ TEST_F(KeepClearOfTheHud, ThePromptAndTheBarsKeepOffThePickupLinesMadeInPlay) {
     EXPECT_EQ(prompt->offset(), overTheLower) << "hidden, they cover nothing";
 }
 
-// The followers share what the parts cover for the whole frame, yet a part that moves or shows a child between their
-// turns is kept off where it stands then: here the minimap moved under the prompt, its mark shown on the rim beyond
-// it, and the prompt's own key, which the bars keep off, moved with the prompt off the minimap.
+// The followers share what the parts cover for the whole frame, yet a part that moves, grows or shows a child between
+// their turns is kept off where it stands then: here the minimap moved under the prompt, the panel grown down over it,
+// the minimap's mark shown on the rim beyond it, and the prompt's own key, which the bars keep off, moved with the
+// prompt off the minimap.
 TEST_F(KeepClearOfTheHud, BetweenTheFollowersTurnsInAFrameAPartIsKeptOffWhereItStandsNow) {
     const auto turnOf = [](const Widget& follower) { follower.object->get<KeepClear>()->onLateFrame(); };
     const Vec2 home = minimap->offset();
@@ -203,6 +204,15 @@ TEST_F(KeepClearOfTheHud, BetweenTheFollowersTurnsInAFrameAPartIsKeptOffWhereItS
     turnOf(*prompt);
     EXPECT_FALSE(prompt->screenRect().overlaps(minimap->screenRect())) << "moved";
     minimap->setOffset(home);
+
+    // Held at its top left, the panel grows down without moving.
+    const Vec2 panelSize = panel->size();
+    placedAt({-100, 100});
+    ASSERT_FALSE(overTheHud(prompt->screenRect()));
+    panel->setSize(panelSize + Vec2{0, 200});
+    turnOf(*prompt);
+    EXPECT_FALSE(prompt->screenRect().overlaps(panel->screenRect())) << "grown";
+    panel->setSize(panelSize);
 
     const Ref<Widget> mark = minimap->object->find("Rim Mark")->get<Widget>();
     placedAt({100, 100});

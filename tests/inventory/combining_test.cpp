@@ -1,4 +1,5 @@
 #include "inventory_fixture.h"
+#include "platform/render/camera.h"
 
 namespace game {
 namespace {
@@ -36,19 +37,26 @@ TEST_F(Combining, TwoSingleUnitsFreeASlotForTheResult) {
     EXPECT_EQ(shown(inventory->combinedObjectMessage), "A lamp!");
 }
 
-TEST_F(Combining, TheResultJoinsItsKindsSlotWhileThatHasRoom) {
+// The slot chosen after it is the one that took the made unit, where the player sees it: the kind's first slot may be
+// full and have taken none.
+TEST_F(Combining, TheResultJoinsItsKindsSlotWhileThatHasRoomAndThatSlotIsChosen) {
+    giveWidgets();
+    inventory->inventoryCamera = make(R"({"name": "Bag View", "components": {"Camera": {}}})")->get<Camera>();
     const struct {
         std::vector<std::string> before, after;
+        int chosen;
     } cases[] = {
-        {{"Lamp 1", "Lens 1", "Bulb 1"}, {"Lamp 2", "-", "-"}},
-        {{"Lamp 10", "Lens 1", "Bulb 1"}, {"Lamp 10", "Lamp 1", "-"}},
-        {{"Lamp 10", "Lamp 4", "Lens 2", "Bulb 2"}, {"Lamp 10", "Lamp 5", "Lens 1", "Bulb 1"}},
+        {{"Lamp 1", "Lens 1", "Bulb 1"}, {"Lamp 2", "-", "-"}, 0},
+        {{"Lamp 10", "Lens 1", "Bulb 1"}, {"Lamp 10", "Lamp 1", "-"}, 1},
+        {{"Lamp 10", "Lamp 4", "Lens 2", "Bulb 2"}, {"Lamp 10", "Lamp 5", "Lens 1", "Bulb 1"}, 1},
     };
     for (const auto& c : cases) {
         setSlots(c.before);
+        inventory->addInventoryExtraSpace(0); // a widget, and so a button, for each slot
         const int parts = static_cast<int>(c.before.size()) - 2;
         combine(parts, parts + 1);
         EXPECT_EQ(slots(), c.after) << c.before[0];
+        EXPECT_EQ(inventory->currentInventoryObject, inventory->inventoryList[c.chosen]) << c.before[1];
     }
 }
 

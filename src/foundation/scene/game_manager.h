@@ -130,6 +130,8 @@ public:
     std::string screenshotPath(int saveNumber) const {
         return getDataPath() + getDataName() + "_" + std::to_string(saveNumber) + ".png";
     }
+    /// The pictures of every save number in the save folder, as `screenshotPath` names them.
+    List<std::string> screenshotPaths() const;
 
     void onCreate() override;
     void onStart() override;

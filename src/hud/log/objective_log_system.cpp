@@ -23,7 +23,7 @@ COMPONENT(objectiveLogSystem,
           FIELDS(objectiveMenuActive, objectiveMenuSceneObject, objectiveSlotTemplate, objectiveNameText,
                  objectiveDescriptionText, objectiveFullDescriptionText, activeObjectiveButtonImage,
                  cancelObjectiveButtonImage, buttonUsable, buttonNotUsable, objectiveListContent, noObjectivesMessage,
-                 pauseManager, playerControllerManager, mainGameManager),
+                 chooseObjectiveMessage, pauseManager, playerControllerManager, mainGameManager),
           STATE(objectiveMenuOpened, objectiveSlotInfoList, currentObjectiveSlot, currentObjectiveEventManager),
           METHODS(showObjectiveInformation, openOrCloseObjectiveMenu, openOrCLoseObjectiveMenuFromTouch,
                   inputOpenOrCloseObjectiveMenu, cancelPreviousObjective),
@@ -36,12 +36,13 @@ void objectiveLogSystem::onCreate() {
 
 void objectiveLogSystem::onStart() {
     updateObjectiveTextContent("", "", "");
-    showWhetherEmpty();
+    showHints();
 }
 
-void objectiveLogSystem::showWhetherEmpty() {
+void objectiveLogSystem::showHints() {
     const bool empty = objectiveSlotInfoList.empty();
     setActiveIfPresent(noObjectivesMessage, empty);
+    setActiveIfPresent(chooseObjectiveMessage, !empty && !currentObjectiveSlot);
     for (const Ref<Image>& button : {activeObjectiveButtonImage, cancelObjectiveButtonImage})
         if (button) button->object->setActive(!empty);
 }
@@ -74,7 +75,7 @@ void objectiveLogSystem::addObjective(const std::string& objectiveName, const st
              mission};
     setActiveIfPresent(slot->currentObjectiveIcon, true);
     objectiveSlotInfoList.add(slot);
-    showWhetherEmpty();
+    showHints();
 }
 
 bool objectiveLogSystem::hasSlotFor(Ref<objectiveEventSystem> mission) const {
@@ -120,6 +121,7 @@ void objectiveLogSystem::showObjectiveInformation(Ref<SceneObject> slotObject) {
         return;
     }
     currentObjectiveSlot = slot;
+    showHints();
     updateObjectiveTextContent(slot->objectiveName, slot->objectiveDescription, slot->objectiveFullDescription);
     setActiveIfPresent(slot->selectedObjectiveIcon, true);
     const Ref<objectiveEventSystem> mission = slot->objectiveEventManager;
@@ -192,6 +194,7 @@ void objectiveLogSystem::openOrCloseObjectiveMenu(bool state) {
 void objectiveLogSystem::dropSelection() {
     if (currentObjectiveSlot) setActiveIfPresent(currentObjectiveSlot->selectedObjectiveIcon, false);
     currentObjectiveSlot = {};
+    showHints();
     setButtonsColor(false, false);
     updateObjectiveTextContent("", "", "");
 }

@@ -61,6 +61,9 @@ public:
     /// Says in the log that no mission has started, while none has; the two buttons, which would apply to none,
     /// show only once one has.
     Ref<SceneObject> noObjectivesMessage;
+    /// Says where the chosen mission's texts would be that a mission is to be chosen, while some are listed and none
+    /// is chosen, as when the log opens: the right half was blank until the player clicked a row.
+    Ref<SceneObject> chooseObjectiveMessage;
     Ref<menuPause> pauseManager;
     Ref<playerController> playerControllerManager;
     Ref<gameManager> mainGameManager;
@@ -103,8 +106,8 @@ public:
 
 private:
     bool hasSlotFor(Ref<objectiveEventSystem> mission) const;
-    /// The line that no mission has started, or the buttons.
-    void showWhetherEmpty();
+    /// Shows the line for no mission or the one for none chosen, and the buttons once a mission is listed.
+    void showHints();
     /// Shows or hides a mark on every slot of the mission.
     void markSlotsOf(Ref<objectiveEventSystem> mission, Ref<SceneObject> objectiveSlotInfo::*mark, bool shown);
     bool mayOpen() const;

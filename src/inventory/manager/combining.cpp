@@ -35,11 +35,9 @@ void inventoryManager::combineCurrentObject() {
         setCombineIcontPressedState(false, first);
         takeUnitsFromSlot(first, 1);
         takeUnitsFromSlot(second, 1);
-        addCombinedUnit(result);
+        const Shared<inventoryInfo> made = addCombinedUnit(result);
         firstObjectToCombine = secondObjectToCombine = nullptr;
-        const Shared<inventoryInfo> made = inventoryList.find([&](const Shared<inventoryInfo>& slot) {
-            return slot->inventorySceneObject == result->inventorySceneObject;
-        });
+        // The slot that grew is chosen, not the kind's first: that one may be full, and hold none of what was made.
         if (made && made->button) getPressedButton(made->button);
     } else {
         combineMessage(notEnoughSpaceToCombineMessage);
@@ -62,14 +60,13 @@ Shared<inventoryInfo> inventoryManager::combinationOf(const inventoryInfo& first
 
 /// The made unit joins the kind's last slot while that has room, as a picked-up one would: in a slot of its own beside
 /// it, a player holding two batteries could not use both at once, as each slot held one.
-void inventoryManager::addCombinedUnit(const Shared<inventoryInfo>& result) {
-    if (!hasRoomOnStack(result)) {
-        addObjectToInventory(result, 1, -1);
-        return;
-    }
+Shared<inventoryInfo> inventoryManager::addCombinedUnit(const Shared<inventoryInfo>& result) {
+    if (!hasRoomOnStack(result)) return addObjectToInventory(result, 1, -1);
     inventoryInfo unit = *result;
     unit.amount = 1;
-    addToSlot(inventoryList[lastSlotIndexOf(result->inventorySceneObject)], unit);
+    const Shared<inventoryInfo> stack = inventoryList[lastSlotIndexOf(result->inventorySceneObject)];
+    addToSlot(stack, unit);
+    return stack;
 }
 
 bool inventoryManager::hasRoomOnStack(const Shared<inventoryInfo>& kind) const {

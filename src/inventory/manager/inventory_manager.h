@@ -65,8 +65,9 @@ public:
     /// Moves empty slots behind the filled ones and binds the widgets again.
     void checkEmptySlots();
     void updateFullInventorySlots();
-    /// Fills slot `index`, or the first empty one when it is below 0, with units of a kind.
-    void addObjectToInventory(Shared<inventoryInfo> objectToAdd, int amountToTake, int index);
+    /// Fills slot `index`, or the first empty one when it is below 0, with units of a kind; returns that slot, or none
+    /// when there was none to fill.
+    Shared<inventoryInfo> addObjectToInventory(Shared<inventoryInfo> objectToAdd, int amountToTake, int index);
     void createInventoryIcon(Shared<inventoryInfo> currentInventoryInfo, int index);
 
     // The menu and the examine view (menu/menu.cpp, menu/examine.cpp).
@@ -230,7 +231,8 @@ private:
     void refillSlotAfterDrop(Shared<inventoryInfo> slot);
     void stepNumberOfObjectsToUse();
     Shared<inventoryInfo> combinationOf(const inventoryInfo& first) const;
-    void addCombinedUnit(const Shared<inventoryInfo>& result);
+    /// Returns the slot that took the unit, or none.
+    Shared<inventoryInfo> addCombinedUnit(const Shared<inventoryInfo>& result);
     bool hasRoomOnStack(const Shared<inventoryInfo>& kind) const; ///< The kind's last slot takes one more unit.
     void combineMessage(const std::string& message); ///< A key of the language files.
     Sequence messageFor(std::string message, float messageDuration, Ref<SceneObject> messagePanel);

@@ -75,7 +75,8 @@ void inventoryManager::checkRemainigEmptyInventorySlots() {
         inventoryList.add(emptySlot());
 }
 
-void inventoryManager::addObjectToInventory(Shared<inventoryInfo> objectToAdd, int amountToTake, int index) {
+Shared<inventoryInfo> inventoryManager::addObjectToInventory(Shared<inventoryInfo> objectToAdd, int amountToTake,
+                                                             int index) {
     if (infiniteSlots) {
         inventoryList.add(emptySlot());
         createMissingWidgets();
@@ -85,7 +86,7 @@ void inventoryManager::addObjectToInventory(Shared<inventoryInfo> objectToAdd, i
         mainInventoryListManager->getInventoryInfoFromInventorySceneObject(objectToAdd->inventorySceneObject);
     if (target < 0 || !kind) {
         if (currentPickUpObjectInfo) inventoryAmountNotTaken += amountToTake;
-        return;
+        return nullptr;
     }
     const Shared<inventoryInfo> slot = inventoryList[target];
     const inventoryInfo& from = *kind;
@@ -106,6 +107,7 @@ void inventoryManager::addObjectToInventory(Shared<inventoryInfo> objectToAdd, i
     slot->amount = amountToTake;
     slot->IKWeaponManager = weaponOf(*slot);
     showInWidget(*slot);
+    return slot;
 }
 
 Ref<IKWeaponSystem> inventoryManager::weaponOf(const inventoryInfo& slot) const {

@@ -5,6 +5,8 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/record_file.h"
 
+#include <algorithm>
+
 namespace game {
 
 using namespace saves;
@@ -31,6 +33,19 @@ bool gameManager::writeSaveFile(const std::string& path, std::optional<std::stri
     if (!slotFiles) return Files::write(path, *bytes);
     slotFiles->add({path, std::move(*bytes)});
     return true;
+}
+
+List<std::string> gameManager::screenshotPaths() const {
+    const std::string start = getDataPath() + getDataName() + "_";
+    const auto isSaveNumber = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    List<std::string> pictures = Files::list(getDataPath(), ".png");
+    pictures.removeWhere([&](const std::string& path) {
+        const std::string_view name = path;
+        return !name.starts_with(start) || !isSaveNumber(name.substr(start.size(), name.size() - start.size() - 4));
+    });
+    return pictures;
 }
 
 bool gameManager::chooseSaveNumberToLoad() {

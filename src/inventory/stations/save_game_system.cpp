@@ -127,9 +127,17 @@ void saveGameSystem::showScreenshot(Shared<buttonInfo> slot, int saveNumber) {
 
 // The list of saves.
 
+/// A list that cannot be read is set aside, and its slots show empty. The saves' pictures go aside with it, as a
+/// deleted save's picture goes with its record: left, they stood beside no save, and a new save whose picture could
+/// not be made would have shown another's.
 List<saveStationInfo> saveGameSystem::loadFile() const {
     List<saveStationInfo> saves;
-    loadRecords(gameSystemManager->saveStatePath(), saves);
+    const std::string path = gameSystemManager->saveStatePath();
+    const bool there = Files::exists(path);
+    if (!loadRecords(path, saves) && there && !Files::exists(path)) {
+        for (const std::string& picture : gameSystemManager->screenshotPaths())
+            Files::setAside(picture, "the list of saves that it belongs to was set aside");
+    }
     return saves;
 }
 

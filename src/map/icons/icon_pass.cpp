@@ -10,20 +10,19 @@
 namespace game {
 namespace {
 
-/// The screen pixels that a label's letters cover: its box is larger, and the letters stand at its bottom.
 /// Screen pixels to a unit of the label's canvas.
 float pixelsPerUnit(const Ref<Widget>& label) {
     return label->size().x > 0 ? label->screenRect().width / label->size().x : 1;
 }
 
-Rect lettersOf(const Ref<Widget>& label) {
+} // namespace
+
+Rect mapSystem::lettersOf(const Ref<Widget>& label) {
     const Rect box = label->screenRect();
     const TextLayout& layout = label->object->get<Text>()->layout();
     const Vec2 size = Vec2{layout.width, layout.height} * pixelsPerUnit(label);
     return {box.center().x - size.x / 2, box.y, size.x, size.y};
 }
-
-} // namespace
 
 // Icon drawing.
 CONCERN(mapSystem,
@@ -171,41 +170,63 @@ void mapSystem::placeLabel(const mapObjectInfo& record, IconPlace place) {
     const float scale = maxIconSize > 0 ? place.size / maxIconSize : 1;
     const Vec2 offset = textIconsOffset * scale;
     label->setLocalPosition(Vec3{offset.x, offset.y, 0});
-    // Two objects side by side, such as a door and its keypad, would have their names over each other, and a name
-    // above an icon near the window's top would be cut off by it: such a name goes to the other side of its icon,
-    // where it can be read.
+    // Two objects side by side, such as a door and its keypad, would have their names over each other or under the
+    // other's icon, and a name above an icon near the window's top would be cut off by it: such a name goes where it
+    // can be read.
+    std::vector<Rect> inTheWay = shownBesides(record);
     const Rect letters = lettersOf(record.textName);
-    if (liesOnAPlacedLabel(letters) || risesOutOfTheWindow(letters)) placeLabelBelowIcon(record.textName, place, offset);
+    const bool covered = std::ranges::any_of(inTheWay, [&](const Rect& shown) { return shown.overlaps(letters); });
+    if (covered || leavesTheWindow(letters)) {
+        inTheWay.push_back(record.mapIcon->screenRect());
+        placeLabelClear(record.textName, place, offset, inTheWay);
+    }
     labelsPlaced.push_back(lettersOf(record.textName));
+}
+
+std::vector<Rect> mapSystem::shownBesides(const mapObjectInfo& record) const {
+    std::vector<Rect> shown = labelsPlaced;
+    if (playerIconChild && playerIconChild->object->isActive()) shown.push_back(playerIconChild->screenRect());
+    for (const Shared<mapObjectInfo>& other : mapObjects)
+        if (other->mapIcon && other->mapIcon != record.mapIcon && other->mapIcon->object->isActive())
+            shown.push_back(other->mapIcon->screenRect());
+    return shown;
 }
 
 // Mirrored about its icon's centre, a name of several lines, as in French or German, reached up to that centre, and
 // the icon beside covered it: below, the letters hang from the icon's lower edge at least, and under any name or icon
-// shown that they would lie on.
-void mapSystem::placeLabelBelowIcon(const Ref<Widget>& label, IconPlace place, Vec2 offset) {
+// shown that they would lie on. Near the window's bottom that takes them out of it, and they go above instead, over
+// what they would lie on; where neither side keeps them in the window, they stay where the offset puts them.
+void mapSystem::placeLabelClear(const Ref<Widget>& label, IconPlace place, Vec2 offset,
+                                const std::vector<Rect>& inTheWay) {
     // The letters stand at the bottom of the label's box.
     const float letters = label->object->get<Text>()->layout().height;
-    float y = std::min(-offset.y, -place.size / 2 - letters + label->size().y / 2);
-    label->object->setLocalPosition(Vec3{offset.x, y, 0});
-    std::vector<Rect> inTheWay = labelsPlaced;
-    for (const Shared<mapObjectInfo>& record : mapObjects)
-        if (record->mapIcon && record->mapIcon->object->isActive()) inTheWay.push_back(record->mapIcon->screenRect());
+    const float below = std::min(-offset.y, -place.size / 2 - letters + label->size().y / 2);
+    if (!leavesTheWindow(moveLabelClear(label, {offset.x, below}, -1, inTheWay))) return;
+    if (!leavesTheWindow(moveLabelClear(label, offset, 1, inTheWay))) return;
+    label->object->setLocalPosition(Vec3{offset.x, offset.y, 0});
+}
+
+// Puts the label at `from`, then moves it down (`direction` -1) or up (1) past each rectangle its letters lie on.
+Rect mapSystem::moveLabelClear(const Ref<Widget>& label, Vec2 from, float direction,
+                               const std::vector<Rect>& inTheWay) {
+    constexpr float gap = 4; // screen pixels between them
+    float y = from.y;
+    label->object->setLocalPosition(Vec3{from.x, y, 0});
     for (std::size_t moves = 0; moves < inTheWay.size(); ++moves) {
         const Rect now = lettersOf(label);
         const auto under = std::ranges::find_if(inTheWay, [&](const Rect& shown) { return shown.overlaps(now); });
-        if (under == inTheWay.end()) return;
-        constexpr float gap = 4; // screen pixels between them
-        y -= (now.max().y - under->y + gap) / pixelsPerUnit(label);
-        label->object->setLocalPosition(Vec3{offset.x, y, 0});
+        if (under == inTheWay.end()) return now;
+        const float pixels = direction < 0 ? now.max().y - under->y : under->max().y - now.y;
+        y += direction * (pixels + gap) / pixelsPerUnit(label);
+        label->object->setLocalPosition(Vec3{from.x, y, 0});
     }
+    return lettersOf(label);
 }
 
-bool mapSystem::liesOnAPlacedLabel(const Rect& letters) const {
-    return std::ranges::any_of(labelsPlaced, [&](const Rect& placed) { return placed.overlaps(letters); });
-}
-
-bool mapSystem::risesOutOfTheWindow(const Rect& letters) const {
-    return mapWindowBorder && letters.max().y > mapWindowBorder->screenRect().max().y;
+bool mapSystem::leavesTheWindow(const Rect& letters) const {
+    if (!mapWindowBorder) return false;
+    const Rect window = mapWindowBorder->screenRect();
+    return letters.max().y > window.max().y || letters.y < window.y;
 }
 
 void mapSystem::chooseIconUnderCursor() {

@@ -118,12 +118,6 @@ std::string damagedName(const std::string& path) {
     return aside;
 }
 
-void setAside(const std::string& path, const char* reason) {
-    const std::string aside = damagedName(path);
-    if (attempt("set aside", path, [&] { fs::rename(path, aside); }))
-        logWarning(fmt::format("{} cannot be used ({}). It was set aside as {}.", path, reason, aside));
-}
-
 /// Where a file written together with others waits for the rest.
 constexpr std::string_view stagedMark = ".staged";
 
@@ -242,6 +236,13 @@ bool Files::load(const std::string& path, const std::function<void(std::string_v
         setAside(path, error.what());
         return false;
     }
+}
+
+bool Files::setAside(const std::string& path, const std::string& reason) {
+    const std::string aside = damagedName(path);
+    if (!attempt("set aside", path, [&] { fs::rename(path, aside); })) return false;
+    logWarning(fmt::format("{} cannot be used ({}). It was set aside as {}.", path, reason, aside));
+    return true;
 }
 
 void Files::keepDamagedCopy(const std::string& path, const std::string& reason) {

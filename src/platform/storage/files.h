@@ -55,6 +55,9 @@ struct Files {
     /// Hands the file's bytes to `parse`, which throws when they are no good. Such a file, or one that cannot be read,
     /// is renamed to "NAME.damaged", so that no later write replaces it. False then, and for a missing file.
     static bool load(const std::string& path, const std::function<void(std::string_view bytes)>& parse);
+    /// Renames the file as `load` does one that it cannot use, with a warning that gives the reason. True when it was
+    /// renamed.
+    static bool setAside(const std::string& path, const std::string& reason);
     /// Keeps a copy of a file that was only partly usable under the name that `load` would have given it.
     static void keepDamagedCopy(const std::string& path, const std::string& reason);
 

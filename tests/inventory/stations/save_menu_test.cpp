@@ -159,6 +159,37 @@ TEST_F(SaveMenu, ASaveWhosePictureCannotBeWrittenKeepsItsPlayTimeOnce) {
     EXPECT_EQ(savedList()[0].playTime, 35);
 }
 
+// A list of saves cut short or filled with garbage is set aside, and its slots show empty: their pictures go aside
+// with it, as a deleted save's picture goes with its record, rather than stay beside saves that are no longer
+// there. A picture of another name stays.
+TEST_F(SaveMenu, ThePicturesOfASetAsideListOfSavesGoAsideWithIt) {
+    saveInto(0);
+    saveInto(2);
+    const std::string good = *Files::read(manager->saveStatePath());
+    const std::string photo = manager->getDataPath() + "Photo_x.png";
+    ASSERT_TRUE(Files::write(photo, "a photo"));
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"cut short", good.substr(0, good.size() / 2)}, {"garbage", std::string(400, '\xf0')}};
+    for (int round = 0; round < 2; ++round) {
+        const auto& bad = cases[round];
+        saveInto(0);
+        saveInto(2);
+        ASSERT_TRUE(Files::write(manager->saveStatePath(), bad.bytes));
+        manager->setSaveList({}); // as a scene opened afresh reads the file
+        station->openSaveGameMenu();
+        for (const int index : {0, 2}) {
+            EXPECT_EQ(slot(index)->saveNumber->text, "Save -") << bad.what;
+            EXPECT_FALSE(Files::exists(manager->screenshotPath(index))) << bad.what << ", slot " << index;
+            const std::string aside = manager->screenshotPath(index) + (round == 0 ? ".damaged" : ".damaged-2");
+            EXPECT_TRUE(Files::exists(aside)) << bad.what << ", slot " << index;
+        }
+        EXPECT_TRUE(Files::exists(manager->saveStatePath() + (round == 0 ? ".damaged" : ".damaged-2"))) << bad.what;
+    }
+    EXPECT_TRUE(Files::exists(photo));
+}
+
 TEST_F(SaveMenu, ContinueTakesTheLatestSaveAndWithoutOneDoesNothing) {
     station->continueGame();
     EXPECT_FALSE(Preferences::has("loadingGame"));

@@ -1,5 +1,6 @@
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "play/garage/garage_rider.h"
@@ -213,6 +214,34 @@ TEST_F(HoverAndAir, TheAircraftsNumbersStandAfterTheirNames) {
     const Ref<SceneObject> speed = at("Players/Player 1/Managers/Vehicle HUD/Panel/Speed/Name");
     EXPECT_TRUE(speed->isActive());
     EXPECT_EQ(speed->get<Text>()->text, "SPEED");
+}
+
+// The cockpit's names of 15 in boxes of 80 across, and the names of the vehicle HUD's bars beside them, are read at
+// their size, on one line, in every language of the game: a longer one would shrink, smaller than the others, or break
+// in two, as the Spanish and French for the fuel bar's did.
+TEST_F(HoverAndAir, TheCockpitsAndTheBarsNamesFitTheirBoxesInEveryLanguage) {
+    // By their places in the list of language files, after the default.
+    const std::vector<std::string> languages{"English", "Spanish", "French", "German", "Arabic"};
+    for (int number = 1; number <= int(languages.size()); ++number) {
+        relaunch(); // The language is read once, by the first scene that has the language files.
+        Preferences::setInt("language_selected", number);
+        openGarage();
+        getOn("Air/Aircraft", 2.5f);
+        stepSeconds(1);
+        const Ref<SceneObject> angles = body->find("**/Cockpit/Angles");
+        ASSERT_TRUE(angles && angles->isActive()) << languages[number - 1];
+        std::vector<Ref<Text>> names;
+        for (const Ref<SceneObject>& row : angles->children())
+            names.push_back(row->find("Name")->get<Text>());
+        for (const Ref<SceneObject>& bar : at("Players/Player 1/Managers/Vehicle HUD/Panel/Bars")->children())
+            if (bar->isActive() && bar->find("Label")) names.push_back(bar->find("Label")->get<Text>());
+        ASSERT_GE(names.size(), 11) << "the cockpit's eight and the hull's, the boost's and the fuel's";
+        for (const Ref<Text>& name : names) {
+            const TextLayout& letters = name->layout();
+            EXPECT_EQ(letters.size, name->fontSize) << languages[number - 1] << ": " << name->text << " shrank";
+            EXPECT_EQ(letters.lineCount, 1) << languages[number - 1] << ": " << name->text;
+        }
+    }
 }
 
 // A brake or a roll key let go as the pilot gets out would slow and roll the next one, in either flight model.

@@ -114,9 +114,12 @@ TEST_F(MissionsPlay, TheLogListsTheMissionsAndCancelsAndRestartsTheSelectedOne) 
     ASSERT_TRUE(log->objectiveMenuOpened);
     EXPECT_FALSE(hero->get<playerController>()->canMove) << "the player stands still while it is open";
     ASSERT_EQ(log->objectiveSlotInfoList.size(), 1);
+    const std::string choose = "Players/Player 1/Managers/Canvas/Mission Log/Details/Choose";
+    EXPECT_TRUE(shown(choose)) << "where the chosen mission's texts go, the line that asks to choose one";
     const Ref<SceneObject> slot = log->objectiveSlotInfoList[0]->objectiveSlotSceneObject;
     tap(slot->path());
     EXPECT_EQ(textAt(log->objectiveNameText->object->path()), delivery->generalObjectiveName);
+    EXPECT_FALSE(shown(choose));
     pictures("log_selected");
     tap(at("Players/Player 1/Managers/Canvas/Mission Log/Cancel")->path());
     EXPECT_FALSE(delivery->objectiveInProcess);
@@ -129,6 +132,7 @@ TEST_F(MissionsPlay, TheLogListsTheMissionsAndCancelsAndRestartsTheSelectedOne) 
     for (const char* beacon : {"Beacon A", "Beacon B", "Beacon C"})
         standAt(std::string("Missions/Delivery/") + beacon);
     press("O");
+    EXPECT_TRUE(shown(choose)) << "opened again, with none chosen";
     tap(slot->path());
     EXPECT_TRUE(log->objectiveSlotInfoList[0]->objectiveCompletePanel->isActive()) << "a finished one shows complete";
     pictures("log_complete");
@@ -150,6 +154,7 @@ TEST_F(MissionsPlay, BeforeAnyMissionTheLogSaysThereIsNoneAndItsCloseButtonShows
         EXPECT_EQ(textAt(window + "No Missions"), none);
         EXPECT_FALSE(shown(window + "Activate"));
         EXPECT_FALSE(shown(window + "Cancel"));
+        EXPECT_FALSE(shown(window + "Details/Choose")) << "there is none to choose";
         EXPECT_EQ(at(window + "Close")->get<Shortcut>()->hint(), "Esc");
         pictures(fmt::format("log_empty_{}", language));
         press("Escape");

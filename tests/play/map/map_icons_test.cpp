@@ -111,30 +111,37 @@ TEST_F(MapWorld, LabelsShowOneWordALineOnlyOnTheOpenMap) {
     EXPECT_FALSE(label->object->get<Text>()->takesHits);
 }
 
-/// The screen pixels of a label's letters, which stand at the bottom of its box.
-Rect lettersOf(const Ref<Widget>& label) {
-    const Rect box = label->screenRect();
-    const TextLayout& layout = label->object->get<Text>()->layout();
-    const float pixelsPerUnit = box.width / label->size().x;
-    return {box.center().x - layout.width * pixelsPerUnit / 2, box.y, layout.width * pixelsPerUnit,
-            layout.height * pixelsPerUnit};
-}
-
-// A door and its keypad a metre apart: the names lie apart, the later one below its icon; a name with nothing near
-// stays above its icon.
-TEST_F(MapWorld, NamesOfObjectsSideBySideLieApartAndALoneOneAboveItsIcon) {
-    registered("Strongroom Door", "Locked Door", {2, 0, 3});
-    registered("Keypad", "Objective", {3, 0, 3});
+// A door and its keypad a metre apart, near the window's centre and near its lower edge, where a name below its icon
+// would leave the window: each name is read whole, inside the window, off the other, off both icons and off the
+// player's. A name with nothing near stays above its icon.
+TEST_F(MapWorld, NamesOfObjectsSideBySideLieApartInsideTheWindowAndALoneOneAboveItsIcon) {
+    const Ref<mapObjectInformation> door = registered("Strongroom Door", "Locked Door", {2, 0, 3});
+    const Ref<mapObjectInformation> keypad = registered("Keypad", "Objective", {3, 0, 3});
     registered("Supply Crate", "Chest", {-12, 0, -8});
     openMap();
-    const Rect door = lettersOf(recordOf("Strongroom Door")->textName);
-    const Rect keypad = lettersOf(recordOf("Keypad")->textName);
-    ASSERT_GT(door.width, 0);
-    EXPECT_FALSE(door.overlaps(keypad)) << "both names can be read";
-    for (const char* name : {"Strongroom Door", "Supply Crate"}) {
-        const Shared<mapSystem::mapObjectInfo> record = recordOf(name);
-        EXPECT_GT(lettersOf(record->textName).y, record->mapIcon->screenRect().center().y) << name << " above";
+    const Rect window = map->mapWindowBorder->screenRect();
+    // A tenth of the window's half height above its lower edge: less than an icon and a line of letters.
+    const float nearTheBottom = character->position().z - map->mainMapCamera->orthographicSize * 0.9f;
+    for (const float z : {3.0f, nearTheBottom}) {
+        door->object->setPosition({2, 0, z});
+        keypad->object->setPosition({3, 0, z});
+        step(3);
+        const std::vector<Shared<mapSystem::mapObjectInfo>> pair = {recordOf("Strongroom Door"), recordOf("Keypad")};
+        ASSERT_GT(pair[1]->mapIcon->screenRect().y, window.y) << "the icons are inside the window";
+        const Rect doorName = mapSystem::lettersOf(pair[0]->textName);
+        ASSERT_GT(doorName.width, 0);
+        EXPECT_FALSE(doorName.overlaps(mapSystem::lettersOf(pair[1]->textName))) << "both names can be read at " << z;
+        for (const auto& named : pair) {
+            const Rect name = mapSystem::lettersOf(named->textName);
+            EXPECT_TRUE(name.y >= window.y && name.max().y <= window.max().y) << named->name << " inside at " << z;
+            for (const auto& icon : pair)
+                EXPECT_FALSE(name.overlaps(icon->mapIcon->screenRect()))
+                    << named->name << "'s name under " << icon->name << "'s icon at " << z;
+            EXPECT_FALSE(name.overlaps(map->playerIconChild->screenRect())) << named->name << " at " << z;
+        }
     }
+    const Shared<mapSystem::mapObjectInfo> crate = recordOf("Supply Crate");
+    EXPECT_GT(mapSystem::lettersOf(crate->textName).y, crate->mapIcon->screenRect().center().y) << "above";
 }
 
 TEST_F(MapWorld, TheLegendHidesAKindAndBringsBackOnlyIconsOfRevealedParts) {

@@ -83,11 +83,9 @@ TEST_F(OperationMap, ALongNameNearTheWindowsTopIsReadBelowItsIcon) {
         ASSERT_TRUE(door->textName->object->isActive()) << language;
         const Ref<Text> name = door->textName->object->get<Text>();
         EXPECT_GT(name->text.size(), 16) << "a long name";
-        // Its letters stand at the bottom of its box, which is the taller.
-        const Rect box = door->textName->screenRect();
-        const float lettersTop = box.y + name->layout().height * box.width / door->textName->size().x;
-        EXPECT_LT(box.y, door->mapIcon->screenRect().y) << language;
-        EXPECT_LE(lettersTop, map->mapWindowBorder->screenRect().max().y) << language;
+        const Rect letters = mapSystem::lettersOf(door->textName);
+        EXPECT_LT(letters.y, door->mapIcon->screenRect().y) << language;
+        EXPECT_LE(letters.max().y, map->mapWindowBorder->screenRect().max().y) << language;
     }
 }
 
@@ -110,12 +108,7 @@ TEST_F(OperationMap, AtTheKeypadTheDoorsAndTheKeypadsNamesLieOffEachOtherAndTheI
             ASSERT_TRUE(pair.back()->textName->object->isActive()) << path << " in " << language;
         }
         const auto letters = [](const Shared<mapSystem::mapObjectInfo>& record) {
-            const Ref<Widget> label = record->textName;
-            const Rect box = label->screenRect();
-            const TextLayout& layout = label->object->get<Text>()->layout();
-            const float pixelsPerUnit = box.width / label->size().x;
-            return Rect{box.center().x - layout.width * pixelsPerUnit / 2, box.y, layout.width * pixelsPerUnit,
-                        layout.height * pixelsPerUnit};
+            return mapSystem::lettersOf(record->textName);
         };
         EXPECT_FALSE(letters(pair[0]).overlaps(letters(pair[1]))) << language;
         for (const auto& named : pair)

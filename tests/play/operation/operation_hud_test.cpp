@@ -6,6 +6,7 @@
 #include "foundation/devices/using_devices_system.h"
 #include "foundation/input/player_input_manager.h"
 #include "hud/health_bar_management_system.h"
+#include "hud/keep_clear.h"
 #include "hud/markers/player_screen_objectives_system.h"
 #include "hud/pickups/pick_ups_screen_info.h"
 #include "hud/player_health_bar_management_system.h"
@@ -13,6 +14,7 @@
 #include "map/map_system.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
@@ -127,10 +129,14 @@ TEST_F(OperationHud, TheStepsMarkOnTheCompassLiesBelowTheLetters) {
 }
 
 // The step's mark comes onto the compass at its bearing, where it stays while the player stands still: for its first
-// frame it stood in the strip's middle, over the letter there.
+// frame it stood in the strip's middle, over the letter there. The player stands off the road, so that the gate does
+// not lie straight ahead, where its bearing would be the middle too.
 TEST_F(OperationHud, TheStepsMarkComesOntoTheCompassAtItsPlace) {
     ASSERT_TRUE(bot->waitForPlay());
     const auto map = findComponent<mapSystem>();
+    const Ref<SceneObject> player = at("Players/Player 1/Character");
+    player->setPosition(player->position() + Vec3{8, 0, 0});
+    step(5);
     missionAt("Mission")->startObjective(); // as the briefing's last line does, which marks the gate
     Shared<mapSystem::compassIconInfo> gate;
     for (const auto& entry : map->compassIconList)
@@ -138,7 +144,56 @@ TEST_F(OperationHud, TheStepsMarkComesOntoTheCompassAtItsPlace) {
     ASSERT_TRUE(gate) << "the gate's star is on the compass";
     const Vec2 first = gate->iconRectTransform->offset();
     step();
+    EXPECT_LT(first.x, -10 * map->compassScale) << "ten degrees or more to the left";
     EXPECT_TRUE(isNear(Vec3::from(first), Vec3::from(gate->iconRectTransform->offset()), 0.01f));
+}
+
+// Crouched in the thicket, the "HIDDEN" sign over the player lies clear of the HUD's parts that the device prompt keeps
+// off, as the view turns down and up, in English, in the long German and in the Arabic that reads from the right:
+// centred over his head, left of the screen's middle behind his shoulder, it lay under the mission's panel and the
+// buttons below it, its H cut off.
+TEST_F(OperationHud, TheHiddenSignInTheThicketLiesClearOfTheHud) {
+    for (const int language : {1, 4, 5}) { // English, German, Arabic
+        relaunch();
+        Preferences::setInt("language_selected", language);
+        openScene("operation");
+        bot.emplace(*world);
+        ASSERT_TRUE(bot->waitForPlay());
+        ASSERT_TRUE(bot->hearTheBriefing());
+        const Ref<SceneObject> hero = at("Players/Player 1/Character");
+        hero->setPosition(at("Yard/Thicket")->position().withY(0));
+        stepSeconds(1);
+        press("C");
+        stepSeconds(1);
+        const Ref<WorldText> sign = hero->find("State Icons/Not Visible")->getInChildren<WorldText>();
+        ASSERT_TRUE(sign && sign->object->isActive()) << "hidden in " << language;
+        // The pixels of its letters.
+        const auto signOnScreen = [&] {
+            const Rect area = sign->area();
+            Vec3 low{infinity, infinity, 0}, high{-infinity, -infinity, 0};
+            for (const float x : {area.x, area.max().x})
+                for (const float y : {area.y, area.max().y}) {
+                    const Vec3 seen = mainCamera()->worldToScreen(sign->object->pointToWorld({x, y, 0})).withZ(0);
+                    low = minEach(low, seen);
+                    high = maxEach(high, seen);
+                }
+            return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+        };
+        const List<Ref<Widget>> parts = managers("Canvas/Devices/Use Icon")->get<KeepClear>()->widgets;
+        ASSERT_GT(parts.size(), 4);
+        for (int turn = 0; turn < 30; ++turn) {
+            drive("mouse by 0 {}", turn < 15 ? -8 : 8);
+            step(3);
+            const Rect shown = signOnScreen();
+            for (const Ref<Widget>& part : parts)
+                EXPECT_FALSE(part->object->isActive() && shown.overlaps(part->screenRect()))
+                    << part->object->name() << " at turn " << turn << " in " << language;
+            for (const char* button : hudButtons)
+                EXPECT_FALSE(overButtonOrItsKey(shown, button))
+                    << button << "'s key at turn " << turn << " in " << language;
+        }
+        picture(fmt::format("hidden_{}", language));
+    }
 }
 
 // Beside the car, its "Drive" prompt keeps off the walking HUD's buttons as the view turns down and up, and the car
