@@ -1,3 +1,5 @@
+#include "foundation/input/input_manager.h"
+#include "foundation/input/key_labels.h"
 #include "foundation/input/player_input_manager.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/translation.h"
@@ -5,7 +7,7 @@
 namespace game {
 
 /// Writes a line of hints into the text beside it, each after the key or pad button that its action has now, in the
-/// chosen language.
+/// chosen language. Under touch controls the hints stand alone: the buttons on the screen show what they do.
 class ActionHints : public Component {
 public:
     struct Hint {
@@ -23,10 +25,12 @@ COMPONENT(ActionHints, FIELDS(playerInput, hints));
 RECORD(ActionHints::Hint, FIELDS(action, text));
 
 void ActionHints::onFrame() {
+    const bool byTouch = playerInput->isUsingTouchControls();
     std::string line;
     for (const Hint& hint : hints) {
         if (!line.empty()) line += "   ·   ";
-        if (!hint.action.empty()) line += "[" + playerInput->getButtonKey(hint.action) + "] ";
+        const Key bound = byTouch ? Key::None : playerInput->getInputManager()->getBoundKey(hint.action);
+        if (const std::string key = hintCaption(bound); !key.empty()) line += "[" + key + "] ";
         line += Translation::of(hint.text);
     }
     object->get<Text>()->setText(line);

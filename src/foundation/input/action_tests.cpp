@@ -175,26 +175,34 @@ std::string inputManager::getKeyPressed(buttonType type, bool canBeUsedOnGamePau
     return key == Key::None ? "" : keyName(key);
 }
 
-std::string inputManager::getButtonKey(const std::string& actionName) const {
+const inputManager::Axes* inputManager::actionNamed(const std::string& actionName) const {
     for (const multiAxes& group : multiAxesList) {
-        for (const Axes& action : group.axes) {
-            if (action.Name != actionName) continue;
-            const bool onPad = usingGamepad && action.joystickButton != joystickButtons::None;
-            return onPad ? enumName(action.joystickButton) : action.keyButton;
-        }
+        for (const Axes& action : group.axes)
+            if (action.Name == actionName) return &action;
     }
-    return "";
+    return nullptr;
+}
+
+bool inputManager::shownOnPad(const Axes& action) const {
+    return usingGamepad && action.joystickButton != joystickButtons::None;
+}
+
+std::string inputManager::getButtonKey(const std::string& actionName) const {
+    const Axes* action = actionNamed(actionName);
+    if (!action) return "";
+    return shownOnPad(*action) ? enumName(action->joystickButton) : action->keyButton;
+}
+
+Key inputManager::getBoundKey(const std::string& actionName) const {
+    const Axes* action = actionNamed(actionName);
+    if (!action) return Key::None;
+    return shownOnPad(*action) ? padKey(0, static_cast<int>(action->joystickButton)) : action->key;
 }
 
 Ref<touchButtonListener> inputManager::getTouchButton(const std::string& actionName) const {
-    for (const multiAxes& group : multiAxesList) {
-        for (const Axes& action : group.axes) {
-            if (action.Name != actionName) continue;
-            const int index = action.touchButtonIndex - 1;
-            return index >= 0 && index < touchButtonList.size() ? touchButtonList[index] : nullptr;
-        }
-    }
-    return nullptr;
+    const Axes* action = actionNamed(actionName);
+    const int index = action ? action->touchButtonIndex - 1 : -1;
+    return index >= 0 && index < touchButtonList.size() ? touchButtonList[index] : nullptr;
 }
 
 } // namespace game

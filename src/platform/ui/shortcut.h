@@ -8,6 +8,10 @@
 
 namespace platform {
 
+/// What a key cap shows for a key: its `keyCaption`, and for a pad button named by a word, such as "Start", that word
+/// in the chosen language. Empty for `None`.
+std::string captionOf(Key key);
+
 /// Keys that press this object as a pointer would, and only while one could: down with the key, up and click with its
 /// release. It works for any `PointerHandler`. Of several that name the same key, the frontmost gets it.
 class Shortcut : public WidgetPart {

@@ -10,15 +10,19 @@
 #include "platform/data/content.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/record_file.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "support/play_test.h"
 #include "weapons/time_bullet.h"
 
+#include <gmock/gmock.h>
 #include <regex>
 
 namespace game {
 namespace {
 
 using buttonType = inputManager::buttonType;
+using testing::HasSubstr;
 
 class PlayerInput : public PlayTest {
 protected:
@@ -171,6 +175,35 @@ TEST_F(PlayerInput, AnUpdateAddsTheNewActionsDefaultsToTheBindingsThatThePlayerS
     step();
     EXPECT_TRUE(at("Players/Player 1/Managers")->get<mapSystem>()->mapOpened);
     EXPECT_FALSE(warned("has changed or has been removed"));
+}
+
+// The examine help line names a key as the rebinding menu does and a pad button as the HUD's caps do, each in the
+// chosen language and as bound now; under touch controls the buttons on the screen stand for them.
+TEST_F(PlayerInput, AHintLineNamesTheKeysAndButtonsAsThePlayerReadsThem) {
+    open();
+    Translation::setLookup([](const std::string& text) -> std::string {
+        if (text == "Page Up") return "Bild auf";
+        if (text == "Pad Back") return "Zurück";
+        return text;
+    });
+    const Ref<SceneObject> help = at("Players/Player 1/Managers/Canvas/Devices/Examine Help");
+    help->setActive(true);
+    const auto line = [&] {
+        step();
+        return help->getInChildren<Text>()->text;
+    };
+    EXPECT_THAT(line(), HasSubstr("[Bild auf] Closer   ·   [Page Down] Farther   ·   [R] Straighten"));
+
+    drive("pad axis 0 0");
+    step(10);
+    EXPECT_THAT(line(), HasSubstr("[RT] Closer   ·   [LT] Farther   ·   [RB] Straighten"));
+    const int devices = catalogue()->getAxesListIndexByName("Devices");
+    ASSERT_TRUE(catalogue()->changeGamepadKeyValue("Back", devices, 1));
+    EXPECT_THAT(line(), HasSubstr("[Zurück] Closer"));
+
+    catalogue()->setKeyboardControls(false);
+    EXPECT_EQ(line(), "Drag to turn   ·   Closer   ·   Farther   ·   Straighten   ·   Read   ·   Put down");
+    Translation::setLookup({});
 }
 
 TEST_F(PlayerInput, InvertedDirectionButtonsEaseToTheirTargetAndAnOverrideKeepsWhatWasGiven) {
