@@ -183,20 +183,24 @@ const inputManager::Axes* inputManager::actionNamed(const std::string& actionNam
     return nullptr;
 }
 
-bool inputManager::shownOnPad(const Axes& action) const {
-    return usingGamepad && action.joystickButton != joystickButtons::None;
-}
-
 std::string inputManager::getButtonKey(const std::string& actionName) const {
     const Axes* action = actionNamed(actionName);
     if (!action) return "";
-    return shownOnPad(*action) ? enumName(action->joystickButton) : action->keyButton;
+    const bool onPad = usingGamepad && action->joystickButton != joystickButtons::None;
+    return onPad ? enumName(action->joystickButton) : action->keyButton;
+}
+
+inputManager::Binding inputManager::getBinding(const std::string& actionName) const {
+    const Axes* action = actionNamed(actionName);
+    if (!action) return {};
+    // The catalogue's pad buttons are numbered as the platform's.
+    const int padButton = static_cast<int>(action->joystickButton);
+    return {action->key, action->joystickButton == joystickButtons::None ? Key::None : padKey(0, padButton)};
 }
 
 Key inputManager::getBoundKey(const std::string& actionName) const {
-    const Axes* action = actionNamed(actionName);
-    if (!action) return Key::None;
-    return shownOnPad(*action) ? padKey(0, static_cast<int>(action->joystickButton)) : action->key;
+    const Binding binding = getBinding(actionName);
+    return usingGamepad && binding.pad != Key::None ? binding.pad : binding.key;
 }
 
 Ref<touchButtonListener> inputManager::getTouchButton(const std::string& actionName) const {

@@ -147,7 +147,13 @@ public:
     std::string getKeyPressed(buttonType type, bool canBeUsedOnGamePaused) const;
     /// What to show as the action's key: its pad button while a pad is in use.
     std::string getButtonKey(const std::string& actionName) const;
-    /// The key or pad button that `getButtonKey` names, a pad button as one of any pad; `None` without the action.
+    /// An action's key, and its pad button as one of any pad; `None` for what it lacks, and both without the action.
+    struct Binding {
+        Key key = Key::None;
+        Key pad = Key::None;
+    };
+    Binding getBinding(const std::string& actionName) const;
+    /// The key or pad button that `getButtonKey` names; `None` without the action.
     Key getBoundKey(const std::string& actionName) const;
     /// The touch button of the first action of that name, which a touch player presses for it; none without one.
     Ref<touchButtonListener> getTouchButton(const std::string& actionName) const;
@@ -214,8 +220,6 @@ private:
 
     /// The first action of that name in the catalogue, for the moment of the call; none without one.
     const Axes* actionNamed(const std::string& actionName) const;
-    /// Whether its pad button is what the player is shown for it.
-    bool shownOnPad(const Axes& action) const;
     bool buttonsAllowed(bool canBeUsedOnPausedGame) const;
     bool isInCatalogue(const ActionTest& test) const;
     bool touchFires(const ActionTest& test) const;

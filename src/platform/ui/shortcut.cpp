@@ -8,7 +8,7 @@
 
 namespace platform {
 
-COMPONENT(Shortcut, BASE(WidgetPart), ORDER(-80), FIELDS(key, otherKey, pad, showHint, hintAnchor, pressesOnKeys));
+COMPONENT(Shortcut, BASE(WidgetPart), ORDER(-80), FIELDS(key, otherKey, pad, showHint, hintAnchor, pressesOnKeys, padPresses));
 
 namespace {
 

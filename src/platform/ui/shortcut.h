@@ -25,8 +25,14 @@ public:
     Anchor hintAnchor = Anchor::bottom;
     /// False where something else acts on these keys, such as an action of the player's, and they are only shown.
     bool pressesOnKeys = true;
+    /// The same for `pad` alone, where the pad reaches the same end by another way, such as a menu that its button
+    /// opens: pressing the widget as well would do it twice.
+    bool padPresses = true;
 
-    bool names(Key pressed) const { return pressesOnKeys && (pressed == key || pressed == otherKey || pressed == pad); }
+    bool names(Key pressed) const {
+        if (!pressesOnKeys) return false;
+        return pressed == key || pressed == otherKey || (padPresses && pressed == pad);
+    }
     /// What is shown now; empty for nothing.
     std::string hint() const;
     /// Where the key cap of `hint` lies, in the widget's own space, past its edge; nothing while none is shown.

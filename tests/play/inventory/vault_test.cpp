@@ -1,7 +1,9 @@
+#include "foundation/input/input_manager.h"
 #include "inventory/manager/inventory_manager.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "inventory/use/use_inventory_object.h"
 #include "platform/animation/clip_player.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "support/open_menus.h"
 #include "support/play_test.h"
@@ -115,6 +117,34 @@ TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
     EXPECT_TRUE(inventory->inventoryOpened);
 }
 
+// The map's and the bag's buttons show the keys and pad buttons of the actions that open them, as they are bound now.
+// The bag's pad button opens it as the first of the player's menus, and must not press the bag's button as well.
+TEST_F(Vault, TheMapsAndTheBagsButtonsShowTheirActionsBindingsAndThePadOpensTheBagOnce) {
+    const std::string hud = "Players/Player 1/Managers/Canvas/Player HUD/";
+    const Ref<Shortcut> map = at(hud + "Map Button")->get<Shortcut>();
+    const Ref<Shortcut> bag = at(hud + "Bag")->get<Shortcut>();
+    const Ref<inputManager> catalogue = findComponent<inputManager>();
+    const int menus = catalogue->getAxesListIndexByName("Menus");
+    const auto actionIndex = [&](const std::string& name) {
+        return catalogue->multiAxesList[menus].axes.indexWhere([&](const auto& action) { return action.Name == name; });
+    };
+    ASSERT_TRUE(catalogue->changeKeyValue("F6", menus, actionIndex("Map")));
+    ASSERT_TRUE(catalogue->changeGamepadKeyValue("TopDPadY", menus, actionIndex("Open Map")));
+    step();
+    EXPECT_EQ(map->hint(), "F6");
+    EXPECT_EQ(bag->hint(), "I");
+
+    drive("pad axis 0 0");
+    step(2);
+    EXPECT_EQ(map->hint(), keyCaption(padKey(0, PadButton::up)));
+    EXPECT_EQ(bag->hint(), keyCaption(padKey(0, PadButton::back)));
+    drive("pad button 6 down");
+    step(2);
+    drive("pad button 6 up");
+    step(2);
+    EXPECT_TRUE(inventory->inventoryOpened);
+}
+
 // The bag's menu comes first by Tab, and the next-menu key goes on from it to the mission log's and the map's, which
 // the bag's list once took the places of.
 TEST_F(Vault, FromTheBagTheNextMenuKeyGoesOnToTheLogAndTheMap) {
@@ -126,7 +156,8 @@ TEST_F(Vault, FromTheBagTheNextMenuKeyGoesOnToTheLogAndTheMap) {
     for (int next = 1; next < pause->playerMenuInfoList.size(); ++next) {
         press("RightBracket");
         step(20);
-        for (const std::string& menu : openMenus(*pause)) reached.insert(menu);
+        for (const std::string& menu : openMenus(*pause))
+            reached.insert(menu);
     }
     EXPECT_TRUE(reached.contains("Objective Log System"));
     EXPECT_TRUE(reached.contains("Map System"));
@@ -134,7 +165,8 @@ TEST_F(Vault, FromTheBagTheNextMenuKeyGoesOnToTheLogAndTheMap) {
 
 TEST_F(Vault, AnOpenMenuCoversTheHudButtonsOfEveryMenu) {
     const std::string hud = "Players/Player 1/Managers/Canvas/";
-    const std::vector<std::string> buttons{hud + "Player HUD/Map Button", hud + "Player HUD/Log Button", hud + "Player HUD/Bag"};
+    const std::vector<std::string> buttons{hud + "Player HUD/Map Button", hud + "Player HUD/Log Button",
+                                           hud + "Player HUD/Bag"};
     const auto reachable = [&](const std::string& path) {
         const Json widgets = drive("widgets")["widgets"];
         return std::ranges::any_of(widgets, [&](const Json& widget) { return widget["path"] == path; });
