@@ -54,8 +54,8 @@ public:
         bool actionEnabled = true;
         std::string keyButton; ///< The name of `key`.
         joystickButtons joystickButton = joystickButtons::A;
-        int touchButtonIndex = 0; ///< Counts `touchButtonList` from 1; 0 for none.
-        std::string touchButtonName;
+        int touchButtonIndex = 0;    ///< Counts `touchButtonList` from 1; 0 for none.
+        std::string touchButtonName; ///< Of the button's object; when given, it sets `touchButtonIndex` at load.
         Key key = Key::A;
         std::string joystickButtonKeyString;
         bool joystickButtonKeyAssigned = false;
@@ -194,6 +194,7 @@ public:
 
     // Authoring.
 
+    /// Every touch button below `touchPanel`, shown or not, and the actions that name theirs bound to them.
     void getTouchButtonList();
     void getTouchButtonListString();
     void addNewAxe(int group);
@@ -215,6 +216,8 @@ private:
     };
 
     void findCollaborators();
+    /// Points each action that names its touch button at that button's place in `touchButtonList`.
+    void bindTouchButtonsByName();
     void checkGamepads();
     void rebuildGamepadList(const List<std::string>& names);
 

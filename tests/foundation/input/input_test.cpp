@@ -2,8 +2,10 @@
 #include "foundation/input/input_action_manager.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
+#include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
 #include "foundation/touch/edit_control_position.h"
+#include "foundation/touch/touch_button_listener.h"
 #include "foundation/touch/touch_joystick.h"
 #include "map/map_system.h"
 #include "platform/audio/audio.h"
@@ -204,6 +206,59 @@ TEST_F(PlayerInput, AHintLineNamesTheKeysAndButtonsAsThePlayerReadsThem) {
     catalogue()->setKeyboardControls(false);
     EXPECT_EQ(line(), "Drag to turn   ·   Closer   ·   Farther   ·   Straighten   ·   Read   ·   Put down");
     Translation::setLookup({});
+}
+
+// A button added to the panel before the riding ones, as a fragment may add one, moves none of the riding actions,
+// which name their buttons; and the list, collected again, keeps the buttons that are hidden, which the actions
+// after them count.
+TEST_F(PlayerInput, TouchButtonsKeepTheirActionsWhenTheListChanges) {
+    openObjects(R"([
+        {"template": "managers"},
+        {"name": "Players", "components": {"playerCharactersManager": {"searchPlayersAtStart": true}},
+         "children": [{"template": "player/player", "name": "Player 1", "overrides": {
+           "Managers/Canvas/Touch Panel/More Buttons": {"children": [
+             {"template": "touch/action_button", "name": "Extra", "with": {"icon": "hand", "at": [-400, 100]}}]}}}]}])");
+    step(10);
+    const struct {
+        const char* action;
+        const char* button;
+    } bindings[] = {{"Jump", "Jump"},
+                    {"Shield", "Shield"},
+                    {"Vehicle Turbo", "Boost"},
+                    {"Vehicle Jump", "Car Jump"},
+                    {"Vehicle Camera", "Car View"},
+                    {"Vehicle Fire", "Fire"}};
+    const auto expectBound = [&](const std::string& when) {
+        for (const auto& [action, button] : bindings) {
+            const Ref<touchButtonListener> bound = catalogue()->getTouchButton(action);
+            ASSERT_TRUE(bound) << action << " " << when;
+            EXPECT_EQ(bound->object->name(), button) << action << " " << when;
+        }
+    };
+    expectBound("at the start");
+    catalogue()->getTouchButtonList();
+    expectBound("once the list is collected again");
+    EXPECT_FALSE(warned("is not on the touch panel"));
+}
+
+// A touch panel cloned while its player rides has no record of how its walking buttons were before the ride: they
+// come back as he gets out.
+TEST_F(PlayerInput, APanelClonedDuringARideShowsItsWalkingButtonsAfterIt) {
+    open(R"({"gameManager": {"useTouchControls": true}})");
+    const Ref<playerController> rider = findComponent<playerController>();
+    const Ref<SceneObject> panel = at("Players/Player 1/Managers/Canvas/Touch Panel");
+    rider->driving = true;
+    step(2);
+    ASSERT_FALSE(panel->find("Jump")->isActiveSelf());
+    const Ref<SceneObject> copy = clone(panel, panel->parent());
+    step(2);
+    rider->driving = false;
+    step(2);
+    for (const Ref<SceneObject> shown : {panel, copy}) {
+        EXPECT_TRUE(shown->find("Jump")->isActiveSelf()) << shown->name();
+        EXPECT_TRUE(shown->find("More Buttons")->isActiveSelf()) << shown->name();
+        EXPECT_FALSE(shown->find("Ride Buttons")->isActiveSelf()) << shown->name();
+    }
 }
 
 TEST_F(PlayerInput, InvertedDirectionButtonsEaseToTheirTargetAndAnOverrideKeepsWhatWasGiven) {
