@@ -66,6 +66,7 @@ bool inputManager::checkPlayerInputButtonFromMultiAxesList(int multiAxesIndex, i
                                                            int controllerNumber, bool canBeUsedOnPausedGame,
                                                            bool useOnlyKeyboard) {
     const ActionTest test{multiAxesIndex, axesIndex, type, controllerNumber};
+    firingPadButton = Key::None;
     if (!isInCatalogue(test)) return false;
     if (usingTouchControls && touchFires(test)) return true;
     if (!buttonsAllowed(canBeUsedOnPausedGame)) return false;
@@ -130,6 +131,7 @@ bool inputManager::gamepadFires(const ActionTest& test) {
     const bool fires =
         isAxis ? gamepadAxisFires(test, action.joystickButton) : keyIs(test.type, padKey(test.pad, number));
     if (!fires) return false;
+    firingPadButton = padKey(test.pad, number);
 
     const std::string label = keyLabel(test.type);
     if (showGamepadPressed && !isAxis)

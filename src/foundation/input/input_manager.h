@@ -141,6 +141,9 @@ public:
     bool checkPlayerInputButtonFromMultiAxesList(int multiAxesIndex, int axesIndex, buttonType type,
                                                  int controllerNumber, bool canBeUsedOnPausedGame,
                                                  bool useOnlyKeyboard);
+    /// The pad button on which the action last tested fired, for its event to hold back the press: `None` when it
+    /// fired by touch or key, or did not fire.
+    Key getFiringPadButton() const { return firingPadButton; }
     /// A pad button's press or release, without the catalogue.
     bool checkJoystickButton(int controllerNumber, int buttonIndex, buttonType type) const;
     /// The name of the first such key, or nothing.
@@ -244,6 +247,7 @@ private:
     /// The size of each group when the catalogue was loaded; the tests go by these.
     List<int> multiAxesIndexList;
     List<std::string> joystickNames;
+    Key firingPadButton = Key::None;
     float lastGamepadUpdateCheckTime = 0;
     bool previouslyUsingGamepad = false;
 
