@@ -1,3 +1,6 @@
+#include "foundation/input/action_hints.h"
+
+#include "common/references.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/input/key_labels.h"
 #include "foundation/input/player_input_manager.h"
@@ -6,23 +9,10 @@
 
 namespace game {
 
-/// Writes a line of hints into the text beside it, each after the key or pad button that its action has now, in the
-/// chosen language. Under touch controls the hints stand alone: the buttons on the screen show what they do.
-class ActionHints : public Component {
-public:
-    struct Hint {
-        std::string action; ///< Of the catalogue. Without one the text stands alone.
-        std::string text;
-    };
-
-    Ref<playerInputManager> playerInput;
-    List<Hint> hints;
-
-    void onFrame() override;
-};
-
 COMPONENT(ActionHints, FIELDS(playerInput, hints));
 RECORD(ActionHints::Hint, FIELDS(action, text));
+
+void ActionHints::onStart() { fillFromScene(playerInput); }
 
 void ActionHints::onFrame() {
     const bool byTouch = playerInput->isUsingTouchControls();
