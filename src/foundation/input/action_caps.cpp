@@ -1,3 +1,4 @@
+#include "common/references.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/input/player_input_manager.h"
 #include "platform/ui/shortcut.h"
@@ -8,10 +9,12 @@ namespace game {
 /// does, so that they follow a rebind. Whether the caps also press the widget stays the `Shortcut`'s to say.
 class ActionCaps : public Component {
 public:
+    /// Without one, the scene's first player's, for a widget of the scene's own.
     Ref<playerInputManager> playerInput;
     std::string keyAction; ///< Whose key the cap shows; without one, the `Shortcut`'s own key stays.
     std::string padAction; ///< Whose pad button the cap shows while a pad is in use; the same without one.
 
+    void onStart() override { fillFromScene(playerInput); }
     void onFrame() override;
 };
 

@@ -117,27 +117,53 @@ TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
     EXPECT_TRUE(inventory->inventoryOpened);
 }
 
-// The map's and the bag's buttons show the keys and pad buttons of the actions that open them, as they are bound now.
-// The bag's pad button opens it as the first of the player's menus, and must not press the bag's button as well.
-TEST_F(Vault, TheMapsAndTheBagsButtonsShowTheirActionsBindingsAndThePadOpensTheBagOnce) {
-    const std::string hud = "Players/Player 1/Managers/Canvas/Player HUD/";
-    const Ref<Shortcut> map = at(hud + "Map Button")->get<Shortcut>();
-    const Ref<Shortcut> bag = at(hud + "Bag")->get<Shortcut>();
+// The HUD's buttons show the keys and pad buttons of the actions that do what they do, as they are bound now. The
+// bag's pad button opens it as the first of the player's menus, and must not press the bag's button as well.
+TEST_F(Vault, TheHudsButtonsShowTheirActionsBindingsAndThePadOpensTheBagOnce) {
+    const std::string hud = "Players/Player 1/Managers/";
     const Ref<inputManager> catalogue = findComponent<inputManager>();
-    const int menus = catalogue->getAxesListIndexByName("Menus");
-    const auto actionIndex = [&](const std::string& name) {
-        return catalogue->multiAxesList[menus].axes.indexWhere([&](const auto& action) { return action.Name == name; });
+    const struct {
+        const char* button;
+        const char* keyAction;
+        const char* key;
+        const char* padAction;
+        const char* padButton;
+        PadButton shown;
+    } rebinds[] = {
+        {"Canvas/Player HUD/Map Button", "Map", "F6", "Open Map", "TopDPadY", PadButton::up},
+        {"Canvas/Player HUD/Mode Badge", "Change Mode", "K", "Change Mode", "LeftDPadX", PadButton::left},
+        {"Menus/Pause Button", "Pause", "F9", "Pause", "RightStickClick", PadButton::rightStick},
+        {"Canvas/Map Menu/Menu/Floor/Up", "Next Floor", "Equals", "Next Floor", "RightBumper", PadButton::rightBumper}};
+    const auto rebind = [&](const std::string& action, const std::function<bool(int, int)>& change) {
+        for (int group = 0; group < catalogue->multiAxesList.size(); ++group) {
+            const int index = catalogue->multiAxesList[group].axes.indexWhere(
+                [&](const auto& entry) { return entry.Name == action; });
+            if (index >= 0) return change(group, index);
+        }
+        return false;
     };
-    ASSERT_TRUE(catalogue->changeKeyValue("F6", menus, actionIndex("Map")));
-    ASSERT_TRUE(catalogue->changeGamepadKeyValue("TopDPadY", menus, actionIndex("Open Map")));
+    for (const auto& line : rebinds) {
+        ASSERT_TRUE(rebind(line.keyAction, [&](int group, int index) {
+            return catalogue->changeKeyValue(line.key, group, index);
+        })) << line.keyAction;
+        ASSERT_TRUE(rebind(line.padAction, [&](int group, int index) {
+            return catalogue->changeGamepadKeyValue(line.padButton, group, index);
+        })) << line.padAction;
+    }
+    const auto shortcut = [&](const char* button) { return at(hud + button)->get<Shortcut>(); };
+    const Ref<Shortcut> bag = shortcut("Canvas/Player HUD/Bag");
+    at(hud + "Canvas/Map Menu/Menu")->setActive(true); // as the open map shows its floors' buttons
     step();
-    EXPECT_EQ(map->hint(), "F6");
+    for (const auto& line : rebinds)
+        EXPECT_EQ(shortcut(line.button)->hint(), keyCaption(keyNamed(line.key))) << line.button;
     EXPECT_EQ(bag->hint(), "I");
 
     drive("pad axis 0 0");
     step(2);
-    EXPECT_EQ(map->hint(), keyCaption(padKey(0, PadButton::up)));
+    for (const auto& line : rebinds)
+        EXPECT_EQ(shortcut(line.button)->hint(), keyCaption(padKey(0, line.shown))) << line.button;
     EXPECT_EQ(bag->hint(), keyCaption(padKey(0, PadButton::back)));
+    at(hud + "Canvas/Map Menu/Menu")->setActive(false);
     drive("pad button 6 down");
     step(2);
     drive("pad button 6 up");
