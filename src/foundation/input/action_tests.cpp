@@ -66,6 +66,7 @@ bool inputManager::checkPlayerInputButtonFromMultiAxesList(int multiAxesIndex, i
                                                            int controllerNumber, bool canBeUsedOnPausedGame,
                                                            bool useOnlyKeyboard) {
     const ActionTest test{multiAxesIndex, axesIndex, type, controllerNumber};
+    firingPadButton = Key::None;
     if (!isInCatalogue(test)) return false;
     if (usingTouchControls && touchFires(test)) return true;
     if (!buttonsAllowed(canBeUsedOnPausedGame)) return false;
@@ -130,6 +131,7 @@ bool inputManager::gamepadFires(const ActionTest& test) {
     const bool fires =
         isAxis ? gamepadAxisFires(test, action.joystickButton) : keyIs(test.type, padKey(test.pad, number));
     if (!fires) return false;
+    firingPadButton = padKey(test.pad, number);
 
     const std::string label = keyLabel(test.type);
     if (showGamepadPressed && !isAxis)
@@ -175,26 +177,38 @@ std::string inputManager::getKeyPressed(buttonType type, bool canBeUsedOnGamePau
     return key == Key::None ? "" : keyName(key);
 }
 
-std::string inputManager::getButtonKey(const std::string& actionName) const {
+const inputManager::Axes* inputManager::actionNamed(const std::string& actionName) const {
     for (const multiAxes& group : multiAxesList) {
-        for (const Axes& action : group.axes) {
-            if (action.Name != actionName) continue;
-            const bool onPad = usingGamepad && action.joystickButton != joystickButtons::None;
-            return onPad ? enumName(action.joystickButton) : action.keyButton;
-        }
+        for (const Axes& action : group.axes)
+            if (action.Name == actionName) return &action;
     }
-    return "";
+    return nullptr;
+}
+
+std::string inputManager::getButtonKey(const std::string& actionName) const {
+    const Axes* action = actionNamed(actionName);
+    if (!action) return "";
+    const bool onPad = usingGamepad && action->joystickButton != joystickButtons::None;
+    return onPad ? enumName(action->joystickButton) : action->keyButton;
+}
+
+inputManager::Binding inputManager::getBinding(const std::string& actionName) const {
+    const Axes* action = actionNamed(actionName);
+    if (!action) return {};
+    // The catalogue's pad buttons are numbered as the platform's.
+    const int padButton = static_cast<int>(action->joystickButton);
+    return {action->key, action->joystickButton == joystickButtons::None ? Key::None : padKey(0, padButton)};
+}
+
+Key inputManager::getBoundKey(const std::string& actionName) const {
+    const Binding binding = getBinding(actionName);
+    return usingGamepad && binding.pad != Key::None ? binding.pad : binding.key;
 }
 
 Ref<touchButtonListener> inputManager::getTouchButton(const std::string& actionName) const {
-    for (const multiAxes& group : multiAxesList) {
-        for (const Axes& action : group.axes) {
-            if (action.Name != actionName) continue;
-            const int index = action.touchButtonIndex - 1;
-            return index >= 0 && index < touchButtonList.size() ? touchButtonList[index] : nullptr;
-        }
-    }
-    return nullptr;
+    const Axes* action = actionNamed(actionName);
+    const int index = action ? action->touchButtonIndex - 1 : -1;
+    return index >= 0 && index < touchButtonList.size() ? touchButtonList[index] : nullptr;
 }
 
 } // namespace game

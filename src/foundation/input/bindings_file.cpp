@@ -89,6 +89,7 @@ void inputManager::loadButtonsInput() {
     if (loadOption == loadType::loadFile && (touchPlatform || !readCatalogue(saveFileName)))
         saveButtonsInputFromInspector(saveFileName);
 
+    bindTouchButtonsByName();
     multiAxesIndexList.clear();
     for (multiAxes& group : multiAxesList) {
         multiAxesIndexList.add(group.axes.size());

@@ -132,10 +132,30 @@ void inputManager::enableOrDisableTouchButtonByName(bool state, const std::strin
     }
 }
 
+// Hidden ones too: a button that the scene shows and hides in play, such as the shield's or the riding ones, must
+// keep its place in the list, or the actions after it would press their neighbours' buttons.
 void inputManager::getTouchButtonList() {
     touchPanel->setActive(true);
-    touchButtonList = touchPanel->getAllInChildren<touchButtonListener>();
+    touchButtonList = touchPanel->getAllInChildren<touchButtonListener>(Search::includeHidden);
     touchPanel->setActive(usingTouchControls);
+    bindTouchButtonsByName();
+}
+
+// A name binds an action to its button wherever the panel lists it, so that a button added before it moves nothing.
+void inputManager::bindTouchButtonsByName() {
+    for (multiAxes& group : multiAxesList) {
+        for (Axes& action : group.axes) {
+            if (action.touchButtonName.empty()) continue;
+            const auto named = [&](const Ref<touchButtonListener>& button) {
+                return button && button->object->name() == action.touchButtonName;
+            };
+            action.touchButtonIndex = touchButtonList.indexWhere(named) + 1;
+            if (action.touchButtonIndex == 0 && !touchButtonList.empty())
+                logWarning(fmt::format("WARNING: The touch button \"{}\" of the action {} is not on the touch panel; "
+                                       "check its touchButtonName",
+                                       action.touchButtonName, action.Name));
+        }
+    }
 }
 
 void inputManager::getTouchButtonListString() {

@@ -54,8 +54,8 @@ public:
         bool actionEnabled = true;
         std::string keyButton; ///< The name of `key`.
         joystickButtons joystickButton = joystickButtons::A;
-        int touchButtonIndex = 0; ///< Counts `touchButtonList` from 1; 0 for none.
-        std::string touchButtonName;
+        int touchButtonIndex = 0;    ///< Counts `touchButtonList` from 1; 0 for none.
+        std::string touchButtonName; ///< Of the button's object; when given, it sets `touchButtonIndex` at load.
         Key key = Key::A;
         std::string joystickButtonKeyString;
         bool joystickButtonKeyAssigned = false;
@@ -141,12 +141,23 @@ public:
     bool checkPlayerInputButtonFromMultiAxesList(int multiAxesIndex, int axesIndex, buttonType type,
                                                  int controllerNumber, bool canBeUsedOnPausedGame,
                                                  bool useOnlyKeyboard);
+    /// The pad button on which the action last tested fired, for its event to hold back the press: `None` when it
+    /// fired by touch or key, or did not fire.
+    Key getFiringPadButton() const { return firingPadButton; }
     /// A pad button's press or release, without the catalogue.
     bool checkJoystickButton(int controllerNumber, int buttonIndex, buttonType type) const;
     /// The name of the first such key, or nothing.
     std::string getKeyPressed(buttonType type, bool canBeUsedOnGamePaused) const;
     /// What to show as the action's key: its pad button while a pad is in use.
     std::string getButtonKey(const std::string& actionName) const;
+    /// An action's key, and its pad button as one of any pad; `None` for what it lacks, and both without the action.
+    struct Binding {
+        Key key = Key::None;
+        Key pad = Key::None;
+    };
+    Binding getBinding(const std::string& actionName) const;
+    /// The key or pad button that `getButtonKey` names; `None` without the action.
+    Key getBoundKey(const std::string& actionName) const;
     /// The touch button of the first action of that name, which a touch player presses for it; none without one.
     Ref<touchButtonListener> getTouchButton(const std::string& actionName) const;
 
@@ -186,6 +197,7 @@ public:
 
     // Authoring.
 
+    /// Every touch button below `touchPanel`, shown or not, and the actions that name theirs bound to them.
     void getTouchButtonList();
     void getTouchButtonListString();
     void addNewAxe(int group);
@@ -207,9 +219,13 @@ private:
     };
 
     void findCollaborators();
+    /// Points each action that names its touch button at that button's place in `touchButtonList`.
+    void bindTouchButtonsByName();
     void checkGamepads();
     void rebuildGamepadList(const List<std::string>& names);
 
+    /// The first action of that name in the catalogue, for the moment of the call; none without one.
+    const Axes* actionNamed(const std::string& actionName) const;
     bool buttonsAllowed(bool canBeUsedOnPausedGame) const;
     bool isInCatalogue(const ActionTest& test) const;
     bool touchFires(const ActionTest& test) const;
@@ -231,6 +247,7 @@ private:
     /// The size of each group when the catalogue was loaded; the tests go by these.
     List<int> multiAxesIndexList;
     List<std::string> joystickNames;
+    Key firingPadButton = Key::None;
     float lastGamepadUpdateCheckTime = 0;
     bool previouslyUsingGamepad = false;
 

@@ -1,6 +1,7 @@
 #include "foundation/input/key_labels.h"
 
 #include "game.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/text/translation.h"
 
 #include <array>
@@ -110,6 +111,11 @@ std::string keyLabel(const std::string& name) {
         return Translation::filled("Keypad {}", {keypadKey(rest)});
     if (const Reading* reading = readingOf(printed, name)) return std::string(reading->reads);
     return spacedOut(name);
+}
+
+std::string hintCaption(Key key) {
+    if (key == Key::None) return "";
+    return isPadKey(key) ? captionOf(key) : keyLabel(keyName(key));
 }
 
 } // namespace game

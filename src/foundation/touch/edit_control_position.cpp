@@ -27,10 +27,12 @@ Vec2 ontoScreen(Vec2 place) {
 COMPONENT(editControlPosition, FIELDS(touchPanel, loadButtonsPos, mainGameManager), STATE(enableButtonEdit),
           METHODS(getTouchButtons, activateEdit, disableEdit, changeToDefault, changeButtonsState, Save, Load));
 
+// Hidden ones too: the riding buttons show only in a vehicle and the shield's only in its mode, where the player
+// places them, and a layout saved then must still fit the panel when it is loaded on foot.
 void editControlPosition::getTouchButtons(bool state) {
     if (!touchPanel) return;
     touchPanel->setActive(true);
-    for (const Ref<Widget> widget : touchPanel->getAllInChildren<Widget>()) {
+    for (const Ref<Widget> widget : touchPanel->getAllInChildren<Widget>(Search::includeHidden)) {
         if (widget->object == touchPanel || !buttons.addOnce(widget)) continue;
         buttonPosDefault.add(widget->object->position().xy());
         touchButtonList.addAll(widget->object->getAll<touchButtonListener>());

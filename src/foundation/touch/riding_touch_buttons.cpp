@@ -28,10 +28,11 @@ void RidingTouchButtons::showForRiding() {
     ridingButtons->setActive(true);
 }
 
+/// A panel cloned during a ride has no record of how its buttons were before it: those come back.
 void RidingTouchButtons::showForWalking() {
     ridingButtons->setActive(false);
     for (int i = 0; i < walkingButtons.size(); ++i)
-        walkingButtons[i]->setActive(walkingShown[i]);
+        walkingButtons[i]->setActive(i >= walkingShown.size() || walkingShown[i]);
 }
 
 } // namespace game

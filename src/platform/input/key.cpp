@@ -69,6 +69,8 @@ std::string keyCaption(Key key) {
                                                         {Key::LeftShift, "Shift"},
                                                         {Key::LeftControl, "Ctrl"},
                                                         {Key::LeftAlt, "Alt"},
+                                                        {Key::PageUp, "PgUp"},
+                                                        {Key::PageDown, "PgDn"},
                                                         {Key::Mouse0, "LMB"},
                                                         {Key::Mouse1, "RMB"},
                                                         {Key::Mouse2, "MMB"}};

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-COMPONENT(Shortcut, BASE(WidgetPart), ORDER(-80), FIELDS(key, otherKey, pad, showHint, hintAnchor, pressesOnKeys));
+COMPONENT(Shortcut, BASE(WidgetPart), ORDER(-80), FIELDS(key, otherKey, pad, showHint, hintAnchor, pressesOnKeys, padPresses));
 
 namespace {
 
@@ -23,8 +23,9 @@ constexpr Color capColor{0.95f, 0.96f, 1};
 constexpr Color capShade{0.8f, 0.82f, 0.88f};
 constexpr Color inkColor{0.07f, 0.09f, 0.16f};
 
-/// A key's caption, and a pad button's named by a word, such as "Start", in the chosen language. The word is looked
-/// up as "Pad Start", as the bare word may mean something else elsewhere, such as starting a game.
+} // namespace
+
+// The word is looked up as "Pad Start", as the bare word may mean something else elsewhere, such as starting a game.
 std::string captionOf(Key key) {
     const std::string caption = keyCaption(key);
     if (!isPadKey(key)) return caption;
@@ -32,8 +33,6 @@ std::string captionOf(Key key) {
     const std::string translated = Translation::of(word);
     return translated == word ? caption : translated;
 }
-
-} // namespace
 
 std::string Shortcut::hint() const {
     const Ref<Graphic> face = object->get<Graphic>();

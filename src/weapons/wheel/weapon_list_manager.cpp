@@ -1,6 +1,8 @@
 #include "weapons/wheel/weapon_list_manager.h"
 
 #include "common/references.h"
+#include "foundation/input/input_manager.h"
+#include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
@@ -136,11 +138,13 @@ void weaponListManager::inputOpenOrCloseWeaponsWheel(bool openWeaponsWheel) {
 }
 
 /// The pad's push that closes the wheel is the wheel's alone. D-pad down also opens the map, and the actions later in
-/// the player's list, tested after the wheel's in the same frame, found no menu open any more. The keys close the
-/// wheel by a release, which is no press to hold back.
+/// the player's list, tested after the wheel's in the same frame, found no menu open any more. Only that push: a
+/// button pressed with it, such as the jump, is another action's. The keys close the wheel by a release, which is no
+/// press to hold back.
 void weaponListManager::holdBackTheClosingPress() {
-    for (const Key key : allKeys())
-        if (isPadKey(key) && Input::pressed(key)) Input::holdBack(key);
+    const Ref<playerInputManager> input = playerControllerManager->getPlayerInput();
+    const Key closing = input ? input->getInputManager()->getFiringPadButton() : Key::None;
+    if (closing != Key::None) Input::holdBack(closing);
 }
 
 void weaponListManager::selectWeaponsSlots(bool state) {

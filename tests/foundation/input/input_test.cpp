@@ -2,23 +2,29 @@
 #include "foundation/input/input_action_manager.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
+#include "foundation/motor/player_controller.h"
 #include "foundation/scene/game_manager.h"
 #include "foundation/touch/edit_control_position.h"
+#include "foundation/touch/touch_button_listener.h"
 #include "foundation/touch/touch_joystick.h"
 #include "map/map_system.h"
 #include "platform/audio/audio.h"
 #include "platform/data/content.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/record_file.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text/translation.h"
 #include "support/play_test.h"
 #include "weapons/time_bullet.h"
 
+#include <gmock/gmock.h>
 #include <regex>
 
 namespace game {
 namespace {
 
 using buttonType = inputManager::buttonType;
+using testing::HasSubstr;
 
 class PlayerInput : public PlayTest {
 protected:
@@ -171,6 +177,88 @@ TEST_F(PlayerInput, AnUpdateAddsTheNewActionsDefaultsToTheBindingsThatThePlayerS
     step();
     EXPECT_TRUE(at("Players/Player 1/Managers")->get<mapSystem>()->mapOpened);
     EXPECT_FALSE(warned("has changed or has been removed"));
+}
+
+// The examine help line names a key as the rebinding menu does and a pad button as the HUD's caps do, each in the
+// chosen language and as bound now; under touch controls the buttons on the screen stand for them.
+TEST_F(PlayerInput, AHintLineNamesTheKeysAndButtonsAsThePlayerReadsThem) {
+    open();
+    Translation::setLookup([](const std::string& text) -> std::string {
+        if (text == "Page Up") return "Bild auf";
+        if (text == "Pad Back") return "Zurück";
+        return text;
+    });
+    const Ref<SceneObject> help = at("Players/Player 1/Managers/Canvas/Devices/Examine Help");
+    help->setActive(true);
+    const auto line = [&] {
+        step();
+        return help->getInChildren<Text>()->text;
+    };
+    EXPECT_THAT(line(), HasSubstr("[Bild auf] Closer   ·   [Page Down] Farther   ·   [R] Straighten"));
+
+    drive("pad axis 0 0");
+    step(10);
+    EXPECT_THAT(line(), HasSubstr("[RT] Closer   ·   [LT] Farther   ·   [RB] Straighten"));
+    const int devices = catalogue()->getAxesListIndexByName("Devices");
+    ASSERT_TRUE(catalogue()->changeGamepadKeyValue("Back", devices, 1));
+    EXPECT_THAT(line(), HasSubstr("[Zurück] Closer"));
+
+    catalogue()->setKeyboardControls(false);
+    EXPECT_EQ(line(), "Drag to turn   ·   Closer   ·   Farther   ·   Straighten   ·   Read   ·   Put down");
+    Translation::setLookup({});
+}
+
+// A button added to the panel before the riding ones, as a fragment may add one, moves none of the riding actions,
+// which name their buttons; and the list, collected again, keeps the buttons that are hidden, which the actions
+// after them count.
+TEST_F(PlayerInput, TouchButtonsKeepTheirActionsWhenTheListChanges) {
+    openObjects(R"([
+        {"template": "managers"},
+        {"name": "Players", "components": {"playerCharactersManager": {"searchPlayersAtStart": true}},
+         "children": [{"template": "player/player", "name": "Player 1", "overrides": {
+           "Managers/Canvas/Touch Panel/More Buttons": {"children": [
+             {"template": "touch/action_button", "name": "Extra", "with": {"icon": "hand", "at": [-400, 100]}}]}}}]}])");
+    step(10);
+    const struct {
+        const char* action;
+        const char* button;
+    } bindings[] = {{"Jump", "Jump"},
+                    {"Shield", "Shield"},
+                    {"Vehicle Turbo", "Boost"},
+                    {"Vehicle Jump", "Car Jump"},
+                    {"Vehicle Camera", "Car View"},
+                    {"Vehicle Fire", "Fire"}};
+    const auto expectBound = [&](const std::string& when) {
+        for (const auto& [action, button] : bindings) {
+            const Ref<touchButtonListener> bound = catalogue()->getTouchButton(action);
+            ASSERT_TRUE(bound) << action << " " << when;
+            EXPECT_EQ(bound->object->name(), button) << action << " " << when;
+        }
+    };
+    expectBound("at the start");
+    catalogue()->getTouchButtonList();
+    expectBound("once the list is collected again");
+    EXPECT_FALSE(warned("is not on the touch panel"));
+}
+
+// A touch panel cloned while its player rides has no record of how its walking buttons were before the ride: they
+// come back as he gets out.
+TEST_F(PlayerInput, APanelClonedDuringARideShowsItsWalkingButtonsAfterIt) {
+    open(R"({"gameManager": {"useTouchControls": true}})");
+    const Ref<playerController> rider = findComponent<playerController>();
+    const Ref<SceneObject> panel = at("Players/Player 1/Managers/Canvas/Touch Panel");
+    rider->driving = true;
+    step(2);
+    ASSERT_FALSE(panel->find("Jump")->isActiveSelf());
+    const Ref<SceneObject> copy = clone(panel, panel->parent());
+    step(2);
+    rider->driving = false;
+    step(2);
+    for (const Ref<SceneObject> shown : {panel, copy}) {
+        EXPECT_TRUE(shown->find("Jump")->isActiveSelf()) << shown->name();
+        EXPECT_TRUE(shown->find("More Buttons")->isActiveSelf()) << shown->name();
+        EXPECT_FALSE(shown->find("Ride Buttons")->isActiveSelf()) << shown->name();
+    }
 }
 
 TEST_F(PlayerInput, InvertedDirectionButtonsEaseToTheirTargetAndAnOverrideKeepsWhatWasGiven) {

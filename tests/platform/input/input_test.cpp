@@ -264,6 +264,18 @@ TEST_F(InputTest, KeysAreFoundByEachOfTheirNames) {
     EXPECT_EQ(keyNamed("..."), Key::None);
 }
 
+// A cap has room for a few letters: a key reads as keyboards print it, a pad button by its short name.
+TEST_F(InputTest, ACapNamesAKeyShortly) {
+    const struct {
+        Key key;
+        const char* caption;
+    } caps[] = {{Key::LeftShift, "Shift"},  {Key::PageUp, "PgUp"},  {Key::PageDown, "PgDn"}, {Key::Alpha1, "1"},
+                {Key::Mouse0, "LMB"},       {Key::Return, "Enter"}, {Key::F4, "F4"},         {Key::PadButton15, "RT"},
+                {Key::Pad2Button6, "Back"}, {Key::None, ""}};
+    for (const auto& [key, caption] : caps)
+        EXPECT_EQ(keyCaption(key), caption) << keyName(key);
+}
+
 TEST_F(InputTest, KeysAreReadByTheirLowerCaseNamesAndTopRowDigits) {
     const char* const names[] = {"a",         "q",      "z",   "alpha0",  "alpha9",    "space",     "return",
                                  "backspace", "delete", "tab", "uparrow", "downarrow", "leftshift", "capslock"};

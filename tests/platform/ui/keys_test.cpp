@@ -59,10 +59,15 @@ TEST_F(Keys, TheHintFollowsTheDeviceAndIsAbsentOnTouchPlatforms) {
     EXPECT_EQ(shortcut->hint(), "Shift");
     play({"pad button 3 down"});
     EXPECT_EQ(shortcut->hint(), "A");
-    shortcut->pressesOnKeys = false;
+    shortcut->padPresses = false;
     press("PadButton0");
-    EXPECT_EQ(eventsOf("HUD/Block"), "") << "only shown, for keys that something else acts on";
+    EXPECT_EQ(eventsOf("HUD/Block"), "") << "only shown, for a pad that reaches the same end another way";
     EXPECT_EQ(shortcut->hint(), "A");
+    press("LeftShift");
+    EXPECT_EQ(eventsOf("HUD/Block"), "down up click ") << "the keys still press";
+    shortcut->pressesOnKeys = false;
+    press("LeftShift");
+    EXPECT_EQ(eventsOf("HUD/Block"), "") << "only shown, for keys that something else acts on";
     appSettings().touch = true;
     EXPECT_EQ(shortcut->hint(), "");
 }

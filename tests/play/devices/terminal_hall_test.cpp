@@ -199,6 +199,38 @@ TEST_F(TerminalHall, TheSecondKeypadIsHackedByKeysAndSwipes) {
     EXPECT_TRUE(lampLit("Hack Lamp"));
 }
 
+// The keypad's view says how to type its code and how to leave, in the words of the controls in use, and only while
+// the keypad is used.
+TEST_F(TerminalHall, TheKeypadSaysHowToTypeItsCodeAndHowToLeave) {
+    const auto shownLines = [&](const Ref<SceneObject>& help) {
+        std::string lines;
+        for (const Ref<Text> line : help->getAllInChildren<Text>())
+            lines += line->text + "\n";
+        return lines;
+    };
+    for (const bool byTouch : {false, true}) {
+        settings.touch = byTouch;
+        relaunch();
+        startAt({-8, 0, -6.4f});
+        const Ref<SceneObject> keypad = station->find("Keypad");
+        const Ref<SceneObject> help = keypad->find("Help");
+        EXPECT_FALSE(help->isActive()) << "before it is used";
+        use();
+        ASSERT_TRUE(keypad->get<accessTerminal>()->usingDevice);
+        if (byTouch) {
+            EXPECT_EQ(shownLines(help), "Tap the keys to type the code.\nLeave by the hand button.\n");
+        } else {
+            EXPECT_EQ(shownLines(help), "Click the keys, or type the code.\n[E] Leave\n");
+            drive("pad axis 0 0");
+            step(10);
+            EXPECT_EQ(shownLines(help), "The right stick moves the ring, and X presses the key in it.\n[Y] Leave\n");
+        }
+        use();
+        EXPECT_FALSE(keypad->get<electronicDevice>()->usingDevice);
+        EXPECT_FALSE(help->isActive()) << "once left";
+    }
+}
+
 TEST_F(TerminalHall, TheComputerRefusesAWrongPasswordAndOpensForItsOwn) {
     startAt({-1, 0, -9});
     const auto computer = station->find("Computer")->get<computerDevice>();

@@ -61,6 +61,13 @@ protected:
         return at("Missions/" + name)->get<objectiveEventSystem>();
     }
     bool shown(const std::string& path) const { return at(path)->isActive(); }
+    /// The texts shown among the children of that part of the jump tutorial, of which one fits the controls in use.
+    std::string shownWording(const std::string& part) const {
+        std::string shownTexts;
+        for (const Ref<Text> text : managers->find("Canvas/Tutorials/Jump/" + part)->getAllInChildren<Text>())
+            shownTexts += text->text;
+        return shownTexts;
+    }
     std::string textAt(const std::string& path) const { return at(path)->get<Text>()->text; }
     /// Kept for looking at when KEEP_MISSION_PICTURES names a folder.
     void pictures(const std::string& name) {
@@ -142,8 +149,8 @@ TEST_F(MissionsPlay, TheLogListsTheMissionsAndCancelsAndRestartsTheSelectedOne) 
 // cancel one, and its close button shows Esc as the other menus' do; Esc closes it. The line goes once a mission is
 // listed, and the buttons come.
 TEST_F(MissionsPlay, BeforeAnyMissionTheLogSaysThereIsNoneAndItsCloseButtonShowsEsc) {
-    for (const auto& [language, none] : {std::pair{0, "No mission has started yet."},
-                                         std::pair{3, "Aucune mission n'a encore commencé."}}) {
+    for (const auto& [language, none] :
+         {std::pair{0, "No mission has started yet."}, std::pair{3, "Aucune mission n'a encore commencé."}}) {
         reopen(1280, 720, language);
         const Ref<objectiveLogSystem> log = managers->get<objectiveLogSystem>();
         const std::string window = "Players/Player 1/Managers/Canvas/Mission Log/";
@@ -215,6 +222,8 @@ TEST_F(MissionsPlay, ATutorialZoneStopsTimeShowsItsClipAndPagesByAnyKeyOnce) {
     stepSeconds(1);
     EXPECT_GT(video->time(), 0.5f) << "clips run in real time";
     pictures("tutorial_jump");
+    EXPECT_EQ(shownWording("Hints"), "Press any key, or tap");
+    EXPECT_EQ(shownWording("Pages/Run"), "Run with W, and jump with Space.");
     press("K");
     EXPECT_EQ(tutorials->currentTutorialPanelIndex, 1);
     press("K");
@@ -262,6 +271,8 @@ TEST_F(MissionsPlay, TheLogTheTalkAndATutorialGoByPad) {
     standAt("Missions/Jump Tutorial Zone");
     const auto tutorials = managers->get<playerTutorialSystem>();
     ASSERT_TRUE(stepUntil([&] { return tutorials->tutorialOpened; }, 1));
+    EXPECT_EQ(shownWording("Hints"), "Press any button");
+    EXPECT_EQ(shownWording("Pages/Run"), "Run with the left stick, and jump with A.");
     padPress(3);
     EXPECT_EQ(tutorials->currentTutorialPanelIndex, 1) << "any pad button pages it";
 }
@@ -292,6 +303,8 @@ TEST_F(MissionsPlay, TheLogTheTalkAndATutorialGoByTouch) {
     standAt("Missions/Jump Tutorial Zone");
     const auto tutorials = managers->get<playerTutorialSystem>();
     ASSERT_TRUE(stepUntil([&] { return tutorials->tutorialOpened; }, 1));
+    EXPECT_EQ(shownWording("Hints"), "Tap to go on");
+    EXPECT_EQ(shownWording("Pages/Run"), "Run with the left stick, and jump with the jump button.");
     drive("touch 1 down 640 360");
     step();
     drive("touch 1 up 640 360");

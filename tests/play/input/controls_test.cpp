@@ -133,8 +133,8 @@ TEST_F(Controls, ThePlayerMenuOpensCyclesAndGivesWayToThePauseKey) {
         const char* key;
         bool modesOpen;
         bool logOpen;
-    } openAfter[] = {{"RightBracket", false, false}, {"Tab", true, false},   {"RightBracket", false, true},
-                     {"LeftBracket", true, false},   {"Tab", false, false},  {"Tab", true, false},
+    } openAfter[] = {{"RightBracket", false, false}, {"Tab", true, false},  {"RightBracket", false, true},
+                     {"LeftBracket", true, false},   {"Tab", false, false}, {"Tab", true, false},
                      {"Escape", false, false}};
     for (const auto& [key, modesOpen, logOpen] : openAfter) {
         press(key);
@@ -340,6 +340,25 @@ TEST_F(Controls, AButtonDraggedPastTheScreensEdgeStaysAtTheEdgeAndIsKept) {
         openLayoutEditor();
         tap(menus + "Layout/Default");
     }
+}
+
+// The shield's button, shown only in the powers' mode, is placed while it shows, as the riding buttons are in a
+// vehicle, and stays where it was dropped. A layout saved holds the hidden buttons too, on the screen, or the next
+// start would refuse it.
+TEST_F(Controls, AButtonShownOnlyAtTimesIsPlacedWhileItShowsAndStaysThere) {
+    settings.touch = true;
+    restartGame();
+    const std::string shield = touchPanel + "More Buttons/Shield";
+    const Vec2 moved{640, 420};
+    at(shield)->setActive(true); // as the powers' mode shows it
+    openLayoutEditor();
+    dragFinger(centerOf(shield), moved);
+    tap(menus + "Layout/Done");
+    restartGame();
+    EXPECT_FALSE(at(shield)->isActive());
+    at(shield)->setActive(true);
+    EXPECT_LT(distance(centerOf(shield), moved), 1);
+    EXPECT_FALSE(warned("it puts a button off the screen"));
 }
 
 TEST_F(Controls, ALayoutThatPutsAButtonOffTheScreenIsRefusedForTheScenesOwn) {

@@ -1,7 +1,9 @@
+#include "foundation/input/input_manager.h"
 #include "inventory/manager/inventory_manager.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "inventory/use/use_inventory_object.h"
 #include "platform/animation/clip_player.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "support/open_menus.h"
 #include "support/play_test.h"
@@ -115,6 +117,60 @@ TEST_F(Vault, TheBagOpensByKeyPadAndFingerOnTheStartList) {
     EXPECT_TRUE(inventory->inventoryOpened);
 }
 
+// The HUD's buttons show the keys and pad buttons of the actions that do what they do, as they are bound now. The
+// bag's pad button opens it as the first of the player's menus, and must not press the bag's button as well.
+TEST_F(Vault, TheHudsButtonsShowTheirActionsBindingsAndThePadOpensTheBagOnce) {
+    const std::string hud = "Players/Player 1/Managers/";
+    const Ref<inputManager> catalogue = findComponent<inputManager>();
+    const struct {
+        const char* button;
+        const char* keyAction;
+        const char* key;
+        const char* padAction;
+        const char* padButton;
+        PadButton shown;
+    } rebinds[] = {
+        {"Canvas/Player HUD/Map Button", "Map", "F6", "Open Map", "TopDPadY", PadButton::up},
+        {"Canvas/Player HUD/Mode Badge", "Change Mode", "K", "Change Mode", "LeftDPadX", PadButton::left},
+        {"Menus/Pause Button", "Pause", "F9", "Pause", "RightStickClick", PadButton::rightStick},
+        {"Canvas/Map Menu/Menu/Floor/Up", "Next Floor", "Equals", "Next Floor", "RightBumper", PadButton::rightBumper}};
+    const auto rebind = [&](const std::string& action, const std::function<bool(int, int)>& change) {
+        for (int group = 0; group < catalogue->multiAxesList.size(); ++group) {
+            const int index = catalogue->multiAxesList[group].axes.indexWhere(
+                [&](const auto& entry) { return entry.Name == action; });
+            if (index >= 0) return change(group, index);
+        }
+        return false;
+    };
+    for (const auto& line : rebinds) {
+        ASSERT_TRUE(rebind(line.keyAction, [&](int group, int index) {
+            return catalogue->changeKeyValue(line.key, group, index);
+        })) << line.keyAction;
+        ASSERT_TRUE(rebind(line.padAction, [&](int group, int index) {
+            return catalogue->changeGamepadKeyValue(line.padButton, group, index);
+        })) << line.padAction;
+    }
+    const auto shortcut = [&](const char* button) { return at(hud + button)->get<Shortcut>(); };
+    const Ref<Shortcut> bag = shortcut("Canvas/Player HUD/Bag");
+    at(hud + "Canvas/Map Menu/Menu")->setActive(true); // as the open map shows its floors' buttons
+    step();
+    for (const auto& line : rebinds)
+        EXPECT_EQ(shortcut(line.button)->hint(), keyCaption(keyNamed(line.key))) << line.button;
+    EXPECT_EQ(bag->hint(), "I");
+
+    drive("pad axis 0 0");
+    step(2);
+    for (const auto& line : rebinds)
+        EXPECT_EQ(shortcut(line.button)->hint(), keyCaption(padKey(0, line.shown))) << line.button;
+    EXPECT_EQ(bag->hint(), keyCaption(padKey(0, PadButton::back)));
+    at(hud + "Canvas/Map Menu/Menu")->setActive(false);
+    drive("pad button 6 down");
+    step(2);
+    drive("pad button 6 up");
+    step(2);
+    EXPECT_TRUE(inventory->inventoryOpened);
+}
+
 // The bag's menu comes first by Tab, and the next-menu key goes on from it to the mission log's and the map's, which
 // the bag's list once took the places of.
 TEST_F(Vault, FromTheBagTheNextMenuKeyGoesOnToTheLogAndTheMap) {
@@ -126,7 +182,8 @@ TEST_F(Vault, FromTheBagTheNextMenuKeyGoesOnToTheLogAndTheMap) {
     for (int next = 1; next < pause->playerMenuInfoList.size(); ++next) {
         press("RightBracket");
         step(20);
-        for (const std::string& menu : openMenus(*pause)) reached.insert(menu);
+        for (const std::string& menu : openMenus(*pause))
+            reached.insert(menu);
     }
     EXPECT_TRUE(reached.contains("Objective Log System"));
     EXPECT_TRUE(reached.contains("Map System"));
@@ -134,7 +191,8 @@ TEST_F(Vault, FromTheBagTheNextMenuKeyGoesOnToTheLogAndTheMap) {
 
 TEST_F(Vault, AnOpenMenuCoversTheHudButtonsOfEveryMenu) {
     const std::string hud = "Players/Player 1/Managers/Canvas/";
-    const std::vector<std::string> buttons{hud + "Player HUD/Map Button", hud + "Player HUD/Log Button", hud + "Player HUD/Bag"};
+    const std::vector<std::string> buttons{hud + "Player HUD/Map Button", hud + "Player HUD/Log Button",
+                                           hud + "Player HUD/Bag"};
     const auto reachable = [&](const std::string& path) {
         const Json widgets = drive("widgets")["widgets"];
         return std::ranges::any_of(widgets, [&](const Json& widget) { return widget["path"] == path; });

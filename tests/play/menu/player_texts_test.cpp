@@ -5,6 +5,7 @@
 #include "foundation/devices/device_string_action.h"
 #include "foundation/devices/electronic_device.h"
 #include "foundation/devices/examine_object_system.h"
+#include "foundation/input/action_hints.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/modes/player_states_manager.h"
@@ -40,7 +41,8 @@ namespace {
 /// The keys of a language file.
 std::set<std::string> keysOf(const std::string& file) {
     std::set<std::string> keys;
-    for (const XmlElement& entry : parseXml(readContent(file)).root.children) keys.insert(entry.attribute("key").value());
+    for (const XmlElement& entry : parseXml(readContent(file)).root.children)
+        keys.insert(entry.attribute("key").value());
     return keys;
 }
 
@@ -63,7 +65,8 @@ public:
         const auto lead = static_cast<unsigned char>(text[at++]);
         const int more = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
         char32_t letter = more == 0 ? lead : lead & (0x3F >> more);
-        for (int i = 0; i < more && at < text.size(); ++i) letter = letter << 6 | (text[at++] & 0x3F);
+        for (int i = 0; i < more && at < text.size(); ++i)
+            letter = letter << 6 | (text[at++] & 0x3F);
         return letter;
     }
     /// What is typed on every label below, on a canvas or in the scene: the keys of its translation.
@@ -101,7 +104,8 @@ void devicePrompts(Ref<SceneObject> root, Texts& texts) {
     texts.forEach<examineObjectSystem>(root, [&](const examineObjectSystem& box) {
         texts.add(box.examineMessage, box.object);
         texts.add(box.incorrectPlacePressedMessage, box.object);
-        for (const auto& place : box.examinePlaceList) texts.add(place->messageOnPress, box.object);
+        for (const auto& place : box.examinePlaceList)
+            texts.add(place->messageOnPress, box.object);
     });
     texts.forEach<pointAndClickElement>(root, [&](const pointAndClickElement& element) {
         if (element.useElementTextInfo) texts.add(element.elementTextInfo, element.object);
@@ -169,15 +173,21 @@ void map(Ref<SceneObject> root, Texts& texts) {
 
 /// The HUD's names: weapons on the wheel and in the corner, their attachments, powers, vehicles, control modes, the
 /// allies' orders, weapons' messages; the
-/// actions and their groups, which the keys page and a vehicle's controls name; the pause, help and death menus.
+/// actions and their groups, which the keys page and a vehicle's controls name; the pause, help and death menus; the
+/// lines of hints beside their keys.
 void hud(Ref<SceneObject> root, Texts& texts) {
     texts.forEach<inputManager>(root, [&](const inputManager& input) {
         for (const auto& group : input.multiAxesList) {
             texts.add(group.axesName, input.object);
-            for (const auto& action : group.axes) texts.add(action.Name, input.object);
+            for (const auto& action : group.axes)
+                texts.add(action.Name, input.object);
         }
     });
     texts.forEach<menuPause>(root, [&](const menuPause& menus) { texts.addTyped(menus.object->find("Menus")); });
+    texts.forEach<ActionHints>(root, [&](const ActionHints& line) {
+        for (const ActionHints::Hint& hint : line.hints)
+            texts.add(hint.text, line.object);
+    });
     texts.forEach<playerWeaponSystem>(
         root, [&](const auto& weapon) { texts.add(weapon.weaponSettings.Name, weapon.object); });
     texts.forEach<playerWeaponsManager>(root, [&](const playerWeaponsManager& weapons) {
@@ -190,8 +200,8 @@ void hud(Ref<SceneObject> root, Texts& texts) {
             texts.add(power->Name, powers.object);
     });
     texts.forEach<friendListManager>(root, [&](const friendListManager& allies) {
-        for (const std::string& order : {allies.attackTargetOrderName, allies.followTargetOrderName,
-                                         allies.waitOrderName, allies.hideOrderName})
+        for (const std::string& order :
+             {allies.attackTargetOrderName, allies.followTargetOrderName, allies.waitOrderName, allies.hideOrderName})
             texts.add(order, allies.object);
     });
     texts.forEach<weaponAttachmentSystem>(root, [&](const weaponAttachmentSystem& attachments) {

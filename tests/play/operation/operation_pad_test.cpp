@@ -68,6 +68,32 @@ TEST_F(Operation, ByPadDownOnTheCrossClosesTheWheelAndOpensNoMap) {
     EXPECT_TRUE(map->mapOpened) << "the next push opens it";
 }
 
+// The wheel keeps to itself only the push that closes it: A, pressed in the same frame and held, is still held for
+// the hero's actions, while the push, which also opens the map, reads as up until it is let go.
+TEST_F(Operation, ByPadTheWheelHoldsBackOnlyThePushThatClosesIt) {
+    playBy(InputDevice::pad);
+    ASSERT_NO_FATAL_FAILURE(getIn());
+    const Key a = padKey(1, PadButton::a), dPadDown = padKey(1, PadButton::down);
+    const auto wheel = at("Players/Player 1/Managers/Canvas/Weapons Wheel")->get<weaponListManager>();
+    drive("pad button 12 down");
+    step(3);
+    drive("pad button 12 up");
+    step(2);
+    ASSERT_TRUE(wheel->selectingWeapon);
+    for (const Key button : {dPadDown, a})
+        drive("pad button {} down", padButtonNumber(button));
+    step();
+    EXPECT_FALSE(wheel->selectingWeapon);
+    EXPECT_TRUE(Input::held(a));
+    EXPECT_FALSE(Input::held(dPadDown));
+    stepSeconds(0.5f);
+    EXPECT_TRUE(Input::held(a)) << "until it is let go";
+    for (const Key button : {dPadDown, a})
+        drive("pad button {} up", padButtonNumber(button));
+    step(2);
+    EXPECT_FALSE(at("Players/Player 1/Managers")->get<mapSystem>()->mapOpened);
+}
+
 // The pointer is the pad's cursor: by keys and mouse, and by touch, none stands over a key, where the "5" at the
 // screen's middle looked chosen.
 TEST_F(Operation, ByKeysOrTouchTheKeypadShowsNoPadPointer) {

@@ -5,6 +5,8 @@
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/title_card/scene_title_card.h"
 #include "platform/audio/sound_source.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "vehicles/car/car_controller.h"
@@ -64,6 +66,17 @@ TEST_F(OperationByTouch, ThePanelShowsOnlyTheButtonsThatTheOperationUses) {
     picture("touch_panel");
 }
 
+// In the weapons' mode the fist's button fires the weapon, and shows a gun for it; in the next mode it is a fist again.
+TEST_F(OperationByTouch, InTheWeaponsModeTheFistsButtonShowsAGun) {
+    ASSERT_TRUE(bot->waitForPlay());
+    const Ref<Image> icon = panel("More Buttons/Punch/Icon")->get<Image>();
+    EXPECT_EQ(icon->picture, Asset<Texture>::load("ui/gun"));
+    picture("touch_weapons_mode");
+    tap("Players/Player 1/Managers/Canvas/Player HUD/Mode Badge");
+    step(2);
+    EXPECT_EQ(icon->picture, Asset<Texture>::load("ui/punch"));
+}
+
 // What was taken is named beside the move stick, not over it, where the lines begin off touch controls.
 TEST_F(OperationByTouch, ThePickupLinesKeepOffTheMoveStick) {
     ASSERT_TRUE(bot->waitForPlay());
@@ -105,7 +118,8 @@ TEST_F(OperationByTouch, TheTouchPanelMakesWayForTheDialog) {
     const auto reached = [&] {
         std::set<std::string> paths;
         const Json answer = drive("widgets");
-        for (const Json& widget : answer["widgets"]) paths.insert(widget["path"].get<std::string>());
+        for (const Json& widget : answer["widgets"])
+            paths.insert(widget["path"].get<std::string>());
         return paths;
     };
     const std::set<std::string> duringTheTalk = reached();
@@ -158,10 +172,12 @@ TEST_F(OperationByTouch, TheHudsButtonsAreAFingersSizeAndKeepOffTheRest) {
     std::vector<std::pair<std::string, Rect>> buttons;
     for (const char* name : {"Map Button", "Log Button", "Bag", "Allies Button", "Mode Badge"})
         buttons.push_back({name, rectOf(canvas->find(std::string("Player HUD/") + name))});
-    std::vector<std::pair<std::string, Rect>> others{{"minimap", rectOf(canvas->find("Map/Minimap"))},
-                                              {"pause", rectOf(at("Players/Player 1/Managers/Menus/Pause Button"))},
-                                              {"jump", rectOf(panel("Jump"))}};
-    for (const char* stick : {"Move Stick", "Look Stick"}) others.push_back({stick, *shownStick(stick)});
+    std::vector<std::pair<std::string, Rect>> others{
+        {"minimap", rectOf(canvas->find("Map/Minimap"))},
+        {"pause", rectOf(at("Players/Player 1/Managers/Menus/Pause Button"))},
+        {"jump", rectOf(panel("Jump"))}};
+    for (const char* stick : {"Move Stick", "Look Stick"})
+        others.push_back({stick, *shownStick(stick)});
     for (const Ref<SceneObject>& more : panel("More Buttons")->children())
         if (more->isActive()) others.push_back({more->name(), rectOf(more)});
 
@@ -171,7 +187,8 @@ TEST_F(OperationByTouch, TheHudsButtonsAreAFingersSizeAndKeepOffTheRest) {
         EXPECT_GE(shown.height, smallestTarget()) << name;
         for (size_t j = i + 1; j < buttons.size(); ++j)
             EXPECT_FALSE(shown.overlaps(buttons[j].second)) << name << " over " << buttons[j].first;
-        for (const auto& [other, rect] : others) EXPECT_FALSE(shown.overlaps(rect)) << name << " over " << other;
+        for (const auto& [other, rect] : others)
+            EXPECT_FALSE(shown.overlaps(rect)) << name << " over " << other;
     }
     picture("touch_hud_buttons");
 

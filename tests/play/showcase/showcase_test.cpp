@@ -22,6 +22,8 @@ std::string cardWordFor(const std::string& keyName) {
     if (keyName == "LeftShift") return "Shift";
     if (keyName == "Mouse0") return "left click";
     if (keyName == "Mouse1") return "right click";
+    if (keyName == "PageUp") return "Page Up";
+    if (keyName == "PageDown") return "Page Down";
     return keyName;
 }
 

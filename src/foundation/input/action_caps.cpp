@@ -1,0 +1,31 @@
+#include "common/references.h"
+#include "foundation/input/input_manager.h"
+#include "foundation/input/player_input_manager.h"
+#include "platform/ui/shortcut.h"
+
+namespace game {
+
+/// Keeps the key caps of the `Shortcut` beside it on the bindings of the player's actions that do what the widget
+/// does, so that they follow a rebind. Whether the caps also press the widget stays the `Shortcut`'s to say.
+class ActionCaps : public Component {
+public:
+    /// Without one, the scene's first player's, for a widget of the scene's own.
+    Ref<playerInputManager> playerInput;
+    std::string keyAction; ///< Whose key the cap shows; without one, the `Shortcut`'s own key stays.
+    std::string padAction; ///< Whose pad button the cap shows while a pad is in use; the same without one.
+
+    void onStart() override { fillFromScene(playerInput); }
+    void onFrame() override;
+};
+
+COMPONENT(ActionCaps, FIELDS(playerInput, keyAction, padAction));
+
+// Every frame, as a rebind may come from the menu, from a loaded bindings file or from code.
+void ActionCaps::onFrame() {
+    const Ref<inputManager> catalogue = playerInput->getInputManager();
+    const Ref<Shortcut> shortcut = object->get<Shortcut>();
+    if (!keyAction.empty()) shortcut->key = catalogue->getBinding(keyAction).key;
+    if (!padAction.empty()) shortcut->pad = catalogue->getBinding(padAction).pad;
+}
+
+} // namespace game
