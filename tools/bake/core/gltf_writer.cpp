@@ -1,6 +1,8 @@
 #include "core/model.h"
 
+#include <SDL_image.h>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <tiny_gltf.h>
 
@@ -33,6 +35,26 @@ tinygltf::Value toExtras(const nlohmann::json& json) {
     for (const auto& member : json.items())
         object[member.key()] = toExtras(member.value());
     return tinygltf::Value(object);
+}
+
+/// The bytes of a PNG file of the picture, with its alpha.
+std::vector<unsigned char> pngOf(const Image& image) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<glm::u8vec4*>(image.pixels.data()), image.width, image.height, 32,
+                                           4 * image.width, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::vector<unsigned char> bytes;
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        auto& written = *static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1);
+        const auto* from = static_cast<const unsigned char*>(data);
+        written.insert(written.end(), from, from + size * count);
+        return count;
+    };
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
+        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    return bytes;
 }
 
 class Writer {
@@ -81,17 +103,22 @@ private:
         return gltf.accessors.size() - 1;
     }
 
+    /// A picture's file lies in the binary chunk beside the meshes: in the JSON it would be spelt out in base64, a
+    /// third longer, and every load would read that text and decode it again.
     void add(const Image& image) {
+        auto& data = gltf.buffers[0].data;
+        const std::vector<unsigned char> png = pngOf(image);
+        auto& view = gltf.bufferViews.emplace_back();
+        view.buffer = 0;
+        view.byteOffset = data.size();
+        view.byteLength = png.size();
+        data.insert(data.end(), png.begin(), png.end());
+        data.resize((data.size() + 3) / 4 * 4); // Keeps the views after it aligned.
+
         auto& result = gltf.images.emplace_back();
         result.name = "image" + std::to_string(gltf.textures.size());
-        result.width = image.width;
-        result.height = image.height;
-        result.component = 4;
-        result.bits = 8;
-        result.pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
         result.mimeType = "image/png";
-        const auto* bytes = &image.pixels.at(0).x;
-        result.image.assign(bytes, bytes + 4 * image.pixels.size());
+        result.bufferView = gltf.bufferViews.size() - 1;
         gltf.textures.emplace_back().source = gltf.images.size() - 1;
     }
 
