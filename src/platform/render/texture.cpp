@@ -2,10 +2,12 @@
 
 #include "platform/animation/model.h"
 #include "platform/data/listing.h"
+#include "platform/scene/app.h"
 
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace platform {
 
@@ -74,6 +76,17 @@ std::array<std::uint8_t, 4> bytesOf(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+/// The build draws each SVG picture of the game's own content into a PNG under drawn/ (tools/bake), which is read in
+/// two fifths of the time that drawing the SVG takes. One that another content folder puts in its place is drawn here.
+std::string readPicture(const std::string& file) {
+    if (file.ends_with(".svg") &&
+        findContent(file) == (std::filesystem::path(AppSettings::defaultContentDir()) / file).string()) {
+        const std::string drawn = "drawn/" + file.substr(0, file.size() - 4) + ".png";
+        if (findContent(drawn)) return readContent(drawn);
+    }
+    return readContent(file);
+}
+
 std::shared_ptr<Resource> loadTexture(const std::string& name) {
     if (const Model::Node* node = Model::nodeNamedBy(name)) return node->materials[0]->texture.resource;
     if (name.starts_with("targets/")) {
@@ -82,7 +95,7 @@ std::shared_ptr<Resource> loadTexture(const std::string& name) {
     }
     const std::optional<std::string> file = Texture::fileOf(name);
     if (!file) throw ContentError(fmt::format("there is no picture \"{}\"", name));
-    const Asset<Texture> texture = Texture::decode(readContent(*file));
+    const Asset<Texture> texture = Texture::decode(readPicture(*file));
     if (!texture) throw ContentError(fmt::format("{}: not a readable picture", *file));
     return texture.resource;
 }
