@@ -1,5 +1,6 @@
 #include "platform/data/content.h"
 #include "platform/render/renderer.h"
+#include "platform/render/unpacked_png.h"
 #include "platform/storage/files.h"
 #include "support/game_test.h"
 
@@ -60,13 +61,13 @@ TEST_F(ResourcesTest, TheGamesSvgPicturesLoadAsTheBuildDrewThem) {
         const Asset<Texture> drawnNow = Texture::decode(svg);
         const Asset<Texture> loaded = Asset<Texture>::load(name);
         EXPECT_EQ(std::pair(loaded->width, loaded->height), std::pair(drawnNow->width, drawnNow->height));
-        // A dashed stroke can come out differently each time that one process draws it, as it reads memory left
-        // over from earlier drawings: a comparison with such a drawing would say nothing.
-        if (Texture::decode(svg)->pixels != drawnNow->pixels) continue;
+        // A dashed stroke comes out differently from one drawing to the next in the same process, as the drawing
+        // reads memory left over from earlier ones: the build draws each picture in a process of its own.
+        if (svg.find("stroke-dasharray") != svg.npos) continue;
         EXPECT_TRUE(loaded->pixels == drawnNow->pixels);
         ++compared;
     }
-    EXPECT_GT(compared, names.size() - 5);
+    EXPECT_GT(compared, names.size() - 10);
 }
 
 TEST_F(ResourcesTest, AnSvgPictureInAnotherContentFolderIsDrawnInPlaceOfTheGamesOwn) {
@@ -76,6 +77,38 @@ TEST_F(ResourcesTest, AnSvgPictureInAnotherContentFolderIsDrawnInPlaceOfTheGames
     const auto picture = Asset<Texture>::load(name);
     EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(8, 8));
     EXPECT_TRUE(picture->pixel(4, 4) == Color::red);
+}
+
+TEST_F(ResourcesTest, OnlyAPngAsTheBuildDrawsItIsCopiedOutAsItLies) {
+    const std::string drawn = readContent("drawn/art/pictures/" + listContent("art/pictures", ".svg")[0] + ".png");
+    const Asset<Texture> copied = readUnpackedPng(drawn);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->width, Texture::decode(drawn)->width);
+    EXPECT_TRUE(copied->pixels == Texture::decode(drawn)->pixels);
+
+    Texture small(3, 2, Color::red);
+    small.setPixel(1, 1, {0, 0, 1, 0.5f});
+    EXPECT_FALSE(readUnpackedPng(small.encodePng())) << "packed rows";
+
+    constexpr std::size_t colorTypeAt = 25, firstBlockAt = 43, firstRowAt = 48;
+    const auto changed = [&](std::size_t at, char to) {
+        std::string bytes = drawn;
+        bytes[at] = to;
+        return bytes;
+    };
+    const std::pair<std::string, const char*> bad[] = {
+        {drawn.substr(0, 7), "cut in the signature"},
+        {drawn.substr(0, 30), "cut in the header"},
+        {drawn.substr(0, drawn.size() / 2), "cut in the rows"},
+        {drawn.substr(0, drawn.size() - 12), "without its end"},
+        {changed(colorTypeAt, 2), "RGB"},
+        {changed(firstBlockAt, 2), "a packed block"},
+        {changed(firstBlockAt + 1, 0), "a block's length that its inverse denies"},
+        {changed(firstRowAt, 1), "a filtered row"},
+        {std::string(), "nothing"},
+    };
+    for (const auto& [bytes, what] : bad)
+        EXPECT_FALSE(readUnpackedPng(bytes)) << what;
 }
 
 TEST_F(ResourcesTest, AnOwnMaterialIsCopiedOnceAndLeavesOthersAlone) {

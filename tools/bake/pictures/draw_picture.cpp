@@ -20,8 +20,8 @@ void require(bool succeeded, const std::string& what) {
     if (!succeeded) throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// Written unpacked, each row as it is: a load reads it in two thirds of the time that a packed one takes, and the
-/// build's pictures are some forty megabytes larger for it.
+/// Written unpacked, each row as it is, so that a load copies the rows out as they lie (`readUnpackedPng`), in a fifth
+/// of the time that unpacking them would take. The build's pictures are some forty megabytes larger for it.
 void writeUnpackedPng(const SDL_Surface& picture, const std::filesystem::path& file) {
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> out(std::fopen(file.string().c_str(), "wb"), std::fclose);
     png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
