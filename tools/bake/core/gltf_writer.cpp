@@ -83,23 +83,43 @@ public:
     }
 
 private:
-    /// Every item's size is a multiple of four bytes, which keeps the views aligned.
+    /// In a view of its own, as a mesh's attributes must be when nothing gives their stride.
     template <class Item>
     int addAccessor(const std::vector<Item>& items, int type, int component = TINYGLTF_COMPONENT_TYPE_FLOAT) {
+        const int view = gltf.bufferViews.size();
+        gltf.bufferViews.emplace_back().byteOffset = gltf.buffers[0].data.size();
+        return addAccessorIn(view, items, type, component);
+    }
+
+    /// The key frames of all clips lie in one view: with a view each, the views were over a quarter of a clip set's
+    /// JSON, which every load reads.
+    template <class Item>
+    int addKeyAccessor(const std::vector<Item>& items, int type) {
+        if (keysView < 0) {
+            keysView = gltf.bufferViews.size();
+            gltf.bufferViews.emplace_back().byteOffset = gltf.buffers[0].data.size();
+        }
+        return addAccessorIn(keysView, items, type, TINYGLTF_COMPONENT_TYPE_FLOAT);
+    }
+
+    /// Puts the items at the end of the buffer and of the view. Every item's size is a multiple of four bytes, which
+    /// keeps the views and accessors aligned.
+    template <class Item>
+    int addAccessorIn(int viewIndex, const std::vector<Item>& items, int type, int component) {
         static_assert(sizeof(Item) % 4 == 0);
         auto& data = gltf.buffers[0].data;
-        auto& view = gltf.bufferViews.emplace_back();
-        view.buffer = 0;
-        view.byteOffset = data.size();
-        view.byteLength = items.size() * sizeof(Item);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
-        data.insert(data.end(), bytes, bytes + view.byteLength);
-
+        auto& view = gltf.bufferViews[viewIndex];
         auto& accessor = gltf.accessors.emplace_back();
-        accessor.bufferView = gltf.bufferViews.size() - 1;
+        accessor.bufferView = viewIndex;
+        accessor.byteOffset = data.size() - view.byteOffset;
         accessor.count = items.size();
         accessor.type = type;
         accessor.componentType = component;
+
+        const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
+        data.insert(data.end(), bytes, bytes + items.size() * sizeof(Item));
+        view.buffer = 0;
+        view.byteLength = data.size() - view.byteOffset;
         return gltf.accessors.size() - 1;
     }
 
@@ -226,7 +246,7 @@ private:
     }
 
     void add(const Track& track, tinygltf::Animation& animation) {
-        const int times = addAccessor(track.times, TINYGLTF_TYPE_SCALAR);
+        const int times = addKeyAccessor(track.times, TINYGLTF_TYPE_SCALAR);
         gltf.accessors[times].minValues = {track.times.at(0)};
         gltf.accessors[times].maxValues = {track.times.back()};
         const auto addChannel = [&](const char* path, const auto& values, int type) {
@@ -237,7 +257,7 @@ private:
             channel.target_path = path;
             auto& sampler = animation.samplers.emplace_back();
             sampler.input = times;
-            sampler.output = addAccessor(values, type);
+            sampler.output = addKeyAccessor(values, type);
         };
         const auto mirror = [](const auto& value) { return mirrored(value); };
         addChannel("translation", converted(track.positions, mirror), TINYGLTF_TYPE_VEC3);
@@ -247,6 +267,7 @@ private:
 
     const Model& model;
     tinygltf::Model gltf;
+    int keysView = -1;
 };
 
 } // namespace
