@@ -1,4 +1,5 @@
 #include "core/recipe.h"
+#include "pictures/draw_picture.h"
 
 #include <fstream>
 #include <iostream>
@@ -29,10 +30,14 @@ void writeStamp(const bake::Recipe& recipe, const fs::path& stamp) {
 
 int main(int count, char** arguments) {
     if (count != 3 && count != 4) {
-        std::cerr << "Usage: bake RECIPE OUTPUT_FOLDER [STAMP_FILE]\n";
+        std::cerr << "Usage: bake RECIPE OUTPUT_FOLDER [STAMP_FILE]\n       bake PICTURE.svg OUTPUT.png\n";
         return 2;
     }
     try {
+        if (fs::path(arguments[1]).extension() == ".svg") {
+            bake::drawPicture(arguments[1], arguments[2]);
+            return 0;
+        }
         bake::Recipe recipe(arguments[1], arguments[2]);
         recipe.bake();
         if (count == 4) writeStamp(recipe, fs::absolute(arguments[3]));

@@ -40,6 +40,18 @@ Language readLanguage(const std::string& file) {
     return document.error.empty() ? language : stop(document.error);
 }
 
+/// The language files that texts were marked by. Every copy of a translated fragment marks its texts by the same
+/// file, some thirty a scene: it is read once for them all.
+struct MarkingLanguages {
+    std::map<std::string, Language> byFile;
+};
+
+const Language& markingLanguage(const std::string& file) {
+    auto& read = appWide<MarkingLanguages>().byFile;
+    const auto known = read.find(file);
+    return known != read.end() ? known->second : read[file] = readLanguage(file);
+}
+
 } // namespace
 
 COMPONENT(Language_Changer_Manager, ORDER(-1), FIELDS(languageFiles), STATE(Current_Language_Number),
@@ -107,7 +119,7 @@ public:
     /// An authoring call: makes every text below, on a canvas or in the scene, translate itself if it is a key of that
     /// language file.
     void markKeysOf(const std::string& file) {
-        const Language language = readLanguage(file);
+        const Language& language = markingLanguage(file);
         const auto mark = [&](const std::string& text, Ref<SceneObject> owner) {
             if (language.texts.contains(text)) owner->getOrAdd<Langauge_Changer_UI_Text>();
         };

@@ -1,5 +1,7 @@
 #include "platform/data/parameters.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -10,6 +12,8 @@ const Json* wholeValue(const Json& json, const Json& parameters) {
     const auto found = parameters.find(text->substr(1));
     return found == parameters.end() ? nullptr : &*found;
 }
+
+bool hasPlaceholder(const std::string& text) { return text.find("${") != text.npos; }
 
 std::string interpolate(std::string text, const Json& parameters) {
     for (auto open = text.find("${"); open != text.npos; open = text.find("${", open)) {
@@ -39,10 +43,20 @@ Json withParameters(const Json& json, const Json& parameters) {
         return list;
     }
     if (!json.is_object()) return json;
+    const auto& members = json.get_ref<const Json::object_t&>();
+    // Keys that no parameter goes into stay as distinct as the file had them, so each member is put at the end
+    // without a search through those before it.
+    const bool keysStay =
+        std::ranges::none_of(members, [](const auto& member) { return hasPlaceholder(member.first); });
     Json record = Json::object();
-    for (const auto& [key, value] : json.items()) {
+    auto& copied = record.get_ref<Json::object_t&>();
+    for (const auto& [key, value] : members) {
         const Json* whole = wholeValue(value, parameters);
-        if (!whole || !whole->is_null()) record[interpolate(key, parameters)] = withParameters(value, parameters);
+        if (whole && whole->is_null()) continue;
+        if (keysStay)
+            copied.emplace_back(key, withParameters(value, parameters));
+        else
+            record[interpolate(key, parameters)] = withParameters(value, parameters);
     }
     return record;
 }

@@ -2,10 +2,13 @@
 
 #include "platform/animation/model.h"
 #include "platform/data/listing.h"
+#include "platform/render/unpacked_png.h"
+#include "platform/scene/app.h"
 
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace platform {
 
@@ -74,6 +77,21 @@ std::array<std::uint8_t, 4> bytesOf(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+/// The build draws each SVG picture of the game's own content into a PNG under drawn/ (tools/bake), which is read in
+/// a tenth of the time that drawing the SVG takes. One that another content folder puts in its place is drawn.
+Asset<Texture> readPicture(const std::string& file) {
+    if (file.ends_with(".svg") &&
+        findContent(file) == (std::filesystem::path(AppSettings::defaultContentDir()) / file).string()) {
+        const std::string drawn = "drawn/" + file.substr(0, file.size() - 4) + ".png";
+        if (findContent(drawn)) {
+            const std::string bytes = readContent(drawn);
+            const Asset<Texture> unpacked = readUnpackedPng(bytes);
+            return unpacked ? unpacked : Texture::decode(bytes);
+        }
+    }
+    return Texture::decode(readContent(file));
+}
+
 std::shared_ptr<Resource> loadTexture(const std::string& name) {
     if (const Model::Node* node = Model::nodeNamedBy(name)) return node->materials[0]->texture.resource;
     if (name.starts_with("targets/")) {
@@ -82,7 +100,7 @@ std::shared_ptr<Resource> loadTexture(const std::string& name) {
     }
     const std::optional<std::string> file = Texture::fileOf(name);
     if (!file) throw ContentError(fmt::format("there is no picture \"{}\"", name));
-    const Asset<Texture> texture = Texture::decode(readContent(*file));
+    const Asset<Texture> texture = readPicture(*file);
     if (!texture) throw ContentError(fmt::format("{}: not a readable picture", *file));
     return texture.resource;
 }

@@ -1,4 +1,6 @@
+#include "platform/data/content.h"
 #include "platform/render/renderer.h"
+#include "platform/render/unpacked_png.h"
 #include "platform/storage/files.h"
 #include "support/game_test.h"
 
@@ -46,6 +48,67 @@ TEST_F(ResourcesTest, PicturesLoadByNameWithTheTopRowFirst) {
     EXPECT_GT(photo->pixel(8, 2).r, 0.9f);
     EXPECT_GT(photo->pixel(8, 13).b, 0.9f);
     EXPECT_THROW(Asset<Texture>::load("missing"), ContentError);
+}
+
+TEST_F(ResourcesTest, TheGamesSvgPicturesLoadAsTheBuildDrewThem) {
+    const List<std::string> names = listContent("art/pictures", ".svg");
+    ASSERT_GT(names.size(), 100);
+    int compared = 0;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(findContent("drawn/art/pictures/" + name + ".png"));
+        const std::string svg = readContent("art/pictures/" + name + ".svg");
+        const Asset<Texture> drawnNow = Texture::decode(svg);
+        const Asset<Texture> loaded = Asset<Texture>::load(name);
+        EXPECT_EQ(std::pair(loaded->width, loaded->height), std::pair(drawnNow->width, drawnNow->height));
+        // A dashed stroke comes out differently from one drawing to the next in the same process, as the drawing
+        // reads memory left over from earlier ones: the build draws each picture in a process of its own.
+        if (svg.find("stroke-dasharray") != svg.npos) continue;
+        EXPECT_TRUE(loaded->pixels == drawnNow->pixels);
+        ++compared;
+    }
+    EXPECT_GT(compared, names.size() - 10);
+}
+
+TEST_F(ResourcesTest, AnSvgPictureInAnotherContentFolderIsDrawnInPlaceOfTheGamesOwn) {
+    const std::string name = listContent("art/pictures", ".svg")[0];
+    writeContent("art/pictures/" + name + ".svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+                                                    <rect width="8" height="8" fill="#f00"/></svg>)");
+    const auto picture = Asset<Texture>::load(name);
+    EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(8, 8));
+    EXPECT_TRUE(picture->pixel(4, 4) == Color::red);
+}
+
+TEST_F(ResourcesTest, OnlyAPngAsTheBuildDrawsItIsCopiedOutAsItLies) {
+    const std::string drawn = readContent("drawn/art/pictures/" + listContent("art/pictures", ".svg")[0] + ".png");
+    const Asset<Texture> copied = readUnpackedPng(drawn);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->width, Texture::decode(drawn)->width);
+    EXPECT_TRUE(copied->pixels == Texture::decode(drawn)->pixels);
+
+    Texture small(3, 2, Color::red);
+    small.setPixel(1, 1, {0, 0, 1, 0.5f});
+    EXPECT_FALSE(readUnpackedPng(small.encodePng())) << "packed rows";
+
+    constexpr std::size_t colorTypeAt = 25, firstBlockAt = 43, firstRowAt = 48;
+    const auto changed = [&](std::size_t at, char to) {
+        std::string bytes = drawn;
+        bytes[at] = to;
+        return bytes;
+    };
+    const std::pair<std::string, const char*> bad[] = {
+        {drawn.substr(0, 7), "cut in the signature"},
+        {drawn.substr(0, 30), "cut in the header"},
+        {drawn.substr(0, drawn.size() / 2), "cut in the rows"},
+        {drawn.substr(0, drawn.size() - 12), "without its end"},
+        {changed(colorTypeAt, 2), "RGB"},
+        {changed(firstBlockAt, 2), "a packed block"},
+        {changed(firstBlockAt + 1, 0), "a block's length that its inverse denies"},
+        {changed(firstRowAt, 1), "a filtered row"},
+        {std::string(), "nothing"},
+    };
+    for (const auto& [bytes, what] : bad)
+        EXPECT_FALSE(readUnpackedPng(bytes)) << what;
 }
 
 TEST_F(ResourcesTest, AnOwnMaterialIsCopiedOnceAndLeavesOthersAlone) {

@@ -1,6 +1,8 @@
 #include "core/model.h"
 
+#include <SDL_image.h>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <tiny_gltf.h>
 
@@ -35,6 +37,26 @@ tinygltf::Value toExtras(const nlohmann::json& json) {
     return tinygltf::Value(object);
 }
 
+/// The bytes of a PNG file of the picture, with its alpha.
+std::vector<unsigned char> pngOf(const Image& image) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<glm::u8vec4*>(image.pixels.data()), image.width, image.height, 32,
+                                           4 * image.width, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::vector<unsigned char> bytes;
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        auto& written = *static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1);
+        const auto* from = static_cast<const unsigned char*>(data);
+        written.insert(written.end(), from, from + size * count);
+        return count;
+    };
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
+        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    return bytes;
+}
+
 class Writer {
 public:
     explicit Writer(const Model& model) : model(model) {
@@ -61,37 +83,62 @@ public:
     }
 
 private:
-    /// Every item's size is a multiple of four bytes, which keeps the views aligned.
+    /// In a view of its own, as a mesh's attributes must be when nothing gives their stride.
     template <class Item>
     int addAccessor(const std::vector<Item>& items, int type, int component = TINYGLTF_COMPONENT_TYPE_FLOAT) {
+        const int view = gltf.bufferViews.size();
+        gltf.bufferViews.emplace_back().byteOffset = gltf.buffers[0].data.size();
+        return addAccessorIn(view, items, type, component);
+    }
+
+    /// The key frames of all clips lie in one view: with a view each, the views were over a quarter of a clip set's
+    /// JSON, which every load reads.
+    template <class Item>
+    int addKeyAccessor(const std::vector<Item>& items, int type) {
+        if (keysView < 0) {
+            keysView = gltf.bufferViews.size();
+            gltf.bufferViews.emplace_back().byteOffset = gltf.buffers[0].data.size();
+        }
+        return addAccessorIn(keysView, items, type, TINYGLTF_COMPONENT_TYPE_FLOAT);
+    }
+
+    /// Puts the items at the end of the buffer and of the view. Every item's size is a multiple of four bytes, which
+    /// keeps the views and accessors aligned.
+    template <class Item>
+    int addAccessorIn(int viewIndex, const std::vector<Item>& items, int type, int component) {
         static_assert(sizeof(Item) % 4 == 0);
         auto& data = gltf.buffers[0].data;
-        auto& view = gltf.bufferViews.emplace_back();
-        view.buffer = 0;
-        view.byteOffset = data.size();
-        view.byteLength = items.size() * sizeof(Item);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
-        data.insert(data.end(), bytes, bytes + view.byteLength);
-
+        auto& view = gltf.bufferViews[viewIndex];
         auto& accessor = gltf.accessors.emplace_back();
-        accessor.bufferView = gltf.bufferViews.size() - 1;
+        accessor.bufferView = viewIndex;
+        accessor.byteOffset = data.size() - view.byteOffset;
         accessor.count = items.size();
         accessor.type = type;
         accessor.componentType = component;
+
+        const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
+        data.insert(data.end(), bytes, bytes + items.size() * sizeof(Item));
+        view.buffer = 0;
+        view.byteLength = data.size() - view.byteOffset;
         return gltf.accessors.size() - 1;
     }
 
+    /// A picture's file lies in the binary chunk beside the meshes: in the JSON it would be spelt out in base64, a
+    /// third longer, and every load would read that text and decode it again.
     void add(const Image& image) {
+        auto& data = gltf.buffers[0].data;
+        const std::vector<unsigned char> png = pngOf(image);
+        auto& view = gltf.bufferViews.emplace_back();
+        view.buffer = 0;
+        view.byteOffset = data.size();
+        view.byteLength = png.size();
+        data.insert(data.end(), png.begin(), png.end());
+        data.resize((data.size() + 3) / 4 * 4); // Keeps the views after it aligned.
+
         auto& result = gltf.images.emplace_back();
         result.name = "image" + std::to_string(gltf.textures.size());
-        result.width = image.width;
-        result.height = image.height;
-        result.component = 4;
-        result.bits = 8;
-        result.pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
         result.mimeType = "image/png";
-        const auto* bytes = &image.pixels.at(0).x;
-        result.image.assign(bytes, bytes + 4 * image.pixels.size());
+        result.bufferView = gltf.bufferViews.size() - 1;
         gltf.textures.emplace_back().source = gltf.images.size() - 1;
     }
 
@@ -199,7 +246,7 @@ private:
     }
 
     void add(const Track& track, tinygltf::Animation& animation) {
-        const int times = addAccessor(track.times, TINYGLTF_TYPE_SCALAR);
+        const int times = addKeyAccessor(track.times, TINYGLTF_TYPE_SCALAR);
         gltf.accessors[times].minValues = {track.times.at(0)};
         gltf.accessors[times].maxValues = {track.times.back()};
         const auto addChannel = [&](const char* path, const auto& values, int type) {
@@ -210,7 +257,7 @@ private:
             channel.target_path = path;
             auto& sampler = animation.samplers.emplace_back();
             sampler.input = times;
-            sampler.output = addAccessor(values, type);
+            sampler.output = addKeyAccessor(values, type);
         };
         const auto mirror = [](const auto& value) { return mirrored(value); };
         addChannel("translation", converted(track.positions, mirror), TINYGLTF_TYPE_VEC3);
@@ -220,6 +267,7 @@ private:
 
     const Model& model;
     tinygltf::Model gltf;
+    int keysView = -1;
 };
 
 } // namespace

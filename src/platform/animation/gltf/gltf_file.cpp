@@ -21,14 +21,28 @@ double numberAt(const unsigned char* bytes, bool normalized) {
     return number;
 }
 
-auto numberReader(int componentType) {
+/// Every component of `count` elements, `stride` bytes apart, converted to doubles in one loop of their own type.
+template <class T>
+void readAll(const unsigned char* first, std::size_t count, int width, std::size_t stride, bool normalized,
+             std::vector<double>& numbers) {
+    numbers.resize(count * width);
+    double* out = numbers.data();
+    for (std::size_t element = 0; element < count; ++element)
+        for (int i = 0; i < width; ++i)
+            *out++ = numberAt<T>(first + element * stride + i * sizeof(T), normalized);
+}
+
+using NumbersReader = void (*)(const unsigned char*, std::size_t, int, std::size_t, bool, std::vector<double>&);
+
+/// Chosen by glTF's component type once for an accessor, rather than for each of its numbers.
+NumbersReader numbersReader(int componentType) {
     switch (componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return numberAt<std::int8_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return numberAt<std::uint8_t>;
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return numberAt<std::int16_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return numberAt<std::uint16_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return numberAt<std::uint32_t>;
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return numberAt<float>;
+    case TINYGLTF_COMPONENT_TYPE_BYTE: return readAll<std::int8_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return readAll<std::uint8_t>;
+    case TINYGLTF_COMPONENT_TYPE_SHORT: return readAll<std::int16_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return readAll<std::uint16_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return readAll<std::uint32_t>;
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: return readAll<float>;
     default: throw ContentError(fmt::format("unknown component type {}", componentType));
     }
 }
@@ -56,7 +70,7 @@ std::vector<double> GltfFile::readNumbers(int index, int& width) const {
     if (accessor.sparse.isSparse) throw ContentError("sparse accessors are not supported");
     const tinygltf::BufferView& view = gltfItem(data.bufferViews, accessor.bufferView, "buffer view");
     const std::vector<unsigned char>& buffer = gltfItem(data.buffers, view.buffer, "buffer").data;
-    const auto readNumber = numberReader(accessor.componentType);
+    const NumbersReader convert = numbersReader(accessor.componentType);
     width = tinygltf::GetNumComponentsInType(accessor.type);
     const std::size_t numberSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
     const std::size_t stride = view.byteStride ? view.byteStride : width * numberSize;
@@ -67,11 +81,8 @@ std::vector<double> GltfFile::readNumbers(int index, int& width) const {
         throw ContentError(fmt::format("accessor {} reaches outside its buffer", index));
 
     std::vector<double> numbers;
-    numbers.reserve(accessor.count * width);
     const unsigned char* first = buffer.data() + view.byteOffset + accessor.byteOffset;
-    for (std::size_t element = 0; element < accessor.count; ++element)
-        for (int i = 0; i < width; ++i)
-            numbers.push_back(readNumber(first + element * stride + i * numberSize, accessor.normalized));
+    convert(first, accessor.count, width, stride, accessor.normalized, numbers);
     if (!std::ranges::all_of(numbers, [](double number) { return std::isfinite(number); }))
         throw ContentError(fmt::format("accessor {} holds a number that is not finite", index));
     return numbers;
