@@ -73,6 +73,23 @@ TEST_F(MapTiles, ABlockHasTwoRingsSidesAndTwoCapsAndIsFiledHiddenUnderItsFloor) 
     EXPECT_EQ(part.mapPart3dMeshRenderer->materialAt(0).color, model->mapPart3dMeshMaterial->color);
 }
 
+// A building's block followed by flat ground, as the depot's lawn and road after its buildings: the flat map must not
+// show the block over the labels.
+TEST_F(MapTiles, BlocksStayHiddenForTheDeepViewWhenAFlatPartComesLast) {
+    mapTileBuilder& building = partWithRing(square);
+    mapTileBuilder& ground = partWithRing(lShape);
+    building.generate3dMapPartMesh = true;
+    building.createMapTileElement();
+    ground.createMapTileElement();
+    ASSERT_TRUE(building.mapPart3dMeshCreated);
+    EXPECT_FALSE(ground.mapPart3dMeshCreated);
+    ASSERT_TRUE(floor().mapPart3dMeshesParent);
+    EXPECT_FALSE(floor().mapPart3dMeshesParent->isActiveSelf());
+    EXPECT_FALSE(building.mapPart3dSceneObject->isActive());
+    model->enableOrDisabled3dMap(true, 0);
+    EXPECT_TRUE(building.mapPart3dSceneObject->isActive()) << "the deep view shows it";
+}
+
 TEST_F(MapTiles, NoBlockUnlessThePartOrTheModelAsksAndTheModelAllows) {
     mapTileBuilder& part = partWithRing(square);
     part.generateMapPart3dMesh(1);

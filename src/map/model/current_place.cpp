@@ -126,11 +126,15 @@ void mapCreator::addMapPart3dMeshToFloorParent(Ref<SceneObject> mapPart, Ref<Sce
     for (const Shared<buildingInfo>& building : buildingList)
         for (const Shared<floorInfo>& floor : building->buildingFloorsList) {
             if (!floor->mapPartsList.contains(mapPart)) continue;
-            if (!floor->mapPart3dMeshesParent)
+            // The 3D view shows the floor's blocks; until then they stay hidden. The holder starts hidden: hidden
+            // only once the floor's last part was filed, the blocks stayed on the flat map over the parts' labels
+            // wherever a flat part, such as the ground round a building, came last.
+            if (!floor->mapPart3dMeshesParent) {
                 floor->mapPart3dMeshesParent =
                     createObject("Map Part3d Meshes Parent " + floor->Name, building->buildingMapParent);
+                floor->mapPart3dMeshesParent->setActive(false);
+            }
             mapPart3dMesh->setParent(floor->mapPart3dMeshesParent);
-            // The 3D view shows the floor's blocks; until then they stay hidden.
             if (floor->mapPartsList.last() == mapPart) floor->mapPart3dMeshesParent->setActive(false);
             return;
         }

@@ -54,6 +54,15 @@ protected:
         press("E");
         ASSERT_TRUE(stepUntil([&] { return carBody->get<vehicleHUDManager>()->isVehicleBeingDriven(); }, 2));
     }
+    /// The player, with the pistol his own, stands that many metres ahead of the yard guard; the others are sent off.
+    void faceTheYardGuardAlone(float metres) {
+        arms->enableWeaponByName("Pistol");
+        at("Guards/Dock Guard/Character")->setPosition({26, 0, 22});
+        ally->setPosition({26, 0, 18});
+        hero->setPosition(guard->position() - guard->forward() * metres);
+        hero->lookAt(guard->position());
+        step(2);
+    }
     /// Fires round after round at the chest of `target`, aimed again each time, until he is dead; gives the rounds.
     int shootDead(Ref<SceneObject> target) {
         draw("Pistol");
@@ -79,12 +88,7 @@ protected:
 };
 
 TEST_F(CompoundDeaths, AGuardShotDeadFallsAndLiesStillNeitherFiringNorWalkingNorSeen) {
-    arms->enableWeaponByName("Pistol");
-    at("Guards/Dock Guard/Character")->setPosition({26, 0, 22}); // Set-up: only the yard guard takes part.
-    ally->setPosition({26, 0, 18});
-    hero->setPosition(guard->position() - guard->forward() * 8);
-    hero->lookAt(guard->position());
-    step(2);
+    faceTheYardGuardAlone(8);
     const auto life = guard->get<health>();
     const float damage = firing("Pistol")->weaponSettings.projectileDamage;
     const int rounds = shootDead(guard);
@@ -110,6 +114,33 @@ TEST_F(CompoundDeaths, AGuardShotDeadFallsAndLiesStillNeitherFiringNorWalkingNor
     EXPECT_TRUE(guard->get<AINavMesh>()->navMeshPaused);
     EXPECT_EQ(body->currentState, ragdollActivator::ragdollState::ragdolled) << "nothing gets him up";
     EXPECT_EQ(drive("stats")["faults"], 0);
+}
+
+// Shot from 10 m as he comes on, the yard guard loses the pistol's whole damage to every round and nothing more: no
+// armour, no spot that softens it, no round lost on the way. Six hits leave him standing, since his health takes
+// more than twelve, a clip and a reload, and the one that empties it drops him.
+TEST_F(CompoundDeaths, EveryPistolRoundFromTenMetresTakesItsDamageFromTheYardGuard) {
+    faceTheYardGuardAlone(10);
+    const auto life = guard->get<health>();
+    const float damage = firing("Pistol")->weaponSettings.projectileDamage;
+    const int roundsToStopHim = static_cast<int>(std::ceil(life->maxhealthAmount / damage));
+    draw("Pistol");
+    aim("Pistol");
+    const auto chest = guard->find("Model")->get<Animator>()->bone(HumanBone::Chest);
+    const auto pistol = firing("Pistol");
+    for (int round = 1; round <= roundsToStopHim; ++round) {
+        const float before = life->healthAmount;
+        // A clip of twelve: the pistol reloads by itself once it is empty.
+        ASSERT_TRUE(stepUntil([&] { return !pistol->reloading; }, 4)) << "round " << round;
+        ASSERT_TRUE(aimAt(chest->position()));
+        press("Mouse0");
+        stepSeconds(0.25f);
+        EXPECT_EQ(before - life->healthAmount, std::min(damage, before)) << "round " << round;
+        EXPECT_EQ(life->dead, round == roundsToStopHim) << "round " << round;
+        if (round == 6) {
+            EXPECT_GT(life->healthAmount, 0) << "six hits leave him standing";
+        }
+    }
 }
 
 TEST_F(CompoundDeaths, AKnockedDownGuardLiesThinkingOfNothingThenGetsUpAndWalksHisRoundAgain) {

@@ -118,5 +118,26 @@ TEST_F(OperationMap, AtTheKeypadTheDoorsAndTheKeypadsNamesLieOffEachOtherAndTheI
     }
 }
 
+// Opened at the start, the map follows the player outside the gate; a building's arrow takes it to the depot's own
+// place, where the whole yard shows at the opening zoom. The buildings' blocks stay off the flat map, over which they
+// hid their labels, and come up in the deep view.
+TEST_F(OperationMap, TheBuildingsArrowShowsTheWholeYardWithItsLabelsClearOfTheBlocks) {
+    press("F4");
+    stepSeconds(1.2f);
+    ASSERT_TRUE(map->mapOpened);
+    tap("Players/Player 1/Managers/Canvas/Map Menu/Menu/Building/Next");
+    step(2);
+    for (const Ref<SceneObject>& corner : at("Map/Depot/Building Content/Floor-000/001 (Yard)")->children()) {
+        if (corner->name().size() != 3) continue;
+        const Vec3 seen = map->mainMapCamera->worldToViewport(corner->position());
+        EXPECT_TRUE(seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1) << corner->name();
+    }
+    const Ref<SceneObject> blocks = at("Map/Depot/Map Part3d Meshes Parent Ground Floor");
+    EXPECT_FALSE(blocks->isActive()) << "the flat map";
+    tap("Players/Player 1/Managers/Canvas/Map Menu/Menu/View/Deep");
+    step(2);
+    EXPECT_TRUE(blocks->isActive()) << "the deep view";
+}
+
 } // namespace
 } // namespace game
