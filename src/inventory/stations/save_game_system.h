@@ -61,6 +61,8 @@ public:
     Ref<SceneObject> saveGameList; ///< Holds the slot template.
     Color disableButtonsColor;
     Ref<Text> saveFailedText; ///< Shown while the last save could not be written, such as on a full disk.
+    /// Runs once a save is written whole, and never for one that failed: its sound, a mission's step for saving.
+    EventList eventOnGameSaved;
 
     // The screenshot.
     Ref<Camera> photoCapturer;

@@ -169,7 +169,10 @@ void saveGameSystem::saveCurrentGame(int saveSlotIndex, bool useCustomSaveTransf
     if (!written) gameSystemManager->setSaveList(loadFile());
     if (!isCheckpointSave && listed && written) showSave(saveGameListElements[saveSlotIndex], save);
     makeActionsUnavailable();
-    reportSaved(written && recorded && listed && pictured);
+    const bool whole = written && recorded && listed && pictured;
+    reportSaved(whole);
+    // What follows a save, such as its sound and a mission's step, must not take a failed one for made.
+    if (whole) eventOnGameSaved();
 }
 
 void saveGameSystem::reportSaved(bool written) {

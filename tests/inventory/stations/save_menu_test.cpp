@@ -126,9 +126,13 @@ TEST_F(SaveMenu, EachActionNeedsASlotThatAllowsIt) {
     EXPECT_EQ(pressable(), "100");
 }
 
-// A full disk leaves the save before as it was, and the menu says so instead of showing the slot as saved.
+// A full disk leaves the save before as it was, and the menu says so instead of showing the slot as saved. What
+// follows a save, its sound and a mission's step, runs only for one that was written.
 TEST_F(SaveMenu, ASaveThatCannotBeWrittenIsReportedOnScreen) {
+    int saved = 0;
+    station->eventOnGameSaved.subscribe(station, [&] { ++saved; });
     saveInto(0);
+    EXPECT_EQ(saved, 1);
     const std::string before = *Files::read(manager->saveStatePath());
     {
         const FullDisk disk(200);
@@ -139,13 +143,17 @@ TEST_F(SaveMenu, ASaveThatCannotBeWrittenIsReportedOnScreen) {
     EXPECT_TRUE(station->saveFailedText->object->isActiveSelf());
     EXPECT_EQ(slot(1)->saveNumber->text, "Save -");
     EXPECT_EQ(manager->playTime, 30); // that stretch of play is still to be saved
+    EXPECT_EQ(saved, 1);
     saveInto(1);
     EXPECT_FALSE(station->saveFailedText->object->isActiveSelf());
     EXPECT_EQ(savedList().size(), 2);
+    EXPECT_EQ(saved, 2);
 }
 
 // The record is written, so its stretch of play must not be counted again by the next save into the slot.
 TEST_F(SaveMenu, ASaveWhosePictureCannotBeWrittenKeepsItsPlayTimeOnce) {
+    int saved = 0;
+    station->eventOnGameSaved.subscribe(station, [&] { ++saved; });
     manager->playTime = 30;
     {
         const FullDisk disk(4000); // room for the list, not for the picture
@@ -153,6 +161,7 @@ TEST_F(SaveMenu, ASaveWhosePictureCannotBeWrittenKeepsItsPlayTimeOnce) {
     }
     EXPECT_FALSE(Files::exists(manager->screenshotPath(1)));
     EXPECT_TRUE(station->saveFailedText->object->isActiveSelf());
+    EXPECT_EQ(saved, 0); // told it failed, the player must not also hear it saved
     manager->playTime += 5;
     saveInto(1);
     ASSERT_EQ(savedList().size(), 1);

@@ -104,7 +104,7 @@ TEST_F(OperationInALanguage, TheKeypadsScreenTheBagAndTheMapReadInTheChosenLangu
         bot->press("F4");
         stepSeconds(1);
 
-        EXPECT_EQ(textAt("Strongroom/Keypad/Screen/State"), texts.at("LOCKED"));
+        EXPECT_EQ(textAt("Strongroom/Keypad/Screen/State"), texts.at("Locked"));
         ASSERT_TRUE(bot->useDevice("Strongroom/Keypad", 1.2f));
         stepSeconds(1.5f);
         picture(chosen.language + "_keypad");
@@ -126,6 +126,22 @@ TEST_F(Operation, TheMissionsTextsHaveAnEntryInEveryLanguage) {
         const auto texts = textsOf("languages/" + language + ".xml");
         for (const std::string& text : written)
             EXPECT_TRUE(texts.contains(text)) << language << " lacks \"" << text << "\"";
+    }
+}
+
+// The keypad's screen says it is locked as the scene writes it and unlocked as its code does: in capitals before and
+// in title case after, it read as two makers' screens.
+TEST_F(Operation, TheKeypadsLockedAndUnlockedReadInOneMannerInEveryLanguage) {
+    const auto shouted = [](const std::string& text) {
+        return std::ranges::any_of(text, [](unsigned char c) { return std::isupper(c); }) &&
+               std::ranges::none_of(text, [](unsigned char c) { return std::islower(c); });
+    };
+    const std::string locked = at("Strongroom/Keypad/Screen/State")->get<Text>()->text; // untranslated in English
+    for (const std::string& language : listContent("languages", ".xml")) {
+        const auto texts = textsOf("languages/" + language + ".xml");
+        ASSERT_TRUE(texts.contains(locked) && texts.contains("Unlocked")) << language;
+        EXPECT_EQ(shouted(texts.at(locked)), shouted(texts.at("Unlocked")))
+            << language << ": \"" << texts.at(locked) << "\" and \"" << texts.at("Unlocked") << "\"";
     }
 }
 

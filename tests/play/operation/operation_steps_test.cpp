@@ -1,4 +1,5 @@
 #include "operation_play.h"
+#include "../../platform/storage/full_disk.h"
 
 #include <map>
 
@@ -106,8 +107,8 @@ TEST_F(OperationSteps, TheKeyIsOfferedWhereverTheChestWasOpened) {
     picture("chest_from_its_edge");
 }
 
-// The last step asks for a save at the console: opening it, or pressing SAVE with no slot chosen, saves nothing and
-// must not start the getaway. It was met as the console opened, and a player who left it unsaved had nothing to
+// The last step asks for a save at the console: opening it, pressing SAVE with no slot chosen, or a SAVE that a full
+// disk refuses, saves nothing and must not start the getaway. It was met as the console opened, and a player who left it unsaved had nothing to
 // continue.
 TEST_F(OperationSteps, TheConsolesStepIsMetByASaveAndNotByOpeningIt) {
     ASSERT_TRUE(bot->waitForPlay());
@@ -132,10 +133,21 @@ TEST_F(OperationSteps, TheConsolesStepIsMetByASaveAndNotByOpeningIt) {
     EXPECT_FALSE(getaway->objectiveInProcess);
 
     const std::string menu = station->path() + "/Save Canvas/Save Menu/";
-    ASSERT_TRUE(bot->choose(menu + "Slots/Window/Content/Save Slot"));
-    step(2);
-    ASSERT_TRUE(bot->choose(menu + "Actions/Save"));
-    step(2);
+    const auto pressSave = [&] {
+        ASSERT_TRUE(bot->choose(menu + "Slots/Window/Content/Save Slot"));
+        step(2);
+        ASSERT_TRUE(bot->choose(menu + "Actions/Save"));
+        step(2);
+    };
+    {
+        const FullDisk disk(200); // too little for the list of saves
+        pressSave();
+    }
+    EXPECT_FALSE(saved());
+    EXPECT_EQ(stepsDone(), stepNumber("Vault")) << "a save that could not be written";
+    EXPECT_FALSE(getaway->objectiveInProcess);
+
+    pressSave();
     EXPECT_TRUE(saved());
     EXPECT_TRUE(bot->mission->objectiveComplete);
     EXPECT_TRUE(getaway->objectiveInProcess);
