@@ -12,7 +12,8 @@
 
 namespace game {
 
-COMPONENT(KeepClear, FIELDS(widgets, childrenOf, sameAs, cover, eachChild, childrenApart, fromItsPlace));
+COMPONENT(KeepClear,
+          FIELDS(widgets, childrenOf, sameAs, cover, (gap, "pixels", 0), eachChild, childrenApart, fromItsPlace));
 
 namespace {
 
@@ -115,6 +116,10 @@ void moveBy(Widget& widget, Vec2 way) {
 }
 
 Rect movedBy(const Rect& rect, Vec2 way) { return {rect.x + way.x, rect.y + way.y, rect.width, rect.height}; }
+
+Rect grownBy(const Rect& rect, float margin) {
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
 
 /// The move, in pixels, that takes `own` out of `other` toward the screen's middle, across or up or down, and leaves
 /// it on the screen; none when neither has room. Of the two, the shorter, unless it lands back on a part that `own`
@@ -222,8 +227,11 @@ void KeepClear::keepOff(Widget& own, const List<Ref<Widget>>& others) const {
     // Pixels to the widget's units, as the HUD's canvas is scaled to the screen.
     const float pixelsPerUnit = own.canvas()->scale();
     // A move off one part may land it on another: it goes on while a pass moves it, for a pass a part and one more.
-    // The parts stand still meanwhile, so their rectangles are taken once, from those of the frame (`covered`).
-    const std::vector<Rect> theirs = coveredByEach(others);
+    // The parts stand still meanwhile, so their rectangles are taken once, from those of the frame (`covered`), and
+    // grown by the room kept around them.
+    std::vector<Rect> theirs = coveredByEach(others);
+    for (Rect& part : theirs)
+        part = grownBy(part, gap * pixelsPerUnit);
     std::vector<bool> left(others.size(), false); // the parts that it has moved off
     const auto clearOfPartsLeft = [&](const Rect& landed) {
         for (int part = 0; part < others.size(); ++part)

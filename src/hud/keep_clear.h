@@ -31,6 +31,9 @@ public:
     /// rectangle: a fixed part hidden so is none to keep off, and a widget hidden so stays as it was placed. With
     /// `sameAs`, that one's when this has none.
     Ref<Widget> cover;
+    /// Room kept between the widget and each part that it keeps off, in the canvas's pixels, so that a prompt put
+    /// beside a button does not stand flush against it. Not between the children kept apart.
+    float gap = 0;
     bool eachChild = false;     ///< Keeps each shown child clear rather than the widget itself.
     bool childrenApart = false; ///< With `eachChild`: each child also keeps off the shown children before it.
     /// For a widget that nothing places again each frame, such as the message panel at the top: it starts each frame
