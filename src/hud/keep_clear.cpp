@@ -12,8 +12,8 @@
 
 namespace game {
 
-COMPONENT(KeepClear,
-          FIELDS(widgets, childrenOf, sameAs, cover, (gap, "pixels", 0), eachChild, childrenApart, fromItsPlace));
+COMPONENT(KeepClear, FIELDS(widgets, childrenOf, sameAs, cover, (gap, "pixels", 0), eachChild, childrenApart, apartFrom,
+                            fromItsPlace));
 
 namespace {
 
@@ -117,6 +117,14 @@ void moveBy(Widget& widget, Vec2 way) {
 
 Rect movedBy(const Rect& rect, Vec2 way) { return {rect.x + way.x, rect.y + way.y, rect.width, rect.height}; }
 
+List<Ref<Widget>> shownChildrenOf(const List<Ref<Widget>>& groups) {
+    List<Ref<Widget>> shown;
+    for (const Ref<Widget>& group : groups)
+        for (const Ref<SceneObject>& child : group->object->children())
+            if (child->isActive() && child->get<Widget>()) shown.add(child->get<Widget>());
+    return shown;
+}
+
 Rect grownBy(const Rect& rect, float margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
 }
@@ -158,12 +166,15 @@ void KeepClear::onLateFrame() {
 void KeepClear::keepClear(bool settlePartsFirst) const {
     if (hidden(*object->get<Widget>())) return;
     const List<Ref<Widget>> fixed = fixedParts();
-    if (settlePartsFirst) settle(fixed);
+    if (settlePartsFirst) {
+        settle(fixed);
+        settle(apartFrom);
+    }
     if (!eachChild) {
         keepOff(*object->get<Widget>(), fixed);
         return;
     }
-    List<Ref<Widget>> kept; // the shown children already placed, in sibling order
+    List<Ref<Widget>> kept = shownChildrenOf(apartFrom); // and the children already placed, in sibling order
     for (const Ref<SceneObject>& child : object->children()) {
         const Ref<Widget> tracker = child->get<Widget>();
         if (!child->isActive() || !tracker) continue;
@@ -209,9 +220,7 @@ List<Ref<Widget>> KeepClear::fixedParts() const {
             if (part->object != object) parts.add(part); // a fixed part that keeps clear, such as the message
         groups.addAll(sameAs->childrenOf);
     }
-    for (const Ref<Widget>& group : groups)
-        for (const Ref<SceneObject>& child : group->object->children())
-            if (child->isActive() && child->get<Widget>()) parts.add(child->get<Widget>());
+    parts.addAll(shownChildrenOf(groups));
     parts.removeWhere([&](const Ref<Widget>& part) { return hidden(*part); });
     return parts;
 }

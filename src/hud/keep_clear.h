@@ -36,6 +36,10 @@ public:
     float gap = 0;
     bool eachChild = false;     ///< Keeps each shown child clear rather than the widget itself.
     bool childrenApart = false; ///< With `eachChild`: each child also keeps off the shown children before it.
+    /// With `childrenApart`: groups of other trackers whose shown children each child keeps off as it keeps off those
+    /// before it, such as the screen markers for the health bars: a bar gives way, one above the other, and the
+    /// marker stays over the place that it points out.
+    List<Ref<Widget>> apartFrom;
     /// For a widget that nothing places again each frame, such as the message panel at the top: it starts each frame
     /// from where it was laid out, so that it goes back there once what it kept off has gone.
     bool fromItsPlace = false;
@@ -46,9 +50,9 @@ public:
 private:
     /// With `settlePartsFirst`, the parts that keep clear in turn move first (`settle`).
     void keepClear(bool settlePartsFirst) const;
-    /// Moves the parts that keep clear of others in turn, such as the device prompt, so that this one keeps off where
-    /// they end and not where they were placed. Only those, not the parts that they keep off in turn, so that two
-    /// that keep off each other cannot call each other without end.
+    /// Moves the parts that keep clear of others in turn, such as the device prompt, or the groups of `apartFrom`, so
+    /// that this one keeps off where they end and not where they were placed. Only those, not the parts that they keep
+    /// off in turn, so that two that keep off each other cannot call each other without end.
     void settle(const List<Ref<Widget>>& parts) const;
     /// Its own widgets and those of `sameAs`, with the shown children of the groups of both, but for those that the
     /// cover hides.

@@ -584,9 +584,10 @@ TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
     const auto rectOfBar = [&](Ref<SceneObject> owner) { return barOf(owner)->sliderRectTransform->screenRect(); };
 
     // The yard guard, whose bar comes first, a little farther and to the right, so that the two bars would lie mostly
-    // over each other; short of the car that stands farther along.
-    laneGuard->setPosition(bot->hero->pointToWorld({0, 0, 8}));
-    yardGuard->setPosition(bot->hero->pointToWorld({0.5f, 0, 9.5f}));
+    // over each other; short of the car that stands farther along, and right of the step's marker straight ahead,
+    // which a bar gives way to as well.
+    laneGuard->setPosition(bot->hero->pointToWorld({3, 0, 8}));
+    yardGuard->setPosition(bot->hero->pointToWorld({3.5f, 0, 9.5f}));
     ASSERT_TRUE(stepUntil([&] { return shown(yardGuard) && shown(laneGuard); }, 1));
     EXPECT_FALSE(rectOfBar(yardGuard).overlaps(rectOfBar(laneGuard)));
     const Ref<Camera> camera = at("Players/Player 1/Camera Rig/Pivot/Node/Main Camera")->get<Camera>();
