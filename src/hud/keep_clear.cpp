@@ -12,8 +12,8 @@
 
 namespace game {
 
-COMPONENT(KeepClear, FIELDS(widgets, childrenOf, sameAs, cover, (gap, "pixels", 0), eachChild, childrenApart, apartFrom,
-                            fromItsPlace));
+COMPONENT(KeepClear, FIELDS(widgets, ownWidgets, childrenOf, sameAs, cover, (gap, "pixels", 0), eachChild,
+                            childrenApart, apartFrom, fromItsPlace));
 
 namespace {
 
@@ -214,6 +214,7 @@ void KeepClear::stackOff(Widget& own, const List<Ref<Widget>>& kept) const {
 
 List<Ref<Widget>> KeepClear::fixedParts() const {
     List<Ref<Widget>> parts = widgets;
+    parts.addAll(ownWidgets);
     List<Ref<Widget>> groups = childrenOf;
     if (sameAs) {
         for (const Ref<Widget>& part : sameAs->widgets)

@@ -21,6 +21,9 @@ namespace game {
 class KeepClear : public Component {
 public:
     List<Ref<Widget>> widgets; ///< What to keep off.
+    /// What this one alone keeps off, and not those that keep off its `widgets` too (`sameAs`), such as the
+    /// reticles for the device prompt: a screen marker aimed at stays over the place that it points out.
+    List<Ref<Widget>> ownWidgets;
     /// Groups whose shown children to keep off, such as the pickup lines: made in play inside a group that fills the
     /// screen, they cannot be named themselves.
     List<Ref<Widget>> childrenOf;
@@ -54,8 +57,8 @@ private:
     /// that this one keeps off where they end and not where they were placed. Only those, not the parts that they keep
     /// off in turn, so that two that keep off each other cannot call each other without end.
     void settle(const List<Ref<Widget>>& parts) const;
-    /// Its own widgets and those of `sameAs`, with the shown children of the groups of both, but for those that the
-    /// cover hides.
+    /// Its own widgets, those of `ownWidgets` and those of `sameAs`, with the shown children of the groups of both, but
+    /// for those that the cover hides.
     List<Ref<Widget>> fixedParts() const;
     /// Whether the cover shows and hides the widget behind it.
     bool hidden(const Widget& widget) const;
