@@ -32,9 +32,8 @@ protected:
 // it: it keeps from the HUD's buttons the room that they keep from each other.
 TEST_F(OperationFollowers, TheHandlersPromptKeepsRoomFromTheAlliesButton) {
     ASSERT_TRUE(bot->waitForPlay());
-    const Ref<SceneObject> handler = at("Briefing/Handler");
     const auto user = bot->hero->get<usingDevicesSystem>();
-    ASSERT_TRUE(bot->walkUntil(handler->position(), [&] { return user->objectToUse == handler; }, 20));
+    ASSERT_TRUE(bot->walkUntilOffered("Briefing/Handler"));
     stepSeconds(1);
     ASSERT_TRUE(user->getCurrentIconButtonState()) << "the prompt shows";
     const float room = rectOf("Canvas/Player HUD/Bag").x - rectOf("Canvas/Player HUD/Log Button").max().x;
