@@ -12,7 +12,8 @@
 
 namespace game {
 
-COMPONENT(KeepClear, FIELDS(widgets, childrenOf, sameAs, cover, eachChild, childrenApart, fromItsPlace));
+COMPONENT(KeepClear, FIELDS(widgets, ownWidgets, childrenOf, sameAs, cover, (gap, "pixels", 0), eachChild,
+                            childrenApart, apartFrom, fromItsPlace));
 
 namespace {
 
@@ -116,6 +117,18 @@ void moveBy(Widget& widget, Vec2 way) {
 
 Rect movedBy(const Rect& rect, Vec2 way) { return {rect.x + way.x, rect.y + way.y, rect.width, rect.height}; }
 
+List<Ref<Widget>> shownChildrenOf(const List<Ref<Widget>>& groups) {
+    List<Ref<Widget>> shown;
+    for (const Ref<Widget>& group : groups)
+        for (const Ref<SceneObject>& child : group->object->children())
+            if (child->isActive() && child->get<Widget>()) shown.add(child->get<Widget>());
+    return shown;
+}
+
+Rect grownBy(const Rect& rect, float margin) {
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
 /// The move, in pixels, that takes `own` out of `other` toward the screen's middle, across or up or down, and leaves
 /// it on the screen; none when neither has room. Of the two, the shorter, unless it lands back on a part that `own`
 /// has already moved off and the other does not, as off the open bag's actions up onto its slots: then the two moves
@@ -153,12 +166,15 @@ void KeepClear::onLateFrame() {
 void KeepClear::keepClear(bool settlePartsFirst) const {
     if (hidden(*object->get<Widget>())) return;
     const List<Ref<Widget>> fixed = fixedParts();
-    if (settlePartsFirst) settle(fixed);
+    if (settlePartsFirst) {
+        settle(fixed);
+        settle(apartFrom);
+    }
     if (!eachChild) {
         keepOff(*object->get<Widget>(), fixed);
         return;
     }
-    List<Ref<Widget>> kept; // the shown children already placed, in sibling order
+    List<Ref<Widget>> kept = shownChildrenOf(apartFrom); // and the children already placed, in sibling order
     for (const Ref<SceneObject>& child : object->children()) {
         const Ref<Widget> tracker = child->get<Widget>();
         if (!child->isActive() || !tracker) continue;
@@ -198,15 +214,14 @@ void KeepClear::stackOff(Widget& own, const List<Ref<Widget>>& kept) const {
 
 List<Ref<Widget>> KeepClear::fixedParts() const {
     List<Ref<Widget>> parts = widgets;
+    parts.addAll(ownWidgets);
     List<Ref<Widget>> groups = childrenOf;
     if (sameAs) {
         for (const Ref<Widget>& part : sameAs->widgets)
             if (part->object != object) parts.add(part); // a fixed part that keeps clear, such as the message
         groups.addAll(sameAs->childrenOf);
     }
-    for (const Ref<Widget>& group : groups)
-        for (const Ref<SceneObject>& child : group->object->children())
-            if (child->isActive() && child->get<Widget>()) parts.add(child->get<Widget>());
+    parts.addAll(shownChildrenOf(groups));
     parts.removeWhere([&](const Ref<Widget>& part) { return hidden(*part); });
     return parts;
 }
@@ -222,8 +237,11 @@ void KeepClear::keepOff(Widget& own, const List<Ref<Widget>>& others) const {
     // Pixels to the widget's units, as the HUD's canvas is scaled to the screen.
     const float pixelsPerUnit = own.canvas()->scale();
     // A move off one part may land it on another: it goes on while a pass moves it, for a pass a part and one more.
-    // The parts stand still meanwhile, so their rectangles are taken once, from those of the frame (`covered`).
-    const std::vector<Rect> theirs = coveredByEach(others);
+    // The parts stand still meanwhile, so their rectangles are taken once, from those of the frame (`covered`), and
+    // grown by the room kept around them.
+    std::vector<Rect> theirs = coveredByEach(others);
+    for (Rect& part : theirs)
+        part = grownBy(part, gap * pixelsPerUnit);
     std::vector<bool> left(others.size(), false); // the parts that it has moved off
     const auto clearOfPartsLeft = [&](const Rect& landed) {
         for (int part = 0; part < others.size(); ++part)

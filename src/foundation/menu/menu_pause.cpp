@@ -90,10 +90,12 @@ void menuPause::onFrame() {
         fadeScreenActive = blackBottomImage->isEnabled();
     }
     recaptureCursor();
+    // The pause menu too, whose blur it lay behind, unreadable.
+    const bool menuOpen = playerMenuActive || gamePaused;
     if (inputHelpMenuEnabled)
-        toggleHelp(controlsHelpKey, inputHelpMenuSceneObject, inputHelpMenuEnabledState, playerMenuActive);
+        toggleHelp(controlsHelpKey, inputHelpMenuSceneObject, inputHelpMenuEnabledState, menuOpen);
     if (mechanicsHelpMenuEnabled)
-        toggleHelp(movesHelpKey, mechanicsHelpMenuSceneObject, mechanicsHelpMenuEnabledState, playerMenuActive);
+        toggleHelp(movesHelpKey, mechanicsHelpMenuSceneObject, mechanicsHelpMenuEnabledState, menuOpen);
 }
 
 void menuPause::onDisable() {

@@ -46,6 +46,22 @@ TEST_F(HudLayers, TheHelpCardsClearTheHudsButtonsAndEachOtherAndGiveWayToAnOpenM
     EXPECT_TRUE(moves->isActive());
 }
 
+// F1 in the pause menu showed the card behind the menu's blur, unreadable: it gives way to the pause menu as to the
+// others, and comes back with play.
+TEST_F(HudLayers, TheHelpCardGivesWayToThePauseMenu) {
+    const Ref<SceneObject> controls = managers("Menus/Controls Help");
+    press("Escape");
+    step(5);
+    ASSERT_TRUE(managers("Menus/Pages/Pause")->isActive());
+    press("F1");
+    step(5);
+    EXPECT_FALSE(controls->isActive());
+    press("Escape");
+    step(5);
+    ASSERT_FALSE(managers("Menus/Pages/Pause")->isActive());
+    EXPECT_TRUE(controls->isActive()) << "asked for in the pause, shown with play";
+}
+
 // The minimap's window grows into the full map's picture, which the operation's allies' button overlapped.
 TEST_F(HudLayers, TheOpenMapsPictureLiesOverTheHudsButtonsAndTheMinimapBeneathThem) {
     const Ref<SceneObject> window = managers("Canvas/Map");

@@ -1,5 +1,7 @@
 #include "damage/health/health.h"
+#include "foundation/devices/using_devices_system.h"
 #include "hud/console/console_mode.h"
+#include "hud/keep_clear.h"
 #include "hud/pickups/pick_ups_screen_info.h"
 #include "hud/pickups/player_pickup_icon_manager.h"
 #include "hud/scanner/scan_element_info.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/widget.h"
 #include "support/runner_bot.h"
 #include "support/yard_player_test.h"
@@ -212,6 +215,27 @@ TEST_F(TowerHud, ThreePickupsLoseTheirIconsAndTheirLinesStackAndExpire) {
 
     stepSeconds(3 * lines->durationTimerPerText + 0.5f);
     EXPECT_TRUE(lines->textList.empty());
+}
+
+// The rope's mark stood on the second line of the prompt of the tower's door and of its lever, walked up to from the
+// courtyard: the prompt keeps its room from the mark, as from the HUD's buttons.
+TEST_F(TowerHud, TheDoorsAndTheLeversPromptsKeepOffTheRopesMark) {
+    const auto user = hero->get<usingDevicesSystem>();
+    const Ref<SceneObject> prompt = managers->find("Canvas/Devices/Use Icon");
+    const Ref<Widget> mark = managers->find("Canvas/Rope Reticle")->get<Widget>();
+    const float room = prompt->get<KeepClear>()->gap * prompt->get<Widget>()->canvas()->scale();
+    for (const char* device : {"Devices/Door Lever", "Devices/Tower Door"})
+        for (const float metres : {1.2f, 1.7f}) {
+            SCOPED_TRACE(testing::Message() << device << " from " << metres << " m");
+            hero->setPosition(at(device)->position() + Vec3{0, 0, -metres});
+            stepSeconds(1.5f);
+            ASSERT_TRUE(user->getCurrentIconButtonState()) << "the prompt shows";
+            const Rect shown = prompt->get<Widget>()->screenRect();
+            const Rect kept{mark->screenRect().x - room, mark->screenRect().y - room,
+                            mark->screenRect().width + 2 * room, mark->screenRect().height + 2 * room};
+            EXPECT_FALSE(shown.overlaps(kept));
+        }
+    drive("shot {}tower_lever_prompt.png", testing::TempDir());
 }
 
 } // namespace

@@ -131,6 +131,12 @@ void OperationBot::pushMoveStick(std::optional<Vec2> push) {
 
 // Of the devices in reach, a use goes to the nearest: where another lies as near (the chest under the key in its
 // tray), the player steps up to the one he wants until it is the one offered.
+bool OperationBot::walkUntilOffered(const std::string& path, float maxSeconds) {
+    const Ref<SceneObject> target = findObject(path);
+    const auto user = hero->get<usingDevicesSystem>();
+    return walkUntil(target->position(), [&] { return user->objectToUse == target; }, maxSeconds);
+}
+
 bool OperationBot::useDevice(const std::string& path, float near) {
     const Ref<SceneObject> target = findObject(path);
     if (!walkTo(target->position(), near)) {

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] bool runTo(Vec3 place, float near = 1.5f, float maxSeconds = 30);
     /// Called after each frame of a walk, for traces; none stops the calls.
     void watch(std::function<void()> afterFrame) { walker.afterFrame = std::move(afterFrame); }
+    /// Walks toward the device at that path until the player may use it: its prompt then shows.
+    [[nodiscard]] bool walkUntilOffered(const std::string& path, float maxSeconds = 20);
     /// Walks to the device at that path and uses it.
     [[nodiscard]] bool useDevice(const std::string& path, float near = 1);
     /// Talks to the handler and goes through his lines by the dialog's next button until the mission starts, then

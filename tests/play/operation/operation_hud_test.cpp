@@ -213,7 +213,10 @@ TEST_F(OperationHud, TheCarsPromptKeepsOffTheHudsButtons) {
         drive("mouse by -10 0");
         step(3);
     }
-    int upToTheRow = 0; // turns in which the prompt reached the row's lowest edge, its caps', and would have covered it
+    // Turns in which the prompt reached the row's lowest edge, its caps', but for the room that it keeps from them, and
+    // would have covered it.
+    int upToTheRow = 0;
+    const float room = prompt->get<KeepClear>()->gap * prompt->get<Widget>()->canvas()->scale();
     for (int turn = 0; turn < 40; ++turn) {
         drive("mouse by 0 {}", turn < 20 ? 12 : -12);
         step(3);
@@ -221,7 +224,7 @@ TEST_F(OperationHud, TheCarsPromptKeepsOffTheHudsButtons) {
         const Rect shown = prompt->get<Widget>()->screenRect();
         for (const char* button : hudButtons) {
             EXPECT_FALSE(overButtonOrItsKey(shown, button)) << button << " at turn " << turn;
-            upToTheRow += shown.max().y >= lowestEdgeOf(button) - 1;
+            upToTheRow += shown.max().y >= lowestEdgeOf(button) - room - 1;
         }
     }
     EXPECT_GT(upToTheRow, 0) << "the turns took the prompt up to the row";
@@ -581,9 +584,10 @@ TEST_F(OperationHud, HealthBarsKeepApartAndOffTheMinimap) {
     const auto rectOfBar = [&](Ref<SceneObject> owner) { return barOf(owner)->sliderRectTransform->screenRect(); };
 
     // The yard guard, whose bar comes first, a little farther and to the right, so that the two bars would lie mostly
-    // over each other; short of the car that stands farther along.
-    laneGuard->setPosition(bot->hero->pointToWorld({0, 0, 8}));
-    yardGuard->setPosition(bot->hero->pointToWorld({0.5f, 0, 9.5f}));
+    // over each other; short of the car that stands farther along, and right of the step's marker straight ahead,
+    // which a bar gives way to as well.
+    laneGuard->setPosition(bot->hero->pointToWorld({3, 0, 8}));
+    yardGuard->setPosition(bot->hero->pointToWorld({3.5f, 0, 9.5f}));
     ASSERT_TRUE(stepUntil([&] { return shown(yardGuard) && shown(laneGuard); }, 1));
     EXPECT_FALSE(rectOfBar(yardGuard).overlaps(rectOfBar(laneGuard)));
     const Ref<Camera> camera = at("Players/Player 1/Camera Rig/Pivot/Node/Main Camera")->get<Camera>();

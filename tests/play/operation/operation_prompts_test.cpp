@@ -54,7 +54,7 @@ TEST_F(OperationInALanguage, APromptReadsInTheLanguageThatTheMenuChose) {
     ASSERT_TRUE(bot->waitForPlay());
     const Ref<SceneObject> handler = at("Briefing/Handler");
     const auto user = bot->hero->get<usingDevicesSystem>();
-    ASSERT_TRUE(bot->walkUntil(handler->position(), [&] { return user->objectToUse == handler; }, 20));
+    ASSERT_TRUE(bot->walkUntilOffered("Briefing/Handler"));
     step(2);
     ASSERT_TRUE(user->getCurrentIconButtonState()) << "the prompt shows";
     const auto label = handler->get<deviceStringAction>();

@@ -1,6 +1,8 @@
 #include "platform/audio/sound_source.h"
+#include "platform/data/content.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/storage/xml.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
@@ -55,6 +57,26 @@ protected:
     Ref<weaponSystem> launcher;
     Ref<laserAttachment> sight;
 };
+
+// The editor's title and its key line stood white on whatever the view held, such as the station's sign: they stand
+// on a panel of their own, the title within it in every language.
+TEST_F(Workbench, TheEditorsTitleStandsOnItsPanelInEveryLanguage) {
+    openEditor();
+    const Ref<SceneObject> editor = rifle->currentWeaponAttachmentsMenu; // the rifle's copy
+    const Ref<Widget> band = editor->find("Band")->get<Widget>();
+    ASSERT_TRUE(band->object->isActive());
+    for (const char* line : {"Hint", "Leave"})
+        EXPECT_TRUE(overlap(editor->find(line)->get<Widget>()->screenRect(), band->screenRect())) << line;
+    const Ref<Text> title = editor->find("Hint")->get<Text>();
+    const std::string english = title->text;
+    for (const std::string& language : listContent("languages", ".xml")) {
+        for (const XmlElement& entry : parseXml(readContent("languages/" + language + ".xml")).root.children)
+            if (entry.attribute("key").value() == "CHOOSE ATTACHMENTS") title->setText(entry.text);
+        EXPECT_LE(title->layout().width, band->size().x - 2 * 20) << language << ": " << title->text;
+        EXPECT_EQ(title->layout().lineCount, 1) << language;
+    }
+    title->setText(english);
+}
 
 TEST_F(Workbench, EachChoiceFittedByItsKeyShowsAndWorks) {
     openEditor();
