@@ -111,6 +111,9 @@ bool registerComponent(const char* name, void (*describe)(T*, Listing&)) {
     if constexpr (requires { new T; }) listing.makeComponent = []() -> Entity* { return new T; };
     listing.baseSlot = &listingOf<Component>;
     listing.callbacks = callbacksOf<T>();
+    listing.ownStep = onStepOf<T>();
+    listing.ownFrame = onFrameOf<T>();
+    listing.ownLateFrame = onLateFrameOf<T>();
     describe(nullptr, listing);
     openFor<T>(listing);
     return (listingOf<T> = &listing);

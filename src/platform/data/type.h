@@ -149,6 +149,11 @@ struct Listing {
 
     unsigned callbacks = 0; ///< The `Callback` bits that a component overrides.
     int order = 0;          ///< Lower runs earlier.
+    /// Components only: its step, frame and late frame callbacks called as its own, and not through the table of
+    /// virtual functions, whose address lies in the component's first line; null where its override is not public.
+    void (*ownStep)(Entity& component) = nullptr;
+    void (*ownFrame)(Entity& component) = nullptr;
+    void (*ownLateFrame)(Entity& component) = nullptr;
 
     const Listing* base() const { return baseSlot ? *baseSlot : nullptr; }
     /// Asked for each component that every look-up by type passes, thousands of times a frame: so a loop that the

@@ -53,7 +53,7 @@ void CallbackQueues::updateMembers(Queue& queue) {
     }
     queue.callees.clear();
     for (Ref<Component> member : queue.members)
-        queue.callees.push_back(member.get());
+        queue.callees.push_back({member.get(), member->listing().*queue.ownCall});
 }
 
 void CallbackQueues::run(Queue& queue) {
@@ -61,9 +61,14 @@ void CallbackQueues::run(Queue& queue) {
     updateMembers(queue);
     // By index: the members do not change during the run, since those that join wait for the next.
     for (std::size_t i = 0; i < queue.callees.size(); ++i) {
-        Component* component = queue.callees[i];
+        const Callee callee = queue.callees[i];
         if (queue.someoneLeft && !isLive(queue.members[i])) continue;
-        guarded(component, queue.name, [&] { (component->*queue.call)(); });
+        guarded(callee.component, queue.name, [&] {
+            if (callee.own)
+                callee.own(*callee.component);
+            else
+                (callee.component->*queue.call)();
+        });
     }
 }
 

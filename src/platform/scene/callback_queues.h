@@ -21,14 +21,21 @@ public:
     void runStarts();
 
 private:
+    struct Callee {
+        Component* component;
+        /// Its type's own callback, or null for the virtual one.
+        void (*own)(Entity& component);
+    };
     struct Queue {
         Callback callback;
         const char* name;
         void (Component::*call)();
+        void (*Listing::*ownCall)(Entity& component);
         std::vector<Ref<Component>> members;
-        /// The members' addresses, in the same order. While none of them has left, every member is live, and a run
-        /// calls each without looking at it first, which would read its slot and its line before the call reads them.
-        std::vector<Component*> callees;
+        /// The members' addresses and callbacks, in the same order. While none of them has left, every member is
+        /// live, and a run calls each without looking at it first, which would read its slot and its line before the
+        /// call reads them.
+        std::vector<Callee> callees;
         std::vector<Ref<Component>> joining;
         /// Some member is no longer live, or destroyed: until the queue is next brought up to date, each is looked at.
         bool someoneLeft = false;
@@ -40,9 +47,9 @@ private:
     static void updateMembers(Queue& queue);
 
     std::vector<Ref<Component>> unstarted;
-    Queue steps{Callback::onStep, "onStep", &Component::onStep};
-    Queue frames{Callback::onFrame, "onFrame", &Component::onFrame};
-    Queue lateFrames{Callback::onLateFrame, "onLateFrame", &Component::onLateFrame};
+    Queue steps{Callback::onStep, "onStep", &Component::onStep, &Listing::ownStep};
+    Queue frames{Callback::onFrame, "onFrame", &Component::onFrame, &Listing::ownFrame};
+    Queue lateFrames{Callback::onLateFrame, "onLateFrame", &Component::onLateFrame, &Listing::ownLateFrame};
 };
 
 } // namespace platform

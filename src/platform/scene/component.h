@@ -188,6 +188,23 @@ constexpr unsigned callbacksOf() {
     return bits;
 }
 
+using OwnCall = void (*)(Entity& component);
+
+// A component is always of the very type whose listing made it, so T's own callback is the one that a virtual call
+// would find.
+#define PLATFORM_OWN_CALL(name)                                                                                        \
+    template <class T>                                                                                                 \
+    constexpr OwnCall name##Of() {                                                                                     \
+        if constexpr (requires(T & component) { component.T::name(); })                                                \
+            return [](Entity& component) { static_cast<T&>(component).T::name(); };                                    \
+        else                                                                                                           \
+            return nullptr;                                                                                            \
+    }
+PLATFORM_OWN_CALL(onStep)
+PLATFORM_OWN_CALL(onFrame)
+PLATFORM_OWN_CALL(onLateFrame)
+#undef PLATFORM_OWN_CALL
+
 } // namespace detail
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -36,6 +37,12 @@ Vec3 productColumn(const Vec3 (&world)[4], const Mat4& local, int index) {
                world[3][axis] * terms[3];
     };
     return {row(0), row(1), row(2)};
+}
+
+/// Bit for bit, signs of zeros included, so that keeping one for the other changes nothing at all. Made of floats only.
+template <class T>
+bool isIdentical(const T& one, const T& other) {
+    return std::memcmp(&one, &other, sizeof(T)) == 0;
 }
 
 } // namespace
@@ -129,10 +136,14 @@ Vec3 SceneObject::pointToLocal(Vec3 point) const {
 
 void SceneObject::setLocalPose(Vec3 position, Quat rotation) {
     if (!position.isFinite() || !std::isfinite(dot(rotation, rotation))) throwFault("a pose is not finite");
+    // Dividing again would let an unchanged rotation drift.
+    const Quat kept = std::abs(dot(rotation, rotation) - 1) < 5e-7f ? rotation : rotation.normalized();
+    // The pose that it has moves nothing, and is not told as a move: a guard who stands turns by nothing at every
+    // step, and the move went down to every bone whose pose had been read since, and to their colliders.
+    if (isIdentical(position, localPosition_) && isIdentical(kept, localRotation_)) return;
     appWide<PoseSmoothing>().beforeMove(*this);
     localPosition_ = position;
-    // Dividing again would let an unchanged rotation drift.
-    localRotation_ = std::abs(dot(rotation, rotation) - 1) < 5e-7f ? rotation : rotation.normalized();
+    localRotation_ = kept;
     markMoved();
 }
 

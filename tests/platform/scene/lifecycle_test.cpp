@@ -335,6 +335,30 @@ TEST_F(LifecycleTest, AMoveIsToldToTheComponentsThatHearItAlsoWhenTheyComeAndGoI
     EXPECT_EQ(mover->get<MoveProbe>(), second);
 }
 
+TEST_F(LifecycleTest, APoseWrittenAsItStandsIsNoMoveAndAnyOtherIs) {
+    const Vec3 place = {1, 2, 3};
+    const Quat turned = Quat::euler(0, 30, 0);
+    // The last is the same turn in other numbers, which must read back as written.
+    const std::vector<std::tuple<std::string, Vec3, Quat, bool>> writes = {
+        {"the same", place, turned, false},
+        {"the same, turned by nothing", place, turned * Quat::euler(0, 0, 0), false},
+        {"moved a little", place + Vec3{0, 0, 1e-4f}, turned, true},
+        {"turned a little", place, turned * Quat::euler(0, 0.01f, 0), true},
+        {"the same turn, negated", place, Quat{-turned.x, -turned.y, -turned.z, -turned.w}, true}};
+    for (const auto& [what, position, rotation, moves] : writes) {
+        const auto mover = make(R"({"name": "A", "components": {"MoveProbe": {}},
+                                    "children": [{"name": "B", "position": [0, 0, 1]}]})");
+        mover->setLocalPose(place, turned);
+        EXPECT_TRUE(isNear(at("A/B")->position(), place + turned * Vec3{0, 0, 1}));
+        Diary::take();
+        mover->setLocalPose(position, rotation);
+        EXPECT_EQ(Diary::take().size(), moves ? 1u : 0u) << what;
+        EXPECT_EQ(mover->localRotation().w, rotation.w) << what;
+        EXPECT_TRUE(isNear(at("A/B")->position(), position + rotation * Vec3{0, 0, 1})) << what;
+        destroyNow(mover);
+    }
+}
+
 TEST_F(LifecycleTest, WhatMovesInStepsIsDrawnAtAnEvenPaceWithItsFollower) {
     const auto mover = make(R"({"name": "A", "components": {"BusyProbe": {}}})");
     const auto rig = createObject("Rig");
