@@ -62,7 +62,10 @@ Vec2 Widget::offsetIn(const Rect& room) const {
 void Widget::setOffset(Vec2 offset) { setOffsetIn(offset, parentRect()); }
 
 void Widget::setOffsetIn(Vec2 offset, const Rect& room) {
-    if (object->get<Canvas>()) return;
+    if (!object->get<Canvas>()) moveTo(offset, room);
+}
+
+void Widget::moveTo(Vec2 offset, const Rect& room) {
     const Vec3 position = Vec3::from(anchorPointIn(room) + offset, object->localPosition().z);
     if (position != object->localPosition()) object->setLocalPosition(position);
     offset_ = offset;
@@ -181,19 +184,43 @@ void Widget::placeSubtree() {
         widget->place();
 }
 
-void Widget::layOut(Search search) { layOutFrom(*object, search, parentRect()); }
+struct Widget::Parts {
+    Ref<Widget> widget; ///< The first, as `get` finds it.
+    bool canvas = false;
+    bool arranged = false;     ///< Whether it has any `WidgetPart`, enabled or not.
+    std::uint32_t changes = 0; ///< The object's count of changes to its components when these were found.
+};
 
-void Widget::layOutFrom(SceneObject& object, Search search, const Rect& room) {
+// Every object of every canvas is laid out in every frame, and asking it for its widget, then whether it is a canvas
+// and then for its parts went over its components three times, a tenth of the vault's walk.
+Widget::Parts Widget::partsOf(const SceneObject& object) {
+    Parts parts{.changes = object.componentChanges()};
+    for (const Ref<Component>& component : object.components()) {
+        const Listing& listing = component->listing();
+        if (!parts.widget && listing.isA(listingOf<Widget>)) parts.widget = Ref<Widget>::assume(component);
+        if (!listing.isA(listingOf<WidgetPart>)) continue;
+        parts.arranged = true;
+        parts.canvas = parts.canvas || listing.isA(listingOf<Canvas>);
+    }
+    return parts;
+}
+
+void Widget::layOut(Search search) { layOutFrom(*object, search, parentRect(), partsOf(*object)); }
+
+void Widget::layOutFrom(SceneObject& object, Search search, const Rect& room, const Parts& parts) {
     Rect inside = room;
-    if (const Ref<Widget> widget = object.get<Widget>()) {
-        widget->placeIn(room);
-        inside = widget->rectIn(room);
+    if (parts.widget) {
+        if (!parts.canvas) parts.widget->moveTo(parts.widget->offsetIn(room), room);
+        inside = parts.widget->rectIn(room);
     }
     for (const Ref<SceneObject> child : object.children()) {
-        const bool wanted = child->isActiveSelf() || search == Search::includeHidden;
-        if (wanted && !child->get<Canvas>()) layOutFrom(*child, search, inside);
+        if (!child->isActiveSelf() && search != Search::includeHidden) continue;
+        const Parts childParts = partsOf(*child);
+        if (!childParts.canvas) layOutFrom(*child, search, inside, childParts);
     }
-    forEachPart(object, [](WidgetPart& part) { guarded(&part, "layout", [&] { part.arrange(); }); });
+    // The children's layout may have given the object a part.
+    if (parts.arranged || object.componentChanges() != parts.changes)
+        forEachPart(object, [](WidgetPart& part) { guarded(&part, "layout", [&] { part.arrange(); }); });
 }
 
 Ref<Widget> WidgetPart::widget() const {

@@ -84,8 +84,12 @@ private:
 
     static constexpr float unset = std::numeric_limits<float>::quiet_NaN();
 
-    /// `room` is the rectangle of the nearest widget above `object`, worked out once for all of its children.
-    static void layOutFrom(SceneObject& object, Search search, const Rect& room);
+    /// What a layout needs of an object's components.
+    struct Parts;
+    static Parts partsOf(const SceneObject& object);
+    /// `room` is the rectangle of the nearest widget above `object`, worked out once for all of its children, and
+    /// `parts` are the object's.
+    static void layOutFrom(SceneObject& object, Search search, const Rect& room, const Parts& parts);
     Rect parentRect() const;
     Vec2 anchorPoint() const { return anchorPointIn(parentRect()); }
     void place() { placeIn(parentRect()); }
@@ -95,6 +99,8 @@ private:
     Rect rectIn(const Rect& room) const;
     Vec2 offsetIn(const Rect& room) const;
     void setOffsetIn(Vec2 offset, const Rect& room);
+    /// The same, on an object known to be no canvas.
+    void moveTo(Vec2 offset, const Rect& room);
     void placeIn(const Rect& room) { setOffsetIn(offsetIn(room), room); }
 
     Anchor anchor_ = Anchor::center;
