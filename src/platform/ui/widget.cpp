@@ -192,16 +192,25 @@ struct Widget::Parts {
 };
 
 // Every object of every canvas is laid out in every frame, and asking it for its widget, then whether it is a canvas
-// and then for its parts went over its components three times, a tenth of the vault's walk.
+// and then for its parts went over its components three times: in the vault, with its terminals and panels, the
+// walk's largest cost of its own. Its widget keeps what they are until they change.
 Widget::Parts Widget::partsOf(const SceneObject& object) {
-    Parts parts{.changes = object.componentChanges()};
+    Parts parts{.widget = object.get<Widget>(), .changes = object.componentChanges()};
+    if (parts.widget && parts.widget->partsFoundAt == parts.changes) {
+        parts.canvas = parts.widget->partsMakeCanvas;
+        parts.arranged = parts.widget->partsArranged;
+        return parts;
+    }
     for (const Ref<Component>& component : object.components()) {
         const Listing& listing = component->listing();
-        if (!parts.widget && listing.isA(listingOf<Widget>)) parts.widget = Ref<Widget>::assume(component);
         if (!listing.isA(listingOf<WidgetPart>)) continue;
         parts.arranged = true;
         parts.canvas = parts.canvas || listing.isA(listingOf<Canvas>);
     }
+    if (!parts.widget) return parts;
+    parts.widget->partsFoundAt = parts.changes;
+    parts.widget->partsMakeCanvas = parts.canvas;
+    parts.widget->partsArranged = parts.arranged;
     return parts;
 }
 

@@ -114,6 +114,12 @@ private:
     Vec2 placedAt; ///< The local position that `offset_` stands for; a difference means that the object was moved.
     Ref<SceneObject> placedUnder;
     std::optional<Rect> occupied;
+
+    /// What the layout found among the object's components, for as long as its count of changes to them stays the
+    /// same: whether it is a canvas, and whether it has parts to arrange.
+    std::optional<std::uint32_t> partsFoundAt;
+    bool partsMakeCanvas = false;
+    bool partsArranged = false;
 };
 
 /// The base of the components that give a widget its look or behaviour.
