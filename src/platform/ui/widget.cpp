@@ -48,6 +48,12 @@ Vec2 Widget::anchorMin() const { return ifSet(anchorMin_, spanOf(anchor_).min())
 Vec2 Widget::anchorMax() const { return ifSet(anchorMax_, spanOf(anchor_).max()); }
 Vec2 Widget::pivot() const { return ifSet(pivot_, pivotOf(anchor_)); }
 
+// Each widget's anchors and pivot are read twice in every layout, each of them several times.
+Widget::Frame Widget::frame() const {
+    const Rect span = spanOf(anchor_);
+    return {ifSet(anchorMin_, span.min()), ifSet(anchorMax_, span.max()), ifSet(pivot_, span.center())};
+}
+
 Vec2 Widget::offset() const { return offsetIn(parentRect()); }
 
 Vec2 Widget::offsetIn(const Rect& room) const {
@@ -109,18 +115,21 @@ Rect Widget::parentRect() const {
 }
 
 Vec2 Widget::anchorPointIn(const Rect& room) const {
-    return pointIn(room, anchorMin() + scaled(anchorMax() - anchorMin(), pivot()));
+    const Frame anchors = frame();
+    return pointIn(room, anchors.min + scaled(anchors.max - anchors.min, anchors.pivot));
 }
 
 Rect Widget::rect() const {
     // Only a widget that stretches takes its size from the parent's.
-    return rectIn(anchorMax() == anchorMin() ? Rect{} : parentRect());
+    const Frame anchors = frame();
+    return rectIn(anchors.max == anchors.min ? Rect{} : parentRect());
 }
 
 Rect Widget::rectIn(const Rect& room) const {
-    const Vec2 stretch = anchorMax() - anchorMin();
+    const Frame anchors = frame();
+    const Vec2 stretch = anchors.max - anchors.min;
     const Vec2 size = stretch == Vec2::zero ? size_ : size_ + scaled(room.size(), stretch);
-    const Vec2 corner = -scaled(size, pivot());
+    const Vec2 corner = -scaled(size, anchors.pivot);
     return {corner.x, corner.y, size.x, size.y};
 }
 

@@ -90,6 +90,11 @@ private:
     /// `room` is the rectangle of the nearest widget above `object`, worked out once for all of its children, and
     /// `parts` are the object's.
     static void layOutFrom(SceneObject& object, Search search, const Rect& room, const Parts& parts);
+    /// The anchors and the pivot, those that follow `anchor_` taken from it.
+    struct Frame {
+        Vec2 min, max, pivot;
+    };
+    Frame frame() const;
     Rect parentRect() const;
     Vec2 anchorPoint() const { return anchorPointIn(parentRect()); }
     void place() { placeIn(parentRect()); }
