@@ -103,6 +103,41 @@ TEST_F(FreeCameraTest, PressedCloseItLeavesOutWhatIsCarriedNearItAndThenTheChara
     EXPECT_TRUE(seen(body) && seen(slung));
 }
 
+// Pressed close, the camera leaves out all that the character carries, and it keeps his renderers as it found them
+// until one comes, goes or moves there: sparks elsewhere, however many, leave them be.
+TEST_F(FreeCameraTest, PressedCloseItLeavesOutWhatHeTakesUpLaterAndShowsWhatHeLetsGo) {
+    open(R"({"name": "Wall", "components": {"BoxCollider": {"center": [0, 5, -1], "size": [40, 10, 1]}}})");
+    const auto renderer = [&](const char* name) {
+        return make(fmt::format(R"({{"name": "{}", "components": {{"MeshRenderer": {{}}}}}})", name));
+    };
+    const auto sparks = [&](int count) {
+        for (int spark = 0; spark < count; ++spark)
+            destroyNow(renderer("Spark"));
+    };
+    const Ref<SceneObject> held = renderer("Held"), taken = renderer("Taken");
+    held->setParent(hero->find("Model"));
+    held->setLocalPosition({0, 1.3f, 0.9f});
+    taken->setPosition(hero->position() + Vec3{3, 1, 0});
+    const Camera& camera = *rig->mainCamera;
+    const auto leftOut = [&](Ref<SceneObject> part) { return camera.leftOut.contains(part->get<Renderer>()); };
+    step(30);
+    ASSERT_LT(eyeDistance(), drive("find HideUpClose")["objects"][0]["fields"]["nearest"].get<float>());
+    EXPECT_TRUE(leftOut(held));
+    EXPECT_FALSE(leftOut(taken));
+
+    sparks(3);
+    taken->setParent(hero->find("Model"));
+    step(1);
+    EXPECT_TRUE(leftOut(taken));
+    sparks(100);
+    step(1);
+    sparks(3);
+    held->setParent(nullptr);
+    step(1);
+    EXPECT_FALSE(leftOut(held));
+    EXPECT_TRUE(leftOut(taken));
+}
+
 TEST_F(FreeCameraTest, StaysUnderACeilingThatTheHeadNearlyTouches) {
     open(R"({"components": {"BoxCollider": {"center": [0, 2.35, 0], "size": [40, 1, 40]}}})");
     moveMouse(0, -20, 30);

@@ -20,13 +20,15 @@ private:
     void showCharacter(bool shown);
     /// The parts that the character carries on other layers than his own, within `reach` metres of the eye.
     List<Ref<Renderer>> carriedWithin(Vec3 eye, float reach);
-    /// All the renderers under the character, found again only once renderers have come, gone or moved.
+    /// All the renderers under the character, found again only once renderers have come, gone or moved there.
     const List<Ref<Renderer>>& partsOfCharacter();
+    /// Whether a renderer that came, went or moved since the parts were found may be one of them now or before.
+    bool partsMayHaveChanged() const;
 
     LayerMask hidden;
     List<Ref<Renderer>> parts;
     Ref<SceneObject> partsOf;
-    int partsArrangement = -1; ///< `Renderer::arrangement()` when the parts were found.
+    int partsFoundAt = -1; ///< `RendererChanges::count()` when the parts were found.
 };
 
 // After the camera has moved.
@@ -39,8 +41,8 @@ void HideUpClose::onLateFrame() {
     showCharacter(!pressedIn);
     // Looked at anew each frame, since a weapon drawn or put away moves. With the character left out, all that he
     // carries goes too, or a gun in his hand would hang in the air.
-    rig->mainCamera->leftOut = thirdPerson ? carriedWithin(eye, pressedIn ? infinity : carriedNearest)
-                                           : List<Ref<Renderer>>();
+    rig->mainCamera->leftOut =
+        thirdPerson ? carriedWithin(eye, pressedIn ? infinity : carriedNearest) : List<Ref<Renderer>>();
 }
 
 void HideUpClose::onDisable() {
@@ -73,12 +75,24 @@ List<Ref<Renderer>> HideUpClose::carriedWithin(Vec3 eye, float reach) {
 // The search walks the whole character, hundreds of objects with his weapons, where a frame seldom changes them.
 const List<Ref<Renderer>>& HideUpClose::partsOfCharacter() {
     const Ref<SceneObject> character = rig->playerControllerSceneObject;
-    if (character != partsOf || Renderer::arrangement() != partsArrangement) {
+    if (character != partsOf || partsMayHaveChanged()) {
         parts = character->getAllInChildren<Renderer>();
         partsOf = character;
-        partsArrangement = Renderer::arrangement();
     }
+    partsFoundAt = appWide<RendererChanges>().count();
     return parts;
+}
+
+// Renderers elsewhere come and go all the time, with shots, sparks and the guards' view fans. One destroyed since
+// is none of the parts that could be drawn, whether it was among them or not.
+bool HideUpClose::partsMayHaveChanged() const {
+    const std::optional<List<Ref<SceneObject>>> changed = appWide<RendererChanges>().since(partsFoundAt);
+    if (!changed) return true;
+    const auto wasPart = [&](Ref<SceneObject> object) {
+        return parts.any([&](Ref<Renderer> part) { return part && part->object == object; });
+    };
+    return changed->any(
+        [&](Ref<SceneObject> object) { return object && (object->isInside(partsOf) || wasPart(object)); });
 }
 
 } // namespace game

@@ -121,6 +121,13 @@ const std::vector<const Method*>& Listing::findMethods(std::string_view methodNa
     return known->second;
 }
 
+void Listing::rememberMethodNames() const {
+    for (const Listing* listing = this; listing; listing = listing->base())
+        for (const Method& method : listing->methods)
+            methodNames |= nameBit(method.name);
+    methodNamesKnown = true;
+}
+
 const Method* Listing::findMethod(std::string_view methodName, Argument argument) const {
     const auto fit = [&](const Method* method) {
         if (!method->parameter) return 1;

@@ -171,10 +171,29 @@ struct Listing {
     const Method* findMethod(std::string_view methodName, Argument argument) const;
     /// Every overload, inherited ones included.
     const std::vector<const Method*>& findMethods(std::string_view methodName) const;
+    /// False when it has no method of that name, own or inherited; true when it may have one. A message asks each
+    /// component of its object, and most have none of its name: this answers them without a look-up.
+    bool mayHaveMethod(std::string_view methodName) const { return methodNameBits() & nameBit(methodName); }
 
     /// The overloads of each name asked for so far. Every message looks up its receivers on each component that it
     /// passes, and listings do not change once the program has started.
     mutable std::unordered_map<std::string, std::vector<const Method*>, NameHash, std::equal_to<>> overloadsByName;
+
+    /// One of 64 bits for a name, from its length and its ends, which tell most names of a listing apart.
+    static std::uint64_t nameBit(std::string_view name) {
+        if (name.empty()) return 1;
+        const auto letter = [](char c) { return std::size_t{static_cast<unsigned char>(c)}; };
+        return std::uint64_t{1} << ((name.size() * 7 + letter(name.front()) * 3 + letter(name.back())) % 64);
+    }
+    /// The bits of the names of all its methods, inherited ones included, worked out when first asked for.
+    std::uint64_t methodNameBits() const {
+        if (!methodNamesKnown) rememberMethodNames();
+        return methodNames;
+    }
+    void rememberMethodNames() const;
+
+    mutable std::uint64_t methodNames = 0;
+    mutable bool methodNamesKnown = false;
 };
 
 /// Set before `main` by the listing of T. Naming it does not need T's definition.

@@ -29,6 +29,18 @@ constexpr float skinReach = 0.17f;
 
 } // namespace
 
+void Renderer::noteChange() { appWide<RendererChanges>().note(object); }
+
+void RendererChanges::note(Ref<SceneObject> object) { latest[++count_ % kept] = object; }
+
+std::optional<List<Ref<SceneObject>>> RendererChanges::since(int since) const {
+    if (since < 0 || since > count_ || count_ - since > kept) return std::nullopt;
+    List<Ref<SceneObject>> objects;
+    for (int change = since + 1; change <= count_; ++change)
+        objects.add(latest[change % kept]);
+    return objects;
+}
+
 Asset<Material> Renderer::ownMaterial(int slot) {
     if (slot == 0 && materials.empty()) materials.resize(1);
     if (!copies.contains(materials[slot])) {

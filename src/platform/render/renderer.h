@@ -4,6 +4,9 @@
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
 
+#include <array>
+#include <optional>
+
 namespace platform {
 
 class View;
@@ -38,20 +41,34 @@ public:
     /// Whether the square of uv 0..1 is drawn as a soft dot when the material has no texture.
     virtual bool drawsDots() const { return false; }
 
-    /// Changes whenever a renderer anywhere comes, goes or is moved under another parent, so that whoever searches a
-    /// subtree for its renderers can keep what it found until then.
-    static int arrangement() { return arrangement_; }
-
-    void onEnable() override { ++arrangement_; }
-    void onDisable() override { ++arrangement_; }
-    void onHierarchyChanged() override { ++arrangement_; }
+    void onEnable() override { noteChange(); }
+    void onDisable() override { noteChange(); }
+    void onHierarchyChanged() override { noteChange(); }
 
 protected:
     virtual const Material& defaultMaterial() const;
 
 private:
+    void noteChange();
+
     List<Asset<Material>> copies;
-    static inline int arrangement_ = 0;
+};
+
+/// Counts the renderers' comings, goings and moves under another parent, and keeps the objects of the latest, so
+/// that whoever searched a subtree for its renderers can keep what it found until one of them concerns the subtree.
+class RendererChanges {
+public:
+    int count() const { return count_; }
+    /// The objects of the changes counted after `count()` was `since`, oldest first; nothing when more have been
+    /// counted since than are kept.
+    std::optional<List<Ref<SceneObject>>> since(int since) const;
+    void note(Ref<SceneObject> object);
+
+private:
+    static constexpr int kept = 64;
+
+    int count_ = 0;
+    std::array<Ref<SceneObject>, kept> latest; ///< The object of change `n` at `n % kept`.
 };
 
 /// Draws a mesh at its object. Those that stand still are merged, and those that move instanced, without being told.

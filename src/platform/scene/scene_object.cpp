@@ -24,16 +24,29 @@ bool searchDown(const SceneObject& object, Search search, auto&& visit) {
            object.children().any([&](Ref<SceneObject> child) { return searchDown(*child, search, visit); });
 }
 
+/// A component that has a method for a message, found before any is called.
+struct Answer {
+    Ref<Component> component;
+    const Method* method;
+};
+
 bool deliver(Ref<SceneObject> object, std::string_view name, Argument argument) {
     if (!object) return false;
+    // Those that answer are found first and kept, since a receiver may add and remove components. Most have no method
+    // of the name, as a guard's twenty for his vision cone's report of each step, and copying all of them for each
+    // message cost more than asking them.
+    std::vector<Answer> answers;
+    for (const Ref<Component>& component : object->components()) {
+        if (!component || !component->listing().mayHaveMethod(name)) continue;
+        if (const Method* method = component->listing().findMethod(name, argument))
+            answers.push_back({component, method});
+    }
     bool answered = false;
-    // A copy, since a receiver may add and remove components.
-    for (Ref<Component> component : List(object->components())) {
-        if (!component || !object->isActive()) continue;
-        const Method* method = component->listing().findMethod(name, argument);
-        if (!method) continue;
+    for (const Answer& answer : answers) {
+        if (!answer.component || !object->isActive()) continue;
         answered = true;
-        guarded(component.get(), method->name, [&] { callMethod(*component, *method, argument); });
+        guarded(answer.component.get(), answer.method->name,
+                [&] { callMethod(*answer.component, *answer.method, argument); });
     }
     return answered;
 }

@@ -90,15 +90,19 @@ struct CanvasLayout {
     }
 
     /// The window may have changed, or a physics step moved what a canvas hangs on.
-    void follow() {
-        for (const Ref<Canvas> canvas : findAllComponents<Canvas>())
-            canvas->follow();
+    void follow() { follow(findAllComponents<Canvas>()); }
+
+    /// One search serves both, since following a canvas moves widgets and nothing else.
+    void layOut() {
+        const List<Ref<Canvas>> canvases = findAllComponents<Canvas>();
+        follow(canvases);
+        for (const Ref<Canvas> canvas : canvases)
+            if (canvas && canvas->object->isActive()) canvas->widget()->layOut();
     }
 
-    void layOut() {
-        follow();
-        for (const Ref<Canvas> canvas : findAllComponents<Canvas>())
-            canvas->widget()->layOut();
+    static void follow(const List<Ref<Canvas>>& canvases) {
+        for (const Ref<Canvas> canvas : canvases)
+            canvas->follow();
     }
 };
 

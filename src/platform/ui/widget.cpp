@@ -48,6 +48,12 @@ Vec2 Widget::anchorMin() const { return ifSet(anchorMin_, spanOf(anchor_).min())
 Vec2 Widget::anchorMax() const { return ifSet(anchorMax_, spanOf(anchor_).max()); }
 Vec2 Widget::pivot() const { return ifSet(pivot_, pivotOf(anchor_)); }
 
+// Each widget's anchors and pivot are read twice in every layout, each of them several times.
+Widget::Frame Widget::frame() const {
+    const Rect span = spanOf(anchor_);
+    return {ifSet(anchorMin_, span.min()), ifSet(anchorMax_, span.max()), ifSet(pivot_, span.center())};
+}
+
 Vec2 Widget::offset() const { return offsetIn(parentRect()); }
 
 Vec2 Widget::offsetIn(const Rect& room) const {
@@ -62,7 +68,10 @@ Vec2 Widget::offsetIn(const Rect& room) const {
 void Widget::setOffset(Vec2 offset) { setOffsetIn(offset, parentRect()); }
 
 void Widget::setOffsetIn(Vec2 offset, const Rect& room) {
-    if (object->get<Canvas>()) return;
+    if (!object->get<Canvas>()) moveTo(offset, room);
+}
+
+void Widget::moveTo(Vec2 offset, const Rect& room) {
     const Vec3 position = Vec3::from(anchorPointIn(room) + offset, object->localPosition().z);
     if (position != object->localPosition()) object->setLocalPosition(position);
     offset_ = offset;
@@ -106,18 +115,21 @@ Rect Widget::parentRect() const {
 }
 
 Vec2 Widget::anchorPointIn(const Rect& room) const {
-    return pointIn(room, anchorMin() + scaled(anchorMax() - anchorMin(), pivot()));
+    const Frame anchors = frame();
+    return pointIn(room, anchors.min + scaled(anchors.max - anchors.min, anchors.pivot));
 }
 
 Rect Widget::rect() const {
     // Only a widget that stretches takes its size from the parent's.
-    return rectIn(anchorMax() == anchorMin() ? Rect{} : parentRect());
+    const Frame anchors = frame();
+    return rectIn(anchors.max == anchors.min ? Rect{} : parentRect());
 }
 
 Rect Widget::rectIn(const Rect& room) const {
-    const Vec2 stretch = anchorMax() - anchorMin();
+    const Frame anchors = frame();
+    const Vec2 stretch = anchors.max - anchors.min;
     const Vec2 size = stretch == Vec2::zero ? size_ : size_ + scaled(room.size(), stretch);
-    const Vec2 corner = -scaled(size, pivot());
+    const Vec2 corner = -scaled(size, anchors.pivot);
     return {corner.x, corner.y, size.x, size.y};
 }
 
@@ -181,19 +193,52 @@ void Widget::placeSubtree() {
         widget->place();
 }
 
-void Widget::layOut(Search search) { layOutFrom(*object, search, parentRect()); }
+struct Widget::Parts {
+    Ref<Widget> widget; ///< The first, as `get` finds it.
+    bool canvas = false;
+    bool arranged = false;     ///< Whether it has any `WidgetPart`, enabled or not.
+    std::uint32_t changes = 0; ///< The object's count of changes to its components when these were found.
+};
 
-void Widget::layOutFrom(SceneObject& object, Search search, const Rect& room) {
+// Every object of every canvas is laid out in every frame, and asking it for its widget, then whether it is a canvas
+// and then for its parts went over its components three times: in the vault, with its terminals and panels, the
+// walk's largest cost of its own. Its widget keeps what they are until they change.
+Widget::Parts Widget::partsOf(const SceneObject& object) {
+    Parts parts{.widget = object.get<Widget>(), .changes = object.componentChanges()};
+    if (parts.widget && parts.widget->partsFoundAt == parts.changes) {
+        parts.canvas = parts.widget->partsMakeCanvas;
+        parts.arranged = parts.widget->partsArranged;
+        return parts;
+    }
+    for (const Ref<Component>& component : object.components()) {
+        const Listing& listing = component->listing();
+        if (!listing.isA(listingOf<WidgetPart>)) continue;
+        parts.arranged = true;
+        parts.canvas = parts.canvas || listing.isA(listingOf<Canvas>);
+    }
+    if (!parts.widget) return parts;
+    parts.widget->partsFoundAt = parts.changes;
+    parts.widget->partsMakeCanvas = parts.canvas;
+    parts.widget->partsArranged = parts.arranged;
+    return parts;
+}
+
+void Widget::layOut(Search search) { layOutFrom(*object, search, parentRect(), partsOf(*object)); }
+
+void Widget::layOutFrom(SceneObject& object, Search search, const Rect& room, const Parts& parts) {
     Rect inside = room;
-    if (const Ref<Widget> widget = object.get<Widget>()) {
-        widget->placeIn(room);
-        inside = widget->rectIn(room);
+    if (parts.widget) {
+        if (!parts.canvas) parts.widget->moveTo(parts.widget->offsetIn(room), room);
+        inside = parts.widget->rectIn(room);
     }
     for (const Ref<SceneObject> child : object.children()) {
-        const bool wanted = child->isActiveSelf() || search == Search::includeHidden;
-        if (wanted && !child->get<Canvas>()) layOutFrom(*child, search, inside);
+        if (!child->isActiveSelf() && search != Search::includeHidden) continue;
+        const Parts childParts = partsOf(*child);
+        if (!childParts.canvas) layOutFrom(*child, search, inside, childParts);
     }
-    forEachPart(object, [](WidgetPart& part) { guarded(&part, "layout", [&] { part.arrange(); }); });
+    // The children's layout may have given the object a part.
+    if (parts.arranged || object.componentChanges() != parts.changes)
+        forEachPart(object, [](WidgetPart& part) { guarded(&part, "layout", [&] { part.arrange(); }); });
 }
 
 Ref<Widget> WidgetPart::widget() const {

@@ -84,8 +84,17 @@ private:
 
     static constexpr float unset = std::numeric_limits<float>::quiet_NaN();
 
-    /// `room` is the rectangle of the nearest widget above `object`, worked out once for all of its children.
-    static void layOutFrom(SceneObject& object, Search search, const Rect& room);
+    /// What a layout needs of an object's components.
+    struct Parts;
+    static Parts partsOf(const SceneObject& object);
+    /// `room` is the rectangle of the nearest widget above `object`, worked out once for all of its children, and
+    /// `parts` are the object's.
+    static void layOutFrom(SceneObject& object, Search search, const Rect& room, const Parts& parts);
+    /// The anchors and the pivot, those that follow `anchor_` taken from it.
+    struct Frame {
+        Vec2 min, max, pivot;
+    };
+    Frame frame() const;
     Rect parentRect() const;
     Vec2 anchorPoint() const { return anchorPointIn(parentRect()); }
     void place() { placeIn(parentRect()); }
@@ -95,6 +104,8 @@ private:
     Rect rectIn(const Rect& room) const;
     Vec2 offsetIn(const Rect& room) const;
     void setOffsetIn(Vec2 offset, const Rect& room);
+    /// The same, on an object known to be no canvas.
+    void moveTo(Vec2 offset, const Rect& room);
     void placeIn(const Rect& room) { setOffsetIn(offsetIn(room), room); }
 
     Anchor anchor_ = Anchor::center;
@@ -108,6 +119,12 @@ private:
     Vec2 placedAt; ///< The local position that `offset_` stands for; a difference means that the object was moved.
     Ref<SceneObject> placedUnder;
     std::optional<Rect> occupied;
+
+    /// What the layout found among the object's components, for as long as its count of changes to them stays the
+    /// same: whether it is a canvas, and whether it has parts to arrange.
+    std::optional<std::uint32_t> partsFoundAt;
+    bool partsMakeCanvas = false;
+    bool partsArranged = false;
 };
 
 /// The base of the components that give a widget its look or behaviour.

@@ -181,6 +181,16 @@ TEST_F(LifecycleTest, AReceiverThatRemovesItselfDoesNotCostTheNextOneItsMessage)
     EXPECT_THAT(Diary::take(), ElementsAre("A ping", "A disable", "A destroy", "A ping"));
 }
 
+TEST_F(LifecycleTest, AMessageReachesWhatABaseAnswersButNotWhatItsReceiversAdd) {
+    const auto object = make(R"({"name": "A", "components": {"BusyProbe": {}}})");
+    object->get<Probe>()->reactions["ping"] = [&] { object->add<Probe>(); };
+    Diary::take();
+    EXPECT_TRUE(object->send("ping", {}, Receiver::required));
+    EXPECT_THAT(Diary::take(), ElementsAre("A ping", "A create", "A enable"));
+    object->send("ping");
+    EXPECT_THAT(Diary::take(), ElementsAre("A ping", "A ping"));
+}
+
 TEST_F(LifecycleTest, CallsWiredInACircleAreAFaultAndLaterCallsWork) {
     const auto object = make(R"({"name": "A", "components": {"Probe": {},
         "Button": {"onClick": [[".", "click"], [".", "click"]]}}})");

@@ -114,6 +114,18 @@ TEST_F(Layouts, AGridWrapsClosesGapsAndGrowsWithItsItems) {
     EXPECT_TRUE(covers("Canvas/Grid/4", {700, 670, 100, 50}));
 }
 
+TEST_F(Layouts, APartGivenInPlayArrangesFromTheNextLayoutOn) {
+    openCanvas(R"({"name": "Column", "components": {"Widget": {"size": [100, 200]}}, "children": [
+        {"name": "${n}", "components": {"Widget": {"size": [100, 50]}}, "each": {"n": [1, 2]}}]})");
+    step();
+    const auto middleOf = [](const char* path) { return at(path)->get<Widget>()->screenRect().center().y; };
+    ASSERT_EQ(middleOf("Canvas/Column/1"), middleOf("Canvas/Column/2"));
+
+    at("Canvas/Column")->add<ListLayout>();
+    step();
+    EXPECT_NEAR(middleOf("Canvas/Column/1") - middleOf("Canvas/Column/2"), 50 + ListLayout().spacing, 0.01f);
+}
+
 TEST_F(Layouts, ACameraCanvasSpansItsViewportAndStandsInFrontOfTheCamera) {
     openObjects(R"([
         {"name": "Eye", "position": [3, 4, 5], "rotation": [10, 70, 0],

@@ -73,7 +73,8 @@ TEST_F(Pointers, AMenuBroughtToTheFrontCoversTheOtherButtonsButKeepsItsOwnOrder)
     const auto reachable = [&] {
         const Json widgets = drive("widgets")["widgets"];
         std::string paths;
-        for (const Json& widget : widgets) paths += widget["path"].get<std::string>() + " ";
+        for (const Json& widget : widgets)
+            paths += widget["path"].get<std::string>() + " ";
         return paths;
     };
     EXPECT_EQ(reachable(), "Canvas/Log/Open Canvas/Bag/Open ");
@@ -170,6 +171,30 @@ TEST_F(Pointers, AWorldCanvasTakesTouchesAndClicksWhereverItRides) {
           "touch 0 down 796 360", "touch 0 up 796 360"});
     EXPECT_EQ(eventsOn("1"), "down up click ");
     EXPECT_EQ(eventsOn("2"), "down up click ");
+}
+
+// Two canvases in the world ahead, the nearer drawn first, and a panel on the screen over the middle of both. At the
+// default 60 degrees the nearer's metre at 3 m spans 208 pixels, the farther's 4 m at 6 m 416.
+TEST_F(Pointers, TheMouseIsOverTheNearestCanvasInTheWorldAndOverTheScreenBeforeAny) {
+    openObjects(R"([
+        {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {}}},
+        {"name": "Near", "position": [0, 0, 3], "scale": 0.01,
+         "components": {"Canvas": {"mode": "world"}, "Widget": {"size": [100, 100]}, "Image": {}, "DragSpy": {}}},
+        {"name": "Far", "position": [0, 0, 6], "scale": 0.01,
+         "components": {"Canvas": {"mode": "world"}, "Widget": {"size": [400, 400]}, "Image": {}, "DragSpy": {}}},
+        {"name": "Screen", "components": {"Canvas": {}}, "children": [
+            {"name": "Panel", "components": {"Widget": {"size": [50, 50]}, "Image": {}, "DragSpy": {}}}]}])");
+    step();
+    const auto hovers = [&](const char* mouseAt) {
+        play({mouseAt});
+        std::string events;
+        for (const char* path : {"Near", "Far", "Screen/Panel"})
+            events += fmt::format("{}: {}", path, std::exchange(at(path)->get<PressSpy>()->events, ""));
+        return events;
+    };
+    EXPECT_EQ(hovers("mouse at 720 360"), "Near: enter Far: Screen/Panel: ");
+    EXPECT_EQ(hovers("mouse at 790 360"), "Near: exit Far: enter Screen/Panel: ");
+    EXPECT_EQ(hovers("mouse at 640 360"), "Near: Far: exit Screen/Panel: enter ");
 }
 
 TEST_F(Pointers, TheHitTestListsCanvasesAndSolidCollidersFrontToBack) {

@@ -51,9 +51,12 @@ Ref<SceneObject> dragTarget(Ref<SceneObject> hit) {
     return nearestWith<DragHandler>(hit, [](const DragHandler& handler) { return handler.takesDrags(); });
 }
 
-HitMap::HitMap() {
-    for (const Ref<Canvas> canvas : canvasesInOrder())
-        gather(*canvas->object, Mat4{}, sheets.emplace_back(Sheet{canvas}));
+HitMap::HitMap() : canvases(canvasesInOrder()), sheets(canvases.size()) {}
+
+const HitMap::Sheet& HitMap::sheet(int index) const {
+    std::optional<Sheet>& sheet = sheets[index];
+    if (!sheet) gather(*canvases[index]->object, Mat4{}, sheet.emplace(Sheet{canvases[index]}));
+    return *sheet;
 }
 
 void HitMap::gather(const SceneObject& object, const Mat4& toCanvas, Sheet& sheet) {
@@ -71,26 +74,38 @@ void HitMap::gather(const SceneObject& object, const Mat4& toCanvas, Sheet& shee
     }
 }
 
+void HitMap::addHits(const Sheet& sheet, Vec2 screenPoint, List<PointerHit>& hits) {
+    const std::optional<Ray> ray = sheet.canvas->screenToRay(screenPoint);
+    if (!ray || !isSeenAt(*sheet.canvas, screenPoint)) return;
+    std::optional<float> depth; // One for the whole canvas, or rounding would shuffle its widgets.
+    for (const Surface& surface : sheet.surfaces | std::views::reverse) {
+        const std::optional<Vec2> local = meetWidget(surface.toCanvas, *ray);
+        if (!local || !surface.rect.contains(*local) || isMaskedAt(*surface.widget->object, screenPoint)) continue;
+        if (!depth) depth = distanceFromEye(*surface.widget, *sheet.canvas, screenPoint);
+        hits.add({surface.widget->object, surface.widget, *depth});
+    }
+}
+
 List<PointerHit> HitMap::hitsAt(Vec2 screenPoint) const {
     List<PointerHit> hits;
-    for (const Sheet& sheet : sheets | std::views::reverse) {
-        const std::optional<Ray> ray = sheet.canvas->screenToRay(screenPoint);
-        if (!ray || !isSeenAt(*sheet.canvas, screenPoint)) continue;
-        std::optional<float> depth; // One for the whole canvas, or rounding would shuffle its widgets.
-        for (const Surface& surface : sheet.surfaces | std::views::reverse) {
-            const std::optional<Vec2> local = meetWidget(surface.toCanvas, *ray);
-            if (!local || !surface.rect.contains(*local) || isMaskedAt(*surface.widget->object, screenPoint)) continue;
-            if (!depth) depth = distanceFromEye(*surface.widget, *sheet.canvas, screenPoint);
-            hits.add({surface.widget->object, surface.widget, *depth});
-        }
-    }
+    for (int index = canvases.size() - 1; index >= 0; --index)
+        addHits(sheet(index), screenPoint, hits);
     hits.sortBy([](const PointerHit& hit) { return hit.distance; });
     return hits;
 }
 
+// The first of `hitsAt`: the nearest, and of those as near the frontmost. What is not on a canvas in the world is 0
+// from the eye, so the first hit on such a canvas is the top, and the canvases behind it are never gathered: a
+// pointer asks as it moves, in every frame that the mouse does.
 Ref<SceneObject> HitMap::topAt(Vec2 screenPoint) const {
-    const List<PointerHit> hits = hitsAt(screenPoint);
-    return hits.empty() ? nullptr : hits[0].object;
+    std::optional<PointerHit> top;
+    for (int index = canvases.size() - 1; index >= 0 && !(top && top->distance <= 0); --index) {
+        List<PointerHit> hits;
+        addHits(sheet(index), screenPoint, hits);
+        for (const PointerHit& hit : hits)
+            if (!top || hit.distance < top->distance) top = hit;
+    }
+    return top ? top->object : nullptr;
 }
 
 std::optional<Vec2> HitMap::reach(Ref<SceneObject> object) const {
@@ -109,8 +124,8 @@ std::optional<Vec2> HitMap::reach(Ref<SceneObject> object) const {
 
 List<Ref<SceneObject>> HitMap::targets() const {
     List<Ref<SceneObject>> found;
-    for (const Sheet& sheet : sheets) {
-        for (const Surface& surface : sheet.surfaces) {
+    for (int index = 0; index < canvases.size(); ++index) {
+        for (const Surface& surface : sheet(index).surfaces) {
             for (const auto target : {dragTarget(surface.widget->object), pressTarget(surface.widget->object)}) {
                 if (target) found.addOnce(target);
             }

@@ -20,7 +20,7 @@ void tellHandlers(Ref<SceneObject> object, auto&& call) {
 }
 
 /// Where the graphics that take hits are at this moment. Make one for a batch of questions, and call no handler
-/// between them.
+/// between them. Each canvas's graphics are gathered when a question first needs them.
 class HitMap {
 public:
     HitMap();
@@ -45,8 +45,13 @@ private:
     };
 
     static void gather(const SceneObject& object, const Mat4& toCanvas, Sheet& sheet);
+    /// That of `canvases[index]`.
+    const Sheet& sheet(int index) const;
+    /// Adds those of the sheet under the point, front to back, with the sheet's distance from the eye.
+    static void addHits(const Sheet& sheet, Vec2 screenPoint, List<PointerHit>& hits);
 
-    std::vector<Sheet> sheets;
+    List<Ref<Canvas>> canvases; ///< Back to front.
+    mutable std::vector<std::optional<Sheet>> sheets;
 };
 
 } // namespace platform
