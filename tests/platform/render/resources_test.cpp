@@ -53,21 +53,16 @@ TEST_F(ResourcesTest, PicturesLoadByNameWithTheTopRowFirst) {
 TEST_F(ResourcesTest, TheGamesSvgPicturesLoadAsTheBuildDrewThem) {
     const List<std::string> names = listContent("art/pictures", ".svg");
     ASSERT_GT(names.size(), 100);
-    int compared = 0;
+    // Drawn here after all the others, each must come out as the build drew it alone: a dashed stroke whose last dash
+    // runs on to the end of its path has that dash drawn from what earlier drawings left in memory.
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(findContent("drawn/art/pictures/" + name + ".png"));
-        const std::string svg = readContent("art/pictures/" + name + ".svg");
-        const Asset<Texture> drawnNow = Texture::decode(svg);
+        const Asset<Texture> drawnNow = Texture::decode(readContent("art/pictures/" + name + ".svg"));
         const Asset<Texture> loaded = Asset<Texture>::load(name);
         EXPECT_EQ(std::pair(loaded->width, loaded->height), std::pair(drawnNow->width, drawnNow->height));
-        // A dashed stroke comes out differently from one drawing to the next in the same process, as the drawing
-        // reads memory left over from earlier ones: the build draws each picture in a process of its own.
-        if (svg.find("stroke-dasharray") != svg.npos) continue;
         EXPECT_TRUE(loaded->pixels == drawnNow->pixels);
-        ++compared;
     }
-    EXPECT_GT(compared, names.size() - 10);
 }
 
 TEST_F(ResourcesTest, AnSvgPictureInAnotherContentFolderIsDrawnInPlaceOfTheGamesOwn) {
