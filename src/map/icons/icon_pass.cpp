@@ -45,6 +45,7 @@ void mapSystem::placeIcons() {
     mapWindowBorderSizeDeltaY = border.y;
     if (!playerUseMapObjectInformation) placePlayerIcon(stepTime);
     labelsPlaced.clear();
+    if (mapOpened && useTextInIcons) labelsPlaced = partLabelsShown();
     if (showInfoIconInsideCursor) {
         currentMapObjectIndexOnMapCursor = -1;
         currentDistanceToMapCursor = 10000;
@@ -178,9 +179,30 @@ void mapSystem::placeLabel(const mapObjectInfo& record, IconPlace place) {
     const bool covered = std::ranges::any_of(inTheWay, [&](const Rect& shown) { return shown.overlaps(letters); });
     if (covered || leavesTheWindow(letters)) {
         inTheWay.push_back(record.mapIcon->screenRect());
-        placeLabelClear(record.textName, place, offset, inTheWay);
+        placeLabelClear(record, place, offset, inTheWay);
     }
     labelsPlaced.push_back(lettersOf(record.textName));
+}
+
+std::vector<Rect> mapSystem::partLabelsShown() const {
+    std::vector<Rect> shown;
+    const Rect picture = mapRender->screenRect();
+    for (const Ref<WorldText>& label : findAllComponents<WorldText>()) {
+        if (!label->isEnabled() || !mainMapCamera->layers.contains(label->object->layer())) continue;
+        const Rect letters = label->area();
+        Vec2 least{infinity, infinity};
+        Vec2 most{-infinity, -infinity};
+        // All four corners, as the map may be turned.
+        for (const Vec2 corner :
+             {letters.min(), Vec2{letters.max().x, letters.y}, letters.max(), Vec2{letters.x, letters.max().y}}) {
+            const Vec3 seen = mainMapCamera->worldToViewport(label->object->pointToWorld({corner.x, corner.y, 0}));
+            const Vec2 pixel = pointIn(picture, seen.xy());
+            least = {std::min(least.x, pixel.x), std::min(least.y, pixel.y)};
+            most = {std::max(most.x, pixel.x), std::max(most.y, pixel.y)};
+        }
+        shown.push_back({least.x, least.y, most.x - least.x, most.y - least.y});
+    }
+    return shown;
 }
 
 std::vector<Rect> mapSystem::shownBesides(const mapObjectInfo& record) const {
@@ -193,34 +215,44 @@ std::vector<Rect> mapSystem::shownBesides(const mapObjectInfo& record) const {
 }
 
 // Mirrored about its icon's centre, a name of several lines, as in French or German, reached up to that centre, and
-// the icon beside covered it: below, the letters hang from the icon's lower edge at least, and under any name or icon
-// shown that they would lie on. Near the window's bottom that takes them out of it, and they go above instead, over
-// what they would lie on; where neither side keeps them in the window, they stay where the offset puts them.
-void mapSystem::placeLabelClear(const Ref<Widget>& label, IconPlace place, Vec2 offset,
+// the icon beside covered it: below, the letters hang from the icon's lower edge at least. Above and below, they move
+// on past any name or icon shown that they would lie on, and of the two places that keep them in the window the one
+// nearer the icon is taken: a name pushed below the player's arrow beside it, say, read as the arrow's. Where neither
+// keeps them in the window, they stay where the offset puts them.
+void mapSystem::placeLabelClear(const mapObjectInfo& record, IconPlace place, Vec2 offset,
                                 const std::vector<Rect>& inTheWay) {
+    const Ref<Widget>& label = record.textName;
     // The letters stand at the bottom of the label's box.
     const float letters = label->object->get<Text>()->layout().height;
-    const float below = std::min(-offset.y, -place.size / 2 - letters + label->size().y / 2);
-    if (!leavesTheWindow(moveLabelClear(label, {offset.x, below}, -1, inTheWay))) return;
-    if (!leavesTheWindow(moveLabelClear(label, offset, 1, inTheWay))) return;
-    label->object->setLocalPosition(Vec3{offset.x, offset.y, 0});
+    const float belowY = std::min(-offset.y, -place.size / 2 - letters + label->size().y / 2);
+    const ClearPlace below = moveLabelClear(label, {offset.x, belowY}, -1, inTheWay);
+    const ClearPlace above = moveLabelClear(label, offset, 1, inTheWay);
+    const Rect icon = record.mapIcon->screenRect();
+    // Screen pixels between the letters and the icon; none keep a place that leaves the window.
+    const auto gap = [&](const ClearPlace& clear) {
+        if (leavesTheWindow(clear.letters)) return infinity;
+        return std::max(clear.letters.y - icon.max().y, icon.y - clear.letters.max().y);
+    };
+    const bool neither = gap(above) == infinity && gap(below) == infinity;
+    const float y = neither ? offset.y : gap(above) <= gap(below) ? above.y : below.y;
+    label->object->setLocalPosition(Vec3{offset.x, y, 0});
 }
 
 // Puts the label at `from`, then moves it down (`direction` -1) or up (1) past each rectangle its letters lie on.
-Rect mapSystem::moveLabelClear(const Ref<Widget>& label, Vec2 from, float direction,
-                               const std::vector<Rect>& inTheWay) {
+mapSystem::ClearPlace mapSystem::moveLabelClear(const Ref<Widget>& label, Vec2 from, float direction,
+                                                const std::vector<Rect>& inTheWay) {
     constexpr float gap = 4; // screen pixels between them
     float y = from.y;
     label->object->setLocalPosition(Vec3{from.x, y, 0});
     for (std::size_t moves = 0; moves < inTheWay.size(); ++moves) {
         const Rect now = lettersOf(label);
         const auto under = std::ranges::find_if(inTheWay, [&](const Rect& shown) { return shown.overlaps(now); });
-        if (under == inTheWay.end()) return now;
+        if (under == inTheWay.end()) return {y, now};
         const float pixels = direction < 0 ? now.max().y - under->y : under->max().y - now.y;
         y += direction * (pixels + gap) / pixelsPerUnit(label);
         label->object->setLocalPosition(Vec3{from.x, y, 0});
     }
-    return lettersOf(label);
+    return {y, lettersOf(label)};
 }
 
 bool mapSystem::leavesTheWindow(const Rect& letters) const {

@@ -89,6 +89,24 @@ TEST_F(OperationMap, ALongNameNearTheWindowsTopIsReadBelowItsIcon) {
     }
 }
 
+// In the yard the strongroom's door stands at the front of its records room, whose name the map writes above the
+// door's icon: the door's name is read off it, and off every other part's name.
+TEST_F(OperationMap, TheDoorsNameLiesOffThePartsNames) {
+    at("Players/Player 1/Character")->setPosition({-4, 0, -5});
+    stepSeconds(1);
+    press("F4");
+    stepSeconds(1.2f);
+    const Ref<SceneObject> doorObject = at("Strongroom/Front Door");
+    const Shared<mapSystem::mapObjectInfo> door = map->mapObjects.find(
+        [&](const Shared<mapSystem::mapObjectInfo>& record) { return record->mapObject == doorObject; });
+    ASSERT_TRUE(door && door->textName && door->textName->object->isActive());
+    const std::vector<Rect> partNames = map->partLabelsShown();
+    EXPECT_GE(partNames.size(), 5) << "the yard's, the warehouse's, the office's, the hut's and the records room's";
+    const Rect letters = mapSystem::lettersOf(door->textName);
+    for (const Rect& partName : partNames)
+        EXPECT_FALSE(letters.overlaps(partName));
+}
+
 // At the keypad step the keypad's icon stands beside the door's, both near the window's top, where in French and German
 // both names go below their icons: each is read whole, off the other and off both icons.
 TEST_F(OperationMap, AtTheKeypadTheDoorsAndTheKeypadsNamesLieOffEachOtherAndTheIcons) {
