@@ -557,9 +557,9 @@ private:
         bool outside = false; ///< On the border or the rim.
         float size = 0;
     };
-    /// Where a name label was moved to keep clear: its local height and the screen pixels of its letters there.
+    /// A place for a name label: its local position and the screen pixels of its letters there.
     struct ClearPlace {
-        float y = 0;
+        Vec2 at;
         Rect letters;
     };
 
@@ -612,7 +612,8 @@ private:
     std::vector<Rect> shownBesides(const mapObjectInfo& record) const;
     void placeLabelClear(const mapObjectInfo& record, IconPlace place, Vec2 offset, const std::vector<Rect>& inTheWay);
     ClearPlace moveLabelClear(const Ref<Widget>& label, Vec2 from, float direction, const std::vector<Rect>& inTheWay);
-    /// Above or below the window's border.
+    static ClearPlace labelAt(const Ref<Widget>& label, Vec2 at);
+    /// Beyond the window's border, on any side.
     bool leavesTheWindow(const Rect& letters) const;
     void chooseIconUnderCursor();
     /// Where the followed object stands and looks, for the bearings of the compass's icons.
