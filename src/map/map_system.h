@@ -406,7 +406,7 @@ public:
     float playerIconPositionY = 0;
     Vec3 fromOriginToObject;
     float currentMapObjectDistance = 0;
-    std::vector<Rect> labelsPlaced; ///< Screen pixels of the name labels shown so far in this pass.
+    std::vector<Rect> labelsPlaced; ///< Screen pixels of the names shown so far in this pass, the parts' among them.
 
     // Buildings and floors (view/buildings.cpp).
 
@@ -482,6 +482,8 @@ public:
     Ref<SceneObject> addMapTextIcon(Shared<mapObjectInfo> record);
     /// The screen pixels that a name label's letters cover: its box is larger, and the letters stand at its bottom.
     static Rect lettersOf(const Ref<Widget>& label);
+    /// The screen pixels of the parts' own labels, such as a building's name, that the map camera draws.
+    std::vector<Rect> partLabelsShown() const;
     void getMapObjectInfo(int index);
     void removeMapObjectInfo();
     void checkCurrentIconPressed(bool state, Ref<Transform> iconTransform);
@@ -555,6 +557,11 @@ private:
         bool outside = false; ///< On the border or the rim.
         float size = 0;
     };
+    /// A place for a name label: its local position and the screen pixels of its letters there.
+    struct ClearPlace {
+        Vec2 at;
+        Rect letters;
+    };
 
     // Set-up and the frame.
     bool findModelAndFloors();
@@ -603,9 +610,10 @@ private:
     /// The screen pixels of the names placed so far in this pass, the player's icon and every object's icon shown but
     /// the record's own.
     std::vector<Rect> shownBesides(const mapObjectInfo& record) const;
-    void placeLabelClear(const Ref<Widget>& label, IconPlace place, Vec2 offset, const std::vector<Rect>& inTheWay);
-    Rect moveLabelClear(const Ref<Widget>& label, Vec2 from, float direction, const std::vector<Rect>& inTheWay);
-    /// Above or below the window's border.
+    void placeLabelClear(const mapObjectInfo& record, IconPlace place, Vec2 offset, const std::vector<Rect>& inTheWay);
+    ClearPlace moveLabelClear(const Ref<Widget>& label, Vec2 from, float direction, const std::vector<Rect>& inTheWay);
+    static ClearPlace labelAt(const Ref<Widget>& label, Vec2 at);
+    /// Beyond the window's border, on any side.
     bool leavesTheWindow(const Rect& letters) const;
     void chooseIconUnderCursor();
     /// Where the followed object stands and looks, for the bearings of the compass's icons.

@@ -10,6 +10,12 @@
 namespace game {
 namespace {
 
+constexpr float labelGap = 4; // screen pixels between a name and what it keeps off
+
+bool liesOnAny(const Rect& letters, const std::vector<Rect>& inTheWay) {
+    return std::ranges::any_of(inTheWay, [&](const Rect& shown) { return shown.overlaps(letters); });
+}
+
 /// Screen pixels to a unit of the label's canvas.
 float pixelsPerUnit(const Ref<Widget>& label) {
     return label->size().x > 0 ? label->screenRect().width / label->size().x : 1;
@@ -45,6 +51,7 @@ void mapSystem::placeIcons() {
     mapWindowBorderSizeDeltaY = border.y;
     if (!playerUseMapObjectInformation) placePlayerIcon(stepTime);
     labelsPlaced.clear();
+    if (mapOpened && useTextInIcons) labelsPlaced = partLabelsShown();
     if (showInfoIconInsideCursor) {
         currentMapObjectIndexOnMapCursor = -1;
         currentDistanceToMapCursor = 10000;
@@ -175,12 +182,32 @@ void mapSystem::placeLabel(const mapObjectInfo& record, IconPlace place) {
     // can be read.
     std::vector<Rect> inTheWay = shownBesides(record);
     const Rect letters = lettersOf(record.textName);
-    const bool covered = std::ranges::any_of(inTheWay, [&](const Rect& shown) { return shown.overlaps(letters); });
-    if (covered || leavesTheWindow(letters)) {
+    if (liesOnAny(letters, inTheWay) || leavesTheWindow(letters)) {
         inTheWay.push_back(record.mapIcon->screenRect());
-        placeLabelClear(record.textName, place, offset, inTheWay);
+        placeLabelClear(record, place, offset, inTheWay);
     }
     labelsPlaced.push_back(lettersOf(record.textName));
+}
+
+std::vector<Rect> mapSystem::partLabelsShown() const {
+    std::vector<Rect> shown;
+    const Rect picture = mapRender->screenRect();
+    for (const Ref<WorldText>& label : findAllComponents<WorldText>()) {
+        if (!label->isEnabled() || !mainMapCamera->layers.contains(label->object->layer())) continue;
+        const Rect letters = label->area();
+        Vec2 least{infinity, infinity};
+        Vec2 most{-infinity, -infinity};
+        // All four corners, as the map may be turned.
+        for (const Vec2 corner :
+             {letters.min(), Vec2{letters.max().x, letters.y}, letters.max(), Vec2{letters.x, letters.max().y}}) {
+            const Vec3 seen = mainMapCamera->worldToViewport(label->object->pointToWorld({corner.x, corner.y, 0}));
+            const Vec2 pixel = pointIn(picture, seen.xy());
+            least = {std::min(least.x, pixel.x), std::min(least.y, pixel.y)};
+            most = {std::max(most.x, pixel.x), std::max(most.y, pixel.y)};
+        }
+        shown.push_back({least.x, least.y, most.x - least.x, most.y - least.y});
+    }
+    return shown;
 }
 
 std::vector<Rect> mapSystem::shownBesides(const mapObjectInfo& record) const {
@@ -192,41 +219,58 @@ std::vector<Rect> mapSystem::shownBesides(const mapObjectInfo& record) const {
     return shown;
 }
 
-// Mirrored about its icon's centre, a name of several lines, as in French or German, reached up to that centre, and
-// the icon beside covered it: below, the letters hang from the icon's lower edge at least, and under any name or icon
-// shown that they would lie on. Near the window's bottom that takes them out of it, and they go above instead, over
-// what they would lie on; where neither side keeps them in the window, they stay where the offset puts them.
-void mapSystem::placeLabelClear(const Ref<Widget>& label, IconPlace place, Vec2 offset,
+// Above the icon, or below, right or left of it, the letters moved on up or down past any name or icon shown that
+// they would lie on: of the places that keep them clear and in the window, the one nearest the icon is taken, the
+// first of equals. A name pushed below the player's arrow beside it, say, read as the arrow's. Below, the letters hang
+// from the icon's lower edge at least: mirrored about its centre, a name of several lines, as in French or German,
+// reached up to that centre. Where no place will do, they stay where the offset puts them.
+void mapSystem::placeLabelClear(const mapObjectInfo& record, IconPlace place, Vec2 offset,
                                 const std::vector<Rect>& inTheWay) {
-    // The letters stand at the bottom of the label's box.
-    const float letters = label->object->get<Text>()->layout().height;
-    const float below = std::min(-offset.y, -place.size / 2 - letters + label->size().y / 2);
-    if (!leavesTheWindow(moveLabelClear(label, {offset.x, below}, -1, inTheWay))) return;
-    if (!leavesTheWindow(moveLabelClear(label, offset, 1, inTheWay))) return;
-    label->object->setLocalPosition(Vec3{offset.x, offset.y, 0});
+    const Ref<Widget>& label = record.textName;
+    const TextLayout& layout = label->object->get<Text>()->layout();
+    // The letters stand at the bottom of the label's box; beside the icon, their middle is level with its centre.
+    const float belowY = std::min(-offset.y, -place.size / 2 - layout.height + label->size().y / 2);
+    const float besideY = (label->size().y - layout.height) / 2;
+    const float besideX = place.size / 2 + labelGap / pixelsPerUnit(label) + layout.width / 2;
+    const ClearPlace places[] = {moveLabelClear(label, offset, 1, inTheWay),
+                                 moveLabelClear(label, {offset.x, belowY}, -1, inTheWay),
+                                 labelAt(label, {besideX, besideY}), labelAt(label, {-besideX, besideY})};
+    const Rect icon = record.mapIcon->screenRect();
+    // Screen pixels between the letters and the icon; none keep a place that leaves the window or lies on another.
+    const auto gap = [&](const ClearPlace& clear) {
+        if (liesOnAny(clear.letters, inTheWay) || leavesTheWindow(clear.letters)) return infinity;
+        return std::max({clear.letters.y - icon.max().y, icon.y - clear.letters.max().y, clear.letters.x - icon.max().x,
+                         icon.x - clear.letters.max().x});
+    };
+    const ClearPlace& nearest = *std::ranges::min_element(places, {}, gap);
+    const Vec2 at = gap(nearest) == infinity ? offset : nearest.at;
+    label->object->setLocalPosition(Vec3{at.x, at.y, 0});
+}
+
+mapSystem::ClearPlace mapSystem::labelAt(const Ref<Widget>& label, Vec2 at) {
+    label->object->setLocalPosition(Vec3{at.x, at.y, 0});
+    return {at, lettersOf(label)};
 }
 
 // Puts the label at `from`, then moves it down (`direction` -1) or up (1) past each rectangle its letters lie on.
-Rect mapSystem::moveLabelClear(const Ref<Widget>& label, Vec2 from, float direction,
-                               const std::vector<Rect>& inTheWay) {
-    constexpr float gap = 4; // screen pixels between them
-    float y = from.y;
-    label->object->setLocalPosition(Vec3{from.x, y, 0});
+mapSystem::ClearPlace mapSystem::moveLabelClear(const Ref<Widget>& label, Vec2 from, float direction,
+                                                const std::vector<Rect>& inTheWay) {
+    ClearPlace place = labelAt(label, from);
     for (std::size_t moves = 0; moves < inTheWay.size(); ++moves) {
-        const Rect now = lettersOf(label);
-        const auto under = std::ranges::find_if(inTheWay, [&](const Rect& shown) { return shown.overlaps(now); });
-        if (under == inTheWay.end()) return now;
-        const float pixels = direction < 0 ? now.max().y - under->y : under->max().y - now.y;
-        y += direction * (pixels + gap) / pixelsPerUnit(label);
-        label->object->setLocalPosition(Vec3{from.x, y, 0});
+        const auto under =
+            std::ranges::find_if(inTheWay, [&](const Rect& shown) { return shown.overlaps(place.letters); });
+        if (under == inTheWay.end()) break;
+        const float pixels = direction < 0 ? place.letters.max().y - under->y : under->max().y - place.letters.y;
+        place = labelAt(label, {from.x, place.at.y + direction * (pixels + labelGap) / pixelsPerUnit(label)});
     }
-    return lettersOf(label);
+    return place;
 }
 
 bool mapSystem::leavesTheWindow(const Rect& letters) const {
     if (!mapWindowBorder) return false;
     const Rect window = mapWindowBorder->screenRect();
-    return letters.max().y > window.max().y || letters.y < window.y;
+    return letters.max().y > window.max().y || letters.y < window.y || letters.max().x > window.max().x ||
+           letters.x < window.x;
 }
 
 void mapSystem::chooseIconUnderCursor() {

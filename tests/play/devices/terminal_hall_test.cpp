@@ -39,12 +39,11 @@ float contrastOf(Color one, Color other) {
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 
-/// Whether a text reads on that colour behind it: by its own colour, or by an outline that does.
+/// Whether a text reads on that colour behind it by its letters' own colour: a dark outline round pale letters on a
+/// pale ground leaves them hard to read.
 bool standsOut(const Text& text, Color behind) {
     constexpr float readable = 3; // the least contrast for large letters
-    constexpr float outlineWidth = 2;
-    return contrastOf(text.color, behind) >= readable ||
-           (text.outline >= outlineWidth && contrastOf(text.outlineColor, behind) >= readable);
+    return contrastOf(text.color, behind) >= readable;
 }
 
 /// The vault's terminal hall, played by keys, mouse and touch.
@@ -167,10 +166,13 @@ TEST_F(TerminalHall, AWrongCodeThenTheRightOneOpensTheKeypadByMouseAndKeys) {
     EXPECT_FALSE(keypad->get<electronicDevice>()->usingDevice) << "the player is let go after the delay";
     EXPECT_TRUE(hud->isActive());
 
-    // The screen has turned to its unlocked colour, on which the code that opened it and the state still read.
+    // The wallpaper has turned to its unlocked colour, on which the code that opened it still reads. The state's
+    // letters have turned to it too, so they stand off the wallpaper, on the screen's ground.
     ASSERT_EQ(terminal->wallPaper->color, terminal->unlockedColor);
-    for (const Ref<Text>& line : {terminal->currectCode, terminal->stateText})
-        EXPECT_TRUE(standsOut(*line, terminal->unlockedColor)) << line->text;
+    EXPECT_TRUE(standsOut(*terminal->currectCode, terminal->unlockedColor));
+    ASSERT_EQ(terminal->stateText->color, terminal->unlockedColor);
+    EXPECT_FALSE(terminal->stateText->widget()->screenRect().overlaps(terminal->wallPaper->widget()->screenRect()));
+    EXPECT_TRUE(standsOut(*terminal->stateText, keypad->find("Screen/terminal")->get<Image>()->color));
 }
 
 TEST_F(TerminalHall, TheSecondKeypadIsHackedByKeysAndSwipes) {

@@ -3,6 +3,8 @@
 #include "inventory/pickups/pick_up_object.h"
 #include "inventory/use/use_inventory_object.h"
 #include "platform/animation/clip_player.h"
+#include "platform/render/texture.h"
+#include "platform/render/window.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "support/open_menus.h"
@@ -230,6 +232,24 @@ TEST_F(Vault, DroppingThreeCansLeavesThreeInTheWorldAndCombiningMakesABattery) {
     EXPECT_EQ(slot(5)->amount, 2) << "the battery made joins the one held";
     EXPECT_EQ(slot(6)->amount, 0);
     EXPECT_EQ(slot(7)->amount, 0);
+}
+
+// The slot that the battery made joins is the one chosen, and its orange ring is drawn, to be seen among the others.
+TEST_F(Vault, TheSlotThatTookACombinedUnitShowsItsRing) {
+    openBag();
+    tap(slotPath(6)); // The cell, then its casing.
+    tap(action("Combine"));
+    tap(slotPath(7));
+    step(2);
+    ASSERT_EQ(slot(5)->Name, "Battery");
+    const Ref<SceneObject> ring = at(slotPath(5) + "/Pressed");
+    ASSERT_TRUE(ring->isActive());
+    const Rect place = ring->get<Widget>()->screenRect();
+    const Asset<Texture> frame = Window::capture();
+    // A pixel just inside the ring's left edge, half way up, counted from the top left.
+    const Color drawn = frame->pixel(int(place.x) + 1, frame->height - 1 - int(place.center().y));
+    EXPECT_GT(drawn.r, 0.8f);
+    EXPECT_LT(drawn.b, 0.4f) << "orange, not the panel's blue";
 }
 
 TEST_F(Vault, TwoWeaponsDraggedOntoOneSlotPairAndTheNumberKeyDrawsTheOther) {

@@ -113,7 +113,8 @@ TEST_F(MapWorld, LabelsShowOneWordALineOnlyOnTheOpenMap) {
 
 // A door and its keypad a metre apart, near the window's centre and near its lower edge, where a name below its icon
 // would leave the window: each name is read whole, inside the window, off the other, off both icons and off the
-// player's. A name with nothing near stays above its icon.
+// player's, and nearer its own icon than the player's arrow, which it would seem to name if it went down past it. A
+// name with nothing near stays above its icon.
 TEST_F(MapWorld, NamesOfObjectsSideBySideLieApartInsideTheWindowAndALoneOneAboveItsIcon) {
     const Ref<mapObjectInformation> door = registered("Strongroom Door", "Locked Door", {2, 0, 3});
     const Ref<mapObjectInformation> keypad = registered("Keypad", "Objective", {3, 0, 3});
@@ -138,6 +139,9 @@ TEST_F(MapWorld, NamesOfObjectsSideBySideLieApartInsideTheWindowAndALoneOneAbove
                 EXPECT_FALSE(name.overlaps(icon->mapIcon->screenRect()))
                     << named->name << "'s name under " << icon->name << "'s icon at " << z;
             EXPECT_FALSE(name.overlaps(map->playerIconChild->screenRect())) << named->name << " at " << z;
+            EXPECT_LT(distance(name.center(), named->mapIcon->screenRect().center()),
+                      distance(name.center(), map->playerIconChild->screenRect().center()))
+                << named->name << " by its own icon at " << z;
         }
     }
     const Shared<mapSystem::mapObjectInfo> crate = recordOf("Supply Crate");

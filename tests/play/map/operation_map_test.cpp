@@ -3,9 +3,13 @@
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "map/map_system.h"
 #include "map/map_object_information.h"
+#include "map/tiles/map_tile_builder.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "support/brightness.h"
 #include "support/play_test.h"
 
 namespace game {
@@ -87,6 +91,45 @@ TEST_F(OperationMap, ALongNameNearTheWindowsTopIsReadBelowItsIcon) {
         EXPECT_LT(letters.y, door->mapIcon->screenRect().y) << language;
         EXPECT_LE(letters.max().y, map->mapWindowBorder->screenRect().max().y) << language;
     }
+}
+
+// In the yard the strongroom's door stands at the front of its records room, whose name the map writes above the
+// door's icon: the door's name is read off it, and off every other part's name.
+TEST_F(OperationMap, TheDoorsNameLiesOffThePartsNames) {
+    at("Players/Player 1/Character")->setPosition({-4, 0, -5});
+    stepSeconds(1);
+    press("F4");
+    stepSeconds(1.2f);
+    const Ref<SceneObject> doorObject = at("Strongroom/Front Door");
+    const Shared<mapSystem::mapObjectInfo> door = map->mapObjects.find(
+        [&](const Shared<mapSystem::mapObjectInfo>& record) { return record->mapObject == doorObject; });
+    ASSERT_TRUE(door && door->textName && door->textName->object->isActive());
+    const std::vector<Rect> partNames = map->partLabelsShown();
+    EXPECT_GE(partNames.size(), 5) << "the yard's, the warehouse's, the office's, the hut's and the records room's";
+    const Rect letters = mapSystem::lettersOf(door->textName);
+    for (const Rect& partName : partNames)
+        EXPECT_FALSE(letters.overlaps(partName));
+}
+
+// At night the 3D view's blocks still read: the office's top, which no lamp of the depot reaches, is at least half as
+// bright as its material's colour would be in full light.
+TEST_F(OperationMap, TheDeepViewsBlocksReadAtNight) {
+    at("Players/Player 1/Character")->setPosition({-4, 0, -5});
+    stepSeconds(1);
+    press("F4");
+    stepSeconds(1.2f);
+    tap("Players/Player 1/Managers/Canvas/Map Menu/Menu/View/Deep");
+    stepSeconds(1.5f);
+    ASSERT_FALSE(map->mapViewIn2dActive);
+    const Ref<SceneObject> office = at("Map/Depot/Building Content/Floor-000/003 (Office)");
+    const Ref<mapTileBuilder> part = office->get<mapTileBuilder>();
+    ASSERT_TRUE(part->mapPart3dSceneObject && part->mapPart3dSceneObject->isActive());
+    const Camera& camera = *map->mainMapCamera;
+    const Asset<Texture> view = camera.capture(320, 320);
+    ASSERT_TRUE(view);
+    const Vec3 top = part->center + Vec3{0, part->mapPart3dHeight, 0};
+    const Color colour = part->mapPart3dMeshRenderer->materialAt(0).color;
+    EXPECT_GT(brightnessAround(*view, camera.worldToViewport(top), 3), (colour.r + colour.g + colour.b) / 3 / 2);
 }
 
 // At the keypad step the keypad's icon stands beside the door's, both near the window's top, where in French and German

@@ -149,11 +149,16 @@ TEST_F(OperationHud, TheStepsMarkComesOntoTheCompassAtItsPlace) {
 }
 
 // Crouched in the thicket, the "HIDDEN" sign over the player lies clear of the HUD's parts that the device prompt keeps
-// off, as the view turns down and up, in English, in the long German and in the Arabic that reads from the right:
-// centred over his head, left of the screen's middle behind his shoulder, it lay under the mission's panel and the
-// buttons below it, its H cut off.
+// off, as the view turns down and up, in English, in the long German and in the Arabic that reads from the right, and
+// in English on screens of 4:3 and 21:9: centred over his head, left of the screen's middle behind his shoulder, it
+// lay under the mission's panel and the buttons below it, its H cut off.
 TEST_F(OperationHud, TheHiddenSignInTheThicketLiesClearOfTheHud) {
-    for (const int language : {1, 4, 5}) { // English, German, Arabic
+    constexpr int english = 1, german = 4, arabic = 5; // their places in the list of language files
+    const struct {
+        int width, language;
+    } screens[] = {{1280, english}, {1280, german}, {1280, arabic}, {960, english}, {1680, english}};
+    for (const auto [width, language] : screens) {
+        settings.screenWidth = width;
         relaunch();
         Preferences::setInt("language_selected", language);
         openScene("operation");
@@ -187,12 +192,12 @@ TEST_F(OperationHud, TheHiddenSignInTheThicketLiesClearOfTheHud) {
             const Rect shown = signOnScreen();
             for (const Ref<Widget>& part : parts)
                 EXPECT_FALSE(part->object->isActive() && shown.overlaps(part->screenRect()))
-                    << part->object->name() << " at turn " << turn << " in " << language;
+                    << part->object->name() << " at turn " << turn << " in " << language << " at " << width;
             for (const char* button : hudButtons)
                 EXPECT_FALSE(overButtonOrItsKey(shown, button))
-                    << button << "'s key at turn " << turn << " in " << language;
+                    << button << "'s key at turn " << turn << " in " << language << " at " << width;
         }
-        picture(fmt::format("hidden_{}", language));
+        picture(fmt::format("hidden_{}_{}", language, width));
     }
 }
 

@@ -10,7 +10,6 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/texture.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "vehicles/car/car_controller.h"
@@ -25,20 +24,6 @@ namespace {
 constexpr int framesPerSecond = 60;
 
 } // namespace
-
-float brightnessAround(const Texture& picture, Vec3 viewportPoint, int radius) {
-    const int middleX = int(viewportPoint.x * picture.width);
-    const int middleY = int(viewportPoint.y * picture.height);
-    float sum = 0;
-    int count = 0;
-    for (int y = middleY - radius; y <= middleY + radius; ++y)
-        for (int x = middleX - radius; x <= middleX + radius; ++x) {
-            const Color pixel = picture.pixel(x, picture.height - 1 - y);
-            sum += (pixel.r + pixel.g + pixel.b) / 3;
-            ++count;
-        }
-    return sum / count;
-}
 
 std::set<std::string> Operation::onTheMap(const std::string& kind) const {
     std::set<std::string> names;

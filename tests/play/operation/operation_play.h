@@ -4,19 +4,12 @@
 
 #include "hud/markers/screen_objectives_system.h"
 #include "hud/missions/objective_event_system.h"
+#include "support/brightness.h"
 #include "support/play_test.h"
-
-namespace platform {
-class Texture;
-} // namespace platform
 
 namespace game {
 
 class pauseOrResumePlayerControllerAndCameraSystem;
-
-/// The mean brightness, 0 to 1, of the pixels within `radius` of a point of the picture given as a share of its width
-/// and height from its bottom left, as a camera's viewport point is.
-float brightnessAround(const Texture& picture, Vec3 viewportPoint, int radius);
 
 /// The operation from a fresh data folder, played by keys and mouse unless a test chooses another device.
 class Operation : public PlayTest {
