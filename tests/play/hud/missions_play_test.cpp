@@ -314,8 +314,9 @@ TEST_F(MissionsPlay, TheLogTheTalkAndATutorialGoByTouch) {
 }
 
 // The log's tutorial says how to open the log with the controls in use: a phone has no O, and a pad reaches the log
-// among the player's menus, by the buttons of the catalogue that its words name.
-TEST_F(MissionsPlay, TheLogsTutorialSaysHowToOpenTheLogWithTheControlsInUse) {
+// among the player's menus, by the buttons of the catalogue that its words name. Off touch its NEXT shows the key or
+// the pad button that pages it.
+TEST_F(MissionsPlay, TheLogsTutorialSaysHowToOpenTheLogAndToPageItWithTheControlsInUse) {
     const Ref<inputManager> catalogue = findComponent<inputManager>();
     EXPECT_EQ(catalogue->getBinding("Objective Log").key, Key::O);
     EXPECT_EQ(catalogue->getBinding("Player Menu").pad, padKey(0, PadButton::back));
@@ -325,9 +326,13 @@ TEST_F(MissionsPlay, TheLogsTutorialSaysHowToOpenTheLogWithTheControlsInUse) {
         const char* controls;
         bool touch;
         const char* wording;
-    } cases[] = {{"keys", false, "O, or the list button at the top, opens the mission log."},
-                 {"pad", false, "Back opens the player menu, and LB or RB goes on to the mission log."},
-                 {"touch", true, "The list button at the top opens the mission log."}};
+        std::string cap;
+    } cases[] = {{"keys", false, "O, or the list button at the top, opens the mission log.", captionOf(Key::Return)},
+                 {"pad", false, "Back opens the player menu, and LB or RB goes on to the mission log.",
+                  captionOf(padKey(0, PadButton::a))},
+                 {"touch", true, "The list button at the top opens the mission log.", ""}};
+    ASSERT_EQ(catalogue->getBinding("Next Tutorial Page").key, Key::Return);
+    ASSERT_EQ(catalogue->getBinding("Next Tutorial Page").pad, padKey(0, PadButton::a));
     for (const auto& c : cases) {
         settings.touch = c.touch;
         relaunch();
@@ -337,6 +342,8 @@ TEST_F(MissionsPlay, TheLogsTutorialSaysHowToOpenTheLogWithTheControlsInUse) {
         const auto tutorials = managers->get<playerTutorialSystem>();
         ASSERT_TRUE(stepUntil([&] { return tutorials->tutorialOpened; }, 2)) << c.controls;
         EXPECT_EQ(shownWording("Log/Pages/Open"), c.wording) << c.controls;
+        step(); // the caps follow the bindings every frame
+        EXPECT_EQ(managers->find("Canvas/Tutorials/Log/Next")->get<Shortcut>()->hint(), c.cap) << c.controls;
     }
 }
 
