@@ -12,6 +12,7 @@
 #include "platform/data/content.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/record_file.h"
+#include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/translation.h"
 #include "support/play_test.h"
@@ -206,6 +207,26 @@ TEST_F(PlayerInput, AHintLineNamesTheKeysAndButtonsAsThePlayerReadsThem) {
     catalogue()->setKeyboardControls(false);
     EXPECT_EQ(line(), "Drag to turn   ·   Closer   ·   Farther   ·   Straighten   ·   Read   ·   Put down");
     Translation::setLookup({});
+}
+
+// A pad stays plugged in while the player goes back to the keys: the hint line then names the keys again, as the
+// HUD's caps do, and not the buttons of a pad that he has put down.
+TEST_F(PlayerInput, AHintLineNamesTheControlsLastUsedAsTheCapsDo) {
+    open();
+    const Ref<SceneObject> help = at("Players/Player 1/Managers/Canvas/Devices/Examine Help");
+    help->setActive(true);
+    const Ref<Shortcut> pauseButton = at("Players/Player 1/Managers/Menus/Pause Button")->get<Shortcut>();
+    const auto line = [&] {
+        step();
+        return help->getInChildren<Text>()->text;
+    };
+    drive("pad axis 0 0");
+    step(10);
+    EXPECT_THAT(line(), HasSubstr("[RT] Closer"));
+    EXPECT_EQ(pauseButton->hint(), captionOf(padKey(0, PadButton::start)));
+    press("K");
+    EXPECT_THAT(line(), HasSubstr("[Page Up] Closer"));
+    EXPECT_EQ(pauseButton->hint(), captionOf(Key::Escape)) << "the caps name the keys again too";
 }
 
 // A button added to the panel before the riding ones, as a fragment may add one, moves none of the riding actions,

@@ -226,6 +226,9 @@ TEST_F(TerminalHall, TheKeypadSaysHowToTypeItsCodeAndHowToLeave) {
             drive("pad axis 0 0");
             step(10);
             EXPECT_EQ(shownLines(help), "The right stick moves the ring, and X presses the key in it.\n[Y] Leave\n");
+            press("K");
+            step(2);
+            EXPECT_EQ(shownLines(help), "Click the keys, or type the code.\n[E] Leave\n") << "back on the keys";
         }
         use();
         EXPECT_FALSE(keypad->get<electronicDevice>()->usingDevice);

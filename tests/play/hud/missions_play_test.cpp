@@ -1,4 +1,5 @@
 #include "foundation/devices/using_devices_system.h"
+#include "foundation/input/input_manager.h"
 #include "foundation/motor/player_controller.h"
 #include "hud/course/waypoint_player_path_system.h"
 #include "hud/dialog/dialog_system.h"
@@ -61,10 +62,10 @@ protected:
         return at("Missions/" + name)->get<objectiveEventSystem>();
     }
     bool shown(const std::string& path) const { return at(path)->isActive(); }
-    /// The texts shown among the children of that part of the jump tutorial, of which one fits the controls in use.
+    /// The texts shown among the children of that part of a tutorial, of which one fits the controls in use.
     std::string shownWording(const std::string& part) const {
         std::string shownTexts;
-        for (const Ref<Text> text : managers->find("Canvas/Tutorials/Jump/" + part)->getAllInChildren<Text>())
+        for (const Ref<Text> text : managers->find("Canvas/Tutorials/" + part)->getAllInChildren<Text>())
             shownTexts += text->text;
         return shownTexts;
     }
@@ -222,8 +223,8 @@ TEST_F(MissionsPlay, ATutorialZoneStopsTimeShowsItsClipAndPagesByAnyKeyOnce) {
     stepSeconds(1);
     EXPECT_GT(video->time(), 0.5f) << "clips run in real time";
     pictures("tutorial_jump");
-    EXPECT_EQ(shownWording("Hints"), "Press any key, or tap");
-    EXPECT_EQ(shownWording("Pages/Run"), "Run with W, and jump with Space.");
+    EXPECT_EQ(shownWording("Jump/Hints"), "Press any key, or tap");
+    EXPECT_EQ(shownWording("Jump/Pages/Run"), "Run with W, and jump with Space.");
     press("K");
     EXPECT_EQ(tutorials->currentTutorialPanelIndex, 1);
     press("K");
@@ -271,8 +272,8 @@ TEST_F(MissionsPlay, TheLogTheTalkAndATutorialGoByPad) {
     standAt("Missions/Jump Tutorial Zone");
     const auto tutorials = managers->get<playerTutorialSystem>();
     ASSERT_TRUE(stepUntil([&] { return tutorials->tutorialOpened; }, 1));
-    EXPECT_EQ(shownWording("Hints"), "Press any button");
-    EXPECT_EQ(shownWording("Pages/Run"), "Run with the left stick, and jump with A.");
+    EXPECT_EQ(shownWording("Jump/Hints"), "Press any button");
+    EXPECT_EQ(shownWording("Jump/Pages/Run"), "Run with the left stick, and jump with A.");
     padPress(3);
     EXPECT_EQ(tutorials->currentTutorialPanelIndex, 1) << "any pad button pages it";
 }
@@ -303,13 +304,47 @@ TEST_F(MissionsPlay, TheLogTheTalkAndATutorialGoByTouch) {
     standAt("Missions/Jump Tutorial Zone");
     const auto tutorials = managers->get<playerTutorialSystem>();
     ASSERT_TRUE(stepUntil([&] { return tutorials->tutorialOpened; }, 1));
-    EXPECT_EQ(shownWording("Hints"), "Tap to go on");
-    EXPECT_EQ(shownWording("Pages/Run"), "Run with the left stick, and jump with the jump button.");
+    EXPECT_EQ(shownWording("Jump/Hints"), "Tap to go on");
+    EXPECT_EQ(shownWording("Jump/Pages/Run"), "Run with the left stick, and jump with the jump button.");
     drive("touch 1 down 640 360");
     step();
     drive("touch 1 up 640 360");
     step();
     EXPECT_EQ(tutorials->currentTutorialPanelIndex, 1) << "a finger pages it";
+}
+
+// The log's tutorial says how to open the log with the controls in use: a phone has no O, and a pad reaches the log
+// among the player's menus, by the buttons of the catalogue that its words name. Off touch its NEXT shows the key or
+// the pad button that pages it.
+TEST_F(MissionsPlay, TheLogsTutorialSaysHowToOpenTheLogAndToPageItWithTheControlsInUse) {
+    const Ref<inputManager> catalogue = findComponent<inputManager>();
+    EXPECT_EQ(catalogue->getBinding("Objective Log").key, Key::O);
+    EXPECT_EQ(catalogue->getBinding("Player Menu").pad, padKey(0, PadButton::back));
+    EXPECT_EQ(catalogue->getBinding("Previous Menu").pad, padKey(0, PadButton::leftBumper));
+    EXPECT_EQ(catalogue->getBinding("Next Menu").pad, padKey(0, PadButton::rightBumper));
+    const struct {
+        const char* controls;
+        bool touch;
+        const char* wording;
+        std::string cap;
+    } cases[] = {{"keys", false, "O, or the list button at the top, opens the mission log.", captionOf(Key::Return)},
+                 {"pad", false, "Back opens the player menu, and LB or RB goes on to the mission log.",
+                  captionOf(padKey(0, PadButton::a))},
+                 {"touch", true, "The list button at the top opens the mission log.", ""}};
+    ASSERT_EQ(catalogue->getBinding("Next Tutorial Page").key, Key::Return);
+    ASSERT_EQ(catalogue->getBinding("Next Tutorial Page").pad, padKey(0, PadButton::a));
+    for (const auto& c : cases) {
+        settings.touch = c.touch;
+        relaunch();
+        openStations();
+        if (std::string(c.controls) == "pad") drive("pad axis 0 0"); // plugs the pad in
+        standAt("Missions/Mission Log Tutorial Zone");
+        const auto tutorials = managers->get<playerTutorialSystem>();
+        ASSERT_TRUE(stepUntil([&] { return tutorials->tutorialOpened; }, 2)) << c.controls;
+        EXPECT_EQ(shownWording("Log/Pages/Open"), c.wording) << c.controls;
+        step(); // the caps follow the bindings every frame
+        EXPECT_EQ(managers->find("Canvas/Tutorials/Log/Next")->get<Shortcut>()->hint(), c.cap) << c.controls;
+    }
 }
 
 TEST_F(MissionsPlay, TheCourseIsRunRingByRingAndASkippedRingFailsIt) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -90,6 +91,15 @@ std::set<std::string> englishKeys() {
     return keys;
 }
 
+/// Each language file's texts by their keys, by the file's name.
+std::map<std::string, std::map<std::string, std::string>> textsOfEachLanguage() {
+    std::map<std::string, std::map<std::string, std::string>> languages;
+    for (const std::string& language : listContent("languages", ".xml"))
+        for (const XmlElement& entry : parseXml(readContent("languages/" + language + ".xml")).root.children)
+            languages[language][entry.attribute("key").value()] = entry.text;
+    return languages;
+}
+
 class Showcases : public PlayTest {
 protected:
     Showcases() { keepTitleCards = true; }
@@ -127,9 +137,19 @@ TEST_F(Showcases, EachIsListedAtTheSceneTerminal) {
 }
 
 /// Every card names keys that the catalogue binds to the actions it says they do, in words that every language
-/// has, and goes at the first press of any device.
+/// has, a key of a name of its own in each language ("Page Up") by that name, as the keys page writes it, and goes
+/// at the first press of any device.
 TEST_F(Showcases, EachCardNamesTheBoundKeysInEveryLanguageAndGoesAtAPress) {
     const std::set<std::string> translated = englishKeys();
+    const auto languages = textsOfEachLanguage();
+    const auto expectNamedInEachLanguage = [&](const std::string& line, const std::string& key) {
+        for (const auto& [language, texts] : languages) {
+            const auto translatedLine = texts.find(line), name = texts.find(key);
+            if (translatedLine == texts.end() || name == texts.end()) continue;
+            EXPECT_NE(translatedLine->second.find(name->second), std::string::npos)
+                << language << ": " << name->second << " in " << translatedLine->second;
+        }
+    };
     for (const Showcase& showcase : showcases) {
         SCOPED_TRACE(showcase.scene);
         openScene(showcase.scene);
@@ -146,6 +166,8 @@ TEST_F(Showcases, EachCardNamesTheBoundKeysInEveryLanguageAndGoesAtAPress) {
         for (const std::string& action : showcase.actions) {
             const std::string word = cardWordFor(boundKey(action));
             EXPECT_TRUE(names(cardText("Controls/Keys"), word)) << action << " is on " << word;
+            // A letter is a letter in every language: "E" is translated only as the compass's east.
+            if (word.size() > 1) expectNamedInEachLanguage(cardText("Controls/Keys"), word);
         }
         for (const std::string& action : showcase.padActions) {
             const std::string word = cardWordFor(boundPadButton(action));
