@@ -165,19 +165,7 @@ void playerController::checkAutoCrouch() {
 }
 
 void playerController::inputCrouch() {
-    if (!acceptsInput()) return;
-    if (waitToCrouch.isRunning()) return waitToCrouch.stop();
-    if (handsPuttingWeaponAway()) return restart(waitToCrouch, crouchOnceHandsAreFree());
-    crouch();
-}
-
-// The hands let go of a weapon put away some half a second after its key. A crouch asked for meanwhile waits for them
-// rather than being dropped, since "H, then C" is how a player with a gun in hand hides. A weapon drawn again first
-// calls it off.
-Sequence playerController::crouchOnceHandsAreFree() {
-    while (handsPuttingWeaponAway())
-        co_await nextFrame();
-    if (acceptsInput() && !crouching && !weaponOrPowerInHand()) crouch();
+    if (acceptsInput()) crouch();
 }
 
 void playerController::crouch() {
@@ -190,15 +178,11 @@ void playerController::crouch() {
 }
 
 bool playerController::checkWeaponsState() const {
-    const bool handsBusy = weaponOrPowerInHand() || (IKSystemManager && IKSystemManager->usingWeapons);
+    const bool handsBusy = (powersManager && powersManager->isAimingPower()) ||
+                           (weaponsManager && weaponsManager->isUsingWeapons()) ||
+                           (IKSystemManager && IKSystemManager->usingWeapons);
     return firstPersonActive || crouching || !handsBusy;
 }
-
-bool playerController::weaponOrPowerInHand() const {
-    return (powersManager && powersManager->isAimingPower()) || (weaponsManager && weaponsManager->isUsingWeapons());
-}
-
-bool playerController::handsPuttingWeaponAway() const { return !checkWeaponsState() && !weaponOrPowerInHand(); }
 
 bool playerController::playerCanGetUpFromCrouch() const {
     const float radius = originalRadius / 2;

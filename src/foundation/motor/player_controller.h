@@ -281,8 +281,6 @@ public:
 
     bool crouching = false;
 
-    /// Crouches or stands. Asked while the hands still put a weapon away, it waits for them to let go, so that "H,
-    /// then C" crouches however soon C follows; asked again meanwhile, it is called off.
     void inputCrouch();
     /// Toggles, if there is room and the hands are free.
     void crouch();
@@ -522,17 +520,11 @@ private:
     void findStairMarker(Ref<SceneObject> currentDetectedSurface);
     void probeStairStep(Vec3 stairsMoveInput);
     void checkAutoCrouch();
-    /// A weapon drawn or a power aimed.
-    bool weaponOrPowerInHand() const;
-    /// Whether only the hands, in third person, keep a crouch from starting: they still let go of a weapon put away.
-    bool handsPuttingWeaponAway() const;
-    Sequence crouchOnceHandsAreFree();
     RayHit castDown(Vec3 origin, float length) const;
     Vec3 rayPos() const { return object->position() + object->up(); }
     float raycastDistance() const { return rayDistance - 0.2f; }
 
     float lastTimeAir = 0;
-    SequenceHandle waitToCrouch; // a crouch asked while the hands put a weapon away
     bool stairInclinationDetected = false;
     Ref<SceneObject> currentTargetDetected;
     bool stairAdherenceSystemDetected = false;
