@@ -68,15 +68,27 @@ void fieldOfViewMeshSystem::onLateFrame() {
     buildMesh();
 }
 
+// A guard who stands where he stood, among colliders that stand as they stood, as one on watch does between turns,
+// would find the same points again: his rays are then not cast.
 void fieldOfViewMeshSystem::castFan() {
     stepCount = roundToInt(viewAngle * meshResolution);
-    viewPoints.clear();
     // Without a ray there is no fan.
-    if (stepCount == 0) return;
+    if (stepCount == 0) {
+        viewPoints.clear();
+        castRays.reset();
+        return;
+    }
     stepAngleSize = viewAngle / float(stepCount);
     const float firstAngle = object->eulerAngles().y - viewAngle / 2;
     // Dozens of rays, with those that find the edges, all from here.
     fanRays.emplace(object->position(), viewRadius, obstacleMask);
+    const Spread spread{firstAngle,       stepCount,         stepAngleSize, edgeResolveIterations,
+                        edgeDstThreshold, useObstacleRaycast};
+    if (castRays == fanRays && castSpread == spread) {
+        fanRays.reset();
+        return;
+    }
+    viewPoints.clear();
     viewCastInfo previous;
     for (int i = 0; i <= stepCount; ++i) {
         const viewCastInfo cast = ViewCast(firstAngle + stepAngleSize * float(i));
@@ -84,6 +96,8 @@ void fieldOfViewMeshSystem::castFan() {
         viewPoints.add(cast.point);
         previous = cast;
     }
+    castRays = std::move(fanRays);
+    castSpread = spread;
     fanRays.reset();
 }
 

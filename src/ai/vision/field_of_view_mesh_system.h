@@ -73,6 +73,18 @@ public:
     void onLateFrame() override;
 
 private:
+    /// What the fan's points follow from, beside its rays.
+    struct Spread {
+        float firstAngle = 0; ///< degrees of world yaw
+        int steps = 0;
+        float stepAngle = 0; ///< degrees
+        int edgeIterations = 0;
+        float edgeThreshold = 0; ///< m
+        bool obstacles = false;
+
+        bool operator==(const Spread&) const = default;
+    };
+
     void castFan();
     void addEdge(const viewCastInfo& previous, const viewCastInfo& next);
     void buildMesh();
@@ -81,6 +93,9 @@ private:
 
     /// While the fan is cast: its rays, which all start here and reach as far.
     std::optional<RayFan> fanRays;
+    /// Those of the last fan cast, and its spread: a fan with both the same would find the same points.
+    std::optional<RayFan> castRays;
+    Spread castSpread;
 };
 
 } // namespace game
