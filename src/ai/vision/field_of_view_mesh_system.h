@@ -85,9 +85,11 @@ private:
         bool operator==(const Spread&) const = default;
     };
 
-    void castFan();
+    /// False when the fan is kept as it was cast last.
+    bool castFan();
     void addEdge(const viewCastInfo& previous, const viewCastInfo& next);
-    void buildMesh();
+    /// With `sameFan`, the points are as they were.
+    void buildMesh(bool sameFan);
     /// Writes the fan's points into the mesh, in the object's space; false when they are all as they were.
     bool placeVertices();
 
@@ -96,6 +98,7 @@ private:
     /// Those of the last fan cast, and its spread: a fan with both the same would find the same points.
     std::optional<RayFan> castRays;
     Spread castSpread;
+    Mat4 placedFrom; ///< The object's world matrix when the mesh's points were last placed.
 };
 
 } // namespace game
