@@ -53,6 +53,22 @@ TEST_F(VisionCone, FollowsAWallThatMovesWithoutChangingItsNumberOfPoints) {
     EXPECT_NE(cone->viewMesh->revision(), revision) << "the mesh is drawn anew";
 }
 
+// A cone that stands still is not cast again while nothing within its reach changes, but a wall that comes or goes
+// there changes it.
+TEST_F(VisionCone, SeesAWallComeAndGoWhileItStandsStill) {
+    cone->useObstacleRaycast = true;
+    step();
+    EXPECT_NEAR(farthestRim(), 10.1f, 0.05f);
+    const Ref<SceneObject> wall =
+        make(R"({"position": [-3, 1, 4], "components": {"BoxCollider": {"size": [6, 2, 0.2]}}})");
+    step();
+    EXPECT_LT(farthestRim(), 9) << "both sides stop at a wall";
+    destroy(wall);
+    step();
+    step();
+    EXPECT_NEAR(farthestRim(), 10.1f, 0.05f) << "the left side goes on again";
+}
+
 TEST_F(VisionCone, RoundsItsRayCountHalfToEvenAndBuildsNothingOfNone) {
     for (const auto& [angle, resolution, count] :
          {std::tuple{25.0f, 0.1f, 2}, {35.0f, 0.1f, 4}, {0.0f, 0.1f, 0}, {90.0f, 0.0f, 0}}) {

@@ -2,6 +2,8 @@
 
 #include "platform/render/renderer.h"
 
+#include <algorithm>
+
 namespace game {
 
 RECORD(fieldOfViewMeshSystem::viewCastInfo, STATE(hit, point, (dst, "m"), (angle, "degrees")));
@@ -64,19 +66,30 @@ fieldOfViewMeshSystem::edgeInfo fieldOfViewMeshSystem::FindEdge(viewCastInfo min
 
 void fieldOfViewMeshSystem::onLateFrame() {
     if (!fieldOfViewActive) return;
-    castFan();
-    buildMesh();
+    buildMesh(!castFan());
 }
 
-void fieldOfViewMeshSystem::castFan() {
+// A guard who stands where he stood, among colliders that stand as they stood, as one on watch does between turns,
+// would find the same points again: his rays are then not cast.
+bool fieldOfViewMeshSystem::castFan() {
     stepCount = roundToInt(viewAngle * meshResolution);
-    viewPoints.clear();
     // Without a ray there is no fan.
-    if (stepCount == 0) return;
+    if (stepCount == 0) {
+        viewPoints.clear();
+        castRays.reset();
+        return true;
+    }
     stepAngleSize = viewAngle / float(stepCount);
     const float firstAngle = object->eulerAngles().y - viewAngle / 2;
     // Dozens of rays, with those that find the edges, all from here.
     fanRays.emplace(object->position(), viewRadius, obstacleMask);
+    const Spread spread{firstAngle,       stepCount,         stepAngleSize, edgeResolveIterations,
+                        edgeDstThreshold, useObstacleRaycast};
+    if (castRays == fanRays && castSpread == spread) {
+        fanRays.reset();
+        return false;
+    }
+    viewPoints.clear();
     viewCastInfo previous;
     for (int i = 0; i <= stepCount; ++i) {
         const viewCastInfo cast = ViewCast(firstAngle + stepAngleSize * float(i));
@@ -84,7 +97,10 @@ void fieldOfViewMeshSystem::castFan() {
         viewPoints.add(cast.point);
         previous = cast;
     }
+    castRays = std::move(fanRays);
+    castSpread = spread;
     fanRays.reset();
+    return true;
 }
 
 void fieldOfViewMeshSystem::addEdge(const viewCastInfo& previous, const viewCastInfo& next) {
@@ -99,7 +115,11 @@ void fieldOfViewMeshSystem::addEdge(const viewCastInfo& previous, const viewCast
 // anew every frame, and arrays of their own, copied into fresh ones of the mesh, were that many more lines to read.
 // A fan that is as it was, as that of a guard in the open is from one frame to the next, leaves the mesh alone: its
 // normals and indices are then neither worked out nor checked, nor is it sent to be drawn again.
-void fieldOfViewMeshSystem::buildMesh() {
+void fieldOfViewMeshSystem::buildMesh(bool sameFan) {
+    // The same points seen from the same place lie where they lay in the object's space.
+    const Mat4 from = object->worldMatrix();
+    if (sameFan && std::ranges::equal(from.m, placedFrom.m)) return;
+    placedFrom = from;
     // The origin and the rim; no points, no fan.
     vertexCount = viewPoints.empty() ? 0 : viewPoints.size() + 1;
     if (!placeVertices()) return;

@@ -73,14 +73,32 @@ public:
     void onLateFrame() override;
 
 private:
-    void castFan();
+    /// What the fan's points follow from, beside its rays.
+    struct Spread {
+        float firstAngle = 0; ///< degrees of world yaw
+        int steps = 0;
+        float stepAngle = 0; ///< degrees
+        int edgeIterations = 0;
+        float edgeThreshold = 0; ///< m
+        bool obstacles = false;
+
+        bool operator==(const Spread&) const = default;
+    };
+
+    /// False when the fan is kept as it was cast last.
+    bool castFan();
     void addEdge(const viewCastInfo& previous, const viewCastInfo& next);
-    void buildMesh();
+    /// With `sameFan`, the points are as they were.
+    void buildMesh(bool sameFan);
     /// Writes the fan's points into the mesh, in the object's space; false when they are all as they were.
     bool placeVertices();
 
     /// While the fan is cast: its rays, which all start here and reach as far.
     std::optional<RayFan> fanRays;
+    /// Those of the last fan cast, and its spread: a fan with both the same would find the same points.
+    std::optional<RayFan> castRays;
+    Spread castSpread;
+    Mat4 placedFrom; ///< The object's world matrix when the mesh's points were last placed.
 };
 
 } // namespace game

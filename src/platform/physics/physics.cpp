@@ -172,16 +172,23 @@ RayFan::RayFan(Vec3 origin, float reach, LayerMask mask, Triggers triggers)
     if (!fromBullet(region.Lengths()).isFinite()) return;
     // Bounds that the way of a ray crosses lie within its reach of the origin.
     physicsWorld().space(mask).forEachNear(region, mask.bits, [&](const Fixture& fixture) {
-        if (isSought(fixture, mask, triggers)) within.push_back(&fixture);
+        if (isSought(fixture, mask, triggers)) within.push_back({&fixture, fixture.collider->id(), fixture.changes});
     });
+}
+
+bool RayFan::operator==(const RayFan& other) const {
+    // Not within the tolerance of vectors: a ray from a point a little aside may hit elsewhere.
+    const bool samePlace = origin.x == other.origin.x && origin.y == other.origin.y && origin.z == other.origin.z;
+    return samePlace && reach == other.reach && mask == other.mask && triggers == other.triggers &&
+           within == other.within;
 }
 
 RayHit RayFan::cast(Vec3 direction) const {
     Cast cast(origin, direction, reach, mask, triggers);
     const simulation::BroadPhase::Sweep sweep(cast.ray, cast.halfSize);
     return cast.nearestOf([&](auto&& visit) {
-        for (const Fixture* fixture : within)
-            if (sweep.crosses(fixture->leaf->volume)) visit(*fixture);
+        for (const Within& near : within)
+            if (sweep.crosses(near.fixture->leaf->volume)) visit(*near.fixture);
     });
 }
 

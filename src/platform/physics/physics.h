@@ -89,12 +89,25 @@ public:
     RayFan(Vec3 origin, float reach, LayerMask mask = LayerMask::castable, Triggers triggers = Triggers::meet);
     RayHit cast(Vec3 direction) const;
 
+    /// Whether each ray of one hits what the same ray of the other hits: they start at the very same place, reach as
+    /// far, and have the same colliders within reach, none of which has moved or changed between the two.
+    bool operator==(const RayFan& other) const;
+
 private:
+    /// A collider within reach, as it was.
+    struct Within {
+        const simulation::Fixture* fixture;
+        int collider;          ///< Its id: another may come to stand where a destroyed one's fixture was.
+        std::uint32_t changes; ///< The fixture's count of changes.
+
+        bool operator==(const Within&) const = default;
+    };
+
     Vec3 origin;
     float reach;
     LayerMask mask;
     Triggers triggers;
-    std::vector<const simulation::Fixture*> within;
+    std::vector<Within> within;
 };
 
 } // namespace platform

@@ -5,6 +5,9 @@
 #include "platform/scene/object_path.h"
 #include "platform/scene/scene.h"
 
+#include <array>
+#include <span>
+
 namespace platform {
 namespace {
 
@@ -30,14 +33,61 @@ struct Answer {
     const Method* method;
 };
 
+/// The components of an object that list a method of a message's name, found when a message of that name reached it and
+/// kept until a component comes or goes. Most have none, as a guard's twenty or so have no method for his sight's
+/// report of each step, which one of them answers: asking all of them for each message cost more than the answer.
+/// The table is as large as the objects that hear a message in every step are many, and a message that finds its
+/// place taken by another object's, or another name's, takes it over.
+class Receivers {
+public:
+    /// In the order of the object's components.
+    const std::vector<Ref<Component>>& of(const SceneObject& object, std::string_view name) {
+        Kept& kept = places[placeOf(object.id(), name)];
+        if (kept.object != object.id() || kept.name != name || kept.changes != object.componentChanges()) {
+            kept.object = object.id();
+            kept.name = name;
+            kept.changes = object.componentChanges();
+            find(kept, object);
+        }
+        return kept.components;
+    }
+
+private:
+    static constexpr std::size_t placeCount = 128;
+
+    struct Kept {
+        int object = 0; ///< Its id; none has 0.
+        std::string name;
+        std::uint32_t changes = 0; ///< The object's count of changes to its components when they were found.
+        std::vector<Ref<Component>> components;
+    };
+
+    /// From the id and the length and ends of the name, which tell apart most of those that an object hears.
+    static std::size_t placeOf(int object, std::string_view name) {
+        const auto letter = [](char c) { return std::size_t{static_cast<unsigned char>(c)}; };
+        const std::size_t spelling =
+            name.empty() ? 0 : name.size() * 7 + letter(name.front()) * 3 + letter(name.back());
+        return (std::size_t(object) * 31 + spelling) % placeCount;
+    }
+
+    static void find(Kept& kept, const SceneObject& object) {
+        const auto answers = [&](const Listing& listing) {
+            return listing.mayHaveMethod(kept.name) && !listing.findMethods(kept.name).empty();
+        };
+        kept.components.clear();
+        for (const Ref<Component>& component : object.components())
+            if (component && answers(component->listing())) kept.components.push_back(component);
+    }
+
+    std::array<Kept, placeCount> places;
+};
+
 bool deliver(Ref<SceneObject> object, std::string_view name, Argument argument) {
     if (!object) return false;
-    // Those that answer are found first and kept, since a receiver may add and remove components. Most have no method
-    // of the name, as a guard's twenty for his vision cone's report of each step, and copying all of them for each
-    // message cost more than asking them.
+    // Those that answer are found first and kept, since a receiver may add and remove components.
     std::vector<Answer> answers;
-    for (const Ref<Component>& component : object->components()) {
-        if (!component || !component->listing().mayHaveMethod(name)) continue;
+    for (const Ref<Component>& component : appWide<Receivers>().of(*object, name)) {
+        if (!component) continue;
         if (const Method* method = component->listing().findMethod(name, argument))
             answers.push_back({component, method});
     }
@@ -51,7 +101,7 @@ bool deliver(Ref<SceneObject> object, std::string_view name, Argument argument) 
     return answered;
 }
 
-bool deliverToAll(const List<Ref<SceneObject>>& objects, SceneObject& addressee, std::string_view name,
+bool deliverToAll(std::span<const Ref<SceneObject>> objects, SceneObject& addressee, std::string_view name,
                   Argument argument, Receiver receiver) {
     bool answered = false;
     for (Ref<SceneObject> object : objects)
@@ -176,18 +226,19 @@ List<Ref<SceneObject>> SceneObject::subtree(Search search) {
 }
 
 bool SceneObject::send(std::string_view method, MessageArgument argument, Receiver receiver) {
-    return deliverToAll({this}, *this, method, argument, receiver);
+    const Ref<SceneObject> self(this); // without a list of one, which a message in every step would allocate
+    return deliverToAll({&self, 1}, *this, method, argument, receiver);
 }
 
 bool SceneObject::sendUp(std::string_view method, MessageArgument argument, Receiver receiver) {
     List<Ref<SceneObject>> line;
     for (Ref<SceneObject> object = this; object; object = object->parent_)
         line.add(object);
-    return deliverToAll(line, *this, method, argument, receiver);
+    return deliverToAll(line.items, *this, method, argument, receiver);
 }
 
 bool SceneObject::sendDown(std::string_view method, MessageArgument argument, Receiver receiver) {
-    return deliverToAll(subtree(), *this, method, argument, receiver);
+    return deliverToAll(subtree().items, *this, method, argument, receiver);
 }
 
 } // namespace platform

@@ -67,6 +67,8 @@ struct Fixture {
     int layer = 0;
     bool trigger = false;
     bool changed = false; ///< Since the last step, so its pairs are tested even if all is at rest.
+    /// Grows at each change to its place, shape, layer or body, so that what was found from it is known to hold.
+    std::uint32_t changes = 0;
     bool needsPairs = false;
     btTransform pose = btTransform::getIdentity();
     Box bounds;

@@ -169,6 +169,7 @@ std::span<const TouchChange> Simulation::step(float seconds) {
 }
 
 void Simulation::markChanged(Fixture& fixture) {
+    ++fixture.changes;
     if (!std::exchange(fixture.changed, true)) changedFixtures.push_back(&fixture);
 }
 
