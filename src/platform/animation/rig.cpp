@@ -33,6 +33,25 @@ void writeField(const Field& field, Component& owner, Vec4 value) {
     owner.onFieldsChanged();
 }
 
+/// Bit for bit, signs of zeros included, so that a set shared in place of another changes no pose.
+bool isIdentical(const std::vector<Vec3>& one, const std::vector<Vec3>& other) {
+    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size() * sizeof(Vec3)) == 0;
+}
+
+/// The bones' rests of the skeletons of the living rigs, each set once.
+struct BoneRests {
+    std::vector<std::weak_ptr<const std::vector<Vec3>>> known;
+
+    std::shared_ptr<const std::vector<Vec3>> shared(const std::vector<Vec3>& rests) {
+        std::erase_if(known, [](const auto& set) { return set.expired(); });
+        for (const auto& set : known)
+            if (std::shared_ptr<const std::vector<Vec3>> held = set.lock(); isIdentical(*held, rests)) return held;
+        auto made = std::make_shared<const std::vector<Vec3>>(rests);
+        known.push_back(made);
+        return made;
+    }
+};
+
 } // namespace
 
 /// The sums of the layer that a rig is building, and their weights, by slot. A rig builds a layer from its first
@@ -85,6 +104,7 @@ void Rig::Binding::write(Vec4 value) const {
 
 void Rig::findSkeleton() {
     if (!animated->find("**/Hips")) return;
+    std::vector<Vec3> rests;
     for (int i = 0; i < humanBoneCount; ++i) {
         const HumanBone wanted = static_cast<HumanBone>(i);
         // Looking from the nearest bone above passes over markers and props that share a bone's name.
@@ -97,11 +117,12 @@ void Rig::findSkeleton() {
         const Ref<SceneObject> found = child ? child : from->find("**/" + name);
 
         bones.push_back(found);
-        boneRests.push_back(found ? found->localPosition() : Vec3::zero);
-        values.push_back(samples::of(boneRests.back()));
+        rests.push_back(found ? found->localPosition() : Vec3::zero);
+        values.push_back(samples::of(rests.back()));
         // Not its present rotation: this may be a clone of someone in mid-stride.
         values.push_back(samples::of(Quat::identity));
     }
+    boneRests = appWide<BoneRests>().shared(rests);
 }
 
 Ref<SceneObject> Rig::bone(HumanBone bone) const {
@@ -131,7 +152,7 @@ bool Rig::isRotation(int slot) const {
 
 Vec4 Rig::restOf(int slot) const {
     if (slot >= boneSlotCount()) return bindings[slot - boneSlotCount()].rest;
-    return slot % 2 ? samples::of(Quat::identity) : samples::of(boneRests[slot / 2]);
+    return slot % 2 ? samples::of(Quat::identity) : samples::of((*boneRests)[slot / 2]);
 }
 
 // Between a pose's start and its write nothing else runs, so a bone's slot holds the pose last written to it.
@@ -157,7 +178,7 @@ Rig::LayerSums& Rig::layerSums() {
 
 void Rig::startFromRest() {
     for (std::size_t i = 0; i < bones.size(); ++i) {
-        values[2 * i] = samples::of(boneRests[i]);
+        values[2 * i] = samples::of((*boneRests)[i]);
         values[2 * i + 1] = samples::of(Quat::identity);
     }
     for (std::size_t i = 0; i < bindings.size(); ++i)

@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 
 #include <bitset>
+#include <memory>
 
 namespace platform {
 
@@ -80,7 +81,9 @@ private:
     /// By slot, the pose that the coming ones are blended with. It is read only while easing.
     std::vector<Vec4> easeStarts;
     std::vector<Ref<SceneObject>> bones; ///< By `HumanBone`; none at all unless it is a person.
-    std::vector<Vec3> boneRests;         ///< By `HumanBone`, the position that it had before it was animated.
+    /// By `HumanBone`, the position that it had before it was animated. Rigs whose skeletons rest alike, as a crowd's
+    /// do, share one, so that each pose started from rest reads the same lines.
+    std::shared_ptr<const std::vector<Vec3>> boneRests;
     std::vector<Binding> bindings;
     float easeSeconds = 0;
     float easeLeft = 0;

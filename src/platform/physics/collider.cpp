@@ -98,7 +98,8 @@ void Collider::onMoved() { queueRefresh(); }
 
 void Collider::onHierarchyChanged() {
     groupStale = true;
-    queueRefresh();
+    // Filed under no layer of its own, as it may belong to another body now, which looks there for its colliders.
+    queueLayerRefresh();
 }
 
 void Collider::onLayerChanged() { queueLayerRefresh(); }

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include "platform/data/listing.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/simulation/link.h"
@@ -58,6 +59,14 @@ void PhysicsWorld::setGravity(Vec3 gravity) {
 const simulation::BroadPhase& PhysicsWorld::space(LayerMask layers) {
     staleColliders.refresh(layers);
     return simulation.space();
+}
+
+void PhysicsWorld::refreshCollidersOf(const simulation::Body& body) {
+    // Those filed under no layer come first: a collider that joins or leaves the body is among them, so the body's
+    // own list holds still while its fixtures are refreshed.
+    staleColliders.refresh(LayerMask::none);
+    for (const simulation::Fixture* fixture : body.fixtures)
+        if (fixture->collider->queued) fixture->collider->refresh();
 }
 
 void PhysicsWorld::setDynamic(RigidBody& body, bool dynamic) {

@@ -23,6 +23,8 @@ public:
     /// Files the collider as stale under that layer, or under `StaleColliders::anyLayer`.
     void queue(Ref<Collider> collider, int layer) { staleColliders.add(collider, layer); }
     void refreshColliders() { staleColliders.refresh(LayerMask::all); }
+    /// Those that may belong to the body now: its own, and those on no layer yet or moved in the tree.
+    void refreshCollidersOf(const simulation::Body& body);
     /// The colliders brought up to date: all of them, or those that a query on the layers could meet.
     const simulation::BroadPhase& space() { return space(LayerMask::all); }
     const simulation::BroadPhase& space(LayerMask layers);

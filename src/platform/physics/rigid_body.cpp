@@ -48,7 +48,9 @@ void RigidBody::setFrozen(FrozenAxes axes) {
 void RigidBody::setRotationFrozen(bool frozen) { setFrozen({frozen_.x, frozen_.y, frozen_.z, frozen, frozen, frozen}); }
 
 Vec3 RigidBody::centerOfMass() {
-    physicsWorld().refreshColliders();
+    // Only its own colliders move it: a car's anti-roll asks four times a step, and bringing every stale collider of
+    // the world up to date then refreshed a crowd's twice, as they moved again before the step.
+    physicsWorld().refreshCollidersOf(*simulated);
     if (massStale) refreshMass();
     return centerOfMass_;
 }

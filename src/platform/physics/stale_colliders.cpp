@@ -27,7 +27,7 @@ void StaleColliders::refresh(LayerMask layers) {
     // Each list is in order already; merged, they are so again.
     std::ranges::sort(due, {}, &Entry::turn);
     for (const Entry& entry : due)
-        if (entry.collider) entry.collider->refresh();
+        if (entry.collider && entry.collider->queued) entry.collider->refresh();
     due.clear();
 }
 

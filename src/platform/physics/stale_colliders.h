@@ -21,7 +21,8 @@ public:
     static constexpr int anyLayer = layerCount;
 
     void add(Ref<Collider> collider, int layer);
-    /// Refreshes those filed under any of the layers, or under `anyLayer`, in the order in which they were filed.
+    /// Refreshes those filed under any of the layers, or under `anyLayer`, in the order in which they were filed. One
+    /// that was brought up to date since it was filed is passed over.
     void refresh(LayerMask layers);
 
 private:

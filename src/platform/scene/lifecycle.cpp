@@ -22,6 +22,7 @@ Ref<Component> Lifecycle::makeComponent(SceneObject& object, const Listing* type
     ++object.componentChanges_;
     if (component->wants(Callback::onMoved)) object.movedHearers.add(component);
     object.heardCallbacks_ |= type->callbacks;
+    ++findableChanges;
     for (const Listing* kind = type; kind; kind = kind->base())
         byType[kind].emplace(component->id(), component);
     return component;
@@ -69,6 +70,7 @@ void Lifecycle::updateFlags(SceneObject& object, bool parentActive, bool inScene
     if (active == object.active && inScene == object.inScene) return;
     object.active = active;
     object.inScene = inScene;
+    ++findableChanges;
     affected.insert(affected.end(), object.components_.items.begin(), object.components_.items.end());
     for (Ref<SceneObject> child : object.children_)
         updateFlags(*child, active, inScene, affected);
@@ -205,6 +207,7 @@ void Lifecycle::release(SceneObject& object) {
 
 void Lifecycle::release(Component& component) {
     component.stopAllSequences();
+    ++findableChanges;
     for (const Listing* kind = component.listing_; kind; kind = kind->base())
         byType[kind].erase(component.id());
     bury(component);

@@ -23,6 +23,9 @@ public:
     std::unordered_map<std::string, Index> byName;
     std::unordered_map<std::string, Index> byTag;
     std::unordered_map<const Listing*, Index> byType;
+    /// Counts the changes to what a search of the scene by type can find: a component made or released, an object
+    /// shown, hidden, or brought into or out of the scene.
+    std::uint64_t findableChanges = 0;
 
     /// An object outside the scene and without a parent, until `attach` gives it its place.
     Ref<SceneObject> makeObject(std::string name);

@@ -19,6 +19,17 @@ bool isFindable(Ref<Component> component) { return isFindable(component->object)
 
 constexpr int unlimited = std::numeric_limits<int>::max();
 
+/// The last search of the scene for each type, kept while nothing that it could find has changed: the canvases and
+/// the cameras are looked for several times a frame, and each search read every one's object and its entry.
+struct FoundByType {
+    struct Found {
+        std::uint64_t findableChanges = std::numeric_limits<std::uint64_t>::max(); ///< None made yet.
+        List<Ref<Component>> components;
+    };
+
+    std::unordered_map<const Listing*, Found> byType;
+};
+
 template <class T>
 List<Ref<T>> search(const auto& indexes, const auto& key, int most) {
     List<Ref<T>> found;
@@ -71,7 +82,14 @@ Ref<SceneObject> findObject(std::string_view nameOrPath) {
 Ref<Component> findComponent(const Listing* type) { return searchOne<Component>(lifecycle().byType, type); }
 
 List<Ref<Component>> findAllComponents(const Listing* type) {
-    return search<Component>(lifecycle().byType, type, unlimited);
+    // Authoring calls search a scene being read, whose roots change what they find.
+    if (lifecycle().home != Lifecycle::Home::scene) return search<Component>(lifecycle().byType, type, unlimited);
+    FoundByType::Found& last = appWide<FoundByType>().byType[type];
+    if (last.findableChanges != lifecycle().findableChanges) {
+        last.components = search<Component>(lifecycle().byType, type, unlimited);
+        last.findableChanges = lifecycle().findableChanges;
+    }
+    return last.components;
 }
 
 const List<Ref<SceneObject>>& rootObjects() { return lifecycle().roots; }

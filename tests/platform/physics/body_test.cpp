@@ -71,6 +71,18 @@ TEST_F(BodyTest, TurnsAboutTheCentreOfItsColliders) {
     EXPECT_TRUE(isNear(body->angularVelocity(), {0, 1 / 1.1f, 0}));
 }
 
+TEST_F(BodyTest, AColliderThatJoinsABodyMovesItsCentreAtOnce) {
+    const Ref<RigidBody> body = floating(ball("Dumbbell", {}));
+    const Ref<SphereCollider> far = ball("Far end", {2, 0, 0});
+    // Static and in its place in the world already when it is put under the body.
+    physicsSteps(1);
+    EXPECT_TRUE(isNear(body->centerOfMass(), {0, 0, 0}));
+    far->object->setParent(body->object);
+    EXPECT_TRUE(isNear(body->centerOfMass(), {1, 0, 0}));
+    far->object->setParent(nullptr);
+    EXPECT_TRUE(isNear(body->centerOfMass(), {0, 0, 0}));
+}
+
 TEST_F(BodyTest, AnExplosionFadesWithDistanceAndThrowsUpward) {
     const Ref<RigidBody> near = floating(ball("Near", {3, 0, 0}));
     const Ref<RigidBody> far = floating(ball("Far", {-11, 0, 0}));

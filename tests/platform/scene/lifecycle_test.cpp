@@ -136,6 +136,33 @@ TEST_F(LifecycleTest, SearchesSeeActiveObjectsOfTheSceneAndMatchSubclasses) {
     EXPECT_FALSE(findWithTag("Enemy"));
 }
 
+TEST_F(LifecycleTest, ASearchByTypeAskedAgainSeesWhatChangedSince) {
+    openObjects(R"([{"name": "Team", "children": [{"name": "A", "components": {"Probe": {}}},
+                                                  {"name": "B", "components": {"Probe": {}}}]}])");
+    const auto names = [] {
+        std::vector<std::string> found;
+        for (const Ref<Probe> probe : findAllComponents<Probe>())
+            found.push_back(probe->object->name());
+        return found;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"B hidden", [] { at("Team/B")->setActive(false); }},
+        {"B shown", [] { at("Team/B")->setActive(true); }},
+        {"the team hidden", [] { at("Team")->setActive(false); }},
+        {"the team shown", [] { at("Team")->setActive(true); }},
+        {"a probe added to the team", [] { at("Team")->add<Probe>(); }},
+        {"A's probe destroyed", [] { destroyNow(at("Team/A")->get<Probe>()); }},
+        {"B destroyed", [] { destroyNow(at("Team/B")); }}};
+    const std::vector<std::vector<std::string>> expected = {
+        {"A"}, {"A", "B"}, {}, {"A", "B"}, {"A", "B", "Team"}, {"B", "Team"}, {"Team"}};
+    EXPECT_EQ(names(), std::vector<std::string>({"A", "B"}));
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i].second();
+        EXPECT_EQ(names(), expected[i]) << changes[i].first;
+        EXPECT_EQ(names(), expected[i]) << changes[i].first << ", asked twice";
+    }
+}
+
 TEST_F(LifecycleTest, ACloneRemapsWhatPointsInsideItAndCopiesSharedRecordsOnce) {
     openObjects(R"([{"name": "Outside"}, {"name": "A", "children": [{"name": "Inner", "components": {"Probe": {}}}],
         "components": {"Probe": {"target": "/Outside", "partner": "Inner", "parts": [{"target": "Inner"}],
