@@ -1,7 +1,6 @@
 #include "foundation/input/action_hints.h"
 
 #include "common/references.h"
-#include "foundation/input/input_manager.h"
 #include "foundation/input/key_labels.h"
 #include "foundation/input/player_input_manager.h"
 #include "platform/ui/text.h"
@@ -15,12 +14,11 @@ RECORD(ActionHints::Hint, FIELDS(action, text));
 void ActionHints::onStart() { fillFromScene(playerInput); }
 
 void ActionHints::onFrame() {
-    const bool byTouch = playerInput->isUsingTouchControls();
     std::string line;
     for (const Hint& hint : hints) {
         if (!line.empty()) line += "   ·   ";
-        const Key bound = byTouch ? Key::None : playerInput->getInputManager()->getBoundKey(hint.action);
-        if (const std::string key = hintCaption(bound); !key.empty()) line += "[" + key + "] ";
+        if (const std::string key = hintCaption(playerInput->getShownKey(hint.action)); !key.empty())
+            line += "[" + key + "] ";
         line += Translation::of(hint.text);
     }
     object->get<Text>()->setText(line);

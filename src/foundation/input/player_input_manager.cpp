@@ -70,6 +70,10 @@ bool playerInputManager::waitsForGamepad() const {
                                [](Ref<playerInputManager> other) { return other && other->useOnlyKeyboard; });
 }
 
+Key playerInputManager::getShownKey(const std::string& buttonName) const {
+    return usingTouchControls ? Key::None : input->getBoundKey(buttonName);
+}
+
 void playerInputManager::pollOwnActions() {
     if (Input::anyHeld()) checkKeyUp = true;
     if (!checkKeyUp) return;

@@ -1,4 +1,5 @@
 #include "camera/rig/player_camera.h"
+#include "foundation/devices/using_devices_system.h"
 #include "foundation/input/input_action_manager.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
@@ -12,6 +13,7 @@
 #include "platform/data/content.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/record_file.h"
+#include "platform/ui/image.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/translation.h"
@@ -280,6 +282,36 @@ TEST_F(PlayerInput, APanelClonedDuringARideShowsItsWalkingButtonsAfterIt) {
         EXPECT_TRUE(shown->find("More Buttons")->isActiveSelf()) << shown->name();
         EXPECT_FALSE(shown->find("Ride Buttons")->isActiveSelf()) << shown->name();
     }
+}
+
+// A device's prompt names its key as the HUD's caps do, short enough for its cap, in the chosen language and as bound
+// now; under touch controls it shows the picture of the hand's button instead.
+TEST_F(PlayerInput, ADevicesPromptNamesItsKeyAsTheHudsCapsDo) {
+    open();
+    Translation::setLookup([](const std::string& text) { return text == "Pad Back" ? "Zurück" : text; });
+    const Ref<usingDevicesSystem> user = findComponent<usingDevicesSystem>();
+    const auto prompt = [&] {
+        step();
+        user->setKeyText(true);
+        return user->keyText->text;
+    };
+    const int devices = catalogue()->getAxesListIndexByName("Devices");
+    EXPECT_EQ(prompt(), "[E]");
+    ASSERT_TRUE(catalogue()->changeKeyValue("LeftShift", devices, 0));
+    EXPECT_EQ(prompt(), "[Shift]");
+
+    drive("pad axis 0 0");
+    step(10);
+    EXPECT_EQ(prompt(), "[Y]");
+    ASSERT_TRUE(catalogue()->changeGamepadKeyValue("RightBumper", devices, 0));
+    EXPECT_EQ(prompt(), "[RB]");
+    ASSERT_TRUE(catalogue()->changeGamepadKeyValue("Back", devices, 0));
+    EXPECT_EQ(prompt(), "[Zurück]");
+
+    catalogue()->setKeyboardControls(false);
+    EXPECT_EQ(prompt(), "");
+    EXPECT_TRUE(user->keyIcon->object->isActiveSelf());
+    Translation::setLookup({});
 }
 
 TEST_F(PlayerInput, InvertedDirectionButtonsEaseToTheirTargetAndAnOverrideKeepsWhatWasGiven) {
