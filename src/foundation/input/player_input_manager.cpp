@@ -71,7 +71,11 @@ bool playerInputManager::waitsForGamepad() const {
 }
 
 Key playerInputManager::getShownKey(const std::string& buttonName) const {
-    return usingTouchControls ? Key::None : input->getBoundKey(buttonName);
+    if (usingTouchControls) return Key::None;
+    const inputManager::Binding binding = input->getBinding(buttonName);
+    // As the HUD's caps: the pad's button while the pad is what was used last, not for as long as one is plugged in.
+    const bool onPad = Input::lastDevice() == InputDevice::pad && !useOnlyKeyboard && binding.pad != Key::None;
+    return onPad ? binding.pad : binding.key;
 }
 
 void playerInputManager::pollOwnActions() {
