@@ -3,6 +3,7 @@
 #include "foundation/devices/move_camera_to_device.h"
 #include "foundation/devices/move_device_to_camera.h"
 #include "foundation/devices/using_devices_system.h"
+#include "foundation/input/player_input_manager.h"
 
 namespace game {
 
@@ -47,6 +48,10 @@ void electronicDevice::setCurrentUser(Ref<SceneObject> newPlayer) {
     if (usingDevice) return;
     currentPlayer = newPlayer;
     bindMovers();
+}
+
+Ref<playerInputManager> electronicDevice::getCurrentPlayerInput() const {
+    return currentPlayer ? currentPlayer->get<playerInputManager>() : nullptr;
 }
 
 void electronicDevice::activateDevice() {

@@ -8,6 +8,7 @@ namespace game {
 class DeviceMover;
 class moveCameraToDevice;
 class moveDeviceToCamera;
+class playerInputManager;
 
 /// The generic device: turns uses, and players at its trigger, into event lists, and drives the movers on its object.
 /// With none of the three kinds below it is in use from the moment a player enters, and ignores presses.
@@ -60,6 +61,8 @@ public:
     void setUsingDeviceState(bool state) { usingDevice = state; }
     void setDeviceCanBeUsedState(bool state) { deviceCanBeUsed = state; }
     Ref<SceneObject> getCurrentPlayer() const { return currentPlayer; }
+    /// The input of `currentPlayer`, for what the device shows him of his bindings and menus; none without one.
+    Ref<playerInputManager> getCurrentPlayerInput() const;
     void checkTriggerInfo(Ref<Collider> col, bool isEnter);
 
     void unlockObject();

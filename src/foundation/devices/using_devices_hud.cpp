@@ -1,6 +1,7 @@
 #include "foundation/devices/using_devices_system.h"
 
 #include "foundation/devices/device_string_action.h"
+#include "foundation/input/key_labels.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "inventory/pickups/pick_up_object.h"
@@ -90,8 +91,7 @@ Asset<Texture> pictureOn(const Ref<touchButtonListener>& button) {
 void usingDevicesSystem::setKeyText(bool state) {
     const bool byTouch = playerInput && playerInput->isUsingTouchControls();
     const Asset<Texture> picture = byTouch ? pictureOn(playerInput->getTouchButton("Activate Device")) : nullptr;
-    if (keyText)
-        keyText->setText(state && !byTouch ? "[" + playerInput->getButtonKey("Activate Device") + "]" : "");
+    if (keyText) keyText->setText(state ? promptCaption(playerInput->getShownKey("Activate Device")) : "");
     if (keyIcon) {
         keyIcon->setPicture(picture);
         keyIcon->object->setActive(state && picture);

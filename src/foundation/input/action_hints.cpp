@@ -1,7 +1,7 @@
 #include "foundation/input/action_hints.h"
 
 #include "common/references.h"
-#include "foundation/input/input_manager.h"
+#include "foundation/devices/electronic_device.h"
 #include "foundation/input/key_labels.h"
 #include "foundation/input/player_input_manager.h"
 #include "platform/ui/text.h"
@@ -9,18 +9,19 @@
 
 namespace game {
 
-COMPONENT(ActionHints, FIELDS(playerInput, hints));
+COMPONENT(ActionHints, FIELDS(playerInput, device, hints));
 RECORD(ActionHints::Hint, FIELDS(action, text));
 
 void ActionHints::onStart() { fillFromScene(playerInput); }
 
 void ActionHints::onFrame() {
-    const bool byTouch = playerInput->isUsingTouchControls();
+    const Ref<playerInputManager> user = device ? device->getCurrentPlayerInput() : nullptr;
+    const Ref<playerInputManager> shown = user ? user : playerInput;
     std::string line;
     for (const Hint& hint : hints) {
         if (!line.empty()) line += "   ·   ";
-        const Key bound = byTouch ? Key::None : playerInput->getInputManager()->getBoundKey(hint.action);
-        if (const std::string key = hintCaption(bound); !key.empty()) line += "[" + key + "] ";
+        if (const std::string key = hintCaption(shown->getShownKey(hint.action)); !key.empty())
+            line += "[" + key + "] ";
         line += Translation::of(hint.text);
     }
     object->get<Text>()->setText(line);

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class electronicDevice;
 class playerInputManager;
 
 /// Writes a line of hints into the text beside it, each after the key or pad button that its action has now, in the
@@ -15,8 +16,10 @@ public:
         std::string text;   ///< A key of the language files.
     };
 
-    /// Without one, the scene's first player's, for a line that a device shows to whoever uses it.
+    /// Without one, the scene's first player's.
     Ref<playerInputManager> playerInput;
+    /// For a line that a device shows: while a player uses it, his bindings in place of `playerInput`'s.
+    Ref<electronicDevice> device;
     List<Hint> hints;
 
     void onStart() override;

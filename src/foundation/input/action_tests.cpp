@@ -200,13 +200,6 @@ inputManager::Binding inputManager::getBinding(const std::string& actionName) co
     return {action->key, action->joystickButton == joystickButtons::None ? Key::None : padKey(0, padButton)};
 }
 
-// As the HUD's caps: the pad's button while the pad is what was used last, not for as long as one is plugged in.
-Key inputManager::getBoundKey(const std::string& actionName) const {
-    const Binding binding = getBinding(actionName);
-    const bool onPad = Input::lastDevice() == InputDevice::pad;
-    return onPad && binding.pad != Key::None ? binding.pad : binding.key;
-}
-
 Ref<touchButtonListener> inputManager::getTouchButton(const std::string& actionName) const {
     const Axes* action = actionNamed(actionName);
     const int index = action ? action->touchButtonIndex - 1 : -1;

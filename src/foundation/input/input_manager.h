@@ -156,9 +156,6 @@ public:
         Key pad = Key::None;
     };
     Binding getBinding(const std::string& actionName) const;
-    /// The action's key, or its pad button while a pad is what the player used last, as the HUD's caps show them;
-    /// `None` without the action.
-    Key getBoundKey(const std::string& actionName) const;
     /// The touch button of the first action of that name, which a touch player presses for it; none without one.
     Ref<touchButtonListener> getTouchButton(const std::string& actionName) const;
 

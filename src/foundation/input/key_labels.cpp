@@ -118,4 +118,6 @@ std::string hintCaption(Key key) {
     return isPadKey(key) ? captionOf(key) : keyLabel(keyName(key));
 }
 
+std::string promptCaption(Key key) { return key == Key::None ? "" : "[" + captionOf(key) + "]"; }
+
 } // namespace game

@@ -17,4 +17,8 @@ std::string keyLabel(const std::string& name);
 /// `None`.
 std::string hintCaption(platform::Key key);
 
+/// How a prompt that floats over what it offers names its key: the HUD's caption of the key or pad button, short
+/// enough for the prompt's cap ("E", "Shift", "RB"), in brackets. Empty for `None`.
+std::string promptCaption(platform::Key key);
+
 } // namespace game

@@ -70,6 +70,14 @@ bool playerInputManager::waitsForGamepad() const {
                                [](Ref<playerInputManager> other) { return other && other->useOnlyKeyboard; });
 }
 
+Key playerInputManager::getShownKey(const std::string& buttonName) const {
+    if (usingTouchControls) return Key::None;
+    const inputManager::Binding binding = input->getBinding(buttonName);
+    // As the HUD's caps: the pad's button while the pad is what was used last, not for as long as one is plugged in.
+    const bool onPad = Input::lastDevice() == InputDevice::pad && !useOnlyKeyboard && binding.pad != Key::None;
+    return onPad ? binding.pad : binding.key;
+}
+
 void playerInputManager::pollOwnActions() {
     if (Input::anyHeld()) checkKeyUp = true;
     if (!checkKeyUp) return;

@@ -100,6 +100,10 @@ public:
     Ref<inputManager> getInputManager() const { return input; }
     bool isUsingTouchControls() const { return usingTouchControls; }
     std::string getButtonKey(const std::string& buttonName) const { return input->getButtonKey(buttonName); }
+    /// The key or pad button of the action that a prompt shows the player now: its pad button while a pad is what was
+    /// used last, unless the keyboard is his alone; `None` under touch controls, where the buttons on the screen stand for keys,
+    /// and without the action.
+    Key getShownKey(const std::string& buttonName) const;
     Ref<touchButtonListener> getTouchButton(const std::string& buttonName) const {
         return input->getTouchButton(buttonName);
     }

@@ -41,8 +41,7 @@ void DeviceMenu::leaveDevice() { object->get<electronicDevice>()->stopUseDeviceT
 
 Ref<menuPause> DeviceMenu::userMenus() const {
     const Ref<electronicDevice> device = object->get<electronicDevice>();
-    const Ref<SceneObject> user = device ? device->getCurrentPlayer() : nullptr;
-    const Ref<playerInputManager> input = user ? user->get<playerInputManager>() : nullptr;
+    const Ref<playerInputManager> input = device ? device->getCurrentPlayerInput() : nullptr;
     return input ? input->getPauseManager() : nullptr;
 }
 

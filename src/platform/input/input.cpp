@@ -46,6 +46,8 @@ bool Input::anyPressed() {
     return (state().held & ~state().heldBefore & ~state().heldBack).any() || touches().any(begins);
 }
 
+bool Input::down(Key key) { return contains(state().held, key); }
+
 void Input::holdBack(Key key) {
     if (!contains(state().held, key)) return;
     for (const Key name : namesOfThePress(key))

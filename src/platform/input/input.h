@@ -39,6 +39,8 @@ struct Input {
     /// For a press that has already been answered, such as the one that sends a card away: the key reads as up, to
     /// every reader and its axes, until it has been released. A key that is up is left alone.
     static void holdBack(Key key);
+    /// Whether it is down, also while held back: for the one who held it back, who waits for its release.
+    static bool down(Key key);
 
     /// An axis of content/input/axes.json; an unknown name is a fault. Keys ease in and out, in real time.
     static float axis(std::string_view name);

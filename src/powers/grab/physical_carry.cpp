@@ -1,4 +1,5 @@
 #include "camera/rig/player_camera.h"
+#include "foundation/input/key_labels.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
 #include "foundation/motor/player_controller.h"
@@ -145,7 +146,7 @@ void grabObjects::removeCurrentPhysicalObjectToGrabFound(Ref<SceneObject> object
 
 void grabObjects::setKeyText(bool state) {
     if (!keyText) return;
-    keyText->setText(state && playerInput ? "[" + playerInput->getButtonKey(grabObjectActionName) + "]" : "");
+    keyText->setText(state && playerInput ? promptCaption(playerInput->getShownKey(grabObjectActionName)) : "");
 }
 
 // The carry.

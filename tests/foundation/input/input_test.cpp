@@ -1,4 +1,6 @@
 #include "camera/rig/player_camera.h"
+#include "foundation/devices/electronic_device.h"
+#include "foundation/devices/using_devices_system.h"
 #include "foundation/input/input_action_manager.h"
 #include "foundation/input/player_input_manager.h"
 #include "foundation/menu/menu_pause.h"
@@ -12,6 +14,7 @@
 #include "platform/data/content.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/record_file.h"
+#include "platform/ui/image.h"
 #include "platform/ui/shortcut.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/translation.h"
@@ -29,15 +32,15 @@ using testing::HasSubstr;
 
 class PlayerInput : public PlayTest {
 protected:
-    /// A floor, the managers with these changed components, and players.
-    void open(const std::string& managers = "{}", int players = 1) {
+    /// A floor, the managers with these changed components, players, and any other objects.
+    void open(const std::string& managers = "{}", int players = 1, const std::string& others = "") {
         openObjects(fmt::format(R"([
             {{"name": "Floor", "position": [0, -0.5, 0], "scale": [200, 1, 200], "components": {{"BoxCollider": {{}}}}}},
             {{"template": "managers", "components": {}}},
             {{"name": "Players", "components": {{"playerCharactersManager": {{"searchPlayersAtStart": true}}}},
               "children": [{{"template": "player/player", "name": "Player ${{n}}", "position": ["$n", 0, 0],
-                            "each": {{"n": [1, {}]}}}}]}}])",
-                                managers, players));
+                            "each": {{"n": [1, {}]}}}}]}}{}])",
+                                managers, players, others.empty() ? "" : ", " + others));
         step(10);
     }
 
@@ -280,6 +283,69 @@ TEST_F(PlayerInput, APanelClonedDuringARideShowsItsWalkingButtonsAfterIt) {
         EXPECT_TRUE(shown->find("More Buttons")->isActiveSelf()) << shown->name();
         EXPECT_FALSE(shown->find("Ride Buttons")->isActiveSelf()) << shown->name();
     }
+}
+
+// A line of hints and a key cap that a device shows follow the bindings of the player at the device, not the scene's
+// first player's: while a pad is in use, the one who has the keyboard alone reads his key, the other the pad's button.
+TEST_F(PlayerInput, ADevicesHintsAndCapsFollowThePlayerWhoUsesIt) {
+    open("{}", 2, R"({"name": "Desk", "components": {"electronicDevice": {}}, "children": [
+        {"template": "ui/canvas", "children": [
+          {"template": "ui/label", "name": "Help",
+           "components": {"ActionHints": {"device": "/Desk",
+                                          "hints": [{"action": "Activate Device", "text": "Leave"}]}}},
+          {"template": "ui/icon_button", "name": "Close", "with": {"icon": "close"},
+           "components": {"ActionCaps": {"device": "/Desk", "keyAction": "Activate Device",
+                                         "padAction": "Activate Device"}}}]}]})");
+    drive(R"(set "Players/Player 1/Character" playerInputManager useOnlyKeyboard true)");
+    drive("pad axis 0 0");
+    step(10);
+    const Ref<electronicDevice> desk = at("Desk")->get<electronicDevice>();
+    const Ref<Text> help = desk->object->find("**/Help")->get<Text>();
+    const Ref<Shortcut> close = desk->object->find("**/Close")->get<Shortcut>();
+    const struct {
+        const char* user;
+        const char* line;
+        Key pad;
+    } users[] = {{"Players/Player 2/Character", "[Y] Leave", padKey(0, PadButton::y)},
+                 {"Players/Player 1/Character", "[E] Leave", Key::None}};
+    for (const auto& expected : users) {
+        SCOPED_TRACE(expected.user);
+        desk->setCurrentUser(at(expected.user));
+        step();
+        EXPECT_EQ(help->text, expected.line);
+        EXPECT_EQ(close->key, Key::E);
+        EXPECT_EQ(close->pad, expected.pad);
+    }
+}
+
+// A device's prompt names its key as the HUD's caps do, short enough for its cap, in the chosen language and as bound
+// now; under touch controls it shows the picture of the hand's button instead.
+TEST_F(PlayerInput, ADevicesPromptNamesItsKeyAsTheHudsCapsDo) {
+    open();
+    Translation::setLookup([](const std::string& text) { return text == "Pad Back" ? "Zurück" : text; });
+    const Ref<usingDevicesSystem> user = findComponent<usingDevicesSystem>();
+    const auto prompt = [&] {
+        step();
+        user->setKeyText(true);
+        return user->keyText->text;
+    };
+    const int devices = catalogue()->getAxesListIndexByName("Devices");
+    EXPECT_EQ(prompt(), "[E]");
+    ASSERT_TRUE(catalogue()->changeKeyValue("LeftShift", devices, 0));
+    EXPECT_EQ(prompt(), "[Shift]");
+
+    drive("pad axis 0 0");
+    step(10);
+    EXPECT_EQ(prompt(), "[Y]");
+    ASSERT_TRUE(catalogue()->changeGamepadKeyValue("RightBumper", devices, 0));
+    EXPECT_EQ(prompt(), "[RB]");
+    ASSERT_TRUE(catalogue()->changeGamepadKeyValue("Back", devices, 0));
+    EXPECT_EQ(prompt(), "[Zurück]");
+
+    catalogue()->setKeyboardControls(false);
+    EXPECT_EQ(prompt(), "");
+    EXPECT_TRUE(user->keyIcon->object->isActiveSelf());
+    Translation::setLookup({});
 }
 
 TEST_F(PlayerInput, InvertedDirectionButtonsEaseToTheirTargetAndAnOverrideKeepsWhatWasGiven) {

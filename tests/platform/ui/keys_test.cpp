@@ -53,6 +53,22 @@ TEST_F(Keys, AKeyHoldsACustomButtonOnlyWhileAPointerCould) {
     EXPECT_EQ(eventsOf("HUD/Block"), "down up click ");
 }
 
+// The press of a key that presses a widget is the widget's alone, as a confirming press is the control's: no other
+// reader sees it, such as a player's action behind the menu or a pad's cursor, which would click where it rests. The
+// widget still gets its click at the release.
+TEST_F(Keys, APressThatPressesAWidgetIsTheWidgetsAlone) {
+    openCanvas(game);
+    play({"key LeftShift down", "key Q down"});
+    EXPECT_EQ(eventsOf("HUD/Block"), "down ");
+    EXPECT_FALSE(Input::held(Key::LeftShift));
+    EXPECT_TRUE(Input::held(Key::Q)) << "a key that presses nothing is everyone's";
+    step(5);
+    EXPECT_EQ(eventsOf("HUD/Block"), "") << "held, so no click yet";
+    play({"key LeftShift up"});
+    EXPECT_EQ(eventsOf("HUD/Block"), "up click ");
+    EXPECT_FALSE(Input::released(Key::LeftShift));
+}
+
 TEST_F(Keys, TheHintFollowsTheDeviceAndIsAbsentOnTouchPlatforms) {
     openCanvas(game);
     const Ref<Shortcut> shortcut = part<Shortcut>("HUD/Block");

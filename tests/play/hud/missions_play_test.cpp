@@ -147,9 +147,9 @@ TEST_F(MissionsPlay, TheLogListsTheMissionsAndCancelsAndRestartsTheSelectedOne) 
 }
 
 // Opened before any mission has started, the log says so, in the chosen language, with no buttons to activate or
-// cancel one, and its close button shows Esc as the other menus' do; Esc closes it. The line goes once a mission is
-// listed, and the buttons come.
-TEST_F(MissionsPlay, BeforeAnyMissionTheLogSaysThereIsNoneAndItsCloseButtonShowsEsc) {
+// cancel one, and its close button shows O, the key that opens and closes it; Esc closes it too, as it closes the
+// other menus. The line goes once a mission is listed, and the buttons come.
+TEST_F(MissionsPlay, BeforeAnyMissionTheLogSaysThereIsNoneAndItsCloseButtonShowsItsKey) {
     for (const auto& [language, none] :
          {std::pair{0, "No mission has started yet."}, std::pair{3, "Aucune mission n'a encore commencé."}}) {
         reopen(1280, 720, language);
@@ -163,7 +163,7 @@ TEST_F(MissionsPlay, BeforeAnyMissionTheLogSaysThereIsNoneAndItsCloseButtonShows
         EXPECT_FALSE(shown(window + "Activate"));
         EXPECT_FALSE(shown(window + "Cancel"));
         EXPECT_FALSE(shown(window + "Details/Choose")) << "there is none to choose";
-        EXPECT_EQ(at(window + "Close")->get<Shortcut>()->hint(), "Esc");
+        EXPECT_EQ(at(window + "Close")->get<Shortcut>()->hint(), "O");
         pictures(fmt::format("log_empty_{}", language));
         press("Escape");
         EXPECT_FALSE(log->objectiveMenuOpened);

@@ -1,4 +1,5 @@
 #include "foundation/input/input_manager.h"
+#include "hud/log/objective_log_system.h"
 #include "inventory/manager/inventory_manager.h"
 #include "inventory/pickups/pick_up_object.h"
 #include "inventory/use/use_inventory_object.h"
@@ -133,6 +134,7 @@ TEST_F(Vault, TheHudsButtonsShowTheirActionsBindingsAndThePadOpensTheBagOnce) {
         PadButton shown;
     } rebinds[] = {
         {"Canvas/Player HUD/Map Button", "Map", "F6", "Open Map", "TopDPadY", PadButton::up},
+        {"Canvas/Player HUD/Log Button", "Objective Log", "L", "Objective Log", "LeftStickClick", PadButton::leftStick},
         {"Canvas/Player HUD/Mode Badge", "Change Mode", "K", "Change Mode", "LeftDPadX", PadButton::left},
         {"Menus/Pause Button", "Pause", "F9", "Pause", "RightStickClick", PadButton::rightStick},
         {"Canvas/Map Menu/Menu/Floor/Up", "Next Floor", "Equals", "Next Floor", "RightBumper", PadButton::rightBumper}};
@@ -171,6 +173,33 @@ TEST_F(Vault, TheHudsButtonsShowTheirActionsBindingsAndThePadOpensTheBagOnce) {
     drive("pad button 6 up");
     step(2);
     EXPECT_TRUE(inventory->inventoryOpened);
+}
+
+// The key that opens the mission log closes it again, as bound now, and its button shows it; the pad's B, which its
+// button shows there, closes it too.
+TEST_F(Vault, TheMissionLogClosesByTheKeyThatOpensItAndByThePadsB) {
+    const auto log = at("Players/Player 1/Managers")->get<objectiveLogSystem>();
+    const Ref<Shortcut> close = at("Players/Player 1/Managers/Canvas/Mission Log/Close")->get<Shortcut>();
+    const Ref<inputManager> catalogue = findComponent<inputManager>();
+    ASSERT_TRUE(catalogue->changeKeyValue("L", catalogue->getAxesListIndexByName("HUD"), 0));
+    press("L");
+    step(10);
+    ASSERT_TRUE(log->objectiveMenuOpened);
+    EXPECT_EQ(close->hint(), "L");
+    press("L");
+    step(10);
+    EXPECT_FALSE(log->objectiveMenuOpened);
+
+    press("L");
+    step(10);
+    drive("pad axis 0 0");
+    step(2);
+    EXPECT_EQ(close->hint(), keyCaption(padKey(0, PadButton::b)));
+    drive("pad button 1 down");
+    step(2);
+    drive("pad button 1 up");
+    step(10);
+    EXPECT_FALSE(log->objectiveMenuOpened);
 }
 
 // The bag's menu comes first by Tab, and the next-menu key goes on from it to the mission log's and the map's, which

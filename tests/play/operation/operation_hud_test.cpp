@@ -674,9 +674,10 @@ TEST_F(OperationHud, AHealthBarHidesBehindAShutDoor) {
     EXPECT_TRUE(stepUntil([&] { return bar->sliderSceneObject->isActive(); }, 1)) << "in sight again";
 }
 
-// An open menu shows Esc once, on its own close button: the pause action then closes the menu, so the pause button,
-// whose cap also said Esc beside the log's and the map's close buttons, goes while the menu is open.
-TEST_F(OperationHud, AnOpenMenuShowsEscOnceAndThePauseButtonComesBackAfter) {
+// An open menu shows Esc at most once, on its own close button: the pause action then closes the menu, so the pause
+// button, whose cap also said Esc beside the map's close button, goes while the menu is open. The log's close button
+// shows the log's own key, which closes it as well.
+TEST_F(OperationHud, AnOpenMenuShowsEscAtMostOnceAndThePauseButtonComesBackAfter) {
     ASSERT_TRUE(bot->waitForPlay());
     const Ref<SceneObject> pauseButton = at("Players/Player 1/Managers/Menus/Pause Button");
     const auto escCaps = [&] {
@@ -686,11 +687,11 @@ TEST_F(OperationHud, AnOpenMenuShowsEscOnceAndThePauseButtonComesBackAfter) {
         return caps;
     };
     ASSERT_EQ(escCaps(), 1) << "the pause button's, while no menu is open";
-    for (const auto& [key, menu] : {std::pair{"O", "log"}, std::pair{"F4", "map"}}) {
+    for (const auto& [key, menu, closeCaps] : {std::tuple{"O", "log", 0}, std::tuple{"F4", "map", 1}}) {
         bot->press(key);
         stepSeconds(1);
         EXPECT_FALSE(pauseButton->isActive()) << menu;
-        EXPECT_EQ(escCaps(), 1) << menu << "'s close button's";
+        EXPECT_EQ(escCaps(), closeCaps) << menu << "'s close button's";
         picture(std::string("esc_once_") + menu);
         bot->press("Escape");
         stepSeconds(0.5f);

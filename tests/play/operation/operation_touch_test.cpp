@@ -1,6 +1,7 @@
 #include "operation_play.h"
 
 #include "foundation/menu/menu_pause.h"
+#include "foundation/modes/player_states_manager.h"
 #include "hud/dialog/dialog_system.h"
 #include "hud/cutins/pause_or_resume_player_controller_and_camera_system.h"
 #include "hud/title_card/scene_title_card.h"
@@ -60,21 +61,40 @@ TEST_F(OperationByTouch, ThePanelShowsOnlyTheButtonsThatTheOperationUses) {
     ASSERT_TRUE(bot->waitForPlay());
     for (const char* unused : {"Rope", "Gravity Power On", "Gravity Power Off", "Air Dash", "Grab Ledge"})
         EXPECT_FALSE(panel(std::string("More Buttons/") + unused)->isActive()) << unused;
-    for (const char* used : {"Run", "Crouch", "Punch", "Kick", "Aim"})
+    for (const char* used : {"Run", "Crouch", "Punch", "Aim"})
         EXPECT_TRUE(panel(std::string("More Buttons/") + used)->isActive()) << used;
     EXPECT_TRUE(panel("Jump")->isActive());
     picture("touch_panel");
 }
 
-// In the weapons' mode the fist's button fires the weapon, and shows a gun for it; in the next mode it is a fist again.
-TEST_F(OperationByTouch, InTheWeaponsModeTheFistsButtonShowsAGun) {
+// The fist's and the kick's buttons show in each mode what they do there, and only where they do something: in the
+// weapons' mode the fist fires the weapon and shows a gun, in the powers' mode it has no shot to fire, as the
+// operation's shield has none, and in close combat alone the two fight.
+TEST_F(OperationByTouch, TheFistsAndTheKicksButtonsShowWhatTheyDoInEachMode) {
     ASSERT_TRUE(bot->waitForPlay());
-    const Ref<Image> icon = panel("More Buttons/Punch/Icon")->get<Image>();
-    EXPECT_EQ(icon->picture, Asset<Texture>::load("ui/gun"));
-    picture("touch_weapons_mode");
-    tap("Players/Player 1/Managers/Canvas/Player HUD/Mode Badge");
-    step(2);
-    EXPECT_EQ(icon->picture, Asset<Texture>::load("ui/punch"));
+    const Ref<playerStatesManager> modes = findComponent<playerStatesManager>();
+    const Ref<SceneObject> fist = panel("More Buttons/Punch"), kick = panel("More Buttons/Kick");
+    const struct {
+        const char* mode;
+        bool fistShown;
+        const char* fistPicture;
+        bool kickShown;
+    } inTurn[] = {{"Weapons", true, "ui/gun", false},
+                  {"Powers", false, nullptr, false},
+                  {"Close Combat", true, "ui/punch", true},
+                  {"Weapons", true, "ui/gun", false}};
+    for (const auto& expected : inTurn) {
+        SCOPED_TRACE(expected.mode);
+        ASSERT_EQ(modes->playersMode[modes->currentStateIndex].nameMode, expected.mode);
+        EXPECT_EQ(fist->isActive(), expected.fistShown);
+        if (expected.fistShown) {
+            EXPECT_EQ(fist->find("Icon")->get<Image>()->picture, Asset<Texture>::load(expected.fistPicture));
+        }
+        EXPECT_EQ(kick->isActive(), expected.kickShown);
+        picture(fmt::format("touch_mode_{}", modes->currentStateIndex));
+        tap("Players/Player 1/Managers/Canvas/Player HUD/Mode Badge");
+        step(2);
+    }
 }
 
 // What was taken is named beside the move stick, not over it, where the lines begin off touch controls.

@@ -240,6 +240,36 @@ TEST_F(VaultSaves, ByPadTheConsolesMenuShowsNoCapThatAnotherControlAnswers) {
     EXPECT_GE(caps, 2) << "SAVE's X and the close button's B";
 }
 
+// By pad, A chooses the slot with the ring and X saves into it, and does nothing more: X also clicks where the pad's
+// cursor rests at a device, in the middle of the screen over the second slot, which it chose after the save, so that
+// the lit slot and the ring disagreed and SAVE offered another save at once.
+TEST_F(VaultSaves, ByPadXSavesIntoTheSlotWithTheRingAndChoosesNoOther) {
+    const auto station = at("Stations/Saves/Save Station")->get<saveGameSystem>();
+    const auto push = [&](PadButton button) {
+        drive("pad button {} down", int(button));
+        step(2);
+        drive("pad button {} up", int(button));
+        step(2);
+    };
+    drive("pad axis 1 0"); // the pad taken up
+    step(2);
+    hero->setPose({-5.4f, 0, 18}, Quat::euler(0, 90, 0));
+    stepSeconds(0.5f);
+    push(PadButton::y);
+    stepSeconds(1);
+    ASSERT_TRUE(station->usingSaveStation);
+    push(PadButton::a); // the first puts the ring on the first slot, the second chooses it
+    push(PadButton::a);
+    ASSERT_EQ(station->currentButtonIndex, 0);
+    push(PadButton::x);
+    stepSeconds(0.5f);
+    EXPECT_TRUE(station->saveGameListElements[0]->infoAdded);
+    EXPECT_FALSE(station->saveGameListElements[1]->infoAdded);
+    EXPECT_EQ(station->currentButtonIndex, -1) << "a save leaves no slot chosen";
+    ASSERT_TRUE(Selection::current());
+    EXPECT_EQ(Selection::current()->name(), "Save Slot") << "the ring stays on the first";
+}
+
 // Without a slot limit the player's side grows and shrinks with a move; each entry keeps a widget of its own.
 TEST_F(VaultSaves, WithoutASlotLimitThePlayersSideKeepsAWidgetForEachEntry) {
     inventory->infiniteSlots = true;

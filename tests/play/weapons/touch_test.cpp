@@ -1,6 +1,9 @@
 #include "foundation/touch/touch_button_listener.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
+#include "powers/controller/other_powers.h"
 #include "support/range_player_test.h"
 #include "weapons/wheel/weapon_list_manager.h"
 
@@ -65,6 +68,29 @@ TEST_F(TouchRange, AFingerRestingAtTheCentreOpensTheWheelAndLiftingItClosesIt) {
     EXPECT_FALSE(wheel->selectingWeapon);
     EXPECT_FLOAT_EQ(timeScale(), 1);
     EXPECT_TRUE(weapon("Rifle")->carryingWeapon);
+}
+
+// In the powers' mode the fist's button fires the power, and shows the powers' spark for it; the kick, which fights
+// in close combat alone, is not offered.
+TEST_F(TouchRange, InThePowersModeTheFistsButtonShowsAndFiresThePower) {
+    tap("Players/Player 1/Managers/Canvas/Player HUD/Mode Badge");
+    step(2);
+    ASSERT_TRUE(hero->get<otherPowers>()->isPowersModeActive());
+    const Ref<SceneObject> fist = at(touchButtons + "Punch");
+    ASSERT_TRUE(fist->isActive());
+    EXPECT_EQ(fist->find("Icon")->get<Image>()->picture, Asset<Texture>::load("ui/power"));
+    EXPECT_FALSE(at(touchButtons + "Kick")->isActive());
+    drive("shot {}touch_powers_mode.png", testing::TempDir());
+
+    const Ref<otherPowers> powers = hero->get<otherPowers>();
+    finger(0, "down", centerOf("Aim"));
+    stepSeconds(0.5f);
+    const float energy = powers->getCurrentEnergyAmount();
+    finger(1, "down", centerOf("Punch"));
+    step(4);
+    finger(1, "up", centerOf("Punch"));
+    EXPECT_EQ(energy - powers->getCurrentEnergyAmount(), powers->getCurrentPower()->amountPowerNeeded);
+    finger(0, "up", centerOf("Aim"));
 }
 
 // The weapon's panels once lay over the run and crouch buttons and hid them.

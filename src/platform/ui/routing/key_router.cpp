@@ -84,6 +84,9 @@ private:
             const Pointer pointer{.id = Pointer::keyId, .position = *point, .pressPosition = *point};
             held.add({key, object, pointer});
             tellHandlers<PointerHandler>(object, [&](PointerHandler& handler) { handler.onPointerDown(pointer); });
+            // The press is the widget's alone, as a confirming press is the control's: the pad's X that saves must
+            // not click where the pad's cursor rests as well, nor a key work a player's action behind the menu.
+            Input::holdBack(key);
             return true;
         }
         return false;
@@ -91,7 +94,7 @@ private:
 
     void releaseShortcuts() {
         for (const HeldShortcut& shortcut : std::exchange(held, {})) {
-            if (Input::held(shortcut.key)) {
+            if (Input::down(shortcut.key)) {
                 held.add(shortcut);
                 continue;
             }
