@@ -39,7 +39,8 @@ std::string cardWordFor(inputManager::joystickButtons button) {
 
 /// A showcase scene, the actions that its card names on the keys line and on the pad line, and the press that sends
 /// the card away. The pad line leaves out what the pad has no button for: drawing by a key (the pad draws by the
-/// wheel), the mission log, the attachments and the floors of the map by key.
+/// wheel, which its closing push draws from, so a card that tells of drawing names both), the mission log, the
+/// attachments and the floors of the map by key.
 struct Showcase {
     std::string scene;
     std::vector<std::string> actions;
@@ -54,7 +55,7 @@ const std::vector<Showcase> showcases = {
      {"key W down", "key W up"}},
     {"range",
      {"Draw Weapon", "Fire", "Aim Weapon", "Reload", "Weapons Wheel", "Edit Attachments", "Change Mode"},
-     {"Weapons Wheel", "Fire", "Aim Weapon", "Reload", "Change Mode"},
+     {"Weapons Wheel", "Close Weapons Wheel", "Fire", "Aim Weapon", "Reload", "Change Mode"},
      {"pad button 0 down", "pad button 0 up"}},
     {"garage",
      {"Activate Device", "Vehicle Turbo", "Vehicle Brake", "Vehicle Jump", "Vehicle Camera"},
@@ -62,7 +63,7 @@ const std::vector<Showcase> showcases = {
      {"touch 1 down 300 200", "touch 1 up 300 200"}},
     {"compound",
      {"Draw Weapon", "Crouch", "Fire", "Aim Weapon", "Map"},
-     {"Weapons Wheel", "Crouch", "Fire", "Aim Weapon", "Open Map"},
+     {"Weapons Wheel", "Close Weapons Wheel", "Crouch", "Fire", "Aim Weapon"},
      {"key Mouse0 down", "key Mouse0 up"}},
     {"vault",
      {"Activate Device", "Player Menu", "Map"},
@@ -74,7 +75,7 @@ const std::vector<Showcase> showcases = {
      {"key E down", "key E up"}},
     {"operation",
      {"Activate Device", "Draw Weapon", "Objective Log", "Map"},
-     {"Activate Device", "Weapons Wheel", "Open Map"},
+     {"Activate Device", "Weapons Wheel", "Close Weapons Wheel"},
      {"key Space down", "key Space up"}},
 };
 

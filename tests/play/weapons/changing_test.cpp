@@ -71,7 +71,7 @@ TEST_F(WeaponRack, TheWheelSlowsTimeWhileOpenAndDrawsTheWeaponPointedAt) {
 }
 
 // The pad's cross fires once a push, whatever the press type, so its release could never close the wheel: the open
-// wheel says which push does, while the pad is in use.
+// wheel says which push does, and that it draws the weapon the stick points at, while the pad is in use.
 TEST_F(WeaponRack, UpOnThePadsCrossOpensTheWheelAndDownClosesIt) {
     const Ref<weaponListManager> wheel = at("Players/Player 1/Managers/Canvas/Weapons Wheel")->get<weaponListManager>();
     const auto push = [&](int button) {
@@ -87,7 +87,8 @@ TEST_F(WeaponRack, UpOnThePadsCrossOpensTheWheelAndDownClosesIt) {
     EXPECT_FLOAT_EQ(drive("stats")["timeScale"].get<float>(), wheel->timeScaleWhenMenuActive);
     const Ref<SceneObject> hint = wheel->object->find("Wheel/Hints/Pad");
     EXPECT_TRUE(hint->isActive());
-    EXPECT_EQ(hint->get<Text>()->text, "D-pad down closes the wheel");
+    EXPECT_EQ(hint->get<Text>()->text,
+              "Point the right stick at a weapon; d-pad down draws it and closes the wheel");
     drive("shot {}wheel_pad_hint.png", testing::TempDir());
 
     push(13);
