@@ -165,6 +165,9 @@ TEST_F(TerminalHall, AWrongCodeThenTheRightOneOpensTheKeypadByMouseAndKeys) {
     stepSeconds(terminal->waitDelayAfterUnlock + 1.5f);
     EXPECT_FALSE(keypad->get<electronicDevice>()->usingDevice) << "the player is let go after the delay";
     EXPECT_TRUE(hud->isActive());
+    EXPECT_FALSE(user->existInDeviceList(keypad)) << "an opened keypad has nothing more to offer";
+    use();
+    EXPECT_FALSE(keypad->get<electronicDevice>()->usingDevice);
 
     // The wallpaper has turned to its unlocked colour, on which the code that opened it still reads. The state's
     // letters have turned to it too, so they stand off the wallpaper, on the screen's ground.
