@@ -84,6 +84,16 @@ protected:
         step(2);
     }
     bool lampLit(const std::string& lamp) const { return station->find(lamp + "/On")->isActive(); }
+    /// The lines of a help that show, a line each, from the top down.
+    static std::string shownLines(const Ref<SceneObject>& help) {
+        List<Ref<Text>> shown = help->getAllInChildren<Text>();
+        // Screen points count from the bottom.
+        shown.sortBy([](const Ref<Text>& line) { return -line->widget()->screenRect().y; });
+        std::string lines;
+        for (const Ref<Text>& line : shown)
+            lines += line->text + "\n";
+        return lines;
+    }
     Vec2 onScreen(const Ref<SceneObject>& part) const {
         return eye->get<Camera>()->worldToScreen(part->position()).xy();
     }
@@ -183,8 +193,21 @@ TEST_F(TerminalHall, TheSecondKeypadIsHackedByKeysAndSwipes) {
     const auto keypad = station->find("Hack Keypad");
     const auto terminal = keypad->get<accessTerminal>();
     const auto hack = keypad->find("Hack Slot")->get<hackTerminal>();
+    const Ref<SceneObject> help = keypad->find("Help");
+    const std::string typing = "Click the keys, or type the code.\n[E] Leave\n";
     walkTo(-6.4f);
     use();
+    EXPECT_EQ(shownLines(help), typing);
+    // Down is never asked, so it fails the first attempt.
+    clickKey(keypad->find("Screen/Keys"), "Hack");
+    ASSERT_TRUE(hack->usingPanel);
+    EXPECT_EQ(shownLines(help), "Press the arrows shown, in turn, with the arrow keys or WASD.\n[E] Leave\n");
+    stepSeconds(0.6f);
+    press("DownArrow");
+    ASSERT_TRUE(stepUntil([&] { return !hack->usingPanel; }, 3));
+    EXPECT_EQ(shownLines(help), typing) << "once the attempt is over";
+    stepSeconds(1.5f);
+
     clickKey(keypad->find("Screen/Keys"), "Hack");
     ASSERT_TRUE(hack->usingPanel);
     stepSeconds(0.6f);
@@ -207,12 +230,6 @@ TEST_F(TerminalHall, TheSecondKeypadIsHackedByKeysAndSwipes) {
 // The keypad's view says how to type its code and how to leave, in the words of the controls in use, and only while
 // the keypad is used.
 TEST_F(TerminalHall, TheKeypadSaysHowToTypeItsCodeAndHowToLeave) {
-    const auto shownLines = [&](const Ref<SceneObject>& help) {
-        std::string lines;
-        for (const Ref<Text> line : help->getAllInChildren<Text>())
-            lines += line->text + "\n";
-        return lines;
-    };
     for (const bool byTouch : {false, true}) {
         settings.touch = byTouch;
         relaunch();
