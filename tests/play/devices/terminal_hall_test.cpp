@@ -20,6 +20,8 @@
 #include "foundation/devices/using_devices_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/texture.h"
+#include "platform/render/window.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/yard_player_test.h"
@@ -203,6 +205,17 @@ TEST_F(TerminalHall, TheSecondKeypadIsHackedByKeysAndSwipes) {
     ASSERT_TRUE(hack->usingPanel);
     EXPECT_EQ(shownLines(help), "Press the arrows shown, in turn, with the arrow keys or WASD.\n[E] Leave\n");
     stepSeconds(0.6f);
+    // Between the middle two arrows, a little below their middle, where the red lid lies behind the panel, only the
+    // panel shows.
+    const Ref<SceneObject> panel = keypad->find("Hack Slot/Screen/Row");
+    const Rect arrow = panel->find("2")->get<Widget>()->screenRect();
+    const Vec2 between{panel->get<Widget>()->screenRect().center().x, arrow.center().y - arrow.height / 4};
+    const Asset<Texture> frame = Window::capture();
+    const Color drawn = frame->pixel(int(between.x), frame->height - 1 - int(between.y));
+    const Color window = panel->get<RawImage>()->color;
+    EXPECT_NEAR(drawn.r, window.r, 0.01f);
+    EXPECT_NEAR(drawn.g, window.g, 0.01f);
+    EXPECT_NEAR(drawn.b, window.b, 0.01f);
     press("DownArrow");
     ASSERT_TRUE(stepUntil([&] { return !hack->usingPanel; }, 3));
     EXPECT_EQ(shownLines(help), typing) << "once the attempt is over";
