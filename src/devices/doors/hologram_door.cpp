@@ -1,6 +1,9 @@
 #include "devices/doors/hologram_door.h"
 
+#include "common/references.h"
 #include "devices/doors/door_system.h"
+#include "foundation/input/key_labels.h"
+#include "foundation/input/player_input_manager.h"
 #include "platform/animation/clip_player.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
@@ -13,9 +16,9 @@ namespace game {
 COMPONENT(hologramDoor,
           FIELDS(unlockedText, lockedText, openText, hologramIdle, hologramInside, enterSound, exitSound, lockedSound,
                  openSound, (openDelay, "s", 0), lockedColor, doorToOpen, openOnTrigger, hologramText, holograms,
-                 hologramCentralRing, tagListToOpen, useEventOnOpen, eventOnOpen),
-          STATE(doorLocked, inside, insidePlayed, openingDoor, hologramOccupied, regularStateText, hologramParts,
-                originalRawImageColors, otherHologramParts, originalImageColors, hologramsAnimations,
+                 hologramCentralRing, tagListToOpen, playerInput, useEventOnOpen, eventOnOpen),
+          STATE(doorLocked, inside, insidePlayed, openingDoor, hologramOccupied, regularStateText, shownText, shownKey,
+                hologramParts, originalRawImageColors, otherHologramParts, originalImageColors, hologramsAnimations,
                 hologramsCentralRingAnimations, audioSource, doorManager),
           METHODS(activateDevice, openCurrentDoor, lockHologram, unlockHologram, openHologramDoorByExternalInput,
                   setHologramText, setHologramTransparencyAtOnce, startChangeTransparencyRoutine,
@@ -26,9 +29,13 @@ namespace {
 /// Fades and colour changes run at this many full changes a second: about a third of a second each.
 constexpr float changeRate = 3;
 
+/// The action by which a player uses devices, as the device prompt names it.
+const std::string useAction = "Activate Device";
+
 } // namespace
 
 void hologramDoor::onStart() {
+    fillFromScene(playerInput);
     gatherParts();
     audioSource = object->get<SoundSource>();
     doorManager = doorToOpen->get<doorSystem>();
@@ -65,6 +72,7 @@ void hologramDoor::gatherParts() {
 }
 
 void hologramDoor::onFrame() {
+    if (shownText == unlockedText && keyCaption() != shownKey) showText();
     if (!inside) {
         for (const auto& clips : hologramsAnimations)
             if (clips && !clips->isPlaying(hologramIdle)) clips->play(hologramIdle);
@@ -174,8 +182,21 @@ void hologramDoor::openHologramDoorByExternalInput() {
 }
 
 void hologramDoor::setHologramText(const std::string& newState) {
+    shownText = newState;
+    showText();
+}
+
+/// None under touch controls, where the hand button on the screen stands for the key.
+std::string hologramDoor::keyCaption() const {
+    return playerInput ? promptCaption(playerInput->getShownKey(useAction)) : "";
+}
+
+void hologramDoor::showText() {
+    shownKey = keyCaption();
+    std::string words = Translation::of(shownText);
+    if (shownText == unlockedText && !shownKey.empty()) words = shownKey + " " + words;
     for (const auto& text : hologramText)
-        if (text) text->text = Translation::of(newState);
+        if (text) text->text = words;
 }
 
 void hologramDoor::setHologramTransparencyAtOnce(bool hidden) {

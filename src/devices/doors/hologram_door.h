@@ -15,6 +15,7 @@ struct SoundClip;
 namespace game {
 
 class doorSystem;
+class playerInputManager;
 
 /// The floating panel in front of a hologram door: it names the door's state, loops an idle clip, plays its ring's
 /// clip while a tagged character stands in its zone, fades out while the door opens and back in once it has closed,
@@ -23,7 +24,7 @@ class hologramDoor : public Component {
 public:
     // Wording, clips and sounds.
 
-    std::string unlockedText;
+    std::string unlockedText; ///< After the key that uses the panel, as the HUD's prompts name it: "[E] OPEN".
     std::string lockedText;
     std::string openText;
     std::string hologramIdle;   ///< Clip of each hologram.
@@ -43,6 +44,8 @@ public:
     List<Ref<SceneObject>> holograms;          ///< Each with a clip player and images below it.
     List<Ref<SceneObject>> hologramCentralRing; ///< Each with a clip player.
     List<std::string> tagListToOpen;
+    /// Whose key the unlocked text names; without one, the scene's first player's.
+    Ref<playerInputManager> playerInput;
     bool useEventOnOpen = false;
     EventList eventOnOpen;
 
@@ -54,6 +57,8 @@ public:
     bool openingDoor = false;   ///< The panel opened the door and waits for it to close.
     bool hologramOccupied = false; ///< A fade runs.
     std::string regularStateText;  ///< The locked or unlocked text, shown when nobody is inside.
+    std::string shownText;         ///< The key of the language files that the texts show now.
+    std::string shownKey;          ///< The caption in the unlocked text, kept up with rebinds and the controls in use.
 
     // Operations.
 
@@ -85,6 +90,8 @@ private:
     void enterZone();
     void leaveZone();
     void playSound(const Asset<SoundClip>& clip);
+    std::string keyCaption() const;
+    void showText();
     Sequence changeTransparency(bool hidden);
     Sequence setHologramColors(bool useUnlockedColors);
     Sequence openDoorAfterDelay();

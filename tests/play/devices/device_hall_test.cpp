@@ -12,6 +12,11 @@
 #include "inventory/manager/inventory_manager.h"
 #include "map/map_system.h"
 #include "platform/physics/collider.h"
+#include "platform/render/texture.h"
+#include "platform/render/window.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "support/yard_player_test.h"
 #include "weapons/manager/player_weapons_manager.h"
 
@@ -87,6 +92,38 @@ TEST_F(DeviceHall, EachKindOfDoorLetsThePlayerThroughItsOwnWayAndTheLockedOneRef
     stepSeconds(1);
     EXPECT_TRUE(door("Locked Door")->isDoorClosed()) << "the lock refuses";
     EXPECT_FALSE(walkTo(beyondWall, 1.5f));
+}
+
+// The hologram's sign is framed by a bright ring, seen from a few steps before it, and names the key that opens it
+// for the controls in use, none by touch, where the hand button stands for it.
+TEST_F(DeviceHall, TheHologramsSignShowsItsRingAndTheKeyThatOpensIt) {
+    openStation("Doors", {-0.5f, 0, -3});
+    // Found anew each time, as the game is started again.
+    const auto words = [&] { return station->find("Hologram Door/Hologram/Hologram/Sign/Words")->get<Text>()->text; };
+    EXPECT_EQ(words(), "[E] OPEN");
+    drive("pad axis 0 0");
+    step(10);
+    EXPECT_EQ(words(), "[Y] OPEN");
+    press("K");
+    step(2);
+    EXPECT_EQ(words(), "[E] OPEN") << "back on the keys";
+
+    const Ref<SceneObject> sign = station->find("Hologram Door/Hologram/Hologram/Sign");
+    const Ref<SceneObject> edge = sign->find("Edge");
+    const Image& ring = *edge->get<Image>();
+    const Rect face = edge->get<Widget>()->rect();
+    // The middle of the ring's left side.
+    const Rect band{face.x, face.center().y - 1, ring.border, 2};
+    const Vec2 place = edge->get<Widget>()->screenRectOf(band).center();
+    const Asset<Texture> frame = Window::capture();
+    const Color drawn = frame->pixel(int(place.x), frame->height - 1 - int(place.y));
+    EXPECT_GT(drawn.g, 0.8f) << "the ring's cyan, not the wall behind the glass";
+    EXPECT_GT(drawn.b, 0.8f);
+
+    settings.touch = true;
+    relaunch();
+    openStation("Doors", {-0.5f, 0, -3});
+    EXPECT_EQ(words(), "OPEN");
 }
 
 TEST_F(DeviceHall, TheLiftComesToItsCallAndRidesSmoothlyToTheFloorChosenOnItsPanel) {

@@ -20,6 +20,8 @@
 #include "foundation/devices/using_devices_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/texture.h"
+#include "platform/render/window.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/yard_player_test.h"
@@ -84,6 +86,16 @@ protected:
         step(2);
     }
     bool lampLit(const std::string& lamp) const { return station->find(lamp + "/On")->isActive(); }
+    /// The lines of a help that show, a line each, from the top down.
+    static std::string shownLines(const Ref<SceneObject>& help) {
+        List<Ref<Text>> shown = help->getAllInChildren<Text>();
+        // Screen points count from the bottom.
+        shown.sortBy([](const Ref<Text>& line) { return -line->widget()->screenRect().y; });
+        std::string lines;
+        for (const Ref<Text>& line : shown)
+            lines += line->text + "\n";
+        return lines;
+    }
     Vec2 onScreen(const Ref<SceneObject>& part) const {
         return eye->get<Camera>()->worldToScreen(part->position()).xy();
     }
@@ -165,6 +177,9 @@ TEST_F(TerminalHall, AWrongCodeThenTheRightOneOpensTheKeypadByMouseAndKeys) {
     stepSeconds(terminal->waitDelayAfterUnlock + 1.5f);
     EXPECT_FALSE(keypad->get<electronicDevice>()->usingDevice) << "the player is let go after the delay";
     EXPECT_TRUE(hud->isActive());
+    EXPECT_FALSE(user->existInDeviceList(keypad)) << "an opened keypad has nothing more to offer";
+    use();
+    EXPECT_FALSE(keypad->get<electronicDevice>()->usingDevice);
 
     // The wallpaper has turned to its unlocked colour, on which the code that opened it still reads. The state's
     // letters have turned to it too, so they stand off the wallpaper, on the screen's ground.
@@ -180,8 +195,32 @@ TEST_F(TerminalHall, TheSecondKeypadIsHackedByKeysAndSwipes) {
     const auto keypad = station->find("Hack Keypad");
     const auto terminal = keypad->get<accessTerminal>();
     const auto hack = keypad->find("Hack Slot")->get<hackTerminal>();
+    const Ref<SceneObject> help = keypad->find("Help");
+    const std::string typing = "Click the keys, or type the code.\n[E] Leave\n";
     walkTo(-6.4f);
     use();
+    EXPECT_EQ(shownLines(help), typing);
+    // Down is never asked, so it fails the first attempt.
+    clickKey(keypad->find("Screen/Keys"), "Hack");
+    ASSERT_TRUE(hack->usingPanel);
+    EXPECT_EQ(shownLines(help), "Press the arrows shown, in turn, with the arrow keys or WASD.\n[E] Leave\n");
+    stepSeconds(0.6f);
+    // Between the middle two arrows, a little below their middle, where the red lid lies behind the panel, only the
+    // panel shows.
+    const Ref<SceneObject> panel = keypad->find("Hack Slot/Screen/Row");
+    const Rect arrow = panel->find("2")->get<Widget>()->screenRect();
+    const Vec2 between{panel->get<Widget>()->screenRect().center().x, arrow.center().y - arrow.height / 4};
+    const Asset<Texture> frame = Window::capture();
+    const Color drawn = frame->pixel(int(between.x), frame->height - 1 - int(between.y));
+    const Color window = panel->get<RawImage>()->color;
+    EXPECT_NEAR(drawn.r, window.r, 0.01f);
+    EXPECT_NEAR(drawn.g, window.g, 0.01f);
+    EXPECT_NEAR(drawn.b, window.b, 0.01f);
+    press("DownArrow");
+    ASSERT_TRUE(stepUntil([&] { return !hack->usingPanel; }, 3));
+    EXPECT_EQ(shownLines(help), typing) << "once the attempt is over";
+    stepSeconds(1.5f);
+
     clickKey(keypad->find("Screen/Keys"), "Hack");
     ASSERT_TRUE(hack->usingPanel);
     stepSeconds(0.6f);
@@ -204,12 +243,6 @@ TEST_F(TerminalHall, TheSecondKeypadIsHackedByKeysAndSwipes) {
 // The keypad's view says how to type its code and how to leave, in the words of the controls in use, and only while
 // the keypad is used.
 TEST_F(TerminalHall, TheKeypadSaysHowToTypeItsCodeAndHowToLeave) {
-    const auto shownLines = [&](const Ref<SceneObject>& help) {
-        std::string lines;
-        for (const Ref<Text> line : help->getAllInChildren<Text>())
-            lines += line->text + "\n";
-        return lines;
-    };
     for (const bool byTouch : {false, true}) {
         settings.touch = byTouch;
         relaunch();

@@ -57,7 +57,7 @@ protected:
     Ref<SceneObject> hero;
 };
 
-// The card: "Walk over the pistol ahead to take it: H draws or stows it, left click fires, right click aims."
+// The card: "Walk over the pistol a few steps to your right to take it: H draws or stows it, left click fires, right click aims."
 TEST_F(CompoundAsANewPlayer, ThePistolAheadIsTakenByWalkingOverItAndHDrawsItToAimAndFire) {
     EXPECT_EQ(modeBadge(hero), "Weapons");
     runTo(at("Player Pistol")->position(), 0.3f);
