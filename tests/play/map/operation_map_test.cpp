@@ -43,6 +43,19 @@ protected:
         }
         FAIL() << "the opening did not end";
     }
+    /// Stands the player at `where` and opens the map there, once he has settled.
+    void openTheMapAt(Vec3 where) {
+        at("Players/Player 1/Character")->setPosition(where);
+        stepSeconds(1);
+        press("F4");
+        stepSeconds(1.2f);
+    }
+    /// The map's record of the object at `path`, or none.
+    Shared<mapSystem::mapObjectInfo> recordOf(const char* path) const {
+        const Ref<SceneObject> object = at(path);
+        return map->mapObjects.find(
+            [&](const Shared<mapSystem::mapObjectInfo>& record) { return record->mapObject == object; });
+    }
     /// The yard's half width and half depth, from its part's corners.
     static Vec2 halfTheYard() {
         Vec2 least{1e9f, 1e9f};
@@ -76,13 +89,8 @@ TEST_F(OperationMap, TheMapOpensAtAZoomThatFitsTheDepot) {
 TEST_F(OperationMap, ALongNameNearTheWindowsTopIsReadBelowItsIcon) {
     for (const int language : {3, 4}) { // French, German
         reopenIn(language);
-        at("Players/Player 1/Character")->setPosition({-4, 0, -24.5f});
-        stepSeconds(1);
-        press("F4");
-        stepSeconds(1.2f);
-        const Ref<SceneObject> doorObject = at("Strongroom/Front Door");
-        const Shared<mapSystem::mapObjectInfo> door = map->mapObjects.find(
-            [&](const Shared<mapSystem::mapObjectInfo>& record) { return record->mapObject == doorObject; });
+        openTheMapAt({-4, 0, -24.5f});
+        const Shared<mapSystem::mapObjectInfo> door = recordOf("Strongroom/Front Door");
         ASSERT_TRUE(door && door->textName);
         ASSERT_TRUE(door->textName->object->isActive()) << language;
         const Ref<Text> name = door->textName->object->get<Text>();
@@ -96,13 +104,8 @@ TEST_F(OperationMap, ALongNameNearTheWindowsTopIsReadBelowItsIcon) {
 // In the yard the strongroom's door stands at the front of its records room, whose name the map writes above the
 // door's icon: the door's name is read off it, and off every other part's name.
 TEST_F(OperationMap, TheDoorsNameLiesOffThePartsNames) {
-    at("Players/Player 1/Character")->setPosition({-4, 0, -5});
-    stepSeconds(1);
-    press("F4");
-    stepSeconds(1.2f);
-    const Ref<SceneObject> doorObject = at("Strongroom/Front Door");
-    const Shared<mapSystem::mapObjectInfo> door = map->mapObjects.find(
-        [&](const Shared<mapSystem::mapObjectInfo>& record) { return record->mapObject == doorObject; });
+    openTheMapAt({-4, 0, -5});
+    const Shared<mapSystem::mapObjectInfo> door = recordOf("Strongroom/Front Door");
     ASSERT_TRUE(door && door->textName && door->textName->object->isActive());
     const std::vector<Rect> partNames = map->partLabelsShown();
     EXPECT_GE(partNames.size(), 5) << "the yard's, the warehouse's, the office's, the hut's and the records room's";
@@ -114,10 +117,7 @@ TEST_F(OperationMap, TheDoorsNameLiesOffThePartsNames) {
 // At night the 3D view's blocks still read: the office's top, which no lamp of the depot reaches, is at least half as
 // bright as its material's colour would be in full light.
 TEST_F(OperationMap, TheDeepViewsBlocksReadAtNight) {
-    at("Players/Player 1/Character")->setPosition({-4, 0, -5});
-    stepSeconds(1);
-    press("F4");
-    stepSeconds(1.2f);
+    openTheMapAt({-4, 0, -5});
     tap("Players/Player 1/Managers/Canvas/Map Menu/Menu/View/Deep");
     stepSeconds(1.5f);
     ASSERT_FALSE(map->mapViewIn2dActive);
@@ -138,15 +138,10 @@ TEST_F(OperationMap, AtTheKeypadTheDoorsAndTheKeypadsNamesLieOffEachOtherAndTheI
     for (const int language : {3, 4}) { // French, German
         reopenIn(language);
         at("Strongroom/Keypad")->get<mapObjectInformation>()->createMapIconInfo(); // as the keypad step does
-        at("Players/Player 1/Character")->setPosition({-4, 0, -24.5f});
-        stepSeconds(1);
-        press("F4");
-        stepSeconds(1.2f);
+        openTheMapAt({-4, 0, -24.5f});
         std::vector<Shared<mapSystem::mapObjectInfo>> pair;
         for (const char* path : {"Strongroom/Front Door", "Strongroom/Keypad"}) {
-            const Ref<SceneObject> object = at(path);
-            pair.push_back(map->mapObjects.find(
-                [&](const Shared<mapSystem::mapObjectInfo>& record) { return record->mapObject == object; }));
+            pair.push_back(recordOf(path));
             ASSERT_TRUE(pair.back() && pair.back()->textName) << path;
             ASSERT_TRUE(pair.back()->textName->object->isActive()) << path << " in " << language;
         }
